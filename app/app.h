@@ -1,0 +1,118 @@
+// The application shell, the engine step and the input modes: what other
+// subsystems call or read.
+//
+// One input event is one repaint is one engine step: the view stores the event
+// in `EventRec`, the repaint runs `MainStep` with its device context, and the
+// picture stays as the step left it until the next event.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// ---------------------------------------------------------------------------
+// The input event of one step (`EventRec`).
+
+extern int32_t iMS;        // 0 none, 1 left down, 2 left up, 3 right down
+extern int32_t EvX, EvY;   // client pixels of the mouse event
+extern int32_t iKS;        // 1 for a key event
+extern uint8_t EvKeyCode;  // low byte of the virtual-key code
+extern char iKC;           // the typed character, derived by the dispatcher
+
+extern int32_t ClientW, ClientH;  // client size, stored at every repaint
+extern int32_t iTimerT;           // seconds since start, counted by the timer
+
+// ---------------------------------------------------------------------------
+// The engine step.
+
+extern int32_t RunMode;        // 0 normal, 1 record, 2 play all, 3 play by Enter, 4 first screen
+extern uint32_t StepCounter;   // 0 before the first step, then 2, held at 10
+extern int32_t DemoRecSw;      // 1 while events are recorded
+extern int32_t DemoEndSw;      // 1 once a playback by Enter keys has ended
+extern int32_t IWTextTraceSw;  // the interface trace switch
+extern int32_t MenuExec;       // 1: menu items go through the menu-id routing
+extern double RegUnset;        // the unset value of the registers
+
+void MainStep(CDC* dc);
+int InitInterface(CDC* dc);
+void RedrawWindows();
+void ClrSavedViews();
+extern double SavedViews[4][30];  // four 240-byte saved-view slots
+extern int SavedViewCursor[2];
+
+// ---------------------------------------------------------------------------
+// Control file and demonstrations.
+
+extern int32_t Language;        // 0 English, 1 Japanese
+extern int32_t TrMsgLevel;      // message level of the reader and the file copies
+extern int32_t CopyDelayLevel;  // pause level of the file copies, 1 to 4
+extern int32_t DemoFileNo;      // 2, 3, 4: "JDemo2.b"...; else "JDemo.b"
+
+struct DemoEventRec {
+  int32_t ms, x, y, ks;
+  uint8_t key;
+};
+extern DemoEventRec DemoArea[1000];
+
+int ReadCntrlFile();
+int RecDemoEvent();
+int PutDemoArea(int n, int ms, int x, int y, int ks, int key);
+void WrJDemoFile();
+void ClrDemoArea();
+void RdJDemoFile();
+void PlayDemo(CDC* dc);
+void ShowDemoMarks(CDC* dc);
+int PlayDemoStep(CDC* dc);
+void DrawDemoMark(int on, int x, int y, int d, int colour);
+
+// ---------------------------------------------------------------------------
+// The dispatcher and the input modes.
+
+extern int32_t InputMode;    // 1 normal, 0 right click runs the accumulator, 2 one key
+extern int32_t iPickMode;    // the command in progress, 0 idle
+extern int32_t DragMode;     // 0 none, 4 move, 5 resize
+extern int32_t MenuKeyWait, MenuKeyWaitId, KeyMenuState, UprBarOwner;
+extern int32_t HelpItem;
+extern uint8_t PrevKeyCode;
+extern int32_t PickBanner;
+extern double FAMName;
+extern int32_t FAMNameCode;
+extern int32_t UMenuWin[4];  // the user-menu template windows
+
+void RngArnd(CDC* dc);
+void ClearScreen();
+void FirstScreenDemo();
+// Sets up the eight one-key linked actions.
+void IniLinkedActions();
+void ClrVecDefs();
+
+// ---------------------------------------------------------------------------
+// The shell: application, frame, document and view.
+
+class CVornApp : public CWinApp {
+ public:
+  bool InitInstance() override;
+  void OnAppAbout() override;
+};
+
+class CMainFrame : public CFrameWnd {
+ public:
+  bool PreCreateWindow(CREATESTRUCT& cs) override;
+};
+
+class CVornDoc : public CDocument {
+ public:
+  bool OnNewDocument() override;
+  void Serialize(bool storing) override;
+};
+
+class CVornView : public CView {
+ public:
+  void OnDraw(CDC* dc) override;
+  void OnLButtonDown(unsigned flags, CPoint p) override;
+  void OnLButtonUp(unsigned flags, CPoint p) override;
+  void OnRButtonDown(unsigned flags, CPoint p) override;
+  void OnKeyDown(unsigned vk, unsigned rep, unsigned flags) override;
+  int OnCreate() override;
+  void OnTimer(unsigned id) override;
+};

@@ -1,0 +1,212 @@
+// The engine step: the one entry of the engine, run by every repaint.
+//
+// The first step (StepCounter 0) initialises the interface and runs the
+// start-up block once; every step reads the control file, records or plays
+// demonstration events, redraws the windows and hands the event to the
+// dispatcher.
+#include <cstring>
+
+#include "app/app.h"
+#include "geometry/geometry.h"
+#include "menus/menus.h"
+#include "screen/screen.h"
+#include "sentence/sentence.h"
+#include "store/store.h"
+#include "tlan/tlan.h"
+
+int32_t RunMode = 0;
+uint32_t StepCounter = 0;
+int32_t DemoRecSw = 0;
+int32_t DemoEndSw = 0;
+int32_t IWTextTraceSw = 0;
+int32_t MenuExec = 0;
+double RegUnset = 1000000.0;
+double SavedViews[4][30];
+int SavedViewCursor[2];
+int32_t iWnMsg = 0;
+
+// The message-window trace group: which window prompts, the first two
+// character codes of its text and the current message window.
+static void TraceMsgWinGroup(const char* label) {
+  if (IWTextTraceSw != 1) return;
+  int wn = (iWnMsg >= 0 && iWnMsg < 30) ? iWnMsg : 0;
+  PrnLabelNum(label, iWnMsg);
+  PrnLabelNum(",", (unsigned char)WinText[wn][0]);
+  PrnLabelNum(",", (unsigned char)WinText[wn][1]);
+  PrnLabelNum("iWn1stTx=", iWn1stTx);
+}
+
+static void ShowIn1stTx(const char* text) {
+  PutWnTxt(iWn1stTx, text);
+  ShwT(iWn1stTx);
+}
+
+void MainStep(CDC* dc) {
+  RunMode = ReadCntrlFile();
+  if (RunMode == 1) DemoRecSw = 1;
+
+  if (RunMode == 2 && StepCounter == 0) {
+    DemoRecSw = 0;
+    PlayDemo(dc);
+    ShowIn1stTx("DemoEnded ");
+    RunMode = 0;
+    StepCounter = 3;
+    return;
+  }
+
+  if (DemoEndSw == 0 && RunMode == 3 && iKS == 1 && EvKeyCode == 13) {
+    DemoRecSw = 0;
+    if (StepCounter == 2) {
+      ClrDemoArea();
+      RdJDemoFile();
+    }
+    int r = PlayDemoStep(dc);
+    if (r == 1) {
+      ShowIn1stTx("HitEnterKeyToNextStep ");
+    } else {
+      ShowIn1stTx("DemoEnded. ClickOnce. ");
+      RunMode = 0;
+      DemoEndSw = 1;
+    }
+    StepCounter++;
+    return;
+  }
+
+  if (DemoRecSw == 1) RecDemoEvent();
+
+  ViewDC = dc;
+  SelectPenDefault();
+  SelectBrushDefault();
+
+  if (IWTextTraceSw == 1) {
+    PrnLabelNum("Mn.Top.iMS=", iMS);
+    PrnLabelNum("iKS=", iKS);
+  }
+  TraceMsgWinGroup("Mn.Top.IWTEXT.iWnMsg=");
+
+  if (StepCounter == 0) {
+    InitInterface(dc);
+    TraceMsgWinGroup("Mn.BfrLa.IWTEXT.iWnMsg=");
+  }
+
+  StepCounter++;
+  if (StepCounter >= 10) StepCounter = 10;
+
+  TraceMsgWinGroup("Mn.BfrDoAtEvrTS.IWTEXT.iWnMsg=");
+  RedrawWindows();
+  TraceMsgWinGroup("Mn.AftDoAtEvrTS.IWTEXT.iWnMsg=");
+
+  if (StepCounter < 3) {
+    IniUserPart();
+    ResetScene();
+    SelectBrush7();
+    DrawRect(0, 0, ClientW, ClientH);
+    RestoreBrush();
+    StartTLanSystem();
+    PrnText("ReadRephraserFileSA");
+    TraceNewLine();
+    TraceNewLine();
+    TraceNumber("ReadRephSAInMaiin ", 0);
+    TraceNewLine();
+    ReadRephraserFileSA();
+    IniSenWordCodes();
+    IniCandLists();
+    IniLinkedActions();
+    PrnText("Trnsltn/CompileLink-Fin.(AftPV,M1,M2)DeleteWindow.(AftDM)EnterKeyOrClick.");
+    if (RunMode == 4) FirstScreenDemo();
+  }
+
+  RngArnd(ViewDC);
+  TraceMsgWinGroup("Mn.AftRngArnd.IWTEXT.iWnMsg=");
+
+  if (RunMode == 3 && StepCounter <= 2) ShowIn1stTx("HitEnterKeyForNextStepOfDemo ");
+}
+
+void RedrawWindows() {
+  if (RedrawCount >= 2) {
+    DrawWindows();
+    ShowStatusSw();
+  } else if (PaintDispSw == 1 || iMS == 2) {
+    RedrawAllBitMap();
+    ShowStatusSw();
+  } else if (PaintDispSw == 0) {
+    DrawWindows();
+    ShowStatusSw();
+  }
+}
+
+void ClrSavedViews() {
+  for (auto& slot : SavedViews) slot[0] = 0.0;
+}
+
+// The first-step initialisation of the interface state. A value not set here
+// keeps what it had; the reset command of the pick modes runs it again.
+int InitInterface(CDC* dc) {
+  ViewDC = dc;
+  DragMode = 0;
+  iPickMode = 0;
+  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  UprBarOwner = 0;
+  RedrawCount = 0;
+  UMenuWin[0] = 29;
+  UMenuWin[1] = 28;
+  UMenuWin[2] = 27;
+  UMenuWin[3] = 26;
+  InputMode = 1;
+  PaintDispSw = 1;
+
+  ClearScreen();
+
+  HitWin = 1;
+  TopGWin = 0;
+  ClrKeyInLine();
+  memset(WinText, 0, sizeof WinText);
+
+  IniDispSws();
+  MenuExec = 1;
+
+  DefUprBar();
+  DrawWindows();
+  for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
+
+  PickBanner = 0;
+  iMS = 0;
+  iKS = 0;
+  PrevKeyCode = 0;
+  StepCounter++;
+
+  ClrCandUNum();
+  IniWinLayout();
+  ClrBalloonCounts();
+  ClrMassPoiCounts();
+
+  RegUnset = 1000000.0;
+  ClrFaceDefs();
+  ClrPoiDefs2();
+  ClrLinkDefs();
+  ClrBlkDefs();
+  ClrVarDefs();
+  ClrVecDefs();
+
+  TSenIniParam();
+  InitGeoState();
+  DefSIWButtons();
+
+  SIWmode = 0;
+  SIWKeyOwner = 0;
+  IWTextTraceSw = 0;
+  ClrPoiDefs();
+  ClrBoxSave();
+
+  HelpItem = 0;
+  ClrDemoArea();
+  SavedViewCursor[0] = SavedViewCursor[1] = 0;
+  ClrSavedViews();
+
+  ClrScanLines();
+  ScrollWin = ScrollBoard = ScrollOpen = 0;
+  TlanCodesDone = 0;
+  FAMName = 0.0;
+  FAMNameCode = 0;
+  return 1;
+}

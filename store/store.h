@@ -1,0 +1,329 @@
+// The cell store: the one database of the system.
+//
+// Every datum is a ring of cells in five parallel arrays of DDTC cells: words,
+// objects, triples, lists, number variables, answers and frames. A code (of a
+// word, an object, a list, a number variable) is the cell number of its ring
+// head; cell 0 means none. This header is everything other subsystems may call
+// or read: the cell arrays and their registers, the ring primitives, triples
+// and queries, number pairs and number variables, the dictionary, word kinds
+// and level walking, the screen messages with the reporting pattern, and the
+// trace file.
+//
+// The primitives take their arguments in global registers that the caller sets
+// right before each call (current cell `tb`, type `tbe`, value `tbc`; operands
+// `to`, `ta`, `tv`, `stv`), and many leave them changed.
+#pragma once
+
+#include <cstdint>
+
+typedef uint32_t UL;
+typedef uint16_t US;
+
+// ---------------------------------------------------------------------------
+// Cells.
+
+inline constexpr UL DDTC = 6000000;  // cells in the store; every bound test uses it
+
+extern UL tc[DDTC];   // value
+extern US te[DDTC];   // type (below); 0 is a free cell
+extern UL tp[DDTC];   // link to the next cell of the ring or of the free list
+extern US tt[DDTC];   // logical time of the last put of a value cell
+extern US tsf[DDTC];  // s in bits 12-15, put count f in bits 0-11
+
+extern UL tz;    // first free cell
+extern UL tzmx;  // one past the highest cell ever taken; cells from here up are all 0
+
+// Registers of the cell primitives.
+extern UL tb;    // current cell
+extern US tbe;   // current type
+extern UL tbc;   // current value
+extern US tbs;   // s read by GetCellS
+extern US tbf;   // f read by GetCellF, written by PutCellF
+
+// Cell types.
+inline constexpr US TeFree = 0;
+inline constexpr US TeValLink = 1;    // value back-link: tc is an object that has the ring's word as a value
+inline constexpr US TeAtrLink = 2;    // attribute back-link: tc is an object that has the attribute
+inline constexpr US TeHead = 5;       // head of a plain ring
+inline constexpr US TeKind = 6;       // kind cell; the kind in bits 12-15
+inline constexpr US TeAtr = 0x103;    // attribute cell of an object ring
+inline constexpr US TeVal = 0x184;    // value cell
+inline constexpr US TeNum = 0x189;    // number half of a number variable
+inline constexpr US TeQuote = 0x1C8;  // quote cell after a value cell a statement is made about
+inline constexpr US TeMark = 0x1CA;   // marker cell; the marker kind in bits 12-15
+inline constexpr US TeList = 0x80B;   // list ring head and list cell
+
+// Fixed cells.
+inline constexpr UL FixedCellsEnd = 141;   // cells 1 to 140 are fixed rings
+inline constexpr UL OVARPVNLEN = 2000;     // number variables of the result pool
+inline constexpr UL ResultPoolFirst = 141; // codes 141 to 2140
+inline constexpr UL FirstFreeCell = 2141;
+inline constexpr UL RingListedObjs = 100;  // new objects listed by onew2, onewUnlisted
+inline constexpr UL RingNumAtrs = 107;     // list ring of the numeric attributes
+inline constexpr UL RingTrCounter = 120;   // the translator's counter in its first number half
+inline constexpr UL RingScratch = 125;     // the scratch-ring register of compiled code
+inline constexpr UL RingFixedSet = 92;
+
+// Word codes fixed by the store.
+inline constexpr UL CdSeq = 1, CdQue = 5, CdOpen = 8, CdClose = 9, CdSemi = 10;
+inline constexpr UL CdFrameStk = 24, CdFrameRegs = 25;
+inline constexpr UL CdVarMark = 29, CdVarTag = 30, CdVarAtr = 31, CdDicAtr = 32;
+inline constexpr UL CdULNUMB = 78, CdDNUMB = 79, CdSeqAtr = 108;
+
+// A code that travels as a double comes back by adding 0.5 and truncating
+// toward zero; the low 32 bits are kept. NaN, infinities and values past the
+// 64-bit range give 0, so no such value ever reaches an array.
+inline UL CodeOf(double x) {
+  double y = x + 0.5;
+  if (!(y > -9.0e18 && y < 9.0e18)) return 0;
+  return (UL)(uint64_t)(int64_t)y;
+}
+// CodeOf with the range check: a cell number past the store is reported once
+// ("Er.<where>Ovr=%ld") and gives 0.
+UL CellOf(double x, const char* where);
+// 1 when c is a cell of the store; otherwise reports "Er.<where>Ovr=%ld" and gives 0.
+int iCellInRange(UL c, const char* where);
+
+inline bool LinkOk(UL c) { return c != 0 && c < DDTC; }
+inline bool IsRingHead(UL c) { return c != 0 && c < DDTC && te[c] == TeHead; }
+
+// 1 when n cells can be taken from the free list now (takes nothing).
+int iRoomFor(UL n);
+// The store-full report of tim ("FatalEr.NotEnoughDataBaseSize.tim"), for an
+// operation of several cells that refuses before it takes the first.
+void ReportNoRoom();
+
+// Taking and releasing cells (all on the registers; none returns what callers
+// must use, except where said).
+void tim();               // new cell after tb with tbe, tbc
+UL tlch();                // new empty ring head with value tbc; returns it, 0 when refused
+void ter();               // releases the cell after tb
+void txch();              // releases tb when it is an empty ring
+void FreeCell(UL cell);
+void oDelRing(UL head);
+void oValiDelRing(UL head);
+void tdelarray();         // releases the list ring at tb
+void DelVarsInRing(UL ring);
+
+// New rings.
+extern UL NewObjHis[8];   // the last eight objects of onew and onew2, newest first
+UL onew();
+UL onew2();
+UL onewNoHis();
+UL onewUnlisted();
+UL t1stdul();
+UL NewListRing();
+void InsListCell(UL value, UL cell);
+void MarkListRing(UL head);
+int IsListRing(UL cell);
+int IsEmptyRing(UL head);
+UL LastValCell(UL head);
+
+// Ring walkers.
+UL NextVal(UL cell, UL end);
+UL NextAtrCell(UL cell, UL end);
+UL NextTeBit6Cell(UL cell, UL end);
+void AtrsToAry(UL object, UL ring);
+void ValOfToAry(UL word, UL ring);
+void AtrOfToAry(UL word, UL ring);
+void AtrValsToAry(UL object, UL ring);
+
+// Field accessors (on tb) and type tests.
+void GetCellS();
+void GetCellF();
+void PutCellF();
+int TeBit6(UL cell);
+int TeBit7(UL cell);
+int IsValCell(UL cell);
+int IsAtrCell(UL cell);
+
+int CountFreeChain();
+
+// Ring workers the store itself uses (list cells, type TeList).
+UL ClearRing(UL ring);
+void AppendToRing(UL value, UL ring);
+void oAA(UL value, UL ring);
+void DelDuplVals(UL ring);
+
+// ---------------------------------------------------------------------------
+// Triples and queries.
+
+extern UL to, ta, tv;       // operands: object, attribute, value
+extern double stv;          // the value as a number, for stkr0
+extern UL oque;             // the query placeholder, fixed code 5
+extern UL sSrMod;           // 1 while a query runs for compiled code
+extern UL u1h, u2h, u3h, u4h, u5h;    // answer rings of tq3 and tq2
+extern UL u6h, u7h, u8h, u9h, u10h;   // answer rings of tq1
+
+extern US VLinkSw;      // value back-links made, removed and answered (tq1, tq2)
+extern US ALinkSw;      // attribute back-links made and removed
+extern US QuoteSw;      // queries also see quoted values
+extern US NewCellSw;    // a store always makes a new value cell
+extern US ExactCellSw;  // a delete removes only ExactCell, and only when quoted
+extern UL ExactCell;
+extern UL CompStoreSw;  // set by stkr0: the value of a numeric attribute is already a new variable
+extern UL ValCellReg;   // the value cell the last store made or re-stamped
+extern UL FirstValIsVar;    // otq3FirstVal: 1 when the first value is a number variable
+extern double FirstValNum;  // and its number
+extern US LogicalTick, LogicalTime;
+
+void StoreTriple();
+void stkr0();
+void SetTrpLinkMode();
+void tkw0();
+void DelObjAtr();
+int tq3();
+int tq2();
+int tq1();
+void FreeTq3Rings();
+void FreeTq1Rings();
+int IsTriple();
+int IsNumericAttr(UL a);
+int IsSeqAtr(UL a);
+int SeqAtrCheck(UL a);
+int IsQuotedVal(UL cell);
+UL otq1First();
+UL otq1easyret0();
+UL otq3First();
+UL otq3FirstVal();
+void StampValCell(UL cell, int mode);
+void LogicalTimeTick();
+
+// ---------------------------------------------------------------------------
+// Number pairs and number variables.
+
+extern UL NumMant, NumExp;   // the number-pair registers
+extern double VarNumber;     // the last number read by GetVarNumber
+extern unsigned char ResultPoolBusy[OVARPVNLEN];  // in-use byte of pool variable (code - 141)
+
+void DoubleToNumber(double x);
+double NumberToDouble(UL m, UL e);
+void DefVar(UL code);
+int IfVar(UL code);
+int CheckVarCode(UL code);
+int GetVarNumber(UL code);
+int PutVarNumber(UL code, double x);
+void oPutVar(UL code, UL m, UL e);
+double oVC(UL code);
+double GVC(UL code);
+double CVC(UL a, UL v);
+double otq3ed();
+void DelVarRing(UL code);
+void DropVarRing(UL code);
+void EmptyRing(UL head);
+UL NewEmptyRing();
+void LocalNumVar(UL ring, UL old);
+void LocalListVar(UL ring, UL old);
+UL ReplaceVarInHead(UL ring, UL old, UL nw, int kind);
+int IsCodeInHead(UL ring, UL code);
+void ImbedDelVar(UL ring, UL v);
+UL ChangeVarDeclaration(UL ring, UL old, UL nw, int kind);
+int InFixedSet(UL code);
+void AddToFixedSet(UL code);
+UL CellBeforeValue(UL ring, UL value);
+void ReplaceInRing(UL ring, UL old, UL nw);
+int IsLocalDeclVerb(UL word);
+
+// ---------------------------------------------------------------------------
+// Dictionary and reserved words.
+
+inline constexpr int HASHN = 1296;
+extern unsigned char WordBuf[100];   // in and out place of every dictionary operation
+extern unsigned char TokBuf[100];    // the tokeniser's copy of the current word
+extern unsigned char ResWordBuf[100];
+extern UL oHashAr[HASHN];            // bucket ring heads, 0 for an empty bucket
+
+int HashCharClass(unsigned char c);
+UL WordCode(const char* name);
+UL LookupWord();
+UL HashBucket();
+UL StoreWordChars(UL cell);
+int MatchWordChars(UL x);
+int dCodeToChars(UL code);
+UL LastCell(UL head);
+int DelDicEntry(UL code);
+UL ReservedWordCode();
+int ReservedWordName(UL code);
+void ReservedToWordBuf();
+int CmpReservedWord();
+void ClearHashAr();
+void ClearWordBuf();
+int IsTripleByNames(const char* o, const char* a, const char* v);
+
+// ---------------------------------------------------------------------------
+// Word kinds and level walking.
+
+extern UL LevelStop;   // the cell at which NextAtLevel ended a level, or 0
+
+void SetWordKind(UL cell, int kind);
+int WordKind(UL cell);
+int IsLVerb(UL code);
+void InsKindCell(int kind);
+UL FindKindCell(UL cell, int kind);
+UL FindKindCellPrev(UL cell, int kind);
+UL NextAtLevel(UL cell, UL end);
+UL WalkAtLevel(UL cell, UL end);
+UL FindLastAtLevel(UL cell);
+void SpliceRun(UL a, UL b, UL c);
+
+// ---------------------------------------------------------------------------
+// Screen messages and the reporting pattern.
+
+extern char MsgBuf[256];        // the one buffer every message is formatted into
+extern US PrnSwA, PrnSwB;       // screen messages are drawn while both are 1
+extern UL ErrPrintLevel;
+extern UL WarnLine;             // line (0 to 5) of the next word-code warning
+
+void PrnMsg(const char* text);
+void PrnNewLine();
+void PrnMsgLevel(UL level, const char* text);
+void PrnCodeLevel(UL level, UL code);
+void ReportError(UL code);
+void PrnWordByCode(UL code);
+void tring();
+void PrnFmtNum(long width, long decimals, UL kind, double x);
+// The warning for a word code of 0 or past the store: drawn at x = 120 on the
+// next of six lines (WarnLine), traced twice (msg, then trace2).
+void WarnWordCode(const char* msg, const char* trace2);
+
+// The reporting pattern in one call: the message drawn, the trace line
+// (TraceLabelNumber), ReportError.
+void ErMsg(const char* text, UL code = 0);                       // trace: the text with 0
+void ErMsgN(const char* fmt, long n, UL code = 0);               // one "%ld"; trace: the tag before '%' with n
+void ErMsgT(const char* text, const char* tag, double x, UL code = 0);
+
+// The verb log: the last eight verbs run, newest first, kept at error-print
+// level 2 or more. The interpreter logs each verb it runs with LogVerb.
+extern UL VerbLogCodes[8];
+void LogVerb(UL code);
+void VerbLog();
+
+// ---------------------------------------------------------------------------
+// Trace file "TestOut.txt".
+
+extern UL TraceSw;    // the writers write only while it is not 0
+extern UL TraceCol;   // characters since the last line break
+
+void TraceOpen();
+void TraceStr(const char* text);
+void TraceNewLine();
+void TraceBlank();
+void TraceInt(UL n);
+void TraceLabelInt(const char* label, UL n);
+void TraceNumber(const char* label, double x);
+void TraceLabelNumber(const char* label, double x);
+void TraceWord(UL code);
+void TraceWordByCode(UL code);
+void TraceNumPair(double x);
+void ShowRingWords(UL ring);
+void ShowAry(UL ring);
+void ShowAryNums(UL ring);
+
+// ---------------------------------------------------------------------------
+// Store initialisation.
+
+void ResetBaseState();
+// Clears the cells in use and lays out the fixed rings 1 to 140 and the pool
+// range: tz = tzmx = 2141. The first part of InitBase.
+void InitCells();
+void InitBase();

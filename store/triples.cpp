@@ -1,0 +1,701 @@
+// Triples and queries.
+//
+// A triple (o, a, v) lives in the ring of o: one attribute cell per attribute,
+// followed by its run of value cells, each stamped with the logical time and a
+// put count and followed by its attachment cells (quote and marker cells).
+// Attribute runs come first in an object ring, then the value back-links of
+// the words the object is a value of, then its attribute back-links; every
+// store keeps that order. The ring of a value word holds one value back-link
+// per object that has it (under an attribute that is not a sequence
+// attribute), and the ring of an attribute one attribute back-link per object
+// that has it: that is what answers tq1 and tq2 without scanning the store.
+//
+// A query makes five new list rings and appends one cell to each per answer,
+// so that the n-th cells of the five rings describe the n-th answer. The
+// rings belong to the caller. The answer registers only ever name live rings:
+// freeing the rings clears them, and the tq3 that tq1 runs inside leaves
+// them 0.
+#include <cstdio>
+
+#include "store/store.h"
+#include "store/walk.h"
+
+UL to = 0, ta = 0, tv = 0;
+double stv = 0.0;
+UL oque = CdQue;
+UL sSrMod = 0;
+UL u1h = 0, u2h = 0, u3h = 0, u4h = 0, u5h = 0;
+UL u6h = 0, u7h = 0, u8h = 0, u9h = 0, u10h = 0;
+
+US VLinkSw = 1, ALinkSw = 1, QuoteSw = 0, NewCellSw = 0, ExactCellSw = 0;
+UL ExactCell = 0;
+UL CompStoreSw = 0;
+UL ValCellReg = 0;
+UL FirstValIsVar = 0;
+double FirstValNum = 0.0;
+US LogicalTick = 0, LogicalTime = 2;
+
+static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
+static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
+static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
+static inline bool IsBackLink(UL c) { return te[c] == TeValLink || te[c] == TeAtrLink; }
+
+// ---------------------------------------------------------------------------
+// Attribute classes.
+
+int IsNumericAttr(UL a) {
+  UL h = RingNumAtrs;
+  UL c = tp[h];
+  for (LoopGuard g; c != h && !g.Looped(c);) {
+    if (!LinkOk(c)) return 0;
+    if (te[c] == TeFree) {
+      ErMsg("Er.NumAtrWAry");
+      return 0;
+    }
+    if (te[c] == TeList && tc[c] == a) return 1;
+    c = tp[c];
+  }
+  return 0;
+}
+
+// The attribute cells of a word's ring stand before its back-links, so the
+// search for seqatr ends at the first back-link: the ring of a much used
+// attribute is mostly back-links.
+int SeqAtrCheck(UL a) {
+  if (a == 0 || a >= DDTC) return 0;
+  UL c = tp[a];
+  for (LoopGuard g; c != a && !g.Looped(c);) {
+    if (!LinkOk(c)) return 0;
+    if (te[c] == TeFree) {
+      ErMsg("Er.SeqAtrCheck");
+      return 0;
+    }
+    if (IsBackLink(c)) return 0;
+    if (te[c] == TeAtr && tc[c] == CdSeqAtr) return 1;
+    c = tp[c];
+  }
+  return 0;
+}
+
+int IsSeqAtr(UL a) {
+  return a == CdSeq || a == CdFrameStk || a == CdFrameRegs || IsNumericAttr(a) || SeqAtrCheck(a);
+}
+
+void SetTrpLinkMode() {
+  VLinkSw = 1;
+  ALinkSw = 1;
+  if (IsListRing(tv)) VLinkSw = ALinkSw = 0;
+  if (IsSeqAtr(ta)) VLinkSw = ALinkSw = 0;
+}
+
+int IsQuotedVal(UL cell) {
+  if (QuoteSw) return 0;
+  if (cell == 0 || cell >= DDTC) return 0;
+  UL c = tp[cell];
+  for (LoopGuard g; c != cell && !g.Looped(c);) {
+    if (!LinkOk(c) || !IsAttach(c)) return 0;
+    if (te[c] == TeQuote) return 1;
+    c = tp[c];
+  }
+  return 0;
+}
+
+// A quote cell among the attachment cells after cell, whatever the switch.
+static bool HasQuoteCell(UL cell) {
+  UL c = tp[cell];
+  for (LoopGuard g; c != cell && !g.Looped(c);) {
+    if (!LinkOk(c) || !IsAttach(c)) return false;
+    if (te[c] == TeQuote) return true;
+    c = tp[c];
+  }
+  return false;
+}
+
+void StampValCell(UL cell, int mode) {
+  if (cell == 0 || cell >= DDTC) return;
+  tt[cell] = LogicalTime;
+  US f = tsf[cell] & 0xFFF;
+  if (mode == 1) f = 1;
+  else if (f < 1000) f++;
+  tsf[cell] = (US)((tsf[cell] & 0xF000) | f);
+}
+
+void LogicalTimeTick() {
+  if (++LogicalTick >= 30000) {
+    LogicalTick = 0;
+    LogicalTime++;
+    if (LogicalTime >= 10000) ErMsg("Er.OvTime");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Storing.
+
+// The attribute cell of a in o's ring, searched up to the first back-link;
+// *before is the cell before it, or the cell after which a new run goes when
+// there is none. 0 with *bad set when the ring is damaged.
+static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
+  UL p = o, c = tp[o];
+  *bad = false;
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == o) break;
+    if (!LinkOk(c)) {
+      *bad = true;
+      return 0;
+    }
+    if (IsBackLink(c)) break;
+    if (te[c] == TeAtr && tc[c] == a) {
+      *before = p;
+      return c;
+    }
+    p = c;
+    c = tp[c];
+  }
+  *before = p;
+  return 0;
+}
+
+// The value cell of the run after atr that a repeated put of v re-stamps (not
+// quoted, new-cell switch off), or 0; *last is the last run cell.
+static UL FindRestamp(UL o, UL atr, UL v, UL* last) {
+  UL found = 0;
+  UL p = atr, c = tp[atr];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == o || !LinkOk(c) || !IsRun(c)) break;
+    if (!found && !NewCellSw && te[c] == TeVal && tc[c] == v) {
+      UL nx = tp[c];
+      if (!(LinkOk(nx) && te[nx] == TeQuote)) found = c;
+    }
+    p = c;
+    c = tp[c];
+  }
+  *last = p;
+  return found;
+}
+
+// The cell after which a value back-link for o goes into v's ring, or 0 when
+// there is one already (or the ring is damaged).
+static UL ValLinkPlace(UL v, UL o) {
+  UL p = v, c = tp[v];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == v) return p;
+    if (!LinkOk(c)) return 0;
+    if (te[c] == TeValLink && tc[c] == o) return 0;
+    if (te[c] == TeAtrLink) return p;
+    p = c;
+    c = tp[c];
+  }
+  return 0;
+}
+
+// The last cell of a's ring when it holds no attribute back-link for o, else 0.
+static UL AtrLinkPlace(UL a, UL o) {
+  UL p = a, c = tp[a];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == a) return p;
+    if (!LinkOk(c)) return 0;
+    if (te[c] == TeAtrLink && tc[c] == o) return 0;
+    p = c;
+    c = tp[c];
+  }
+  return 0;
+}
+
+// The cells a store of (o, a, v) takes after its number variable, without
+// taking any; freshV: v is a new number variable.
+static UL StoreCells(UL o, UL a, UL v, bool freshV) {
+  if (!IsRingHead(o)) return 0;
+  UL n = 0, before = 0, last = 0;
+  bool bad;
+  UL atr = FindAtrRun(o, a, &before, &bad);
+  if (bad) return 0;
+  if (!atr) n += 2;
+  else if (freshV || IsSeqAtr(a) || !FindRestamp(o, atr, v, &last)) n += 1;
+  if (VLinkSw && (freshV || (IsRingHead(v) && ValLinkPlace(v, o)))) n++;
+  if (ALinkSw && IsRingHead(a) && AtrLinkPlace(a, o)) n++;
+  return n;
+}
+
+static UL InsertCell(UL after, US type, UL value) {
+  tb = after;
+  tbe = type;
+  tbc = value;
+  UL before = tp[after];
+  tim();
+  return tp[after] != before ? tp[after] : 0;
+}
+
+void StoreTriple() {
+  UL o = to, a = ta, v = tv;
+  bool numeric = IsNumericAttr(a) && !CompStoreSw;
+  UL upper = (numeric ? 5 : 0) + 2 + (VLinkSw ? 1 : 0) + (ALinkSw ? 1 : 0);
+  if (!iRoomFor(upper) && !iRoomFor((numeric ? 5 : 0) + StoreCells(o, a, v, numeric))) {
+    ValCellReg = 0;
+    ReportNoRoom();
+    return;
+  }
+  // 1. Every put of a number makes a new number variable.
+  if (numeric) {
+    CheckVarCode(v);
+    UL m = NumMant, e = NumExp;
+    UL nv = NewEmptyRing();
+    if (nv == 0) return;
+    DefVar(nv);
+    oPutVar(nv, m, e);
+    v = nv;
+  }
+  // 2.
+  ValCellReg = 0;
+  if (!IsRingHead(o)) {
+    snprintf(MsgBuf, sizeof MsgBuf, "NoORing%ld", (long)o);
+    PrnMsg(MsgBuf);
+    TraceNewLine();
+    TraceNumber("NoORing= ", (double)o);
+    return;
+  }
+  // 3. to 6. The value cell.
+  UL before = 0;
+  bool bad;
+  UL atr = FindAtrRun(o, a, &before, &bad);
+  if (bad) {
+    ErMsgN("Er.StoreTriple.BadRing=%ld", (long)o);
+    return;
+  }
+  UL cell;
+  if (!atr) {
+    cell = InsertCell(before, TeVal, v);
+    if (!cell) return;
+    InsertCell(before, TeAtr, a);
+    StampValCell(cell, 1);
+  } else {
+    UL last = 0;
+    UL again = FindRestamp(o, atr, v, &last);
+    if (!IsSeqAtr(a) && again) {
+      cell = again;
+      StampValCell(cell, 2);
+    } else {
+      cell = InsertCell(last, TeVal, v);
+      if (!cell) return;
+      StampValCell(cell, 1);
+    }
+  }
+  ValCellReg = cell;
+  // 7. Value back-link.
+  if (VLinkSw && IsRingHead(v)) {
+    UL p = ValLinkPlace(v, o);
+    if (p) InsertCell(p, TeValLink, o);
+  }
+  // 8. Attribute back-link.
+  if (ALinkSw) {
+    if (!IsRingHead(a)) {
+      snprintf(MsgBuf, sizeof MsgBuf, "NoAtrRing%ld", (long)a);
+      PrnMsg(MsgBuf);
+      TraceLabelNumber("NoAtrRing=", (double)a);
+      return;
+    }
+    UL p = AtrLinkPlace(a, o);
+    if (p) InsertCell(p, TeAtrLink, o);
+  }
+}
+
+void stkr0() {
+  UL keep = tv;
+  if (IsNumericAttr(ta)) {
+    if (!iRoomFor(5)) {
+      ReportNoRoom();
+      return;
+    }
+    DoubleToNumber(stv);
+    UL m = NumMant, e = NumExp;
+    UL nv = NewEmptyRing();
+    DefVar(nv);
+    oPutVar(nv, m, e);
+    tv = nv;
+  } else {
+    tv = CodeOf(stv);
+  }
+  CompStoreSw = 1;
+  StoreTriple();
+  CompStoreSw = 0;
+  tv = keep;
+}
+
+// ---------------------------------------------------------------------------
+// Answer rings.
+
+struct AnsRings {
+  UL head[5];
+  UL tail[5];
+  bool full;
+};
+
+static void MakeAnsRings(AnsRings& r) {
+  for (int i = 0; i < 5; i++) {
+    r.head[i] = t1stdul();
+    r.tail[i] = r.head[i];
+  }
+  r.full = false;
+  if (sSrMod == 1)
+    for (int i = 0; i < 5; i++)
+      if (r.head[i]) oAA(r.head[i], RingScratch);
+}
+
+static bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
+  if (r.full) return false;
+  UL n = 0;
+  for (int i = 0; i < 5; i++)
+    if (r.head[i]) n++;
+  if (!iRoomFor(n)) {
+    ReportNoRoom();
+    r.full = true;
+    return false;
+  }
+  UL v[5] = {v1, v2, v3, v4, v5};
+  for (int i = 0; i < 5; i++) {
+    if (!r.head[i]) continue;
+    UL c = InsertCell(r.tail[i], TeList, v[i]);
+    if (c) r.tail[i] = c;
+  }
+  return true;
+}
+
+static void SetU1To5(const AnsRings& r) {
+  u1h = r.head[0];
+  u2h = r.head[1];
+  u3h = r.head[2];
+  u4h = r.head[3];
+  u5h = r.head[4];
+}
+
+static void CellSF(UL cell, UL* s, UL* f) {
+  tb = cell;
+  GetCellS();
+  GetCellF();
+  *s = tbs;
+  *f = tbf;
+}
+
+int tq3() {
+  u1h = u2h = u3h = u4h = u5h = 0;
+  AnsRings r;
+  MakeAnsRings(r);
+  SetU1To5(r);
+  UL o = to;
+  if (!IsRingHead(o) || tp[o] == o) return 0;
+  UL c = tp[o];
+  UL atr = 0;
+  for (LoopGuard g; c != o && !g.Looped(c);) {
+    if (!LinkOk(c)) return 0;
+    if (te[c] == TeAtr && tc[c] == ta) {
+      atr = c;
+      break;
+    }
+    c = tp[c];
+  }
+  if (!atr) return 0;
+  int found = 0;
+  UL p = atr;
+  c = tp[atr];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == o || !LinkOk(c) || !IsRun(c)) break;
+    if (IsVal(c) && !IsQuotedVal(c)) {
+      UL s, f;
+      CellSF(c, &s, &f);
+      if (AddAnswer(r, tc[c], c, s, f, p)) found = 1;
+    }
+    p = c;
+    c = tp[c];
+  }
+  return found;
+}
+
+int tq2() {
+  u1h = u2h = u3h = u4h = u5h = 0;
+  AnsRings r;
+  MakeAnsRings(r);
+  SetU1To5(r);
+  UL o = to;
+  if (!VLinkSw || !IsRingHead(o)) return 0;
+  int found = 0;
+  UL atr = 0, atrBefore = 0;
+  UL p = o, c = tp[o];
+  for (LoopGuard g; c != o && !g.Looped(c);) {
+    if (!LinkOk(c)) break;
+    if (te[c] == TeAtr) {
+      atr = c;
+      atrBefore = p;
+    } else if (!IsRun(c)) {
+      atr = 0;
+    } else if (atr && IsVal(c) && tc[c] == tv && !IsQuotedVal(c)) {
+      UL s, f;
+      CellSF(atr, &s, &f);
+      if (AddAnswer(r, tc[atr], atr, s, f, atrBefore)) found = 1;
+    }
+    p = c;
+    c = tp[c];
+  }
+  return found;
+}
+
+int tq1() {
+  AnsRings r;
+  MakeAnsRings(r);
+  u6h = r.head[0];
+  u7h = r.head[1];
+  u8h = r.head[2];
+  u9h = r.head[3];
+  u10h = r.head[4];
+  UL v = tv;
+  if (!VLinkSw || !IsRingHead(v)) return 0;
+  UL keepTo = to, keepSr = sSrMod;
+  int found = 0;
+  UL p = v, c = tp[v];
+  for (LoopGuard g; c != v && !g.Looped(c);) {
+    if (!LinkOk(c)) break;
+    if (te[c] == TeValLink) {
+      UL o = tc[c];
+      to = o;
+      sSrMod = 0;
+      tq3();
+      sSrMod = keepSr;
+      // the values of (o, ta) with their s and f, rings 1, 3 and 4 in step
+      UL a1 = u1h ? tp[u1h] : 0, a3 = u3h ? tp[u3h] : 0, a4 = u4h ? tp[u4h] : 0;
+      for (UL m = 0; a1 != u1h && LinkOk(a1) && m < DDTC; m++) {
+        UL s = (a3 && a3 != u3h) ? tc[a3] : 0;
+        UL f = (a4 && a4 != u4h) ? tc[a4] : 0;
+        if (tc[a1] == v && AddAnswer(r, o, c, s, f, p)) found = 1;
+        a1 = tp[a1];
+        if (a3 && a3 != u3h) a3 = tp[a3];
+        if (a4 && a4 != u4h) a4 = tp[a4];
+      }
+      FreeTq3Rings();
+    }
+    p = c;
+    c = tp[c];
+  }
+  to = keepTo;
+  return found;
+}
+
+static void FreeRing(UL* h) {
+  if (*h) {
+    tb = *h;
+    tdelarray();
+  }
+  *h = 0;
+}
+
+void FreeTq3Rings() {
+  FreeRing(&u1h);
+  FreeRing(&u2h);
+  FreeRing(&u3h);
+  FreeRing(&u4h);
+  FreeRing(&u5h);
+}
+
+void FreeTq1Rings() {
+  FreeRing(&u6h);
+  FreeRing(&u7h);
+  FreeRing(&u8h);
+  FreeRing(&u9h);
+  FreeRing(&u10h);
+}
+
+// 1 when an element of the list ring is v.
+static bool RingHolds(UL ring, UL v) {
+  if (ring == 0) return false;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && !g.Looped(c);) {
+    if (!LinkOk(c)) return false;
+    if (tc[c] == v) return true;
+    c = tp[c];
+  }
+  return false;
+}
+
+static UL RingCount(UL ring) {
+  if (ring == 0) return 0;
+  UL k = 0, c = tp[ring];
+  for (LoopGuard g; c != ring && !g.Looped(c);) {
+    if (!LinkOk(c)) break;
+    k++;
+    c = tp[c];
+  }
+  return k;
+}
+
+static UL FirstOf(UL ring) {
+  if (ring == 0 || tp[ring] == ring || !LinkOk(tp[ring])) return 0;
+  return tc[tp[ring]];
+}
+
+int IsTriple() {
+  US keep = QuoteSw;
+  QuoteSw = 0;
+  tq3();
+  QuoteSw = keep;
+  int r = RingHolds(u1h, tv);
+  FreeTq3Rings();
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting.
+
+// Removes the first back-link of the type with tc = o from the ring of head.
+static void RemoveBackLink(UL head, US type, UL o) {
+  UL p = head, c = tp[head];
+  for (LoopGuard g; c != head && !g.Looped(c);) {
+    if (!LinkOk(c)) return;
+    if (te[c] == type && tc[c] == o) {
+      tb = p;
+      ter();
+      return;
+    }
+    p = c;
+    c = tp[c];
+  }
+}
+
+void tkw0() {
+  UL o = to, a = ta, v = tv;
+  // 1.
+  if (ExactCellSw) QuoteSw = 1;
+  tq3();
+  QuoteSw = 0;
+  bool has = RingHolds(u1h, v);
+  FreeTq3Rings();
+  if (!has) return;
+  // 2. The value back-link goes with the last attribute of o that has v.
+  if (VLinkSw) {
+    QuoteSw = 1;
+    tq2();
+    QuoteSw = 0;
+    if (RingCount(u1h) == 1 && IsRingHead(v)) RemoveBackLink(v, TeValLink, o);
+    FreeTq3Rings();
+  }
+  // 3. The attribute back-link goes with the last value of o under a.
+  if (ALinkSw) {
+    QuoteSw = 1;
+    tq3();
+    QuoteSw = 0;
+    if (RingCount(u1h) == 1 && IsRingHead(a)) RemoveBackLink(a, TeAtrLink, o);
+    FreeTq3Rings();
+  }
+  // 4. The value cell, its attachment cells and, with the last value, the attribute cell.
+  if (!IsRingHead(o)) return;
+  UL atrBefore = 0;
+  bool bad;
+  UL atr = FindAtrRun(o, a, &atrBefore, &bad);
+  if (!atr) {
+    // a run after a back-link is still the object's: search the whole ring
+    UL p = o, c = tp[o];
+    for (LoopGuard g; c != o && !g.Looped(c);) {
+      if (!LinkOk(c)) return;
+      if (te[c] == TeAtr && tc[c] == a) {
+        atr = c;
+        atrBefore = p;
+        break;
+      }
+      p = c;
+      c = tp[c];
+    }
+    if (!atr) return;
+  }
+  UL vals = 0, del = 0, delBefore = 0;
+  UL p = atr, c = tp[atr];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == o || !LinkOk(c) || !IsRun(c)) break;
+    if (IsVal(c)) {
+      vals++;
+      if (!del && tc[c] == v) {
+        bool take = ExactCellSw ? (c == ExactCell && HasQuoteCell(c)) : !IsQuotedVal(c);
+        if (take) {
+          del = c;
+          delBefore = p;
+        }
+      }
+    }
+    p = c;
+    c = tp[c];
+  }
+  if (!del) return;
+  tb = delBefore;
+  ter();
+  for (LoopGuard g; !g.Looped(c);) {
+    UL x = tp[delBefore];
+    if (x == o || !LinkOk(x) || !IsAttach(x)) break;
+    tb = delBefore;
+    ter();
+    if (tp[delBefore] == x) break;
+  }
+  if (vals == 1) {
+    tb = atrBefore;
+    ter();
+  }
+}
+
+void DelObjAtr() {
+  if (!IsNumericAttr(ta)) return;
+  UL o = to;
+  if (!IsRingHead(o)) return;
+  UL p = o, c = tp[o], atr = 0;
+  for (LoopGuard g; c != o && !g.Looped(c);) {
+    if (!LinkOk(c)) return;
+    if (te[c] == TeAtr && tc[c] == ta) {
+      atr = c;
+      break;
+    }
+    p = c;
+    c = tp[c];
+  }
+  if (!atr) return;
+  for (LoopGuard g; !g.Looped(c);) {
+    UL x = tp[atr];
+    if (x == o || !LinkOk(x) || !IsRun(x)) break;
+    if (IsVal(x)) DelVarRing(tc[x]);
+    tb = atr;
+    ter();
+    if (tp[atr] == x) return;
+  }
+  tb = p;
+  ter();
+}
+
+// ---------------------------------------------------------------------------
+// First answers.
+
+UL otq1First() {
+  if (ta == 0 || tv == 0) return 0;
+  VLinkSw = 1;
+  ALinkSw = 1;
+  tq1();
+  UL r = FirstOf(u6h);
+  FreeTq1Rings();
+  return r;
+}
+
+UL otq1easyret0() { return otq1First(); }
+
+UL otq3First() {
+  if (to == 0 || ta == 0) return 0;
+  VLinkSw = 0;
+  ALinkSw = 0;
+  tq3();
+  UL r = FirstOf(u1h);
+  FreeTq3Rings();
+  return r;
+}
+
+UL otq3FirstVal() {
+  FirstValIsVar = 0;
+  FirstValNum = 0.0;
+  UL r = otq3First();
+  if (r != 0 && r < DDTC && IfVar(r)) {
+    if (CheckVarCode(r)) {
+      FirstValIsVar = 1;
+      FirstValNum = NumberToDouble(NumMant, NumExp);
+    }
+  }
+  return r;
+}
