@@ -70,7 +70,8 @@ void DrawDemoMark(int on, int x, int y, int d, int colour);
 
 extern int32_t InputMode;    // 1 normal, 0 right click runs the accumulator, 2 one key
 extern int32_t iPickMode;    // the command in progress, 0 idle
-extern int32_t DragMode;     // 0 none, 4 move, 5 resize
+extern int32_t iWnMsg;       // the message window of the command in progress, 0 none
+extern int32_t PrevGTWin;    // the last graphic or text window active before a click
 extern int32_t MenuKeyWait, MenuKeyWaitId, KeyMenuState, UprBarOwner;
 extern int32_t HelpItem;
 extern uint8_t PrevKeyCode;
@@ -78,13 +79,72 @@ extern int32_t PickBanner;
 extern double FAMName;
 extern int32_t FAMNameCode;
 extern int32_t UMenuWin[4];  // the user-menu template windows
+extern char PickKeyInLine[400];   // the key-in line of the pick modes, at most 399 characters
+extern double TolleranceOfHit, TolOfHitLink;
+
+// The idle key-in history: a ring of 200 characters.
+extern char KeyHistory[200];
+extern int KeyHistoryPos, KeyHistoryPos0;
+void ClrKeyHistory();
 
 void RngArnd(CDC* dc);
 void ClearScreen();
+unsigned char KeyToLower(uint8_t prev, uint8_t key);
+int AddKeyToKeyInLine(unsigned char c);
+void PutAttnMsg(int x, int y, const char* text);
+void PutAttnMsg2(const char* text);
+void ShowPickModeBanner();
 void FirstScreenDemo();
+extern int32_t DemoSeqSw;   // 1 while a demonstration sequence of the first screen runs
+void DemoSequence();
 // Sets up the eight one-key linked actions.
 void IniLinkedActions();
+
+// The hit-point commands.
+int iRotBlRobHitP();
+int HitPoiToPoiA(int wn);
+int iTrBARob();
+int iRotBlkARob();
+
+// ---------------------------------------------------------------------------
+// Menu-id routing, key menus and the display dialogs.
+
+extern int32_t SenKeyInWin;   // the key-in box of a typed statement
+extern int32_t DispMenuId;    // 400, 401 or 402 while a display dialog runs
+extern char DispSel;          // the object letter of the display dialog
+extern int32_t DispVal1, DispVal2, DispVal3;
+extern double DispNum;
+
+void RouteMenuId(int id, int wn);
+void MenuFc30(int id, int a1, int a2, int a3, int a4);
+void MenuFc31(int id, int a1, int a2, int a3, int a4);
+void MenuFc32(int id, int a1, int a2, int a3, int a4);
+void MenuFc33(int id, int a1, int a2, int a3, int a4);
+void SentenceInMenu(int id, int a1, int a2, int a3, int a4);
+void KeyInABCMenu(int id, int kind, int a2, int a3, int a4);
+void PickMd4001();
+
+// ---------------------------------------------------------------------------
+// The message window of a command, typed values and the pick modes.
+
+// Sets the window's text and prints it at the offsets, the two text lines
+// blanked first.
+void MsgWin(int wn, int x, int y, const char* text);
+// The text in up to three lines of WinLineChars characters (at most 79).
+void PrnWinLines(int wn, int x, int y, const char* text);
+void PrnCommandFin();
+
+extern double KeyInNum;   // the number read when an entry ends
+int DoKeyInLine(int first, int next, int parse);
+unsigned char ParseKeyInNum(const char* text);
 void ClrVecDefs();
+
+// 1 when the message window's bar used the event or stopped the command.
+int UprBarStopCheck();
+// The command in progress, one step per event.
+void RingArndPickMd1();
+// One key in one-key input mode; 0 when the key means nothing there.
+int OneKeyAction();
 
 // ---------------------------------------------------------------------------
 // The shell: application, frame, document and view.

@@ -189,8 +189,8 @@ void ShowDemoMarks(CDC* dc) {
   ClrDemoArea();
   RdJDemoFile();
   int wn = (iWn1stTx > 0 && iWn1stTx < 30) ? iWn1stTx : 0;
-  int capX = WinLeft[wn], capY = WinTop[wn] + 126;
-  int keyX = WinLeft[wn], keyY = WinTop[wn] + 144;
+  int capX = WinLeft[wn], capY = Sat((int64_t)WinTop[wn] + 126);
+  int keyX = WinLeft[wn], keyY = Sat((int64_t)WinTop[wn] + 144);
   PrnTextXY(capX, capY, "RedCross-is-ToClickMouse.");
   DemoEventRec prev{};
   bool first = true;
@@ -242,7 +242,7 @@ int PlayDemoStep(CDC* dc) {
   if (e.ks == 1) {
     int wn = (iWn1stTx > 0 && iWn1stTx < 30) ? iWn1stTx : 0;
     char ch[2] = {(char)e.key, 0};
-    PrnTextXY(WinLeft[wn], WinTop[wn] + 108, ch);
+    PrnTextXY(WinLeft[wn], Sat((int64_t)WinTop[wn] + 108), ch);
   }
   RngArnd(dc);
   return 1;

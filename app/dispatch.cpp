@@ -1,13 +1,25 @@
-// The state of the dispatcher and the input modes, and the screen clear.
+// The event dispatcher: what the event of a step means.
 //
-// Until the window system's dispatcher is built, an event is taken by no
-// window: the step redraws and the event ends there.
+// RngArnd tests the event against the states of the interface in a fixed
+// order and hands it to the first that claims it: a full database stops
+// everything; then a demonstration sequence, ESC, the open scroll board, the
+// one-key input mode, the hit-point commands, the right click, the sentence
+// window, the command in progress, a menu command waiting for a key, and last
+// the idle state with its title bars, buttons, icons, drags, menu items and
+// typed keys. Also here: the input mode, the typed character, the key-in
+// lines, the attention messages, the pick-mode banner and the screen clear.
+#include <cstdio>
+#include <cstring>
+
 #include "app/app.h"
+#include "menus/menus.h"
 #include "screen/screen.h"
+#include "sentence/sentence.h"
+#include "store/store.h"
 
 int32_t InputMode = 1;
 int32_t iPickMode = 0;
-int32_t DragMode = 0;
+int32_t PrevGTWin = 0;
 int32_t MenuKeyWait = 0, MenuKeyWaitId = 0, KeyMenuState = 0, UprBarOwner = 0;
 int32_t HelpItem = 0;
 uint8_t PrevKeyCode = 0;
@@ -15,8 +27,12 @@ int32_t PickBanner = 0;
 double FAMName = 0.0;
 int32_t FAMNameCode = 0;
 int32_t UMenuWin[4];
+char PickKeyInLine[400];
+char KeyHistory[200];
+int KeyHistoryPos = 0, KeyHistoryPos0 = 0;
 
-void RngArnd(CDC*) { FAMNameCode = (int32_t)(FAMName + 0.5); }
+static const char kDbFull[] = "NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation";
+static const uint32_t kCellLimit = 5300000;
 
 void ClearScreen() {
   SelectBrush7();
@@ -24,6 +40,367 @@ void ClearScreen() {
   RestoreBrush();
 }
 
-void FirstScreenDemo() {}
-void IniLinkedActions() {}
-void ClrVecDefs() {}
+unsigned char KeyToLower(uint8_t prev, uint8_t key) {
+  if (key >= 65 && key <= 96 && prev != 16) return (unsigned char)(key + 32);
+  return key;
+}
+
+// Shift and Enter add nothing; Backspace takes the last character back; a
+// full line loses its last character whatever the key.
+int AddKeyToKeyInLine(unsigned char c) {
+  if (c == 16 || c == 13) return 0;
+  size_t n = strnlen(PickKeyInLine, sizeof PickKeyInLine);
+  if (n >= 399) {
+    PickKeyInLine[398] = 0;
+    return 0;
+  }
+  if (c == 8) {
+    if (n > 0) PickKeyInLine[n - 1] = 0;
+    return 0;
+  }
+  PickKeyInLine[n] = (char)c;
+  PickKeyInLine[n + 1] = 0;
+  return 1;
+}
+
+void PutAttnMsg(int, int, const char* text) { PutAttnMsg2(text); }
+
+void PutAttnMsg2(const char* text) {
+  PutWnTxt(iWn1stTx, text);
+  AddWnTxt(iWn1stTx, " !!! !!!");
+  ShwT(iWn1stTx);
+}
+
+void ShowPickModeBanner() {
+  SetPrnXY(80, 20);
+  switch (PickBanner) {
+    case 5:
+      PrnText("PickOb ");
+      PrnText("DoOneClick                   ");
+      break;
+    case 6:
+      PrnText("ChView ");
+      PrnText("DoOneClick                   ");
+      break;
+    case 7:
+      PrnText("VarExp ");
+      PrnText("DoDrug(CenToOut or OutToCen )");
+      break;
+    case 1015: PrnText("2DDraw>PickMeshPoi DoPickPoi       "); break;
+    case 1016: PrnText("2DDraw>PickMeshPoiC DoPickPois  'e'=Stop"); break;
+    case 1017: PrnText("2DDraw>DelPoi DoPickPoi           "); break;
+    case 1018: PrnText("2DDraw>AddPois DoPickPois          "); break;
+    case 1019: PrnText("2DDraw>ChangePoiByKeyin HitPoiToBeChng "); break;
+    default: break;
+  }
+}
+
+void ClrKeyHistory() {
+  memset(KeyHistory, 0, sizeof KeyHistory);
+  KeyHistoryPos = KeyHistoryPos0 = 0;
+}
+
+// Enter in the idle state: the typed line goes into the history ring and
+// what it added is appended to the window's text, up to the text's limit of
+// 397 characters and its ending zero. The line is then empty for the next.
+static void KeyLineToHistory(int wn) {
+  const int p0 = KeyHistoryPos;
+  int pos = p0;
+  for (int i = 0; i < 400 && PickKeyInLine[i]; i++) {
+    KeyHistory[pos] = PickKeyInLine[i];
+    pos = (pos + 1) % 200;
+  }
+  KeyHistoryPos0 = p0;
+  KeyHistoryPos = pos;
+  memset(PickKeyInLine, 0, sizeof PickKeyInLine);
+  if (pos == p0 || !WnOk(wn)) return;
+  char* t = WinText[wn];
+  size_t end = strnlen(t, 400);
+  if (end >= 400) end = 0;  // a text without its zero counts as empty
+  for (int k = p0; k != pos && end < 397; k = (k + 1) % 200) t[end++] = KeyHistory[k];
+  t[end] = 0;
+}
+
+static void TraceMsgGroup(const char* label, int wn) {
+  if (IWTextTraceSw != 1) return;
+  int w = WnOk(wn) ? wn : 0;
+  TraceNewLine();
+  PrnLabelNum(label, wn);
+  PrnLabelNum(",", (unsigned char)WinText[w][0]);
+  PrnLabelNum(",", (unsigned char)WinText[w][1]);
+  PrnLabelNum("iWn1stTx=", iWn1stTx);
+}
+
+// The typed character of a key event; Shift applies to the key after it.
+static void TakeKey() {
+  iKC = (char)KeyToLower(PrevKeyCode, EvKeyCode);
+  PrevKeyCode = EvKeyCode;
+}
+
+// A window closed by its bar while a key was awaited or the sentence window
+// had the keys: the command stops.
+static void StopByClose(const char* text) {
+  if (iPickMode != 0 && iWn1stTx != 0) {
+    PutWnTxt(iWn1stTx, text);
+    ShwT(iWn1stTx);
+  }
+  iWnMsg = 0;
+  iPickMode = 0;
+  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+}
+
+static void EscReset() {
+  PutAttnMsg(140, 100, "ESC-Key was hit.Interface was set as NormalState.");
+  ClearWinTexts();
+  InputMode = 1;
+  SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = 0;
+  SenCandFlag = 0;
+  iPickMode = 0;
+  if (ScrollOpen == 1) {
+    CloseWin(ScrollWin);
+    ScrollWin = 0;
+    ScrollOpen = 0;
+    RedrawAllWindows();
+  }
+  ShowStatusSw();
+}
+
+static void IconTest(int x, int y) {
+  int ic = HitWinIcon(x, y);
+  if (ic) RestoreWin(ic);
+}
+
+static void IdleLeftDown() {
+  const int x = EvX, y = EvY;
+  const int prevHit = HitWin;
+  SelectBrush2();
+  DrawRect(x, y, x + 10, y + 10);
+  RestoreBrush();
+  int wn = HitWinInZStack(x, y);
+  if (wn != 0) {
+    if (wn != TopOfZStack()) {
+      PrnText("ErActiveWin ");
+      PrnLabelNum("ErActiveWin ", 0);
+    }
+    if (WnOk(prevHit) && (WinKind[prevHit] == WkGraphic || WinKind[prevHit] == WkText))
+      PrevGTWin = prevHit;
+    HitWin = wn;
+    if (WnOk(WinTxWin[wn])) Draw1Win(WinTxWin[wn]);
+    if ((WinKind[wn] == WkGraphic || WinKind[wn] == WkText) && WinState[wn] == WsMin) {
+      IconTest(x, y);
+    } else {
+      int b = HitWinButtons(wn, x, y);
+      switch (b) {
+        case 0: {
+          DragMode = 0;
+          int item = ScrollOpen == 1 ? 0 : HitMenuItem(wn, x, y);
+          if (item != 0) {
+            if (MenuExec == 0) DoMenuCommand(item);
+            else RouteMenuId(item, wn);
+          }
+          IconTest(x, y);
+          break;
+        }
+        case 1:
+          MinimizeWin(wn);
+          DragMode = 0;
+          break;
+        case 2:
+          if (WinState[wn] == WsMax) RestoreWin(wn);
+          else if (WinState[wn] == WsNormal) MaximizeWin(wn);
+          DragMode = 0;
+          break;
+        case 3:
+          CloseWin(wn);
+          DragMode = 0;
+          RedrawAllWindows();
+          if (iWn1stTx != 0) {
+            PutWnTxt(iWn1stTx, "CommandStopA ");
+            ShwT(iWn1stTx);
+          }
+          iWnMsg = 0;
+          iPickMode = 0;
+          break;
+        case 4:
+        case 5:
+          DragMode = b;
+          DragX = x;
+          DragY = y;
+          break;
+        default:
+          DragMode = 0;
+          IconTest(x, y);
+          break;
+      }
+    }
+  }
+  iMS = 0;
+}
+
+void RngArnd(CDC*) {
+  // 1. The motion-recording name as an integer.
+  double f = FAMName + 0.5;
+  FAMNameCode = (f > -2147483648.0 && f < 2147483648.0) ? (int32_t)f : 0;
+
+  // 2. A full database stops all further operation.
+  uint32_t freeCells = (uint32_t)CountFreeChain();
+  if ((uint32_t)(tzmx - freeCells) >= kCellLimit) {
+    PrnText(kDbFull);
+    Delay(160000);
+    TraceNumber(kDbFull, tzmx);
+    return;
+  }
+
+  // 3.
+  if (IWTextTraceSw == 1) {
+    PrnLabelNum("RngArnd.Top.iMS=", iMS);
+    PrnLabelNum("iKS=", iKS);
+  }
+  TraceMsgGroup("RngArnd.Top.IWTEXT.iWnMsg=", iWnMsg);
+
+  // 4. A demonstration sequence.
+  if (DemoSeqSw == 1) {
+    DemoSequence();
+    return;
+  }
+
+  // 5. ESC back to the normal state, unless the sentence window takes it.
+  if (iKS == 1 && EvKeyCode == 27) {
+    if (SenModeSw == 1) {
+      SenModeSw = 0;
+      SenStateWord1 = SenStateWord2 = 0;
+      iPickMode = 0;
+      SIWmode = 0;
+      CloseWin(SIWWin);
+      CloseWin(SIWBoxWin);
+      SIWmode = SIWKeyOwner = 0;
+      SenCandFlag = 0;
+      SIWBoxWin = SIWWin = 0;
+      iPickMode = 0;
+      EscReset();
+      return;
+    }
+    if (!(iPickMode == 9016 || iPickMode == 90162 || SIWmode == 1 || SIWKeyOwner != 0)) {
+      EscReset();
+      return;
+    }
+  }
+
+  // 6. Keys on the open scroll board; the event goes on.
+  if (ScrollOpen == 1 && iKS == 1) SBKeyAc(ScrollWin, ScrollBoard);
+
+  // 7.
+  HitWin = TopOfZStack();
+  if (HitWin == 0) return;
+
+  // 8. One-key input mode takes every event but a click on the input-mode item.
+  int item = 0;
+  if (iMS == 1) {
+    int wn = HitWinInZStack(EvX, EvY);
+    if (wn != 0) item = HitMenuItem(wn, EvX, EvY);
+  }
+  if (InputMode == 2 && !(iMS == 1 && item == 100)) {
+    if (iKS == 1) {
+      if (OneKeyAction() != 0) return;
+      if (EvKeyCode >= '0' && EvKeyCode <= '9') DoFuncOneKeyInp(EvKeyCode);
+      return;
+    }
+    PutAttnMsg(140, 100, "1KeyInputMode.NotAcceptTheMouseClickOtherThan-ChngeInpMd.");
+    return;
+  }
+
+  // 9. The hit-point commands take the next left click.
+  if (iMS == 1 && (iPickMode == 507 || iPickMode == 508 || iPickMode == 509)) {
+    if (iPickMode == 507) iRotBlRobHitP();
+    else if (iPickMode == 508) HitPoiToPoiA(TopGWin);
+    else iTrBARob();
+    DrawWindows();
+    RedrawAllWindows();
+    iPickMode = 0;
+    return;
+  }
+
+  // 10, 11. The right click.
+  if (iMS == 3 && InputMode == 0) {
+    DoComAcm2();
+    return;
+  }
+  if (iMS == 3 && InputMode == 1) {
+    int wn = HitWinInZStack(EvX, EvY);
+    int hit = HitMenuItem(wn, EvX, EvY);
+    if (hit == 0) return;
+    HelpItem = hit;
+    HelpMsg(hit);
+    return;
+  }
+
+  // 12. The sentence window.
+  if (iPickMode == 90162 || SIWmode != 0) {
+    if (iMS == 1 || iMS == 2) {
+      if (SIWWin == 0 && SIWBoxWin == 0) return;
+      int r = UprBarCMC(SIWWin != 0 ? SIWWin : SIWBoxWin, 0);
+      if (r == 2) {
+        StopByClose("CommandStopF ");
+        return;
+      }
+    }
+    if (iKS == 1) TakeKey();
+    RingArndPickMd1();
+    return;
+  }
+
+  // 13. The command in progress.
+  if (iPickMode != 0) {
+    if (IWTextTraceSw == 1) PrnLabelNum("RngArnd.3.iMS=", iMS);
+    TraceMsgGroup("RngArnd.PickMd1.IWTEXT.iWnMsg=", iWnMsg);
+    if (iKS == 1) TakeKey();
+    RingArndPickMd1();
+    return;
+  }
+
+  // 14. The idle state.
+  TraceMsgGroup("RngArnd.AftJumpPkMd1.IWTEXT.wn=", 3);
+
+  // 15. A menu command waiting for a key.
+  if (MenuKeyWait != 0) {
+    if (iKS == 1) {
+      TakeKey();
+      if (MenuExec == 0) DoMenuCommand(MenuKeyWaitId);
+      else RouteMenuId(MenuKeyWaitId, 0);
+      return;
+    }
+    if (iMS == 1 || iMS == 2) {
+      if (UprBarCMC(UprBarOwner, 0) == 2) StopByClose("CommandStopE ");
+    }
+    return;
+  }
+
+  // 16. Left button down.
+  if (iMS == 1) {
+    IdleLeftDown();
+    return;
+  }
+
+  // 17. Left button up: the end of a drag.
+  if (iMS == 2) {
+    if (DragMode == 4) {
+      MoveWin(DragX, DragY, EvX, EvY, HitWin);
+      DragMode = 0;
+    } else if (DragMode == 5) {
+      ResizeWin(DragX, DragY, EvX, EvY, HitWin);
+      DragMode = 0;
+    }
+    iMS = 0;
+    return;
+  }
+
+  // 18. A typed key: into the key-in line, echoed in the active window.
+  if (iKS == 1) {
+    TakeKey();
+    AddKeyToKeyInLine((unsigned char)iKC);
+    PrnTextInWin(HitWin, PickKeyInLine, 2);
+    if ((unsigned char)iKC == 13) KeyLineToHistory(HitWin);
+    iKS = 0;
+    return;
+  }
+}

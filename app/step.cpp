@@ -123,13 +123,13 @@ void MainStep(CDC* dc) {
 }
 
 void RedrawWindows() {
-  if (RedrawCount >= 2) {
+  if (GWinCount >= 2) {
     DrawWindows();
     ShowStatusSw();
-  } else if (PaintDispSw == 1 || iMS == 2) {
+  } else if (UseBitMapSw == 1 || iMS == 2) {
     RedrawAllBitMap();
     ShowStatusSw();
-  } else if (PaintDispSw == 0) {
+  } else if (UseBitMapSw == 0) {
     DrawWindows();
     ShowStatusSw();
   }
@@ -143,43 +143,72 @@ void ClrSavedViews() {
 // keeps what it had; the reset command of the pick modes runs it again.
 int InitInterface(CDC* dc) {
   ViewDC = dc;
+  // 1. The command state of the dispatcher.
   DragMode = 0;
   iPickMode = 0;
   MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
   UprBarOwner = 0;
-  RedrawCount = 0;
+  GWinCount = 0;
   UMenuWin[0] = 29;
   UMenuWin[1] = 28;
   UMenuWin[2] = 27;
   UMenuWin[3] = 26;
   InputMode = 1;
-  PaintDispSw = 1;
-
+  // 2. The layout of the windows.
+  IniWinTable();
+  BigMenuWinW = 140;
+  BigMenuMode = 0;
+  UseBitMapSw = 1;
+  // 3.
   ClearScreen();
-
+  // 4.
   HitWin = 1;
+  PrevGTWin = 0;
   TopGWin = 0;
+  ClrKeyHistory();
+  memset(PickKeyInLine, 0, sizeof PickKeyInLine);
   ClrKeyInLine();
-  memset(WinText, 0, sizeof WinText);
-
+  memset(WinItems, 0, sizeof WinItems);
+  memset(UMenuBoxWin, 0, sizeof UMenuBoxWin);
+  ClrAllWnTxt();
+  StatusWin = 0;
+  // 5.
   IniDispSws();
+  // 6.
   MenuExec = 1;
-
+  iVdmx = 1200;
+  iVdmy = 800;
+  // The start values of the redraw, the window texts and the pick modes.
+  DrawMode = 1;
+  TraceWinSw = 0;
+  MarkPoiSw = 0;
+  VecFromASw = 0;
+  CornerTxtSw = 0;
+  MarkSizeFactor = 1.0;
+  TolleranceOfHit = TolOfHitLink = 40.0;
+  iWnMsg = 0;
+  IBoxWin = 0;
+  IBoxCmd = 0;
+  IBCurField = 20;
+  IBFieldPicked = 0;
+  DispMenuId = 0;
+  SenKeyInWin = 0;
+  // 7.
   DefUprBar();
   DrawWindows();
   for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
-
+  // 8.
   PickBanner = 0;
   iMS = 0;
   iKS = 0;
   PrevKeyCode = 0;
   StepCounter++;
-
+  // 9.
   ClrCandUNum();
   IniWinLayout();
   ClrBalloonCounts();
   ClrMassPoiCounts();
-
+  // 10.
   RegUnset = 1000000.0;
   ClrFaceDefs();
   ClrPoiDefs2();
@@ -187,26 +216,29 @@ int InitInterface(CDC* dc) {
   ClrBlkDefs();
   ClrVarDefs();
   ClrVecDefs();
-
+  // 11.
   TSenIniParam();
   InitGeoState();
   DefSIWButtons();
-
+  // 12.
   SIWmode = 0;
   SIWKeyOwner = 0;
   IWTextTraceSw = 0;
   ClrPoiDefs();
   ClrBoxSave();
-
+  // 13.
+  IniUMenuTemplates();
+  // 14.
   HelpItem = 0;
   ClrDemoArea();
   SavedViewCursor[0] = SavedViewCursor[1] = 0;
   ClrSavedViews();
-
+  // 15.
   ClrScanLines();
   ScrollWin = ScrollBoard = ScrollOpen = 0;
   TlanCodesDone = 0;
   FAMName = 0.0;
   FAMNameCode = 0;
+  iNextNewBlkNameNth = 1;
   return 1;
 }

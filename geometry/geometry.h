@@ -1,7 +1,335 @@
-// The block geometry kernel and scene snapshots: what other subsystems call.
+// The block geometry kernel: what other subsystems call or read.
+//
+// The whole scene lives in fixed global tables indexed by small integers: the
+// node area (points and vectors that computations take and give back), the
+// face table (polylines with per-face owner, type and group), the per-block
+// tables (axis frames, lower-block links, sensor points, balloons, mass
+// points), a few registers (planes, lines, result points), the tolerances and
+// the switches. All of them are zero when the program starts; the resets give
+// the words their start values and leave the faces and blocks alone.
+//
+// Every number that comes from outside (TLan code, compiled words, the
+// registers, a table entry) and names a place in a table is checked before it
+// is used: a node, face, block, axis point or row index out of its table is
+// reported with an "Ovr" tag and the operation gives its neutral value and
+// changes nothing.
 #pragma once
 
-// Empties the scene.
-void ResetScene();
-// The geometry state words to their start values.
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Sizes.
+
+inline constexpr int32_t NodeMax = 20000;    // nodes 0 to 19,999
+inline constexpr int32_t NodeReserved = 7;   // nodes 0 to 6 are the reserved nodes
+inline constexpr int32_t FaceMax = 1200;     // faces 0 to 1,199
+inline constexpr int32_t FaceLen = 120;      // doubles of a face row: 40 vertices
+inline constexpr int32_t FaceVxMax = 40;
+inline constexpr int32_t BlkMax = 200;       // blocks 0 to 199
+inline constexpr int32_t AxPoiMax = 21;      // axis points 0 to 20 of a block
+inline constexpr int32_t BlnMax = 20;        // balloons of a block
+inline constexpr int32_t MassMax = 10;       // mass points of a block
+inline constexpr double PolyEnd = 1000000.0; // ends a polyline: the x of the slot after the last vertex
+inline constexpr double DegToRad = 0.0174532925;   // every turn of the kernel uses this constant
+inline constexpr int32_t NotFound = 1000000;       // no face, no group
+
+// ---------------------------------------------------------------------------
+// The one checked road from numbers to table places.
+//
+// Indexes and codes travel as doubles and come back by adding 0.5 and
+// truncating toward zero. NaN, infinities and magnitudes of 2^31 or more give
+// IdxNone, which no table accepts, so the range check that follows refuses
+// them.
+
+inline constexpr int32_t IdxNone = INT32_MIN;
+
+inline int32_t IdxOf(double x) {
+  double y = x + 0.5;
+  if (!(y > -2147483648.0 && y < 2147483648.0)) return IdxNone;
+  return (int32_t)y;
+}
+
+// Reports a number out of its table: "Er<where>Ovr.<what>=%ld" on the screen,
+// and a trace line with the same tag and the number.
+void ReportOvr(const char* where, const char* what, double n);
+
+// The index that x stands for when it lies in 0 to n - 1; otherwise reported
+// (ReportOvr) and `neutral` is the answer.
+int32_t IdxIn(double x, int32_t n, const char* where, const char* what, int32_t neutral = 0);
+
+// A pixel position: truncated toward zero. NaN, infinities and values beyond
+// PixMax are reported ("Er<where>Ovr.pix=") and give 0.
+inline constexpr double PixMax = 1000000.0;
+int32_t PixOf(double x, const char* where);
+
+// Range checks of the tables; each reports through ReportOvr and answers
+// false for a number out of range.
+bool NodeBad(int32_t n, const char* where);
+bool FaceBad(int32_t f, const char* where);
+bool BlkBad(int32_t b, const char* where);
+bool AxPoiBad(int32_t p, const char* where);
+bool RowIdxBad(int32_t i, const char* where);
+inline bool NodeInRange(int32_t n, const char* where) { return (uint32_t)n < (uint32_t)NodeMax || NodeBad(n, where); }
+inline bool FaceInRange(int32_t f, const char* where) { return (uint32_t)f < (uint32_t)FaceMax || FaceBad(f, where); }
+inline bool BlkInRange(int32_t b, const char* where) { return (uint32_t)b < (uint32_t)BlkMax || BlkBad(b, where); }
+inline bool AxPoiInRange(int32_t p, const char* where) { return (uint32_t)p < (uint32_t)AxPoiMax || AxPoiBad(p, where); }
+// A double index of a face row or a work polyline (0 to 119).
+inline bool RowIdxInRange(int32_t i, const char* where) { return (uint32_t)i < (uint32_t)FaceLen || RowIdxBad(i, where); }
+// A vertex index: the three doubles i, i + 1, i + 2 lie in the row.
+inline bool VxIdxInRange(int32_t i, const char* where) { return (uint32_t)i <= (uint32_t)(FaceLen - 3) || RowIdxBad(i, where); }
+
+// The kernel's report: the text on the screen at the running text cursor (when
+// not null), and a line break and the tag with x in the trace.
+void GeoReport(const char* screen, const char* tag, double x);
+
+// ---------------------------------------------------------------------------
+// Node area.
+//
+// Nodes 0 to rgh - 1 are in use and rgh is the next node to hand out. The area
+// is a stack: a routine that needs scratch nodes saves rgh, takes its nodes
+// and puts rgh back before it returns; a routine whose result is a new node
+// leaves it (and any scratch nodes its description names) taken, and its
+// caller gives them back. 0 <= rgh <= NodeMax always holds.
+
+extern double NodeArea[NodeMax][3];
+extern int32_t rgh;
+
+// The numbers of the seven reserved nodes; only the resets and the snapshot
+// restore write them.
+extern int32_t rbCenPoi1, rbCenPoi2, rbCenPoi3, rbFixPoi3, rbFixPoi4, rbFixPoi5, rbCenPoi0;
+
+// 1 when k more nodes can be taken; otherwise reports "Er.OvrNodeArea " and
+// answers 0. Composite routines ask once before they start, so that a full
+// area refuses the whole operation instead of part of it.
+int iNodeRoom(int32_t k);
+
+// ---------------------------------------------------------------------------
+// Registers.
+
+extern int32_t rgpln[3], rgpln2[3];   // planes: three node numbers each
+extern int32_t rglin[2], rglin2[2];   // lines: two node numbers each
+// The result points in which routines leave a point for their callers.
+extern double ResultPoi[3], ResultPoi2[3], ResultPoi3[3];
+extern double rbFaceNrm[3];           // the unit normal FaceNormal leaves
+extern double jDistD;                 // the farthest crossing of CrossLineFaceEdges
+
+// ---------------------------------------------------------------------------
+// Face table.
+//
+// A face is a row of 120 doubles: up to 40 vertices x, y, z in world
+// coordinates, ended at the first vertex slot whose x is PolyEnd (only x is
+// written) or after 40 vertices. Faces 0 to rbpfl - 1 are in use, and the
+// table as a whole ends at the first face whose first value is PolyEnd.
+
+extern double rbpf[FaceMax][FaceLen];
+extern int32_t rbpfl;
+extern int16_t rblay[FaceMax];       // owning block
+extern uint8_t rbft[FaceMax];        // 0 live, 1 line face, 2 taken out
+extern double rbTimeD[FaceMax];
+extern int32_t rbg[FaceMax], rbgnc[FaceMax], rbgs[FaceMax];
+extern uint8_t rbBoolMark[FaceMax];
+extern int32_t rbCutMark[FaceMax];
+
+// The number of vertices of a face: up to its end mark, at most 40.
+int FaceVertexCount(int32_t f);
+
+// ---------------------------------------------------------------------------
+// Block tables.
+
+extern int16_t rbblknum;                          // block count and next free block
+extern double rbAxis[BlkMax][AxPoiMax][3];        // frames at points 1, 5, 9, 13, 17
+extern double rbAxisBak[BlkMax][AxPoiMax][3];
+extern double rbSenserPoi[BlkMax][AxPoiMax][3];
+extern double rbAxisKeep[BlkMax][AxPoiMax][3];
+extern int16_t rbLowerBlk[BlkMax];
+extern int32_t rbLowerAxis[BlkMax];
+
+// Balloons and mass points.
+extern double rbBlnPoi[BlkMax][BlnMax][3];
+extern double rbBlnR[BlkMax][BlnMax];
+extern int32_t rbBlnMark[BlkMax][BlnMax], rbBlnUprBlk[BlkMax][BlnMax];
+extern int32_t rbBlnPoiUprPoi[BlkMax][BlnMax], rbBlnState[BlkMax][BlnMax];
+extern int32_t rbBlnPoiMax[BlkMax], rbBlnObjcType[BlkMax];
+extern double rbMassPoi[BlkMax][MassMax][3];
+extern double rbMassPoiW[BlkMax][MassMax];
+extern int32_t rbMassPoiMax[BlkMax];
+
+// ---------------------------------------------------------------------------
+// Tolerances, switches and the state reset with the geometry.
+
+extern double rgPoiTol, rgLnTol, rg1tol, rbpfTol, rgCrsTol, rgNrmTol, rgUnitD;
+
+extern int16_t rbIntSw1, rbIntSw2, rbIntMode, rbIntLevel, rbIntLevelCur;
+extern int16_t rbIntSw3, rbIntSw4, rbDivSw1, rbDivSw2;
+extern int32_t rbColSkip, rbSkipTheElimRotPoi, rbElimPar[2], jElimPoisLim, rbColExclFace;
+extern uint32_t rbGrpCnt, rbColLim;
+extern int32_t rbLayTry, rbPalmOnce, rbVecAngMode, rbAxDispMode;
+extern int32_t rbFaceFrom, rbFaceTo, rbDrwSw;
+// Words that built-in verbs 478 and 480 store and the two-arm test world
+// clears; nothing reads them, the snapshot keeps them.
+extern int32_t rbWord478, rbWord480, rbTestWorldWord;
+
+// The move words that the scene reset sets.
+extern double rbMoveStep, rbSenserNear;
+
+// Small vector helpers on three doubles. UnitVec normalises in place and is
+// false (v unchanged) when the length lies within rgNrmTol of 0.
+inline void CrossVec(const double* a, const double* b, double* r) {
+  r[0] = a[1] * b[2] - a[2] * b[1];
+  r[1] = a[2] * b[0] - a[0] * b[2];
+  r[2] = a[0] * b[1] - a[1] * b[0];
+}
+bool UnitVec(double* v);
+
+void ResetGeoTols();
+void ResetGeoState();
 void InitGeoState();
+void ResetMoveState();
+// Empties the scene's state: InitGeoState, then ResetMoveState. The faces and
+// rbpfl keep their values.
+void ResetScene();
+
+// ---------------------------------------------------------------------------
+// Node primitives and vector operations. Node arguments are node numbers; an
+// operation marked "new" takes one node for its result and answers its number,
+// or -1 when the node area is full or an argument is out of range.
+
+int32_t NewNode(double x, double y, double z);
+int32_t NewNodeXYZ(double x, double y, double z);
+int32_t NewNodeNum();
+void SetNode(int32_t n, double x, double y, double z);
+void CopyNode(int32_t a, int32_t b);          // node b := node a
+int32_t NodeCount();
+void NodeCountSet(int32_t n);
+double NodeX(int32_t n);
+double NodeY(int32_t n);
+double NodeZ(int32_t n);
+void BlkAxisPoiToNode(int32_t blk, int32_t p, int32_t n);
+void BlkAxisBakToNode(int32_t blk, int32_t p, int32_t n);
+
+int32_t AddNodes(int32_t a, int32_t b);             // new a + b
+int32_t SubNodes(int32_t a, int32_t b);             // new a - b
+int32_t SubNodesNew(int32_t a, int32_t b);          // new b - a
+int32_t AddDiffNode(int32_t a, int32_t b, int32_t c);   // new c + a - b
+void NegateNode(int32_t a);
+int NormalizeNode(int32_t a);                       // 1, or -1 when too short
+double NodeDot(int32_t a, int32_t b);
+double DotOf3Nodes(int32_t a, int32_t b, int32_t c);    // (b - a) . (c - a)
+double DotNodeDiff(int32_t a, int32_t b, int32_t c);    // a . (c - b)
+int32_t CrossNodes(int32_t a, int32_t b);           // new a x b
+int32_t NormalOf3Nodes(int32_t a, int32_t b, int32_t c);    // new (b - a) x (c - a)
+int32_t NormalOf3NodesW(int32_t a, int32_t b, int32_t c);
+int32_t NormalPoiOf3Nodes(int32_t a, int32_t b, int32_t c); // new a + (b - a) x (c - a)
+double NodeDistance(int32_t a, int32_t b);
+double NodeDistanceW(int32_t a, int32_t b);
+double NodeDist2(int32_t a, int32_t b);
+int32_t MidNode(int32_t a, int32_t b);
+int32_t CentroidOf3Nodes(int32_t a, int32_t b, int32_t c);
+int32_t PoiOnLineRatio(int32_t a, int32_t b, double t);     // new a + t (b - a)
+int32_t PerpendicularFoot(int32_t a, int32_t b, int32_t c); // new foot of c on the line a-b
+
+// Comparisons, 1 or 0.
+int NodesEqual(int32_t a, int32_t b);
+int NodesEqualWithin(int32_t a, int32_t b, double d);
+int NodeEqualsXYZ(int32_t a, double x, double y, double z);
+int NodeNearXYZ(int32_t a, double x, double y, double z);
+int PoisEqual(double x1, double y1, double z1, double x2, double y2, double z2);
+int IfNodeInSegment(int32_t a, int32_t b, int32_t c);
+int IfDotNotNegative(int32_t a, int32_t b);
+
+// The plane and line registers.
+int32_t SetPlaneNodes(int32_t a, int32_t b, int32_t c);
+void SwapPlanes();
+int IfLineOk();
+int IfLine2Ok();
+int IfPlaneOk();
+int IfPlane2Ok();
+int IfLine2OnLine();
+int IfPlane2OnPlane();
+int32_t ProjectNodeOnPlane(int32_t a);
+int32_t PlaneCrossPoi(int32_t a);
+int CrossPlanes();
+int32_t CrossLines();
+int32_t CrossOf2Lines(int32_t a, int32_t b, int32_t c, int32_t d);
+int If2LinesCross(int32_t a, int32_t b, int32_t c, int32_t d);
+int TripleSign(int32_t a, int32_t b, int32_t c, int32_t d);
+int32_t NodePairAcross(int32_t a, int32_t b, int32_t c);
+void OrderNodePairBySide(int32_t a, int32_t b, int32_t c, int32_t d);
+
+// Constructions from nodes and faces.
+int32_t SetFaceTriangle(int32_t f, int32_t b, int32_t c, int32_t d);
+int NodeCloserThan(int32_t a, int32_t b, int32_t c, double d);
+int32_t FaceEdgeMidNode(int32_t f, int32_t a, int32_t b);
+double CrossLineFaceEdges(int32_t f, int32_t b, int32_t c);
+
+// Dumps.
+void ShowNode(int32_t n);
+void ShowNodeTr(int32_t n);
+int ShowNodeTrace(int32_t n);
+void ShowRgh();
+void ShowPlanes();
+
+// ---------------------------------------------------------------------------
+// Faces and axes.
+//
+// Vertex k of a face or work polyline starts at double index 3k.
+
+extern double rbary[FaceLen], rbary2[FaceLen];   // work polylines
+
+int FaceNormal(int32_t f);
+int IfNormalsAlign(int32_t a, int32_t b, double t);
+int FaceBBox(int32_t f);
+double FaceSize(int32_t f);
+int InvtFace(int32_t f);
+int ClearFaceVal(int32_t f, int32_t i);
+int MaxFaceNum();
+void FaceVertexToNode(int32_t f, int32_t i, int32_t n);
+int SameVertex2Faces(int32_t a, int32_t i, int32_t b, int32_t j);
+int SameVertexInFace(int32_t f, int32_t i, int32_t j);
+int SameRbaryVertex(int32_t i, int32_t j);
+double RbaryVertexDist2(int32_t i, int32_t j);
+void FaceToRbary(int32_t f);
+void RbaryToFace(int32_t f);
+void DelFaceVertex(int32_t f, int32_t i);
+void DelRbaryVertex(int32_t i);
+
+int KeepBlkAxis(int32_t blk);
+int BlkAxisPoiShift(int32_t blk, int32_t a, int32_t b);
+int32_t ProjectNodeOn3Nodes(int32_t n, int32_t p, int32_t q, int32_t r);
+
+// The block number of a name word (its "cBlkNum" value, rounded), 0 when it
+// has none.
+int32_t BlockNumberOf(uint32_t name);
+int32_t GroupOfBlk(int32_t blk);
+
+double NowTime();
+void ShowNowTime(double v);
+void TraceCellRow(uint32_t cell);
+void ShowFace(int32_t f);
+void ShowRbpfLp(int32_t f);
+
+// ---------------------------------------------------------------------------
+// Rotations about an axis.
+
+extern double rbRotPoi[3];       // the point RotPoiAroundAxis turned last
+extern int16_t rbBlkn;           // pivot block of MovePoints; -1 selects rbMoveFrame
+extern double rbMoveFrame[9];    // origin, x end, y side
+extern int32_t rbMoveFrameSet;   // 1: MovePoints reuses the matrices it built
+extern double rbMovedPoi[3];
+extern double rbMovePoiXYZ[3];   // the shift of mode 0
+inline constexpr int RbupMax = 198;
+extern int16_t rbup[RbupMax + 1];   // a block and every block above it, ended by -1
+
+int RotPoiAroundAxis(int32_t a, int32_t b, double deg, double x, double y, double z);
+int IfNodeOnLine(int32_t a, int32_t b, int32_t c);
+int AxisFrameOf2Nodes(int32_t a, int32_t b, int32_t c);
+void MovePoints(double x, double y, double z, int mode);
+int RotBlkLowAx(int32_t blk, int mode, double deg);
+void RotateBlockAboutLowerAxis(int32_t blk, int mode, double deg);
+void CollectRbup(int32_t blk);
+int RotateBodySide(int32_t blk, int mode, double deg);
+void NodeToBlkAxisPoi(int32_t n, int32_t blk, int32_t p);
+void NodeToBlkAxisBak(int32_t n, int32_t blk, int32_t p);
+void CopyBlkAxisPois(int32_t a, int32_t b, int32_t c, int32_t d);
+void CopyAllBlkAxisToBak();
+int OrthoBlkAxisPois(int32_t blk, int32_t b);

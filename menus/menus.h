@@ -1,15 +1,135 @@
 // Menus, scroll boards, registers and commands: what other subsystems call.
 #pragma once
 
-// Display switches and mesh switches to their start values.
-void IniDispSws();
+#include <cstdint>
 
-// The registers A, B, C... of the commands, set unset.
+// ---------------------------------------------------------------------------
+// Registers. Entries 0, 1 and 2 of each family are the registers A, B and C;
+// an entry whose first value lies within 0.5 of RegUnset is unset.
+
+extern int32_t BlkDef[20];
+extern double PoiDef[40][3];
+extern double VecDef[20][6];
+extern double LinkDef[20][6];
+extern double VarDef[20];
+extern int32_t FaceDef[20];
+extern uint32_t AnsArray[101];   // the answer array, entries 1 to 100, 0 ends the list
+
 void ClrFaceDefs();
 void ClrPoiDefs2();
 void ClrLinkDefs();
 void ClrBlkDefs();
 void ClrVarDefs();
 
-// The scroll board: its window, its board word and its open flag.
+// ---------------------------------------------------------------------------
+// Display switches.
+
+// Display switches and mesh switches to their start values.
+void IniDispSws();
+int IniDispSw();
+
+// ---------------------------------------------------------------------------
+// Scroll boards.
+
+// The scroll board: its window, its board word and its open flag; the width
+// of its window and its two line counts.
 extern int ScrollWin, ScrollBoard, ScrollOpen;
+extern int SBWidth, SBLines1, SBLines2;
+
+void SBKeyAc(int win, int board);
+void SBComndName(int win, int board);
+
+// ---------------------------------------------------------------------------
+// Commands.
+
+// The number of the next automatic block name.
+extern int32_t iNextNewBlkNameNth;
+
+// Runs the menu command of that number; a1 to a4 are handed on to the key
+// menus. Commands not built yet say so in the current message window.
+void DoMenuCommand(int id, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0);
+// The sentence window's buttons and its opening.
+void ButtonClickDispatch();
+// Shows that a command is not built yet: "NotYetAvailable.<what>=<n>" in the
+// current message window and in the trace.
+void NotYetAvailable(const char* what, long n);
+
+// ---------------------------------------------------------------------------
+// Help.
+
+// The help of a menu item in the current message window, in the language of
+// the control file.
+void HelpMsg(int id);
+// The screen of ten general hints (menu command 581).
+void HelpScreen();
+
+// ---------------------------------------------------------------------------
+// Registers and the answer array.
+//
+// Entries 0, 1 and 2 of each register family are the registers A, B and C.
+// An index is unsigned: any index at or above the count of its family is out
+// of range. A cleared entry holds the unset mark RegUnset (for a point,
+// vector or link only its first co-ordinate); readers compare with it.
+
+// The tables BlkDef, PoiDef, VecDef (start x, y, z, then end x, y, z),
+// LinkDef, VarDef (16: the active motion name, 17: the paused one), FaceDef
+// and AnsArray are declared above; these are their sizes and the rest.
+
+inline constexpr uint32_t NBlkDef = 20, NPoiDef = 40, NVecDef = 20, NLinkDef = 20;
+inline constexpr uint32_t NVarDef = 20, NFaceDef = 20, NStrDef = 10, StrDefLen = 100;
+inline constexpr uint32_t NAnsAry = 100;   // AnsArray entries 1 to 100
+
+extern char StrDef[NStrDef][StrDefLen];
+
+// The answer array's save copy (save entry i holds answer entry i + 1), and
+// three areas that keep copies of the query answer array.
+extern uint32_t AnsArySave[NAnsAry];
+extern uint32_t AnsAryArea5[NAnsAry], AnsAryArea6[NAnsAry], AnsAryArea7[NAnsAry];
+// The answers of the last query for the answer array, from index 0, ended by
+// 0. Kept here until the interpreter's query routines that fill it are built.
+extern uint32_t QueryAnsAry[NAnsAry];
+
+extern double FloatNumAccumlater;
+extern double PointAccumlater[3];
+extern double VectorAccumlater[6];
+extern int CmdEchoSw;   // 1: the register commands echo their work
+
+// The line of the sentence box being edited, which the string registers
+// exchange their text with. Kept here until the sentence window is built.
+extern char TSenEditLine[StrDefLen];
+
+// The accessors: each checks its index first; out of range it writes one trace
+// line, changes nothing and gives 0.
+uint32_t GetBlkDef(uint32_t n);
+int PutBlkDef(uint32_t v, uint32_t n);
+int GetPoiDef(uint32_t n);
+int PutPoiDef(double x, double y, double z, uint32_t n);
+int MovePoiInPoiDef(uint32_t n1, uint32_t n2);
+double GetVarDef(uint32_t n);
+int PutVarDef(double v, uint32_t n);
+int GetVecDef(uint32_t n);
+int PutVecDef(double x1, double y1, double z1, double x2, double y2, double z2, uint32_t n);
+int PutVecDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n);
+int GetLinkDef(uint32_t n);
+int PutLinkDef(double x1, double y1, double z1, double x2, double y2, double z2, uint32_t n);
+int PutLinkDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n);
+uint32_t GetFaceDef(uint32_t n);
+int iPutFaceDef(uint32_t v, uint32_t n);
+int GetStrDef(uint32_t n);
+int PutStrDef(uint32_t n);
+uint32_t GetFromAnsAry(uint32_t n);
+int PutToAnsAry(uint32_t v, uint32_t n);
+
+// Copies between the answer array and its neighbours.
+int AnsAryToFromSave(int sw);
+int AnsAryToFromVarDef(int sw);
+int AnsAryToFromBlkDef(int sw);
+int AcmToFromAnsAry(int sw, uint32_t n);
+int GetiAnsAryToAcm(uint32_t n);
+int PutAcmNumToiAnsAry(uint32_t n);
+void QueryToAnsAry();
+
+// Displays and the echo of a word code into a window text.
+int ShowAnsAry();
+void ShowAccumlaters(int wn);
+int WrAdWTxtCd3(int wn, uint32_t code);

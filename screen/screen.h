@@ -72,32 +72,273 @@ void Delay(unsigned n);
 extern void (*DelayHook)(unsigned n);
 
 // ---------------------------------------------------------------------------
-// Windows: the least the shell needs until the window system is built.
+// The window table.
+//
+// Windows 1 to 29 are drawn by the system itself inside the one view; number 0
+// means no window (and, to the window-text operations, the current message
+// window). Windows 26 to 29 also keep the item lists of the four user-menu
+// templates and are never put on the z-order stack. A rectangle is left, top,
+// width and height in client pixels.
 
-extern char WinText[30][400];
-extern int WinLeft[30], WinTop[30], WinWidth[30], WinHeight[30];
-extern int iWn1stTx;     // the current message window
+inline constexpr int NWin = 30;        // window numbers 0 to 29
+inline constexpr int NWinItems = 30;   // item ids per menu window
+inline constexpr int NZStack = 30;     // entries of the z-order stack
+inline constexpr int ZStackMax = 26;   // windows the stack holds at most
+inline constexpr int NIconPlaces = 8;
+
+// Window kinds as stored.
+inline constexpr int WkGraphic = 1, WkText = 2, WkMenu = 3, WkCommand = 4, WkSenBox1 = 5,
+                     WkSmallBox = 6, WkSenBox2 = 7, WkSentence = 10, WkScroll = 11;
+// Window states.
+inline constexpr int WsNormal = 1, WsMax = 2, WsMin = 3;
+// Item ids of menu lines.
+inline constexpr int ItemEmpty = 10000;   // an empty line
+inline constexpr int ItemUMenu = 4000;    // user-menu items from here
+
+extern int WinKind[NWin];
+extern int WinLeft[NWin], WinTop[NWin], WinWidth[NWin], WinHeight[NWin];
+extern int WinState[NWin];
+extern int WinSvLeft[NWin], WinSvTop[NWin], WinSvWidth[NWin], WinSvHeight[NWin];
+extern int WinIconX[NWin], WinIconY[NWin];
+extern int WinTxWin[NWin];              // the text window of a graphic window of a pair
+extern int WinTag[NWin];
+extern int WinLines[NWin];              // lines of a menu window
+extern int WinItems[NWin][NWinItems];   // item id of each line of a menu window
+extern int WinInterBox[NWin];           // interaction box shown in a box window
+extern char WinText[NWin][400];
+
+extern int ZStack[NZStack];   // drawing order, bottom first, ended by the first 0
+
 extern int CurGWin;      // the current graphic window
+extern int iWn1stTx;     // the current message window (the text window of the pair)
 extern int HitWin;       // the active window
-extern int TopGWin;      // the topmost graphic window
+extern int TopGWin;      // the topmost graphic window on the stack
+extern int StatusWin;    // the status text window, 0 when none
+extern int IBoxWin;      // the window of the open interaction box
+extern int DragMode;     // 0 none, 4 a move, 5 a resize under way
+extern int DragX, DragY; // where the drag started
+extern int CascadeX, CascadeY;   // where the next graphic or text window opens
+extern int IconPlaceX[NIconPlaces], IconPlaceUsed[NIconPlaces], IconPlaceOwner[NIconPlaces];
+extern int BigMenuMode;  // 1: the menu with the enlarge item is drawn 140 wide
+
+// Layout values, set when the interface starts.
+extern int TitleBarH, WinBtnW, WinBtnH;
+extern int GWinW, GWinH, TWinW, TWinH;
+extern int MenuWinW, BigMenuWinW, MenuLineH;
+extern int CmdWinW, CmdWinH;
+extern int TBoxX, TBoxY, TBoxW, TBoxH;   // the text box
+extern int SBoxX, SBoxY, SBoxW, SBoxH;   // the small box; its place follows a moved box
+extern int IconW, IconH, IconRowY;
+extern int MinWinW, MinWinH;
+// Text metrics inside windows.
+extern int TxtCellW, TxtCellH;   // cell of wrapped printing, 12 x 22
+extern int TxtOffX, TxtOffY;     // text origin inside a window, 2 and 18
+extern int SenLineStep;          // line step of the three-line printing, 16
+
+// A window number that may index the table (1 to 29).
+inline bool WnOk(int wn) { return wn > 0 && wn < NWin; }
+// A pixel sum worked in 64 bits, held to the 32-bit range: windows may be
+// dragged to any client pixel.
+inline int Sat(int64_t v) {
+  return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v;
+}
+
+void IniWinTable();   // the layout values, the cascade and the icon places
+
+// Creation and closing.
+int GenWin(int type, int x, int y, int tag, int lines, int box);
+int OpenMenuWin(int type, int tag, int box);
+void CloseWin(int wn);
+
+// Drawing of frames.
+void CLRW(int wn);
+void DrwWinFrame(int wn);
+void DrwSizeGrip(int wn);
+void DrwIcon(int wn, int button);
+void DrawColLine(int colour, int x1, int y1, int x2, int y2);
+void DrawCrossMark(int colour, int x, int y, int d);
+void FillRasterRect(int x0, int y0, int x1, int y1, int value);
+
+// State changes (each redraws all windows).
+void MoveWin(int x0, int y0, int x1, int y1, int wn);
+void ResizeWin(int x0, int y0, int x1, int y1, int wn);
+void MinimizeWin(int wn);
+void RestoreWin(int wn);
+void MaximizeWin(int wn);
+void SetWinMaxState(int wn);
+int UprBarCMC(int wn, int mode);
+
+// Hit tests.
+int IfPoiInRect(int x, int y, int left, int top, int width, int height);
+int IfPoiInWin(int x, int y, int wn);
+int IfWinsOverlap(int a, int b);
+int HitWinInZStack(int x, int y);
+int HitWinIcon(int x, int y);
+int HitWinButtons(int wn, int x, int y);
+int HitMenuItem(int wn, int x, int y);
+int FindMenuWinOf542();
+
+// Icon places.
+int TakeIconPlace(int wn);
+int FreeIconPlace(int wn);
+
+// The z-order stack.
+int PushZStack(int wn);
+int TopOfZStack();
+void RemoveFromZStack(int wn);
+int IfInZStack(int wn);
+void ClrZStack();
+void CloseAllInZStack();
+void ClrWinArgs();
+
+// ---------------------------------------------------------------------------
+// Window texts and the status line. A text holds at most 397 characters (398
+// through AddWnSym); the setters return 1 when the whole text was stored.
+
+extern int CornerTxtSw;    // 1: ShwT prints every text as corner text
+extern int WinLineChars;   // characters per line of PrnWinLines
 
 int PutWnTxt(int wn, const char* text);
+int AddWnTxt(int wn, const char* text);
+int AddWnSym(int wn, int code);
+int AddWnFloat(int wn, double value);
+int AddWnInt(int wn, uint32_t n);
+void ClrWnTxt(int wn);
+void ClrAllWnTxt();
 void ShwT(int wn);
-void DrawWindows();
-void RedrawAllBitMap();
+void PrnTextInWin(int wn, const char* text, int line);
+void PrnWnTxtFrom(int wn, int line);
+void PrnWnTxtTop(int wn);
+void PutLineText(int wn, const char* text, int column, int line);
 void ShowStatusSw();
-void DefUprBar();
-void IniWinAxis(int wn);
+void OpenTWinDispS();
+void DispStatus(int wn);
+
+// ---------------------------------------------------------------------------
+// Menu windows, menu names and menu contents.
+
+inline constexpr int NMenuNames = 700;
+extern char MenuNameTable[NMenuNames][20];
+extern int CandUNum[40];
+extern int LastMenuX, LastMenuY;   // where the last menu name was printed
+extern int UMenuBoxWin[4];         // the window of each user-menu box, 0 none
+
+int PutMenuName(int id, const char* name);
+void PutMenuBox(int wn);
+void ClrMenuItemIds(int wn);
+void PrnMenuIds(int wn);
 void ClrCandUNum();
+void AddCandUNum(int n);
+void ShowCandUNums();
+void DefMenuItems(int menu);
+void CopyMenuItemIds(int from, int to);
+// The fixed lines of the user-menu templates of boxes 2 to 4, set when the
+// interface starts.
+void IniUMenuTemplates();
+// The name of an item in the given language (0 English, 1 Japanese) as the
+// menus define it; nullptr for an id no menu names.
+const char* MenuItemName(int id, int language);
+void IniUserPart();
+void WrtUMItem(int id);
+
+// ---------------------------------------------------------------------------
+// The upper bar and the interaction boxes.
+
+inline constexpr int NIBox = 20;
+struct IBoxDef {
+  char name[40];
+  int fields;
+  char label[20][40];
+  int fx[20], fy[20], fw[20], fh[20];
+  int titleX, titleY;
+  int buttonX, buttonY;
+};
+extern IBoxDef IBox[NIBox];
+extern double IBFieldVal[20];
+extern int IBCurField, IBFieldPicked, IBoxCmd;
+
+void DefUprBar();
 void IniWinLayout();
+int DefInterBoxes();
+void CopyIBoxLayout(int from, int to);
+void SetIBoxName(int box, const char* name);
+void SetIBoxLabel(int box, int field, const char* label);
+int OpenKeyInBox(int box);
+void DrawInterBox(int wn);
+int KeyToFieldNum(int c);
+void PutLetterInKeyInLine(int code);
 void ClrBalloonCounts();
 void ClrMassPoiCounts();
-void ClrScanLines();
-void ClrPoiDefs();
-void IniUserPart();
+
+// ---------------------------------------------------------------------------
+// Redrawing the windows.
+
+extern int GWinCount;     // graphic windows met by the last redraw
+extern int UseBitMapSw;   // 1: the step redraws through the memory bitmap
+extern int DrawMode;      // 0 all edges, 1 no back faces, 2 painted
+extern int TraceWinSw;
+extern double MarkPoi[3];
+extern int MarkPoiSw;
+extern int VecFromASw;
+
+// The display switches of the register and scene displays (a pen code is 1
+// red, 2 green, anything else blue).
+extern int DrawBlkSel, FaceColour, MarkBlk, MarkBlkColour, BlkNameSw;
+extern int BlkDefSw, BlkDefColour, BlkDefLabelSw;
+extern int FaceDefSw, FaceDefColour, FaceDefLabelSw;
+extern int PoiDefSw, PoiDefColour, PoiDefLabelSw;
+extern int VecDefSw, VecDefColour, VecDefLabelSw;
+extern int LinkDefSw, LinkDefColour, LinkDefLabelSw;
+extern int AxisMode, AxisColourX, AxisColourY, AxisColourZ, AxisLabelSw;
+extern int BlnSw, BlnColour, BlnLabelSw;
+extern int MassSw, MassColour, MassLabelSw;
+// Further display words that the display dialogs set: every block and the
+// second block, the frame of block b (with its size), the mesh and the mesh
+// point list.
+extern int BlkDispSw, BlkDispColour, BlkDispLabelSw;
+extern int Blk2DispSw, Blk2DispColour, Blk2DispLabelSw;
+extern int AxisBSw, AxisBSize, AxisBColour;
+extern int MeshSw, MeshColour, PoiOnMeshSw, PoiWorkColour;
+extern double MarkSizeFactor;
+
+void RedrawAllWindows();
+void RedrawAllBitMap();
+void DrawWindows();
+void Draw1Win(int wn);
+void DrwWinOverlay(int wn);
+void DispBlkDefAll(int wn);
+void DrawWinAllSw(int wn);
 // Display switches of the register and scene displays after the ESC reset.
 void ResetDispSwsEsc();
 
-extern int RedrawCount;      // the redraw counter (2 or more: plain redraw)
-extern int PaintDispSw;      // the painted-display switch
-extern int DrawMode;         // 0 all edges, 1 no back faces, 2 painted
+// ---------------------------------------------------------------------------
+// Parts of the drawing not built yet: views, scene layers, the painter. With
+// an empty scene and unset registers they have nothing to draw.
+
+extern unsigned char VdmBitMap[1200 * 800];
+extern int iVdmx, iVdmy;
+void IniWinAxis(int wn);
+void ClrBitMap();
+void DrawBitMapL();
+void ClrScanLines();
+void ClrPoiDefs();
+void RPF(int wn);
+void PaintWinByView(int wn);
+void DispBOnRbBlkDef(int wn);
+void DispFaceDef(int wn);
+void DispLinkDef(int wn);
+void DispPoiDef(int wn);
+void DispVecDef(int wn);
+void DrawVcFrmPANE(int wn);
+void DispAxisWcs(int wn);
+void DispBaloon(int wn, double h);
+void DispMass(int wn, double h);
+void DispMeshGrid(int wn);
+void DrwPoiMark(int wn, double x, double y, double z);
+void DispMeshMarks(int wn, int type);
+// The crossing of the ray picking, and the picking itself: 1 when the line of
+// sight through the clicked pixel crosses a face plane of the block.
+extern double CrsPoi[3];
+int CrsMLinBlkPln(int wn, int blk);
+// The world point of window co-ordinates (x, y, z) of a window's view.
+void WinCood2WCS(int wn, double x, double y, double z, double out[3]);

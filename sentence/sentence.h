@@ -8,7 +8,26 @@ void TSenIniParam();
 void DefSIWButtons();
 void ClrBoxSave();
 
-// The sentence window and its key owner.
+// The sentence window and its key owner, its candidate flag and two words of
+// its state that the ESC key clears.
 extern int SIWWin, SIWBoxWin, SIWmode, SIWKeyOwner, SenModeSw;
+extern int SenCandFlag, SenStateWord1, SenStateWord2;
 // 1 once "JTlanCodes.txt" has run in this run.
 extern int TlanCodesDone;
+
+// The rectangles of the sentence input window and of the first box inside it.
+extern int SIWLeft, SIWTop, SIWWidth, SIWHeight;
+extern int SIWBoxLeft, SIWBoxTop, SIWBoxWidth, SIWBoxHeight;
+
+// The automatic-argument state and the candidate-block display switch.
+extern int AuAModeSw, AuASmallAreaSw, iAuANum, iAuANthInArg, CandBlkDispSw;
+
+// Drawing the sentence window and the buttons of one of its boxes.
+void DrawSIW(int wn);
+void DrawSIWRTB(int wn);
+// The command accumulator: the right-click function of input mode 0.
+void DoComAcm2();
+// A digit key of the one-key mode: runs the item of that digit of the menu
+// that holds the enlarge item. 2 for a menu item, 1 for a user-menu item, 0
+// when nothing ran.
+int DoFuncOneKeyInp(int key);

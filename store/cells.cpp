@@ -11,9 +11,11 @@
 // store must hand out the same cells. Nothing here takes a cell that the
 // described walk would not take, and a refused operation takes none.
 //
-// Every walk stops at a link of 0 or of DDTC or more, and no walk takes more
-// than DDTC steps: a ring cannot be longer, so a longer walk is going round a
-// damaged ring that never comes back to its head.
+// Every walk stops at a link of 0 or of DDTC or more and carries a LoopGuard,
+// so a damaged ring that never comes back to its head ends the walk too. An
+// operation that releases a whole ring walks it first and releases nothing
+// when it does not close; one that takes several cells makes sure of all of
+// them before it takes the first.
 #include <cstdio>
 #include <cstring>
 
@@ -207,7 +209,7 @@ void oDelRing(UL head) {
   int why = 0;
   UL last = RingLast(head, &why);
   if (last == 0) {
-    ErMsgN("Er.oDelRing=%ld", (long)head);
+    ErMsg("Er.oDelRing");
     return;
   }
   UL c = head;
@@ -251,14 +253,11 @@ void oValiDelRing(UL head) {
 
 void tdelarray() {
   UL head = tb;
-  if (head == 0 || head >= DDTC || te[head] == TeFree) {
-    ErMsgN("Er.OvrArea.tdelarray=%ld", (long)head);
-    return;
-  }
   int why = 0;
-  UL last = RingLast(head, &why);
+  UL last = 0;
+  if (head != 0 && head < DDTC && te[head] != TeFree) last = RingLast(head, &why);
   if (last == 0) {
-    ErMsgN("Er.OvrArea.tdelarray=%ld", (long)head);
+    ErMsg("Er.OvrArea.tdelarray");
     return;
   }
   UL c = head;
@@ -530,7 +529,7 @@ void AtrValsToAry(UL object, UL ring) {
 void GetCellS() { tbs = tb < DDTC ? (US)(tsf[tb] >> 12) : 0; }
 void GetCellF() { tbf = tb < DDTC ? (US)(tsf[tb] & 0xFFF) : 0; }
 void PutCellF() {
-  if (tb == 0 || tb >= DDTC) return;
+  if (tb == 0 || tb >= tzmx || tb >= DDTC) return;  // cells from tzmx up stay 0
   tsf[tb] = (US)((tsf[tb] & 0xF000) | tbf);
 }
 

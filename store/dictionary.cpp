@@ -141,8 +141,8 @@ UL LookupWord() {
       return 0;
     }
     UL e = tp[at];
-    for (UL n = 0; e != h; n++) {
-      if (!LinkOk(e) || n >= DDTC) {
+    for (LoopGuard g; e != h;) {
+      if (!LinkOk(e) || g.Looped(e)) {
         ErMsgN("Er.DicChain=%ld", (long)h);
         return 0;
       }
@@ -170,8 +170,8 @@ UL LookupWord() {
     if (h == 0) return 0;
   }
   UL last = prev ? prev : tp[h];  // walk on from the last entry to the ring's end
-  for (UL n = 0; tp[last] != h; n++) {
-    if (!LinkOk(tp[last]) || n >= DDTC) {
+  for (LoopGuard g; tp[last] != h;) {
+    if (!LinkOk(tp[last]) || g.Looped(last)) {
       ErMsgN("Er.DicChain=%ld", (long)h);
       return 0;
     }

@@ -354,7 +354,14 @@ void ImbedDelVar(UL ring, UL v) {
   tim();
 }
 
+static int iProgramRing(UL ring, const char* fmt) {
+  if (ring != 0 && ring < DDTC && te[ring] != TeFree) return 1;
+  ErMsgN(fmt, (long)ring);
+  return 0;
+}
+
 void LocalNumVar(UL ring, UL old) {
+  if (!iProgramRing(ring, "Er.LocalNumVar=%ld")) return;
   UL nw = NewLocal(0);
   if (nw == 0) return;
   UL r = ReplaceVarInHead(ring, old, nw, 0);
@@ -362,6 +369,7 @@ void LocalNumVar(UL ring, UL old) {
 }
 
 void LocalListVar(UL ring, UL old) {
+  if (!iProgramRing(ring, "Er.LocalListVar=%ld")) return;
   UL nw = NewLocal(1);
   if (nw == 0) return;
   UL r = ReplaceVarInHead(ring, old, nw, 1);

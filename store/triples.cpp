@@ -112,7 +112,7 @@ static bool HasQuoteCell(UL cell) {
 }
 
 void StampValCell(UL cell, int mode) {
-  if (cell == 0 || cell >= DDTC) return;
+  if (cell == 0 || cell >= tzmx || cell >= DDTC) return;
   tt[cell] = LogicalTime;
   US f = tsf[cell] & 0xFFF;
   if (mode == 1) f = 1;
@@ -137,31 +137,36 @@ void LogicalTimeTick() {
 static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
   UL p = o, c = tp[o];
   *bad = false;
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == o) break;
-    if (!LinkOk(c)) {
+  for (LoopGuard g;;) {
+    if (c == o || (LinkOk(c) && IsBackLink(c))) {
+      *before = p;
+      return 0;
+    }
+    if (!LinkOk(c) || g.Looped(c)) {
       *bad = true;
       return 0;
     }
-    if (IsBackLink(c)) break;
-    if (te[c] == TeAtr && tc[c] == a) {
+    if (tc[c] == a && te[c] == TeAtr) {
       *before = p;
       return c;
     }
     p = c;
     c = tp[c];
   }
-  *before = p;
-  return 0;
 }
 
 // The value cell of the run after atr that a repeated put of v re-stamps (not
 // quoted, new-cell switch off), or 0; *last is the last run cell.
-static UL FindRestamp(UL o, UL atr, UL v, UL* last) {
+static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
   UL found = 0;
   UL p = atr, c = tp[atr];
-  for (LoopGuard g; !g.Looped(c);) {
+  *bad = false;
+  for (LoopGuard g;;) {
     if (c == o || !LinkOk(c) || !IsRun(c)) break;
+    if (g.Looped(c)) {
+      *bad = true;
+      return 0;
+    }
     if (!found && !NewCellSw && te[c] == TeVal && tc[c] == v) {
       UL nx = tp[c];
       if (!(LinkOk(nx) && te[nx] == TeQuote)) found = c;
@@ -180,7 +185,7 @@ static UL ValLinkPlace(UL v, UL o) {
   for (LoopGuard g; !g.Looped(c);) {
     if (c == v) return p;
     if (!LinkOk(c)) return 0;
-    if (te[c] == TeValLink && tc[c] == o) return 0;
+    if (tc[c] == o && te[c] == TeValLink) return 0;
     if (te[c] == TeAtrLink) return p;
     p = c;
     c = tp[c];
@@ -194,7 +199,7 @@ static UL AtrLinkPlace(UL a, UL o) {
   for (LoopGuard g; !g.Looped(c);) {
     if (c == a) return p;
     if (!LinkOk(c)) return 0;
-    if (te[c] == TeAtrLink && tc[c] == o) return 0;
+    if (tc[c] == o && te[c] == TeAtrLink) return 0;  // the value first: most cells differ in it
     p = c;
     c = tp[c];
   }
@@ -210,7 +215,7 @@ static UL StoreCells(UL o, UL a, UL v, bool freshV) {
   UL atr = FindAtrRun(o, a, &before, &bad);
   if (bad) return 0;
   if (!atr) n += 2;
-  else if (freshV || IsSeqAtr(a) || !FindRestamp(o, atr, v, &last)) n += 1;
+  else if (freshV || IsSeqAtr(a) || !FindRestamp(o, atr, v, &last, &bad)) n += 1;
   if (VLinkSw && (freshV || (IsRingHead(v) && ValLinkPlace(v, o)))) n++;
   if (ALinkSw && IsRingHead(a) && AtrLinkPlace(a, o)) n++;
   return n;
@@ -269,7 +274,11 @@ void StoreTriple() {
     StampValCell(cell, 1);
   } else {
     UL last = 0;
-    UL again = FindRestamp(o, atr, v, &last);
+    UL again = FindRestamp(o, atr, v, &last, &bad);
+    if (bad) {
+      ErMsgN("Er.StoreTriple.BadRing=%ld", (long)o);
+      return;
+    }
     if (!IsSeqAtr(a) && again) {
       cell = again;
       StampValCell(cell, 2);
@@ -301,7 +310,8 @@ void StoreTriple() {
 void stkr0() {
   UL keep = tv;
   if (IsNumericAttr(ta)) {
-    if (!iRoomFor(5)) {
+    UL upper = 5 + 2 + (VLinkSw ? 1 : 0) + (ALinkSw ? 1 : 0);
+    if (!iRoomFor(upper) && !iRoomFor(5 + StoreCells(to, ta, 0, true))) {
       ReportNoRoom();
       return;
     }
@@ -340,19 +350,19 @@ static void MakeAnsRings(AnsRings& r) {
       if (r.head[i]) oAA(r.head[i], RingScratch);
 }
 
+// Appends one answer, a cell to each of the five rings; false when a ring is
+// missing or the store has no room for the five cells (the rings stay in step).
 static bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
   if (r.full) return false;
-  UL n = 0;
   for (int i = 0; i < 5; i++)
-    if (r.head[i]) n++;
-  if (!iRoomFor(n)) {
+    if (!r.head[i]) return false;
+  if (!iRoomFor(5)) {
     ReportNoRoom();
     r.full = true;
     return false;
   }
   UL v[5] = {v1, v2, v3, v4, v5};
   for (int i = 0; i < 5; i++) {
-    if (!r.head[i]) continue;
     UL c = InsertCell(r.tail[i], TeList, v[i]);
     if (c) r.tail[i] = c;
   }
@@ -386,7 +396,7 @@ int tq3() {
   UL atr = 0;
   for (LoopGuard g; c != o && !g.Looped(c);) {
     if (!LinkOk(c)) return 0;
-    if (te[c] == TeAtr && tc[c] == ta) {
+    if (tc[c] == ta && te[c] == TeAtr) {
       atr = c;
       break;
     }
@@ -622,7 +632,7 @@ void tkw0() {
   if (!del) return;
   tb = delBefore;
   ter();
-  for (LoopGuard g; !g.Looped(c);) {
+  for (;;) {  // every turn releases a cell or ends
     UL x = tp[delBefore];
     if (x == o || !LinkOk(x) || !IsAttach(x)) break;
     tb = delBefore;
@@ -650,7 +660,7 @@ void DelObjAtr() {
     c = tp[c];
   }
   if (!atr) return;
-  for (LoopGuard g; !g.Looped(c);) {
+  for (;;) {  // every turn releases a cell or ends
     UL x = tp[atr];
     if (x == o || !LinkOk(x) || !IsRun(x)) break;
     if (IsVal(x)) DelVarRing(tc[x]);

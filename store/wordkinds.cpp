@@ -107,7 +107,7 @@ UL NextAtLevel(UL c, UL end) {
     if (depth == 0) {
       if (v == CdClose) {
         // the group the walk opened is closed: the element after it
-        for (UL m = 0; m < DDTC; m++) {
+        for (LoopGuard h; !h.Looped(c);) {
           c = tp[c];
           if (c == 0 || c >= tzmx || c == end) return 0;
           if (!IsVal(c)) continue;
@@ -132,7 +132,7 @@ UL NextAtLevel(UL c, UL end) {
 }
 
 UL WalkAtLevel(UL c, UL end) {
-  for (UL n = 0; c != 0 && c < tzmx && n < DDTC; n++) {
+  for (LoopGuard g; c != 0 && c < tzmx && !g.Looped(c);) {
     c = NextAtLevel(c, end);
     if (c == 0) return LevelStop;
   }
@@ -145,7 +145,7 @@ UL FindLastAtLevel(UL c) {
   if (!LinkOk(nx) || nx >= tzmx) return 0;
   if (IsVal(c) && IsVal(nx)) return c;
   UL cand = IsVal(c) ? nx : c;
-  for (LoopGuard g; !g.Looped(c);) {
+  for (LoopGuard g; !g.Looped(cand);) {
     UL x = tp[cand];
     if (x == 0 || x >= tzmx || x == c) return 0;
     if (!IsAttach(x)) return cand;
@@ -156,9 +156,12 @@ UL FindLastAtLevel(UL c) {
 
 void SpliceRun(UL a, UL b, UL c) {
   if (b == c) return;
-  if (a == 0 || a >= DDTC || b == 0 || b >= DDTC || c == 0 || c >= DDTC) {
-    ErMsgN("Er.SpliceRun=%ld", (long)(a >= DDTC || a == 0 ? a : b >= DDTC || b == 0 ? b : c));
-    return;
+  UL cells[3] = {a, b, c};
+  for (UL x : cells) {
+    if (x == 0 || x >= DDTC || te[x] == TeFree) {
+      ErMsgN("Er.SpliceRun=%ld", (long)x);
+      return;
+    }
   }
   UL pa = tp[a], pb = tp[b], pc = tp[c];
   tp[a] = pb;

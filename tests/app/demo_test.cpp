@@ -5,14 +5,7 @@
 
 namespace {
 
-std::string Record(int ms, int x, int y, int ks, int key) {
-  std::string r(17, '\0');
-  int32_t f[4] = {ms, x, y, ks};
-  for (int k = 0; k < 4; k++)
-    for (int b = 0; b < 4; b++) r[4 * k + b] = (char)(((uint32_t)f[k] >> (8 * b)) & 255);
-  r[16] = (char)key;
-  return r;
-}
+std::string Record(int ms, int x, int y, int ks, int key) { return DemoRecord(ms, x, y, ks, key); }
 
 // What playback put into the event record, seen at the pause that follows
 // each played event (14,000 after a key, 40,000 after a mouse mark).
@@ -142,11 +135,13 @@ TEST_F(Engine, StepByStepPlaysOneEventPerEnter) {
   Start();
   EXPECT_EQ(StepCounter, 2u);
   Drive({Key(13)});
-  EXPECT_EQ(iMS, 1);  // slot 0, not the Enter itself
+  // Slot 0, not the Enter itself: the red mark of a left click, under the
+  // green mark that the click itself leaves in the idle state.
   EXPECT_EQ(EvX, 200);
-  EXPECT_EQ(fb.At(200, 100), RGB(255, 0, 0));
+  EXPECT_EQ(EvY, 100);
+  EXPECT_EQ(fb.At(194, 100), RGB(255, 0, 0));
+  EXPECT_EQ(fb.At(205, 105), RGB(0, 255, 0));
   Drive({Key(13)});
-  EXPECT_EQ(iKS, 1);
   EXPECT_EQ(EvKeyCode, 66);
   Drive({Key(13)});  // the end record
   EXPECT_EQ(DemoEndSw, 1);

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "fixture.h"
 #include "screen/screen.h"
+#include "sentence/sentence.h"
 
 // Puts the engine back to the state before its first step.
 inline void ResetEngine() {
@@ -26,6 +27,11 @@ inline void ResetEngine() {
   ViewDC = nullptr;
   ClrDemoArea();
   SetPrnXY(10, 0);
+  // The window table as a new run finds it: no window on the stack.
+  ClrZStack();
+  ClrWinArgs();
+  SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = SenModeSw = 0;
+  InputMode = 1;
 }
 
 struct Engine : ::testing::Test {
@@ -54,6 +60,16 @@ struct Engine : ::testing::Test {
     return false;
   }
 };
+
+// One 17-byte record of a demonstration file.
+inline std::string DemoRecord(int ms, int x, int y, int ks, int key) {
+  std::string r(17, '\0');
+  int32_t f[4] = {ms, x, y, ks};
+  for (int k = 0; k < 4; k++)
+    for (int b = 0; b < 4; b++) r[4 * k + b] = (char)(((uint32_t)f[k] >> (8 * b)) & 255);
+  r[16] = (char)key;
+  return r;
+}
 
 inline HostEvent LDown(int x, int y) { return {HE_LDOWN, x, y, 0}; }
 inline HostEvent LUp(int x, int y) { return {HE_LUP, x, y, 0}; }

@@ -34,27 +34,20 @@ TEST_F(Engine, StepCounterCountsToTenAndHolds) {
   }
 }
 
+// What the view stores, as the recording of run mode 1 writes it before the
+// dispatcher uses the event up.
 TEST_F(Engine, EventRecordFields) {
+  WriteFileBytes("JCntrlMaiin.txt", "1000");
   Start();
   Drive({LDown(120, 80)});
-  EXPECT_EQ(iMS, 1);
-  EXPECT_EQ(EvX, 120);
-  EXPECT_EQ(EvY, 80);
-  EXPECT_EQ(iKS, 0);
   // A key keeps the point of the last mouse event and clears the mouse kind.
   Drive({Key(65)});
-  EXPECT_EQ(iKS, 1);
-  EXPECT_EQ(EvKeyCode, 65);
-  EXPECT_EQ(iMS, 0);
-  EXPECT_EQ(EvX, 120);
-  EXPECT_EQ(EvY, 80);
   // A mouse event clears the key fields.
   Drive({RDown(5, 6)});
-  EXPECT_EQ(iMS, 3);
-  EXPECT_EQ(iKS, 0);
-  EXPECT_EQ(EvKeyCode, 0);
   // Key codes are kept as their low byte.
   Drive({Key(0x1BE)});
+  EXPECT_EQ(ReadFileBytes("JDemo.b"), DemoRecord(1, 120, 80, 0, 0) + DemoRecord(0, 120, 80, 1, 65) +
+                                          DemoRecord(3, 5, 6, 0, 0) + DemoRecord(0, 5, 6, 1, 0xBE));
   EXPECT_EQ(EvKeyCode, 0xBE);
 }
 

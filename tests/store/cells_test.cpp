@@ -215,3 +215,46 @@ TEST(CodeOfTest, AddsHalfAndTruncates) {
   EXPECT_EQ(CodeOf(-1e300), 0u);
   EXPECT_EQ(CodeOf(4294967296.0 + 7), 7u);  // low 32 bits
 }
+
+namespace {
+unsigned gDelay = 0;
+}
+
+// A walk for the next value cell that meets none in 19,999 steps stands for a
+// function of "JTlanCodes.txt" reached from compiled code: it reports, pauses
+// and gives 0.
+TEST_F(CellsTest, NextValGivesUpAfterItsStepLimit) {
+  UL l = NewListRing();
+  for (int i = 0; i < 20005; i++) InsListCell(i, l);
+  gDelay = 0;
+  DelayHook = [](unsigned n) { gDelay = n; };
+  EXPECT_EQ(NextVal(l, 0), 0u);
+  EXPECT_EQ(gDelay, 60000u);
+  EXPECT_TRUE(Traced("\r\nErNextValOvr 20000.000"));
+  EXPECT_TRUE(Traced("FuncDefinedInJTlanCodesCannotBeCalledFromCompiledTLanFunc."));
+  EXPECT_TRUE(Traced("SBMenuCannotCallFuncDefinedInJTlanCodes."));
+  EXPECT_EQ(TextCursorY >= 200, true);
+  // within the limit the value cell is found
+  UL c = tp[l];
+  for (int i = 0; i < 100; i++) c = tp[c];
+  te[c] = TeVal;
+  EXPECT_EQ(NextVal(l, 0), c);
+}
+
+TEST_F(CellsTest, DelVarsInRingReleasesTheVariablesOnly) {
+  UL v1 = NewEmptyRing();
+  DefVar(v1);
+  UL v2 = NewEmptyRing();
+  DefVar(v2);
+  UL w = WordCode("cWordStays");
+  UL r = ListOf({v1, w, v2});
+  DelVarsInRing(r);
+  EXPECT_EQ(te[v1], 0);
+  EXPECT_EQ(te[v2], 0);
+  EXPECT_EQ(te[w], TeHead);
+  EXPECT_EQ(Elems(r), (std::vector<UL>{v1, w, v2}));
+  tb = r;
+  tdelarray();
+  EXPECT_EQ(tz, r);
+  EXPECT_EQ(te[r], 0);
+}

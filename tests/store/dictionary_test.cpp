@@ -69,20 +69,21 @@ TEST_F(DictionaryTest, EntryLayout) {
   EXPECT_EQ(h, 2141u);
   EXPECT_EQ(te[h], TeHead);
   EXPECT_EQ(tc[h], 1u);
-  EXPECT_EQ(Cells(h), (std::vector<UL>{2142, 2143, 2144, 2146, 2153, 2154, 2156}));
+  EXPECT_EQ(Cells(h), (std::vector<UL>{2142, 2143, 2144, 2146, 2147, 2148, 2150}));
   EXPECT_EQ(te[2142], TeAtr);
   EXPECT_EQ(tc[2142], 32u);
-  EXPECT_EQ(tc[2143], 2153u);  // anchor chain, ending at the head
-  EXPECT_EQ(tc[2153], h);
+  EXPECT_EQ(tc[2143], 2147u);  // anchor chain, ending at the head
+  EXPECT_EQ(tc[2147], h);
   EXPECT_EQ(tc[2144], (UL)'a' << 24);
-  EXPECT_EQ(tc[2154], ((UL)'a' << 24) | ((UL)'b' << 16));
+  EXPECT_EQ(tc[2148], ((UL)'a' << 24) | ((UL)'b' << 16));
   EXPECT_EQ(te[2146], TeMark);
   EXPECT_EQ(tc[2146], 2145u);
   EXPECT_EQ(te[2145], TeHead);
   EXPECT_EQ(tc[2145], 2143u);  // the code's way back to its text
   EXPECT_EQ(tp[2145], 2145u);
+  EXPECT_EQ(tc[2150], 2149u);
   EXPECT_EQ(Text(2145), "a");
-  EXPECT_EQ(Text(2155), "ab");
+  EXPECT_EQ(Text(2149), "ab");
 }
 
 TEST_F(DictionaryTest, BucketsByFirstAndThirdCharacter) {

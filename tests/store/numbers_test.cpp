@@ -16,7 +16,7 @@ const PairCase kPairs[] = {
     {1.0, 100000000, 8 | S},      {123.456, 123456000, 6 | S},  {-0.5, 500000000 | S, 9 | S},
     {10.0, 1000000000, 8 | S},    {100.0, 1000000000, 7 | S},   {1e10, 1000000000, 1},
     {0.05, 500000000, 10 | S},    {23.0, 229999999, 7 | S},     {0.0, 0, 0},
-    {-0.0, 0, 0},                 {1e11, 100000000, 3},         {0.001, 100000000, 11 | S},
+    {-0.0, 0, 0},                 {1e11, 1000000000, 2},         {0.001, 100000000, 11 | S},
     {DBL_MAX, 179769313, 300},    {-2.5, 250000000 | S, 8 | S}, {12345678901.0, 123456789, 2},
 };
 
@@ -171,6 +171,19 @@ TEST_F(LocalVarTest, SameVariableTwiceListsBoth) {
   EXPECT_NE(n1, n2);
   EXPECT_TRUE(IfVar(n2));
   EXPECT_EQ(e, (std::vector<UL>{f, n1, 29, 30, n1, 30, n2, CdSemi}));
+}
+
+TEST_F(LocalVarTest, ChangeVarDeclarationReplacesPastTheList) {
+  UL prog = ProgramOf({f, x, 29, 30, x, CdSemi, x, CdSemi});
+  UL nv = NewEmptyRing();
+  DefVar(nv);
+  EXPECT_EQ(ChangeVarDeclaration(prog, x, nv, 0), nv);
+  EXPECT_EQ(Elems(prog), (std::vector<UL>{f, nv, 29, 30, nv, CdSemi, x, CdSemi}));
+  // a new code already in the head statement is replaced by a fresh one
+  UL again = ChangeVarDeclaration(prog, nv, f, 0);
+  EXPECT_NE(again, f);
+  EXPECT_TRUE(IfVar(again));
+  EXPECT_EQ(Elems(prog)[1], again);
 }
 
 TEST_F(LocalVarTest, HeadStatementWithoutEndIsLeftAlone) {

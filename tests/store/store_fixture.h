@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class StoreTest : public ::testing::Test {
     gTextLog.clear();
   }
 
+
+ public:
   static std::string Trace() { return ReadFileBytes("TestOut.txt"); }
   static bool Traced(const std::string& s) { return Trace().find(s) != std::string::npos; }
   static bool Drawn(const std::string& s) {

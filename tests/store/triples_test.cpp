@@ -90,6 +90,23 @@ TEST_F(TriplesTest, SequenceAttributeAppendsEveryPutWithoutBackLinks) {
   EXPECT_EQ(Values(o, a), (std::vector<UL>{w, w}));
 }
 
+TEST_F(TriplesTest, ListValuesAndSequenceAttributesMakeNoBackLinks) {
+  UL l = ListOf({v, w});
+  Put(o, a, l);
+  EXPECT_EQ(Values(o, a), (std::vector<UL>{l}));
+  EXPECT_TRUE(Elems(a).empty());
+  EXPECT_EQ(Elems(l), (std::vector<UL>{v, w}));
+  // tq2 answers a sequence attribute once per equal value
+  Put(o2, CdSeq, v);
+  Put(o2, CdSeq, v);
+  to = o2;
+  tv = v;
+  VLinkSw = 1;
+  tq2();
+  EXPECT_EQ(Elems(u1h), (std::vector<UL>{CdSeq, CdSeq}));
+  FreeTq3Rings();
+}
+
 TEST_F(TriplesTest, ValueBackLinkStaysWhileAnyAttributeHasTheValue) {
   Put(o, a, v);
   Put(o, b, v);

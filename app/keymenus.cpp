@@ -1,0 +1,479 @@
+// Menu-id routing, the key menus and the display dialogs.
+//
+// A hit menu item goes to RouteMenuId while MenuExec is 1: it opens a
+// sub-menu, closes the menu window, or hands the id to the menu commands.
+// A key menu opens a small key box with its prompt and waits; the next key
+// comes back to it through the dispatcher's wait state and chooses a command
+// by its letter, which then goes on in the pick modes. The display dialogs
+// ask four typed answers in turn (object, shown, colour, labels) and set three
+// display switches of the chosen object.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "menus/menus.h"
+#include "screen/screen.h"
+
+int32_t SenKeyInWin = 0;
+int32_t DispMenuId = 0;
+char DispSel = 0;
+int32_t DispVal1 = 0, DispVal2 = 0, DispVal3 = 0;
+double DispNum = 0.0;
+
+void RouteMenuId(int id, int wn) {
+  static const int kOpen[] = {101, 108, 116, 117, 104, 152, 105, 180, 181, 182,
+                              183, 184, 102, 500, 252, 503, 505, 216, 582};
+  static const int kClose[] = {126, 424, 425, 426, 427, 156, 173, 191, 210, 236,
+                               253, 275, 286, 360, 501, 525, 574, 663, 607, 586};
+  for (int m : kOpen)
+    if (m == id) {
+      DefMenuItems(id);
+      return;
+    }
+  for (int c : kClose)
+    if (c == id) {
+      CloseWin(wn);
+      return;
+    }
+  DoMenuCommand(id, 0, 0, 0, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Key menus.
+
+static void ClearKeyWait() { MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0; }
+
+// Opens the key box with the prompt and waits for the key; nothing happens
+// when no box can be opened.
+static void OpenKeyMenu(int state, const char* prompt, bool byShwT) {
+  int box = OpenKeyInBox(0);
+  if (!box) return;
+  PutWnTxt(box, prompt);
+  if (byShwT) ShwT(box);
+  else Draw1Win(box);
+  UprBarOwner = box;
+  MenuKeyWait = 1;
+  MenuKeyWaitId = state;
+  KeyMenuState = state;
+}
+
+// A letter that no entry of the key menu names.
+static void NoSuchKey() {
+  iPickMode = 0;
+  PickBanner = 0;
+  ShowPickModeBanner();
+  ClearKeyWait();
+}
+
+// The message window of a command with its first prompt.
+static void MessageWindow(const char* text, bool clear1st = true) {
+  if (clear1st) {
+    ClrWnTxt(iWn1stTx);
+    ShwT(iWn1stTx);
+  }
+  iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
+  MsgWin(iWnMsg, 0, 0, text);
+}
+
+static void Banner(int code) {
+  PickBanner = code;
+  ShowPickModeBanner();
+}
+
+// An interaction box for the command; "ErPM<code> " when none can be opened.
+static void CommandBox(int code, int box) {
+  iPickMode = code;
+  IBoxWin = OpenKeyInBox(box);
+  if (IBoxWin == 0) {
+    char buf[32];
+    snprintf(buf, sizeof buf, "ErPM%d ", code);
+    PrnText(buf);
+    iPickMode = 0;
+    ClearKeyWait();
+  }
+}
+
+static unsigned char TypedChar() { return (unsigned char)iKC; }
+
+void MenuFc30(int id, int, int, int, int) {
+  if (MenuExec == 0 && KeyMenuState != 30) {
+    OpenKeyMenu(30,
+                "t(est),x(PoiXYZ),h(itPoi),s(howPoi),b(lkHit),f(aceH),l(inkH),p(oiH),n(um),v(ec),"
+                "2(PoisToVec)=?",
+                false);
+    return;
+  }
+  if (MenuExec == 0) CloseWin(UprBarOwner);
+  const unsigned char c = TypedChar();
+  if (c == 't') {
+    iPickMode = 301;
+    Banner(301);
+  } else if (c == 'x' || id == 201 || id == 208) {
+    iPickMode = 302;
+    if (MenuExec == 1) MessageWindow("KeyIn a,b,.. or IntNum +EnterKey=?");
+    if (id != 201) PrnText("         KeyIn PoiDNum=?");
+  } else if (c == 'h') {
+    iPickMode = 303;
+  } else if (c == 's') {
+    iPickMode = 304;
+    PrnText("         KeyIn PoiDNum=?");
+  } else if (c == 'b' || id == 203) {
+    iPickMode = 305;
+    MessageWindow("KeyIn a,b,..=?    EnterKey=a");
+  } else if (c == 'f' || id == 204) {
+    iPickMode = 309;
+    FaceDefSw = FaceDefLabelSw = 1;
+    MessageWindow("KeyIn a,b,..=?    EnterKey=a");
+  } else if (c == 'l' || id == 205) {
+    iPickMode = 30902;
+    LinkDefSw = LinkDefLabelSw = 1;
+    MessageWindow("KeyIn a,b,..=?    EnterKey=a");
+  } else if (c == 'p' || id == 206) {
+    iPickMode = 30903;
+    if (MenuExec == 1) {
+      PoiDefSw = PoiDefLabelSw = 1;
+      MessageWindow("KeyIn a,b,..=?    EnterKey=a");
+    }
+    if (id != 206) PrnText("         KeyIn PoiDefMark(a,b,c,..)=?");
+  } else if (c == 'n' || id == 207) {
+    iPickMode = 306;
+    MessageWindow("KeyIn a,b,.. orInt+Enter(1Enter=a)");
+  } else if (c == 'v') {
+    PutWnTxt(iWn1stTx, "YouCannotUseThisCommand.");
+    ShwT(iWn1stTx);
+    return;  // the key menu goes on waiting
+  } else if (c == '2' || id == 209) {
+    iPickMode = 308;
+    MessageWindow("KeyIn-Vec a,b,.. +EnterKey=?");
+  } else if (id == 211) {
+    iPickMode = 211;
+    BlkDefSw = BlkDefLabelSw = 1;
+    MessageWindow("KeyIn-BlkNum a,b,.. +EnterKey=?");
+  } else if (id == 212) {
+    iPickMode = 212;
+    MessageWindow("KeyIn- f(ace),p(oi),l(ink),b(lk),r(Var),c(Vec),a(ll) +EnterKey=?");
+  } else if (id == 213) {
+    iPickMode = 213;
+    ClrWnTxt(iWn1stTx);
+    PutWnTxt(iWn1stTx, "TolleranceOfHit=");
+    AddWnFloat(iWn1stTx, TolleranceOfHit);
+    ShwT(iWn1stTx);
+    MessageWindow("KeyIn-HittingTollerance +EnterKey=?", false);
+  } else {
+    NoSuchKey();
+    return;
+  }
+  ClearKeyWait();
+}
+
+void MenuFc31(int, int, int, int, int) {
+  if (KeyMenuState != 31) {
+    OpenKeyMenu(31, "c(olumnzBlk),d(elBlk),t(CutBlkByPln),a(xis),s(ShowAxis),b(ool),(n)=?", false);
+    return;
+  }
+  if (WnOk(UprBarOwner)) {
+    PutWnTxt(UprBarOwner, "                                                        ");
+    Draw1Win(UprBarOwner);
+  }
+  CloseWin(UprBarOwner);
+  switch (TypedChar()) {
+    case 'c':
+      iPickMode = 311;
+      PrnText("       KeyIn ColumnLength=?");
+      Banner(311);
+      break;
+    case 'd':
+      iPickMode = 312;
+      PrnText("       KeyIn DNumOfBlkToBeDel=?");
+      Banner(312);
+      break;
+    case 't': CommandBox(313, 1); break;
+    case 'a': CommandBox(314, 3); break;
+    case 's':
+      iPickMode = 315;
+      PrnText("       KeyIn BlkNum=?");
+      Banner(315);
+      break;
+    case 'b': CommandBox(316, 5); break;
+    default: NoSuchKey(); return;
+  }
+  ClearKeyWait();
+}
+
+void MenuFc32(int, int, int, int, int) {
+  if (KeyMenuState != 32) {
+    OpenKeyMenu(32,
+                "6(By6Pois),p(OnPln),t(ranslate),r(ot),s(ymmetry),e(nlarge),i(InfOfJunction),"
+                "c(onect),a(llConnect),(n)=?",
+                false);
+    return;
+  }
+  CloseWin(UprBarOwner);
+  static const char kKeys[] = "6ptrseica";
+  static const int kBox[9] = {2, 6, 7, 8, 9, 10, 11, 12, 13};
+  const unsigned char c = TypedChar();
+  const char* at = c ? strchr(kKeys, c) : nullptr;
+  if (!at) {
+    NoSuchKey();
+    return;
+  }
+  int k = (int)(at - kKeys);
+  CommandBox(321 + k, kBox[k]);
+  ClearKeyWait();
+}
+
+void MenuFc33(int, int, int, int, int) {
+  if (KeyMenuState != 33) {
+    OpenKeyMenu(33, "b(aloon),s(howBaloon),d(ParamDispBlkFaceLink),a(ParamDispPoiVecAxis),(n)=?", true);
+    return;
+  }
+  CloseWin(UprBarOwner);
+  switch (TypedChar()) {
+    case 'b': CommandBox(331, 4); break;
+    case 's':
+      iPickMode = 332;
+      PrnText("       KeyIn BlkNum=?");
+      Banner(332);
+      break;
+    case 'd':
+      IBoxCmd = 333;
+      CommandBox(333, 14);
+      break;
+    case 'a':
+      IBoxCmd = 334;
+      CommandBox(334, 15);
+      break;
+    default: NoSuchKey(); return;
+  }
+  ClearKeyWait();
+}
+
+void SentenceInMenu(int, int, int, int, int) {
+  if (MenuExec == 1) {
+    iPickMode = 9016;
+    ButtonClickDispatch();
+    ClearKeyWait();
+    return;
+  }
+  if (KeyMenuState != 9) {
+    OpenKeyMenu(9, "t(Template),e(Execute),(n)=?", false);
+    return;
+  }
+  CloseWin(UprBarOwner);
+  UprBarOwner = 0;
+  const unsigned char c = TypedChar();
+  if (c == 'e') {
+    iPickMode = 901;
+    SenKeyInWin = OpenKeyInBox(0);
+    if (SenKeyInWin) {
+      memset(PickKeyInLine, 0, sizeof PickKeyInLine);
+      PrnText("ToExecute  InputSentenceTillEnterKey=?");
+    }
+    ClearKeyWait();
+  } else if (c == 't') {
+    iPickMode = 9016;
+    ButtonClickDispatch();
+    ClearKeyWait();
+  }
+  // any other key: the menu goes on waiting for its key
+}
+
+// ---------------------------------------------------------------------------
+// The display dialogs (menu commands 400, 401 and 402).
+
+namespace {
+
+struct DispObj {
+  int id;
+  char letter;
+  const char* text;  // shown when the letter is chosen
+  const char* next;  // the prompt of the second answer
+  int *shown, *second, *third;
+};
+
+const DispObj kDispObjs[] = {
+    {400, 'b', "Blk ", "KeyIn DispOnOff n(on),f(off),a(AllOn) +EnterKey=?", &BlkDispSw,
+     &BlkDispColour, &BlkDispLabelSw},
+    {400, '2', "Blk2 ", "KeyIn DispOnOff n(on),f(off),a(AllOn) +EnterKey=?", &Blk2DispSw,
+     &Blk2DispColour, &Blk2DispLabelSw},
+    {400, 'a', "BlkAbc ", "KeyIn DispBlkAbcOnOff n(on),f(off) +EnterKey=?", &BlkDefSw,
+     &BlkDefColour, &BlkDefLabelSw},
+    {400, 'f', "FaceAbc ", "KeyIn DispFaceAbcOnOff n(on),f(off) +EnterKey=?", &FaceDefSw,
+     &FaceDefColour, &FaceDefLabelSw},
+    {400, 'l', "LinkAbc ", "KeyIn DispLinkAbcOnOff n(on),f(off) +EnterKey=?", &LinkDefSw,
+     &LinkDefColour, &LinkDefLabelSw},
+    {401, 'p', "PoiAbc ", "KeyIn DispPoiAbcOnOff n(on),f(off) +EnterKey=?", &PoiDefSw,
+     &PoiDefColour, &PoiDefLabelSw},
+    {401, 'v', "VecAbc ", "KeyIn DispVecAbcOnOff n(on),f(off) +EnterKey=?", &VecDefSw,
+     &VecDefColour, &VecDefLabelSw},
+    {401, 'a', "AxisInBlk-a,InAllBlk Atn!!!:Blk-a-MustBeGiven.",
+     "KeyIn Disp(Blk-a)AxisOnOff n(on),f(off),a(AllOn) +EnterKey=?", &AxisMode, &AxisColourX,
+     &AxisLabelSw},
+    {401, 't', "AxisInBlk-b(Need:AxisInBlk-a-DispOn) Atn!!!:Blk-b-MustBeGiven.",
+     "KeyIn Disp(Blk-b)AxisOnOff n(on),f(off) +EnterKey=?", &AxisBSw, &AxisBSize, &AxisBColour},
+    {402, 'b', "Baloon ", "KeyIn DispBlkAbcOnOff n(on),f(off) +EnterKey=?", &BlnSw, &BlnColour,
+     &BlnLabelSw},
+    {402, 'm', "Mass ", "KeyIn DispBlkAbcOnOff n(on),f(off) +EnterKey=?", &MassSw, &MassColour,
+     &MassLabelSw},
+    {402, 'e', "Mesh ", "KeyIn DispBlkAbcOnOff n(on),f(off) +EnterKey=?", &MeshSw, &MeshColour,
+     nullptr},
+    {402, 'w', "PoiWork ", "KeyIn DispBlkAbcOnOff n(on),f(off) +EnterKey=?", &PoiOnMeshSw,
+     &PoiWorkColour, nullptr},
+};
+
+const DispObj* ChosenObj() {
+  for (const DispObj& o : kDispObjs)
+    if (o.id == DispMenuId && o.letter == DispSel) return &o;
+  return nullptr;
+}
+
+void StopDialog(const char* text) {
+  DispMenuId = 0;
+  PutWnTxt(iWn1stTx, text);
+  ShwT(iWn1stTx);
+  CloseWin(iWnMsg);
+  iWnMsg = 0;
+  iPickMode = 0;
+}
+
+void StepText(const char* text) {
+  AddWnTxt(iWn1stTx, text);
+  ShwT(iWn1stTx);
+}
+
+void Ask(const char* prompt, int code) {
+  if (WnOk(iWnMsg)) MsgWin(iWnMsg, 0, 0, prompt);
+  iPickMode = code;
+}
+
+void SetDispSwitches() {
+  const DispObj* o = ChosenObj();
+  if (o) {
+    *o->shown = DispVal1;
+    if (DispMenuId == 401 && DispSel == 't') {
+      *o->second = (int)std::fabs(DispNum);
+      *o->third = DispVal3;
+    } else {
+      *o->second = DispVal2;
+      if (o->third) *o->third = DispVal3;
+    }
+  }
+  DispMenuId = 0;
+  CloseWin(iWnMsg);
+  iWnMsg = 0;
+  iPickMode = 0;
+}
+
+}  // namespace
+
+void KeyInABCMenu(int id, int, int, int, int) {
+  DispMenuId = id;
+  if (id < 400 || id > 402) return;
+  static const char* const kPrompt[3] = {
+      "KeyIn b(lk),2(blk2),a(blkAbc),f(aceAbc),l(inkAbc),s(tnAll) +EnterKey=?",
+      "KeyIn p(oiAbc),v(ecAbc),a(xis),t(Axis2),s(tnAll) +EnterKey=?",
+      "KeyIn b(ln),m(ass),e(Mesh),w(PoiWk),s(tnAll)+EnterKey=?"};
+  ClrWnTxt(iWn1stTx);
+  ShwT(iWn1stTx);
+  iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
+  MsgWin(iWnMsg, 0, 0, kPrompt[id - 400]);
+  iPickMode = 4001;
+  ClearKeyWait();
+}
+
+void PickMd4001() {
+  if (UprBarStopCheck()) return;
+  const int step = (iPickMode - 4001) / 2;  // 0 to 3
+  if (step < 0 || step > 3) return;
+  const int first = 4001 + 2 * step;
+  if (DoKeyInLine(first, first + 1, 1) != 1) return;
+  const unsigned char c = (unsigned char)PickKeyInLine[0];
+  if (c == 0) {
+    static const char* const kEmpty[4] = {"BadInput,CommandStop1 ", "BadInput,CommandStop3 ",
+                                          "BadInput,CommandStop5 ", "BadInput,CommandStop7 "};
+    StopDialog(kEmpty[step]);
+    return;
+  }
+  const bool axisB = DispMenuId == 401 && DispSel == 't';
+  switch (step) {
+    case 0: {
+      if (c == 's') {
+        IniDispSw();
+        StopDialog("ParamsForDispIsSetStandard.CommandStop. ");
+        return;
+      }
+      DispSel = (char)c;
+      const DispObj* o = ChosenObj();
+      if (!o) {
+        StopDialog("BadInput,CommandStop2 ");
+        return;
+      }
+      StepText(o->text);
+      Ask(o->next, 4003);
+      return;
+    }
+    case 1: {
+      const bool axisA = DispMenuId == 401 && DispSel == 'a';
+      const bool anyBlk = DispMenuId == 400 && (DispSel == 'b' || DispSel == '2');
+      if (c == 'n') {
+        DispVal1 = 1;
+        StepText(axisA ? "DispAxisOfBlk-a " : axisB ? "DispAxisOfBlk-b " : "Disp ");
+      } else if (c == 'f') {
+        DispVal1 = 0;
+        StepText(axisA ? "NotDispAxisOfBlk-a " : axisB ? "NotDispAxisOfBlk-b " : "NotDisp ");
+      } else if (c == 'a' && (axisA || anyBlk)) {
+        DispVal1 = 2;
+        StepText(axisA ? "DispAllAxis " : "DispAll ");
+      } else {
+        StopDialog("BadInput,CommandStop4 ");
+        return;
+      }
+      Ask(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
+                : axisB ? "KeyIn(AxisDispSize)Num +EnterKey=?"
+                        : "KeyIn Color r(ed),g(reen),b(lue) +EnterKey=?",
+          4005);
+      return;
+    }
+    case 2: {
+      DispNum = KeyInNum;
+      if (axisB) {
+        ClrWnTxt(iWn1stTx);
+        AddWnFloat(iWn1stTx, DispNum);
+        ShwT(iWn1stTx);
+      } else if (c == 'r' || c == 'g' || c == 'b') {
+        DispVal2 = c == 'r' ? 1 : c == 'g' ? 2 : 3;
+        StepText(c == 'r' ? "Red " : c == 'g' ? "Green " : "Blue ");
+      } else {
+        StopDialog("BadInput,CommandStop6 ");
+        return;
+      }
+      if (DispMenuId == 402 && (DispSel == 'e' || DispSel == 'w')) {
+        SetDispSwitches();
+        return;
+      }
+      Ask(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
+                : "KeyIn CharOnOff n(on),f(off) +EnterKey=?",
+          4007);
+      return;
+    }
+    default: {
+      const bool bln = DispMenuId == 402 && DispSel == 'b';
+      const bool mass = DispMenuId == 402 && DispSel == 'm';
+      if (c == 'f' || c == 'n') {
+        DispVal3 = c == 'n' ? 1 : 0;
+        StepText(bln ? (c == 'n' ? "BlnRDispOn " : "BlnRDispOff ")
+                     : mass ? (c == 'n' ? "MassDispOn " : "MassDispOff ")
+                            : (c == 'n' ? "CharOn " : "CharOff "));
+      } else if (axisB && (c == 'r' || c == 'g' || c == 'b')) {
+        DispVal3 = c == 'r' ? 1 : c == 'g' ? 2 : 3;
+        StepText(c == 'r' ? "Red " : c == 'g' ? "Green " : "Blue ");
+      } else {
+        StopDialog("BadInput,CommandStop8 ");
+        return;
+      }
+      SetDispSwitches();
+      return;
+    }
+  }
+}
