@@ -89,6 +89,8 @@ void ClrKeyHistory();
 
 void RngArnd(CDC* dc);
 void ClearScreen();
+// The trace group of a window while the interface trace switch is on.
+void TraceWinGroup(int wn, const char* label);
 unsigned char KeyToLower(uint8_t prev, uint8_t key);
 int AddKeyToKeyInLine(unsigned char c);
 void PutAttnMsg(int x, int y, const char* text);

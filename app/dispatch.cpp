@@ -121,10 +121,11 @@ static void KeyLineToHistory(int wn) {
   t[end] = 0;
 }
 
-static void TraceMsgGroup(const char* label, int wn) {
+// The trace group of a window: the label with the window number, the codes of
+// the first two characters of its text, and the current message window.
+void TraceWinGroup(int wn, const char* label) {
   if (IWTextTraceSw != 1) return;
   int w = WnOk(wn) ? wn : 0;
-  TraceNewLine();
   PrnLabelNum(label, wn);
   PrnLabelNum(",", (unsigned char)WinText[w][0]);
   PrnLabelNum(",", (unsigned char)WinText[w][1]);
@@ -174,7 +175,7 @@ static void IdleLeftDown() {
   const int x = EvX, y = EvY;
   const int prevHit = HitWin;
   SelectBrush2();
-  DrawRect(x, y, x + 10, y + 10);
+  DrawRect(x, y, Sat((int64_t)x + 10), Sat((int64_t)y + 10));
   RestoreBrush();
   int wn = HitWinInZStack(x, y);
   if (wn != 0) {
@@ -256,7 +257,7 @@ void RngArnd(CDC*) {
     PrnLabelNum("RngArnd.Top.iMS=", iMS);
     PrnLabelNum("iKS=", iKS);
   }
-  TraceMsgGroup("RngArnd.Top.IWTEXT.iWnMsg=", iWnMsg);
+  TraceWinGroup(iWnMsg, "RngArnd.Top.IWTEXT.iWnMsg=");
 
   // 4. A demonstration sequence.
   if (DemoSeqSw == 1) {
@@ -352,14 +353,14 @@ void RngArnd(CDC*) {
   // 13. The command in progress.
   if (iPickMode != 0) {
     if (IWTextTraceSw == 1) PrnLabelNum("RngArnd.3.iMS=", iMS);
-    TraceMsgGroup("RngArnd.PickMd1.IWTEXT.iWnMsg=", iWnMsg);
+    TraceWinGroup(iWnMsg, "RngArnd.PickMd1.IWTEXT.iWnMsg=");
     if (iKS == 1) TakeKey();
     RingArndPickMd1();
     return;
   }
 
   // 14. The idle state.
-  TraceMsgGroup("RngArnd.AftJumpPkMd1.IWTEXT.wn=", 3);
+  TraceWinGroup(3, "RngArnd.AftJumpPkMd1.IWTEXT.wn=");
 
   // 15. A menu command waiting for a key.
   if (MenuKeyWait != 0) {

@@ -25,17 +25,6 @@ double SavedViews[4][30];
 int SavedViewCursor[2];
 int32_t iWnMsg = 0;
 
-// The message-window trace group: which window prompts, the first two
-// character codes of its text and the current message window.
-static void TraceMsgWinGroup(const char* label) {
-  if (IWTextTraceSw != 1) return;
-  int wn = (iWnMsg >= 0 && iWnMsg < 30) ? iWnMsg : 0;
-  PrnLabelNum(label, iWnMsg);
-  PrnLabelNum(",", (unsigned char)WinText[wn][0]);
-  PrnLabelNum(",", (unsigned char)WinText[wn][1]);
-  PrnLabelNum("iWn1stTx=", iWn1stTx);
-}
-
 static void ShowIn1stTx(const char* text) {
   PutWnTxt(iWn1stTx, text);
   ShwT(iWn1stTx);
@@ -82,19 +71,19 @@ void MainStep(CDC* dc) {
     PrnLabelNum("Mn.Top.iMS=", iMS);
     PrnLabelNum("iKS=", iKS);
   }
-  TraceMsgWinGroup("Mn.Top.IWTEXT.iWnMsg=");
+  TraceWinGroup(iWnMsg, "Mn.Top.IWTEXT.iWnMsg=");
 
   if (StepCounter == 0) {
     InitInterface(dc);
-    TraceMsgWinGroup("Mn.BfrLa.IWTEXT.iWnMsg=");
+    TraceWinGroup(iWnMsg, "Mn.BfrLa.IWTEXT.iWnMsg=");
   }
 
   StepCounter++;
   if (StepCounter >= 10) StepCounter = 10;
 
-  TraceMsgWinGroup("Mn.BfrDoAtEvrTS.IWTEXT.iWnMsg=");
+  TraceWinGroup(iWnMsg, "Mn.BfrDoAtEvrTS.IWTEXT.iWnMsg=");
   RedrawWindows();
-  TraceMsgWinGroup("Mn.AftDoAtEvrTS.IWTEXT.iWnMsg=");
+  TraceWinGroup(iWnMsg, "Mn.AftDoAtEvrTS.IWTEXT.iWnMsg=");
 
   if (StepCounter < 3) {
     IniUserPart();
@@ -117,7 +106,7 @@ void MainStep(CDC* dc) {
   }
 
   RngArnd(ViewDC);
-  TraceMsgWinGroup("Mn.AftRngArnd.IWTEXT.iWnMsg=");
+  TraceWinGroup(iWnMsg, "Mn.AftRngArnd.IWTEXT.iWnMsg=");
 
   if (RunMode == 3 && StepCounter <= 2) ShowIn1stTx("HitEnterKeyForNextStepOfDemo ");
 }

@@ -7,7 +7,6 @@
 // follow the same rule, so what is seen is what is hit. Points are compared
 // as unsigned, as the window system always has: a negative point lies in no
 // window.
-#include <climits>
 
 #include "app/app.h"
 #include "menus/menus.h"

@@ -22,10 +22,11 @@ void PrnText(const char* text) {
   if (!text) return;
   size_t n = strlen(text);
   DrawTextAt(TextCursorX, TextCursorY, text, n);
-  TextCursorX += (int)(10 * n);
+  // Worked in 64 bits: a cursor put anywhere moves on without overflowing.
+  TextCursorX = Sat((int64_t)TextCursorX + 10 * (int64_t)n);
   if (TextCursorX >= 300) {
     TextCursorX = 0;
-    TextCursorY += 20;
+    TextCursorY = Sat((int64_t)TextCursorY + 20);
   }
 }
 

@@ -7,7 +7,6 @@
 // while it is off the stack, so a number handed out again finds the old
 // values until the new window sets them. Every rectangle sum is worked in 64
 // bits and held to the 32-bit range: a drag may carry any client pixel.
-#include <climits>
 #include <cstring>
 
 #include "app/app.h"

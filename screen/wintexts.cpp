@@ -6,7 +6,6 @@
 // characters and a zero; AddWnSym may add a 398th. Window 0 stands for the
 // current message window in the setters and in ShwT. Texts are single-byte
 // code page 932: a kanji takes two bytes.
-#include <climits>
 #include <cstdio>
 #include <cstring>
 

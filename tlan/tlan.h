@@ -1,9 +1,324 @@
 // The TLan reader, interpreter and built-in verbs: what other subsystems call.
+//
+// A TLan program is a run of value cells in the store (the "seq" values of its
+// verb). The interpreter `On` walks a copy of the prepared program value cell
+// by value cell; marker cells hung behind the cells give every jump target,
+// every argument and every statement result, so nothing is searched while a
+// program runs. Each run is an execution stack of frames, one frame per
+// interpreted call; every stack is a process with a row of the process table,
+// a line of the try table and an entry of the history ring. Numbers travel as
+// codes: a numeric result is a number variable of the result pool.
+//
+// All state is global, one thread runs everything, and every failure is
+// reported on the screen and in the trace and gives a neutral value.
 #pragma once
+
+#include "store/store.h"
 
 // Initialises the store, the dictionary and the rephrasing table and reads the
 // TLan sources.
 void StartTLanSystem();
+
+// ---------------------------------------------------------------------------
+// Fixed words of the interpreter (reserved cells of the store).
+
+inline constexpr UL CdIf = 2, CdThen = 3, CdElse = 4, CdGoto = 17, CdLabel = 18;
+inline constexpr UL CdCopyAtr = 12;     // attribute cell that opens a program copy
+inline constexpr UL CdVerbStack = 21;   // (verb, 21, stack)
+inline constexpr UL CdCopyFrame = 22;   // (program copy, 22, frame)
+inline constexpr UL CdVarex = 27, CdVarin = 28;
+inline constexpr UL CdArg1 = 58;        // "arg1" to "arg10": 58 to 67
+inline constexpr UL CdAnswerWord = 68;  // gives the answer of the running verb
+inline constexpr UL CdRetVar = 69;      // the return variable of the first stack
+inline constexpr UL CdTry = 70, CdRetry = 71, CdEval = 72;
+inline constexpr UL CdHistMark = 73, CdCopyListMark = 74;
+inline constexpr UL CdOtherName = 76;
+inline constexpr UL CdAnsRegistry = 77;  // fixed ring of the answer-ring registrations
+inline constexpr UL CdSkip = 95;
+inline constexpr UL oPVseqRel = 106;     // attribute of a prepared program
+
+// Marker kinds behind program cells.
+inline constexpr int MkGroup = 2;    // L or T verb -> the "(" of its group
+inline constexpr int MkResult = 5;   // element -> its result code
+inline constexpr int MkJump = 6;     // "goto", "then", "else" -> where to go on
+inline constexpr int MkArg = 8;      // "(" of an L group, or a T verb -> an argument element
+inline constexpr int MkTryLink = 9;  // "RETRY", "EVAL" -> the TRY cell of their label
+inline constexpr int MkCall = 10;    // a TLan-defined verb; holds 0
+inline constexpr int MkTryRec = 11;  // "TRY" -> its try record, 0 before the first run
+
+// 1 when the cell is a kind cell (its type, less the top seven bits, is 6).
+inline bool IsKindCell(UL c) { return c != 0 && c < DDTC && (te[c] & 0x1FF) == 6; }
+// The kind of a word (1 to 15), 0 when it has no kind cell.
+inline int KindOfWord(UL w) {
+  if (w == 0 || w >= DDTC) return 0;
+  UL k = tp[w];
+  return (k != w && IsKindCell(k)) ? te[k] >> 12 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Interpreter registers. ooVerbCode to oPVpp, ResultRegister, ResultVariable
+// and oifret belong to the saved state of each stack.
+
+extern UL ovel;          // the current execution stack
+extern UL ooVerbCode;    // the verb the current stack was opened for
+extern UL olp;           // saved program position of the current stack
+extern UL olstkhd;       // saved current frame of the current stack
+extern UL oPVc;          // program copy of the current frame
+extern UL oPVp;          // where the current frame goes on
+extern UL oPVArgAryHd;   // argument ring of a call being set up
+extern UL oVerbElem;     // the stack of the current frame
+extern UL oStackHdrAdr;  // the value cell of the stack that holds the current frame
+extern UL oPVpp;         // the calling element whose call made the current frame
+extern UL oifret;        // the condition word: 1 true, 0 false
+extern UL ResultRegister;
+extern UL ResultVariable;
+extern UL NextStmtReg;   // a built-in verb's wish where to go on, 0 for the next cell
+extern UL ovl;           // result-pool index to write next (1 to 1999)
+extern UL CodeFileMode;  // 1 while the TLan code file is read
+extern UL IntrMode;      // 1 after "_INTRMOD": translated verbs are interpreted
+extern UL VerbEchoSw;    // print each TLan-defined verb called
+extern UL ShowCharsLine, ShowWordsLine, ShowCodesLine;  // reader's display settings
+// The loop copies: the verb, position and frame the running loop really uses,
+// set before every built-in verb; ReloadFlag 1 makes the loop reload its
+// locals from ooVerbCode, olp and olstkhd after the verb.
+extern UL LoopVerb, LoopPos, LoopFrame, ReloadFlag;
+extern UL ProgStartCell;  // first cell of the program copy made last
+extern UL QueuedObj;      // queued-object word of the saved state
+extern UL StateSpare[3];  // three saved words that nothing else uses
+
+// Frames one execution stack may hold; a deeper call stops the run.
+inline constexpr UL MaxFrames = 10000;
+// A run stops instead of taking cells past this mark: a runaway program
+// leaves the store below the capacity guard of the event step.
+inline constexpr UL RunCellLimit = 5000000;
+
+// ---------------------------------------------------------------------------
+// Laying out the interpreter's part of a fresh store. The base initialisation
+// calls them in this order: ResetInterpRegisters inside the working-state
+// reset; ResetInterpState after the result pool (pool index 1, empty try
+// table, new history ring: head, marker 73, end cell, open cell); then
+// MakeProcessLists (seven object rings by onew: the six columns of the
+// process table, then TriedProcs).
+void ResetInterpRegisters();
+void ResetInterpState();
+void MakeProcessLists();
+// Counts the runs of the two layout steps (tests see whether the base
+// initialisation already ran them).
+extern UL InterpLayoutRuns;
+
+// ---------------------------------------------------------------------------
+// Program rings and jump linking.
+
+UL CopyVerbProgram(UL verb);
+int HasProgram(UL verb);
+int HasPreparedProgram(UL verb);
+UL PrepareProgramRing(UL verb);   // the stored program as a fresh object ring, 0 when none
+void LasVrb(UL ring);
+void LinkJumps(UL ring);
+void LinkVrbArgs(UL ring);
+void LinkVrbArgsOf(UL ring, UL verb);
+int HasGroupLink(UL cell);
+int IsRelocLink(UL cell);
+void PutVerbResult(UL cell, UL result, UL notRead, UL end);
+void SetLinkCell(UL cell, int kind);   // value in tbc
+int IsTLanVerb(UL code);
+int IsBuiltinVerb(UL code);
+int IsTVerb(UL code);
+int IsNVerb(UL code);
+UL CellBeforeIn(UL start, UL stop, UL end);
+UL PrevCell(UL cell);
+UL FirstValCell(UL head);
+void PrnProgBegin(UL cell);
+
+// ---------------------------------------------------------------------------
+// The interpreter loop, stacks and frames, the result pool.
+
+UL On(UL verbNotRead, UL stack);
+UL StartVerbStack(UL verb);
+UL oOpenStack(UL verb);
+UL oPileStack(UL stack, UL verb, UL notRead);
+UL NewFrame(UL stack, UL copy);
+void SaveFrameRegs(UL frame);
+void LoadFrameRegs(UL frame);
+int PopFrame(UL stack);
+void CloseStack(UL stack);
+UL CountFrames(UL stack);
+UL TopFrame(UL stack);
+int RunBuiltinVerb(UL cell, UL copy);
+UL NextFreeOvl();
+void ReleaseOvl(UL code);
+UL PutCompiledResult(double x);
+UL CopyResultToOvl(UL code);
+// Opens a stack for the verb, adds it as a process with priority 10 and runs
+// it to its end: the body of "_EXE" (withResult 0) and of a run that wants the
+// verb's result (withResult 1). 0 when nothing could run.
+UL ExeVerbStack(UL verb, int withResult);
+// Closes a stack whatever its state: every frame with its program copy, its
+// try-table lines, history entry and process row.
+void DropStack(UL stack);
+
+// ---------------------------------------------------------------------------
+// Verb arguments.
+
+extern double ArgSlots[19];  // argument k as its value plus 1; a 0 ends them
+extern double osag[10];      // arguments of a compiled call
+extern UL ArgVarCodes[10];   // the codes of "arg1" to "arg10"
+extern UL GAFTempAnsRingCFlag;
+
+UL MakeArgAry(UL cell);
+UL GAFTAR(UL ring);
+UL GAFTempAnsRing2(UL ring);
+void FetchArgs(UL ring);
+void FetchArgCodes(UL ring);
+UL GAFTempAnsRingD(UL ring);
+void FreeArgNumRings(UL ring);
+double GAFTempAnsRingC(UL code);
+int IsTempNumRing(UL code);
+
+// ---------------------------------------------------------------------------
+// Backtracking and history.
+
+inline constexpr int TtLines = 40;
+inline constexpr int TtWords = 43;
+extern UL TryTable[TtLines][TtWords];
+extern UL TtNextSlot[TtLines];
+extern UL TtScore[TtLines];
+extern UL HistoryHead;
+// The try registers (the ten slots of a try record) and their companions.
+extern UL TryAltCodes, TryAltCounts, TryAltCells;
+extern UL ChosenValue, ChosenCount, ChosenCell, ChosenFourth;
+extern UL TryRetryFlag, TryLineReg, TryReuseFlag;
+extern UL TryStmtReg, TrySearchMode, TryScoreReg, TryStepLimit;
+
+void LinkRetryEval(UL ring);
+UL FindTryOfLabel(UL tryCode, UL label, UL ring);
+void InsMarker(UL cell, int kind, UL value);
+void MarkVerbCalls(UL ring);
+void MarkTrys(UL ring);
+int pvTRY(UL codes, UL counts, UL cells, UL line);
+UL RetryEval(UL mode, UL line, UL retryFlag, UL stmt);
+UL BestItem(UL line, UL tryCell);
+int SortAlternatives(UL codes, UL counts, UL cells);
+UL NextAlternative(UL codes, UL counts, UL cells, UL value, UL flag);
+int MoveAltToFront(UL codes, UL counts, UL cells, UL value);
+void ReinforceChoices(UL line);
+UL NewTryRecord();
+void LoadTryRecord(UL rec);
+void StoreTryRecord(UL rec);
+void FreeTryRecord(UL rec);
+UL FreeTtLine();
+void ClearTtLine(UL line);
+void ClearTryTable();
+void ClearTtLinesOfStack(UL stack);
+void ClearOtherTtLines(UL line, UL stack);
+UL CopyTtLine(UL line);
+UL TtSlotOfTry(UL line, UL tryCell);
+void AdvanceTtSlot(UL line);
+void CutTtLine(UL line, UL from);
+UL CountTtLinesOfStack(UL stack);
+UL FirstUsedTtLine();
+
+UL ResetStacks();
+UL NewHistoryRing();
+void AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL notUsed);
+UL FindHistoryEntry(UL stack, UL hist);
+UL NextHistoryEntry(UL link, UL hist);
+int UnlinkHistoryEntry(UL stack, UL hist);
+UL TtLineOfStack(UL stack);
+int SetTtLineOfStack(UL stack, UL line);
+int SaveInterpState(UL verb, UL lp, UL stkhd, UL stack);
+int RestoreInterpState(UL stack);
+void ClearHistoryOwner(UL verb);
+int HasHistoryOwner(UL stack);
+UL NewCopyList();
+void AddCopyToList(UL list, UL value, UL second);
+int CloseStackHistory(UL stack, UL hist);
+void FreeProgramCopy(UL copy);
+void ShowInterpState();
+
+// ---------------------------------------------------------------------------
+// Process table.
+
+extern UL ProcStack, ProcWaitFor, ProcPriority, ProcResult, ProcHasRetVal, ProcDone;
+extern UL TriedProcs;
+
+void AddProcess(UL stack, UL waitFor, UL priority);
+void SetProcWaitFor(UL stack, UL waitFor);
+void SetProcPriority(UL stack, UL priority);
+void SetProcResult(UL stack, UL code);
+void PutHRV(UL stack, UL flag);
+void SetProcDone(UL stack, UL flag);
+UL GetProcResult(UL stack);
+UL GetProcDone(UL stack);
+UL QHRV(UL stack);
+UL NextProcess();
+UL NextUntriedProcess(UL notUsed = 0);
+UL NextProcessAny();
+UL ReleaseWaiters(UL stack);
+void RemoveProcess(UL stack);
+UL LastCellOrHead(UL ring);
+void QueueProcObj(UL object);
+UL TakeQueuedProc();
+UL CountProcesses();
+
+// ---------------------------------------------------------------------------
+// List and ring verbs.
+
+void CpyAry(UL a, UL b);
+UL CpyAryNum(UL a, UL b);
+UL CpyAryAsNum(UL a, UL b);
+void AppendAryNum(UL a, UL b);
+void ApA(UL a, UL b);
+void CpyValsAfter(UL a, UL cell);
+void AppendNumToRing(double x, UL ring);
+void oANA(double x, UL ring);
+UL CpyRunUntil(UL end, UL start, UL value, UL out);
+UL RingLen(UL ring);
+UL IsClosedRing(UL ring);
+UL FindValCell(UL value, UL ring);
+int IsInAry(UL value, UL ring);
+int RingHasAtr(UL ring, UL value);
+UL PrevOfVal(UL ring, UL value);
+UL LastButOneCell(UL ring);
+UL NthVal(UL ring, UL k);
+int NthNum(UL ring, UL k);
+int IsListCell(UL cell);
+int SameAry(UL a, UL b);
+int IsSubAry(UL a, UL b);
+void AndAry(UL a, UL b, UL c);
+void DiffAry(UL a, UL b, UL c);
+void OrAry(UL a, UL b, UL c);
+void DelValInAry(UL value, UL ring);
+void InvtAry(UL ring);
+UL SpliceRunVb(UL a, UL b, UL c);
+int MoveRingInto(UL ring, UL cell);
+UL MatchParen(UL end, UL cell);
+UL CellBeforeOpen(UL end, UL cell);
+UL ElemEnd(UL end, UL cell);
+void QueryByKind(UL a, UL b, UL kind);
+UL QueryOverLists(UL a, UL b, UL kind);
+void VarOperandsToCodes();
+UL AnsCellOf(UL code);
+void CpyAnsCodes(UL ring);
+void CpyAnsCells(UL ring);
+void SetAnsCodes(UL ring);
+void SetAnsCells(UL ring);
+void RegAnsRings();
+void FreeAnsRingsOfProg();
+void FreeAnsRingsOf(UL ring);
+
+// ---------------------------------------------------------------------------
+// The built-in verb executor and its use counters.
+
+void ExecuteBuiltinVerb(US kind, UL cell, UL prim, UL argRing, UL prog);
+extern UL PVUseS[1000];   // runs of the compiled-code entries
+extern UL PVUseI[1000];   // interpreted runs
+extern double SPFuncArgs[9];
+void CountPrimitiveUse(UL n);
+void CountInterpretedUse(UL n);
+void ClearPrimitiveUse();
+void ChkPV();
+void SPFuncPre(UL n);
 
 // Copies the values of (object, attribute) into the answer array from entry 1,
 // the entry after the last set to 0; returns how many (at most 98).

@@ -1,0 +1,552 @@
+// List and ring verbs: copying, appending, searching, comparing, set
+// operations, reversing and splicing rings; bracket matching in program rings;
+// queries whose operands are lists; and the registry that keeps answer rings
+// alive for the statements after the query.
+//
+// A ring's elements are the values of its cells after the head, compared as
+// 32-bit codes. Every walk stops at a link of 0 or past the store and carries
+// a LoopGuard, so a damaged ring ends it too; a walk that appends to a ring it
+// also reads counts the elements first, so it never chases its own tail.
+// Cells these workers insert have the list type.
+#include <vector>
+
+#include "store/walk.h"
+#include "tlan/tlan.h"
+
+static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
+
+// Inserts a list cell after `after`; the new cell, or 0 when the store refused.
+static UL InsList(UL after, UL value) {
+  tb = after;
+  tbe = TeList;
+  tbc = value;
+  UL before = tp[after];
+  tim();
+  return tp[after] != before ? tp[after] : 0;
+}
+
+// The elements of a ring in order; false at a free cell or a bad link (the
+// elements before it are kept), or when the ring does not close.
+static bool Elements(UL ring, std::vector<UL>& out, bool freeIsBad = true) {
+  out.clear();
+  if (BadLink(ring)) return false;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring;) {
+    if (BadLink(c) || g.Looped(c)) return false;
+    if (freeIsBad && te[c] == TeFree) return false;
+    out.push_back(tc[c]);
+    c = tp[c];
+  }
+  return true;
+}
+
+// The cell whose link is the head (the head for an empty ring), 0 when a bad
+// link comes first.
+static UL TailOf(UL ring) {
+  if (BadLink(ring)) return 0;
+  UL c = ring;
+  for (LoopGuard g;;) {
+    UL nx = tp[c];
+    if (nx == ring) return c;
+    if (BadLink(nx) || g.Looped(nx)) return 0;
+    c = nx;
+  }
+}
+
+// A new number variable holding x (a fresh ring head taken from the free
+// list), 0 when the store is full.
+static UL NewNumVar(double x) {
+  UL v = NewEmptyRing();
+  if (v == 0) return 0;
+  DefVar(v);
+  DoubleToNumber(x);
+  oPutVar(v, NumMant, NumExp);
+  return v;
+}
+
+// ---------------------------------------------------------------------------
+// Copying and appending.
+
+void CpyAry(UL a, UL b) {
+  if (BadLink(b) || te[b] == TeFree) return;
+  std::vector<UL> v;
+  bool ok = Elements(a, v);
+  if (a == b) ok = ok && true;
+  ClearRing(b);
+  UL tail = b;
+  for (UL x : v) {
+    UL c = InsList(tail, x);
+    if (!c) return;
+    tail = c;
+  }
+  if (!ok) ErMsg("Er.CpyAry");
+}
+
+// Empties b unless keep, then appends a new number variable per element of a:
+// mode 0 the element's number (0 for a code that is none), mode 1 the
+// element's code as a number.
+static void CopyAsNums(UL a, UL b, int mode, bool keep) {
+  if (BadLink(b) || te[b] == TeFree) return;
+  std::vector<UL> v;
+  bool ok = Elements(a, v);
+  if (!keep) ClearRing(b);
+  UL tail = TailOf(b);
+  if (tail == 0) return;
+  for (UL x : v) {
+    double d = 0.0;
+    if (mode == 1) d = (double)x;
+    else if (x < DDTC && GetVarNumber(x)) d = VarNumber;
+    UL nv = NewNumVar(d);
+    if (nv == 0) return;
+    UL c = InsList(tail, nv);
+    if (!c) return;
+    tail = c;
+  }
+  if (!ok) ErMsg("Er.CpyAry");
+}
+
+UL CpyAryNum(UL a, UL b) {
+  CopyAsNums(a, b, 0, false);
+  return a;
+}
+
+UL CpyAryAsNum(UL a, UL b) {
+  CopyAsNums(a, b, 1, false);
+  return a;
+}
+
+void AppendAryNum(UL a, UL b) { CopyAsNums(a, b, 0, true); }
+
+void ApA(UL a, UL b) {
+  std::vector<UL> v;
+  Elements(a, v, false);
+  UL tail = TailOf(b);
+  if (tail == 0) {
+    ErMsg("Er.ApA");
+    return;
+  }
+  for (UL x : v) {
+    UL c = InsList(tail, x);
+    if (!c) return;
+    tail = c;
+  }
+}
+
+void CpyValsAfter(UL a, UL cell) {
+  if (BadLink(cell) || te[cell] == TeFree) return;
+  std::vector<UL> v;
+  Elements(a, v, false);
+  UL at = cell;
+  for (UL x : v) {
+    UL c = InsList(at, x);
+    if (!c) return;
+    at = c;
+  }
+}
+
+void AppendNumToRing(double x, UL ring) {
+  UL tail = TailOf(ring);
+  if (tail == 0 || te[ring] == TeFree) return;
+  UL nv = NewNumVar(x);
+  if (nv) InsList(tail, nv);
+}
+
+void oANA(double x, UL ring) { AppendNumToRing(x, ring); }
+
+UL CpyRunUntil(UL end, UL start, UL value, UL out) {
+  if (BadLink(out) || te[out] == TeFree) return 0;
+  ClearRing(out);
+  if (start == 0 || start >= DDTC) return 0;
+  UL tail = out;
+  UL c = tp[start];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == end || BadLink(c)) return 0;
+    UL n = InsList(tail, tc[c]);
+    if (!n) return 0;
+    tail = n;
+    if (tc[c] == value) return c;
+    c = tp[c];
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Measuring and searching.
+
+UL RingLen(UL ring) {
+  if (BadLink(ring)) return 0;
+  UL n = 0, c = tp[ring];
+  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c]) n++;
+  return n;
+}
+
+UL IsClosedRing(UL ring) {
+  if (BadLink(ring)) return 0;
+  UL n = 0, c = tp[ring];
+  for (LoopGuard g; c != ring; c = tp[c]) {
+    if (c == 0 || g.Looped(c)) return 0;
+    if (c >= DDTC) {
+      PrnMsgLevel(0, "BadRing");
+      PrnCodeLevel(0, ring);
+      return 0;
+    }
+    n++;
+  }
+  return n + 1;
+}
+
+UL FindValCell(UL value, UL ring) {
+  if (BadLink(ring)) return 0;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+    if (tc[c] == value) return c;
+  return 0;
+}
+
+int IsInAry(UL value, UL ring) { return FindValCell(value, ring) != 0; }
+
+int RingHasAtr(UL ring, UL value) {
+  if (BadLink(ring)) return 0;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+    if (te[c] == TeAtr && tc[c] == value) return 1;
+  return 0;
+}
+
+UL PrevOfVal(UL ring, UL value) {
+  if (BadLink(ring)) return 0;
+  UL p = ring, c = tp[ring];
+  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); p = c, c = tp[c])
+    if (tc[c] == value) return p;
+  return 0;
+}
+
+UL LastButOneCell(UL ring) {
+  if (BadLink(ring) || tp[ring] == ring) return 0;
+  UL p = ring, c = tp[ring];
+  for (LoopGuard g;;) {
+    if (BadLink(c) || g.Looped(c)) return 0;
+    UL nx = tp[c];
+    if (nx == ring) return p;
+    p = c;
+    c = nx;
+  }
+}
+
+UL NthVal(UL ring, UL k) {
+  if (k == 0 || k > 10000 || BadLink(ring)) return 0;
+  UL c = tp[ring];
+  for (UL i = 1; c != ring && !BadLink(c); i++, c = tp[c])
+    if (i == k) return tc[c];
+  return 0;
+}
+
+int NthNum(UL ring, UL k) {
+  NumMant = NumExp = 0;
+  if (k == 0 || k > 10000 || BadLink(ring)) return 0;
+  UL c = tp[ring];
+  for (UL i = 1; c != ring && !BadLink(c); i++, c = tp[c])
+    if (i == k) return tc[c] < DDTC && CheckVarCode(tc[c]);
+  return 0;
+}
+
+int IsListCell(UL cell) { return cell < DDTC && te[cell] == TeList; }
+
+// ---------------------------------------------------------------------------
+// Comparing and set operations.
+
+int SameAry(UL a, UL b) {
+  std::vector<UL> x, y;
+  Elements(a, x, false);
+  Elements(b, y, false);
+  return x == y;
+}
+
+int IsSubAry(UL a, UL b) {
+  std::vector<UL> x, y;
+  Elements(a, x, false);
+  Elements(b, y, false);
+  if (y.empty()) return 1;
+  for (size_t i = 0; i + y.size() <= x.size(); i++) {
+    size_t j = 0;
+    while (j < y.size() && x[i + j] == y[j]) j++;
+    if (j == y.size()) return 1;
+  }
+  return 0;
+}
+
+// The elements of a that do (keep 1) or do not (keep 0) occur in b, inserted
+// at the front of c in a's order.
+static void Select(UL a, UL b, UL c, bool keep) {
+  if (BadLink(c) || te[c] == TeFree) return;
+  std::vector<UL> x, y;
+  Elements(a, x, false);
+  Elements(b, y, false);
+  UL at = c;
+  for (UL v : x) {
+    bool in = false;
+    for (UL w : y)
+      if (w == v) {
+        in = true;
+        break;
+      }
+    if (in != keep) continue;
+    UL n = InsList(at, v);
+    if (!n) return;
+    at = n;
+  }
+}
+
+void AndAry(UL a, UL b, UL c) { Select(a, b, c, true); }
+void DiffAry(UL a, UL b, UL c) { Select(a, b, c, false); }
+
+void OrAry(UL a, UL b, UL c) {
+  CpyAry(a, c);
+  ApA(b, c);
+  DelDuplVals(c);
+}
+
+void DelValInAry(UL value, UL ring) {
+  if (BadLink(ring) || te[ring] == TeFree) return;
+  UL p = ring;
+  for (LoopGuard g;;) {
+    UL c = tp[p];
+    if (c == ring || BadLink(c) || g.Looped(c)) return;
+    if (tc[c] == value) {
+      tb = p;
+      ter();
+      if (tp[p] == c) return;  // refused
+    } else {
+      p = c;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Changing rings.
+
+void InvtAry(UL ring) {
+  std::vector<UL> v;
+  if (!Elements(ring, v, false)) {
+    ErMsg("Er.InvtAry");
+    return;
+  }
+  size_t i = v.size();
+  for (UL c = tp[ring]; c != ring && i > 0; c = tp[c]) tc[c] = v[--i];
+}
+
+UL SpliceRunVb(UL a, UL b, UL c) {
+  if (BadLink(a) || BadLink(b) || BadLink(c)) return 0;
+  UL pa = tp[a], pb = tp[b], pc = tp[c];
+  tp[a] = pb;
+  tp[b] = pc;
+  tp[c] = pa;
+  return pa;
+}
+
+int MoveRingInto(UL ring, UL cell) {
+  if (cell == 0 || BadLink(ring)) return 0;
+  if (cell >= DDTC) return 0;
+  if (tp[ring] == ring) return 1;
+  UL last = TailOf(ring);
+  if (last == 0) return 0;
+  UL first = tp[ring];
+  tp[last] = tp[cell];
+  tp[cell] = first;
+  tp[ring] = ring;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Brackets in program rings.
+
+UL MatchParen(UL end, UL cell) {
+  if (BadLink(cell)) return 0;
+  int depth = 10;
+  UL p = cell, c = tp[cell];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == end || c == 0 || c >= DDTC || te[c] == TeFree) return 0;
+    if (tc[c] == CdOpen) depth++;
+    else if (tc[c] == CdClose && --depth == 9) return p;
+    p = c;
+    c = tp[c];
+  }
+  return 0;
+}
+
+UL CellBeforeOpen(UL end, UL cell) {
+  if (BadLink(cell)) return 0;
+  UL p = cell, c = tp[cell];
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == end || c == 0 || c >= DDTC || te[c] == TeFree) return 0;
+    if (tc[c] == CdOpen) return p;
+    p = c;
+    c = tp[c];
+  }
+  return 0;
+}
+
+UL ElemEnd(UL end, UL cell) {
+  if (BadLink(cell) || tc[cell] == CdClose) return 0;
+  UL last = cell;
+  if (tc[cell] == CdOpen) {
+    UL in = MatchParen(end, cell);
+    if (in == 0) return 0;
+    last = tp[in];  // the closing ")"
+  }
+  UL nx = tp[last];
+  if (BadLink(nx) || tc[nx] == CdClose) return 0;
+  return last;
+}
+
+// ---------------------------------------------------------------------------
+// Queries and answers.
+
+void QueryByKind(UL a, UL b, UL kind) {
+  if (kind == 1) {
+    ta = a;
+    tv = b;
+    tq1();
+    u1h = u6h;
+    u2h = u7h;
+    u3h = u8h;
+    u4h = u9h;
+    u5h = u10h;
+    u6h = u7h = u8h = u9h = u10h = 0;
+  } else if (kind == 2) {
+    to = a;
+    tv = b;
+    tq2();
+  } else if (kind == 3) {
+    to = a;
+    ta = b;
+    tq3();
+  }
+}
+
+UL QueryOverLists(UL a, UL b, UL kind) {
+  UL kto = to, kta = ta, ktv = tv;
+  bool la = IsListRing(a) && a != 0, lb = IsListRing(b) && b != 0;
+  if (!la && !lb) {
+    QueryByKind(a, b, kind);
+    to = kto;
+    ta = kta;
+    tv = ktv;
+    return ktv;
+  }
+  UL gather[5];
+  for (int i = 0; i < 5; i++) gather[i] = t1stdul();
+  std::vector<UL> xs, ys;
+  if (la) Elements(a, xs, false);
+  else xs.push_back(a);
+  if (lb) Elements(b, ys, false);
+  else ys.push_back(b);
+  for (UL x : xs)
+    for (UL y : ys) {
+      QueryByKind(x, y, kind);
+      UL got[5] = {u1h, u2h, u3h, u4h, u5h};
+      for (int i = 0; i < 5; i++)
+        if (gather[i] && got[i]) ApA(got[i], gather[i]);
+      FreeTq3Rings();
+    }
+  if (la) FreeAnsRingsOf(a);
+  if (lb) FreeAnsRingsOf(b);
+  u1h = gather[0];
+  u2h = gather[1];
+  u3h = gather[2];
+  u4h = gather[3];
+  u5h = gather[4];
+  to = kto;
+  ta = kta;
+  tv = ktv;
+  return ktv;
+}
+
+void VarOperandsToCodes() {
+  if (ta == CdSeq) return;
+  if (to < DDTC && IfVar(to)) to = CodeOf(oVC(to));
+  if (ta < DDTC && IfVar(ta)) ta = CodeOf(oVC(ta));
+  if (!IsNumericAttr(ta) && tv < DDTC && IfVar(tv)) tv = CodeOf(oVC(tv));
+}
+
+UL AnsCellOf(UL code) {
+  if (BadLink(u1h) || BadLink(u2h)) return 0;
+  UL c = tp[u1h], d = tp[u2h];
+  for (LoopGuard g; c != u1h && d != u2h && !BadLink(c) && !BadLink(d) && !g.Looped(c);) {
+    if (tc[c] == code) return tc[d];
+    c = tp[c];
+    d = tp[d];
+  }
+  return 0;
+}
+
+void CpyAnsCodes(UL ring) { CpyAry(u1h, ring); }
+void CpyAnsCells(UL ring) { CpyAry(u2h, ring); }
+
+void SetAnsCodes(UL ring) {
+  if (BadLink(u1h)) return;
+  ClearRing(u1h);
+  CpyAry(ring, u1h);
+}
+
+void SetAnsCells(UL ring) {
+  if (BadLink(u2h)) return;
+  ClearRing(u2h);
+  CpyAry(ring, u2h);
+}
+
+// A registration: after the registry's head, an attribute cell holding the
+// program, then value cells holding the code, put-count and value-cell rings.
+void RegAnsRings() {
+  if (!iRoomFor(4)) {
+    ReportNoRoom();
+    return;
+  }
+  UL h = CdAnsRegistry;
+  UL vals[3] = {u2h, u4h, u1h};  // inserted in reverse so the run reads codes, counts, cells
+  for (UL v : vals) {
+    tb = h;
+    tbe = TeVal;
+    tbc = v;
+    tim();
+  }
+  tb = h;
+  tbe = TeAtr;
+  tbc = oPVc;
+  tim();
+}
+
+// Removes the registrations of the current program (all of them, or those
+// whose code ring is `only`), deleting their three rings.
+static void FreeRegistrations(UL only, bool all) {
+  UL h = CdAnsRegistry;
+  UL p = h;
+  for (LoopGuard g;;) {
+    UL c = tp[p];
+    if (c == h || BadLink(c) || g.Looped(c)) return;
+    if (te[c] != TeAtr) {
+      p = c;
+      continue;
+    }
+    UL v1 = tp[c], v2 = BadLink(v1) ? 0 : tp[v1], v3 = BadLink(v2) ? 0 : tp[v2];
+    if (BadLink(v1) || BadLink(v2) || BadLink(v3) || te[v1] != TeVal || te[v2] != TeVal ||
+        te[v3] != TeVal) {
+      p = c;
+      continue;
+    }
+    if (tc[c] == oPVc && (all || tc[v1] == only)) {
+      UL rings[3] = {tc[v1], tc[v2], tc[v3]};
+      for (int i = 0; i < 4; i++) {
+        tb = p;
+        ter();
+      }
+      for (UL r : rings)
+        if (r) oValiDelRing(r);
+    } else {
+      p = v3;
+    }
+  }
+}
+
+void FreeAnsRingsOfProg() { FreeRegistrations(0, true); }
+void FreeAnsRingsOf(UL ring) { FreeRegistrations(ring, false); }

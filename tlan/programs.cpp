@@ -1,0 +1,463 @@
+// Program rings: the stored program, the prepared program and the program
+// copy of each call, with the marker cells that link them.
+//
+// The stored program is the "seq" run of a verb. On the first call it is
+// copied into a ring of value cells and linked once: L verbs move to the end
+// of their bracket group, "goto", "then" and "else" get the cell they jump to,
+// L and T verbs the "(" of their group and the elements they take, "RETRY" and
+// "EVAL" their TRY. The linked run is spliced into the verb's own ring behind
+// the attribute oPVseqRel and never made again. Every call runs on a copy of
+// that run in a fresh object ring, its links moved into the copy, so a call's
+// results and choices never touch another call's.
+#include <cstdio>
+#include <vector>
+
+#include "store/walk.h"
+#include "tlan/tlan.h"
+
+UL ProgStartCell = 0;
+
+static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
+static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
+static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
+static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
+
+// Inserts a cell of the type after `after`; the new cell or 0.
+static UL InsCell(UL after, US type, UL value) {
+  tb = after;
+  tbe = type;
+  tbc = value;
+  UL before = tp[after];
+  tim();
+  return tp[after] != before ? tp[after] : 0;
+}
+
+// The attribute cell of a in o's ring (only the attribute runs are searched),
+// 0 when there is none.
+static UL AtrCellOf(UL o, UL a) {
+  if (BadLink(o) || te[o] == TeFree) return 0;
+  UL c = tp[o];
+  for (LoopGuard g; c != o && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+    if (te[c] == TeAtr && tc[c] == a) return c;
+    if (te[c] == TeValLink || te[c] == TeAtrLink) return 0;
+  }
+  return 0;
+}
+
+// The first unquoted value cell of (o, a), 0 when none: what a query of the
+// first value answers, without answer rings.
+UL FirstValCellOf(UL o, UL a) {
+  UL atr = AtrCellOf(o, a);
+  if (atr == 0) return 0;
+  UL c = tp[atr];
+  for (LoopGuard g; c != o && !BadLink(c) && IsRun(c) && !g.Looped(c); c = tp[c])
+    if (IsVal(c) && !IsQuotedVal(c)) return c;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Kind tests.
+
+static int KindIn(UL code, int a, int b, int c) {
+  int k = KindOfWord(code);
+  return k != 0 && (k == a || k == b || k == c);
+}
+
+int IsTLanVerb(UL code) { return KindIn(code, 4, 5, 6); }
+int IsBuiltinVerb(UL code) { return KindIn(code, 1, 2, 3); }
+int IsTVerb(UL code) { return KindIn(code, 3, 6, 0); }
+int IsNVerb(UL code) { return KindIn(code, 1, 4, 0); }
+
+int HasProgram(UL verb) { return FirstValCellOf(verb, CdSeq) != 0; }
+
+int HasPreparedProgram(UL verb) {
+  UL atr = AtrCellOf(verb, oPVseqRel);
+  return atr != 0 && !BadLink(tp[atr]) && IsRun(tp[atr]);
+}
+
+int HasGroupLink(UL cell) { return FindKindCell(cell, MkGroup) != 0; }
+
+int IsRelocLink(UL cell) {
+  if (BadLink(cell) || (te[cell] & 0xFFF) != TeMark) return 0;
+  int k = te[cell] >> 12;
+  return k == MkJump || k == MkGroup || k == MkArg || k == MkTryLink;
+}
+
+// ---------------------------------------------------------------------------
+// Walking helpers.
+
+UL CellBeforeIn(UL start, UL stop, UL end) {
+  UL c = start;
+  for (LoopGuard g; !BadLink(c) && !g.Looped(c);) {
+    UL nx = tp[c];
+    if (nx == stop || nx == end) return c;
+    if (nx == 0) return 0;
+    c = nx;
+  }
+  return 0;
+}
+
+UL PrevCell(UL cell) {
+  if (BadLink(cell)) return 0;
+  UL c = cell;
+  for (LoopGuard g; !g.Looped(c);) {
+    UL nx = tp[c];
+    if (nx == 0) return 0;
+    if (nx >= DDTC) {
+      ErMsg("Warn.PreCellDanger");
+      return 0;
+    }
+    if (nx == cell) return c;
+    c = nx;
+  }
+  return 0;
+}
+
+UL FirstValCell(UL head) {
+  if (BadLink(head)) return 0;
+  UL c = tp[head];
+  for (LoopGuard g; c != head && !BadLink(c) && !g.Looped(c); c = tp[c])
+    if (IsVal(c)) return c;
+  return 0;
+}
+
+void PrnProgBegin(UL cell) {
+  UL c = cell;
+  for (int i = 0; i < 5 && !BadLink(c); i++) {
+    PrnWordByCode(tc[c]);
+    PrnMsg(" ");
+    c = NextVal(c, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Markers.
+
+void SetLinkCell(UL cell, int kind) {
+  if (BadLink(cell) || te[cell] == TeFree) return;
+  UL v = tbc;
+  UL m = FindKindCell(cell, kind);
+  if (m) {
+    tc[m] = v;
+    return;
+  }
+  tb = cell;
+  tbc = v;
+  InsKindCell(kind);
+}
+
+void PutVerbResult(UL cell, UL result, UL, UL end) {
+  // a cell the statement itself released (the 30 tag) takes no result
+  if (BadLink(cell) || te[cell] == TeFree) return;
+  UL target = cell;
+  UL nv = NextVal(cell, end);
+  if (nv && tc[nv] == CdClose) {
+    UL k2 = FindKindCell(cell, MkGroup);
+    if (k2 == 0) return;
+    target = tc[k2];
+    if (BadLink(target) || te[target] == TeFree) return;
+  }
+  UL m = FindKindCell(target, MkResult);
+  if (m) {
+    if (tc[m] != result) ReleaseOvl(tc[m]);
+    tc[m] = result;
+    return;
+  }
+  tb = target;
+  tbc = result;
+  InsKindCell(MkResult);
+}
+
+// ---------------------------------------------------------------------------
+// Preparation.
+
+// The stored program as a new object ring: an attribute cell holding
+// oPVseqRel, then one value cell per "seq" value; ProgStartCell is its first
+// value cell. 0 when the verb has no program or the store is full. The
+// program's answer registers are kept across the query made here.
+UL PrepareProgramRing(UL verb) {
+  UL keep[5] = {u1h, u2h, u3h, u4h, u5h};
+  VLinkSw = ALinkSw = 0;
+  to = verb;
+  ta = CdSeq;
+  tq3();
+  VLinkSw = ALinkSw = 1;
+  UL r1 = u1h;
+  u1h = 0;
+  FreeTq3Rings();
+  u1h = keep[0];
+  u2h = keep[1];
+  u3h = keep[2];
+  u4h = keep[3];
+  u5h = keep[4];
+  if (r1 == 0) return 0;
+  if (tp[r1] == r1) {
+    tb = r1;
+    tdelarray();
+    return 0;
+  }
+  UL P = onew();
+  if (P == 0) {
+    tb = r1;
+    tdelarray();
+    return 0;
+  }
+  UL last = r1;
+  for (LoopGuard g; tp[last] != r1 && !g.Looped(last);) last = tp[last];
+  tp[P] = r1;
+  tp[last] = P;
+  te[r1] = TeAtr;
+  tc[r1] = oPVseqRel;
+  ProgStartCell = 0;
+  for (UL c = tp[r1]; c != P; c = tp[c]) {
+    te[c] = TeVal;
+    if (ProgStartCell == 0) ProgStartCell = c;
+  }
+  return P;
+}
+
+// The first value cell of the program ring, 0 when there is none.
+static UL FirstProgCell(UL ring) { return FirstValCell(ring); }
+
+void LasVrb(UL ring) {
+  UL x = FirstProgCell(ring);
+  for (LoopGuard g; x != 0 && !g.Looped(x); x = NextVal(x, ring)) {
+    if (tc[x] == CdSemi) return;
+    if (tc[x] != CdOpen) continue;
+    UL e = NextVal(x, ring);
+    if (e == 0) {
+      ErMsg("Er.LasVrb-1");
+      continue;
+    }
+    UL v = e;
+    for (LoopGuard h; v != 0 && !h.Looped(v); v = NextAtLevel(v, ring))
+      if (tc[v] != CdOpen && IsLVerb(tc[v])) break;
+    if (v == 0) continue;
+    UL vLast = FindLastAtLevel(v);
+    if (vLast == 0) {
+      ErMsg("Er.LasVrb0");
+      continue;
+    }
+    UL stop = WalkAtLevel(v, ring);
+    if (stop == 0) {
+      ErMsg("Er.RLasVrb1");
+      continue;
+    }
+    UL beforeStop = CellBeforeIn(x, stop, ring);
+    if (beforeStop == 0) {
+      ErMsg("Er.LasVrb2");
+      continue;
+    }
+    UL beforeVerb = CellBeforeIn(x, v, ring);
+    if (beforeVerb == 0 || vLast == beforeStop) continue;
+    SpliceRun(beforeVerb, vLast, beforeStop);
+  }
+}
+
+// The first five words of the program on the screen, in brackets.
+static void ShowProgBegin(UL ring) {
+  PrnMsg("ProgBegin[");
+  PrnProgBegin(FirstProgCell(ring));
+  PrnMsg("]");
+}
+
+void LinkJumps(UL ring) {
+  for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring)) {
+    UL w = tc[x];
+    if (w == CdGoto) {
+      UL name = NextVal(x, ring);
+      if (name == 0) {
+        ErMsg("Er.goto");
+        continue;
+      }
+      bool found = false;
+      for (UL y = FirstProgCell(ring); y != 0; y = NextVal(y, ring)) {
+        if (tc[y] != CdLabel) continue;
+        UL ln = NextVal(y, ring);
+        if (ln == 0) {
+          ErMsg("Er.label");
+          continue;
+        }
+        if (tc[ln] != tc[name]) continue;
+        tb = x;
+        tbc = ln;
+        InsKindCell(MkJump);
+        found = true;
+      }
+      if (!found) {
+        UL after = NextVal(name, ring);
+        PrnMsgLevel(0, "Er.NotFoundLavel");
+        if (after) PrnCodeLevel(0, tc[after]);
+        TraceNewLine();
+        TraceStr(" Er.NotFoundLavel");
+        TraceWordByCode(tc[name]);
+        if (after) TraceWordByCode(tc[after]);
+        ShowProgBegin(ring);
+        ReportError(tc[name]);
+      }
+    } else if (w == CdThen || w == CdElse) {
+      UL a = NextAtLevel(x, ring);
+      if (a == 0) continue;
+      UL b = NextAtLevel(a, ring);
+      if (b == 0) b = LevelStop;
+      if (b == 0) continue;
+      UL to6 = b;
+      if (w == CdThen && tc[b] == CdElse) {
+        to6 = NextAtLevel(b, ring);
+        if (to6 == 0) continue;
+      }
+      tb = x;
+      tbc = to6;
+      InsKindCell(MkJump);
+    }
+  }
+}
+
+// Links the L and T verbs of the group that opens at `open`; with only, just
+// the occurrences of that verb that have no group link yet.
+static void LinkGroup(UL ring, UL open, UL only) {
+  UL first = NextVal(open, ring);
+  if (first == 0 || tc[first] == CdClose) return;
+  std::vector<UL> before{first};
+  UL prev = first;
+  for (UL e = NextAtLevel(first, ring); e != 0; prev = e, e = NextAtLevel(e, ring)) {
+    UL w = tc[e];
+    bool want = only == 0 || (w == only && !HasGroupLink(e));
+    if (w != CdOpen && IsLVerb(w) && want) {
+      tb = e;
+      tbc = open;
+      InsKindCell(MkGroup);
+      UL at = open;
+      for (UL el : before) {
+        tb = at;
+        tbc = el;
+        UL was = tp[at];
+        InsKindCell(MkArg);
+        if (tp[at] == was) return;
+        at = tp[at];
+      }
+      return;
+    }
+    if (w != CdOpen && IsTVerb(w) && want) {
+      tb = e;
+      tbc = open;
+      InsKindCell(MkGroup);
+      tb = e;
+      tbc = prev;
+      InsKindCell(MkArg);
+    }
+    before.push_back(e);
+    if (before.size() > 100000) return;
+  }
+}
+
+void LinkVrbArgs(UL ring) {
+  for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring))
+    if (tc[x] == CdOpen) LinkGroup(ring, x, 0);
+}
+
+void LinkVrbArgsOf(UL ring, UL verb) {
+  if (verb == 0) return;
+  for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring))
+    if (tc[x] == CdOpen) LinkGroup(ring, x, verb);
+}
+
+// ---------------------------------------------------------------------------
+// Copying.
+
+// The map from the cells of a prepared run to their copies: open addressing
+// over a table that grows with the longest program met.
+namespace {
+struct CellMap {
+  std::vector<UL> keys, vals;
+  size_t mask = 0;
+  void Reset(size_t n) {
+    size_t size = 64;
+    while (size < 2 * n + 2) size <<= 1;
+    if (keys.size() != size) {
+      keys.assign(size, 0);
+      vals.assign(size, 0);
+    } else {
+      std::fill(keys.begin(), keys.end(), 0);
+    }
+    mask = size - 1;
+  }
+  void Put(UL k, UL v) {
+    size_t i = (k * 2654435761u) & mask;
+    while (keys[i] != 0 && keys[i] != k) i = (i + 1) & mask;
+    keys[i] = k;
+    vals[i] = v;
+  }
+  UL Get(UL k) const {
+    size_t i = (k * 2654435761u) & mask;
+    while (keys[i] != 0) {
+      if (keys[i] == k) return vals[i];
+      i = (i + 1) & mask;
+    }
+    return 0;
+  }
+};
+CellMap gMap;
+std::vector<UL> gSrc, gDst;
+}  // namespace
+
+// Prepares the verb's program: the linking passes over the fresh ring, then
+// the run spliced in behind the verb's head or kind cell.
+static int Prepare(UL verb) {
+  UL P = PrepareProgramRing(verb);
+  if (P == 0) return 0;
+  LasVrb(P);
+  LinkJumps(P);
+  LinkVrbArgs(P);
+  LinkRetryEval(P);
+  MarkVerbCalls(P);
+  MarkTrys(P);
+  UL first = tp[P];
+  UL last = P;
+  for (LoopGuard g; tp[last] != P && !g.Looped(last);) last = tp[last];
+  if (tp[last] != P) return 0;
+  UL anchor = IsKindCell(tp[verb]) ? tp[verb] : verb;
+  tp[last] = tp[anchor];
+  tp[anchor] = first;
+  tp[P] = P;
+  tb = P;
+  txch();
+  return 1;
+}
+
+UL CopyVerbProgram(UL verb) {
+  if (BadLink(verb) || te[verb] != TeHead) return 0;
+  if (!HasPreparedProgram(verb) && !Prepare(verb)) return 0;
+  UL atr = AtrCellOf(verb, oPVseqRel);
+  if (atr == 0) {
+    ErMsg("Er.No.oPVseqRel");
+    return 0;
+  }
+  UL copy = onew();
+  if (copy == 0) return 0;
+  UL tail = InsCell(copy, TeAtr, CdCopyAtr);
+  if (tail == 0) {
+    oDelRing(copy);
+    return 0;
+  }
+  UL head = tail;
+  gSrc.clear();
+  gDst.clear();
+  UL c = tp[atr];
+  for (LoopGuard g; !BadLink(c) && c != verb && IsRun(c) && !g.Looped(c); c = tp[c]) {
+    UL d = InsCell(tail, te[c], tc[c]);
+    if (d == 0) {
+      oDelRing(copy);
+      return 0;
+    }
+    gSrc.push_back(c);
+    gDst.push_back(d);
+    tail = d;
+  }
+  gMap.Reset(gSrc.size());
+  for (size_t i = 0; i < gSrc.size(); i++) gMap.Put(gSrc[i], gDst[i]);
+  for (size_t i = 0; i < gSrc.size(); i++)
+    if (IsRelocLink(gSrc[i])) tc[gDst[i]] = gMap.Get(tc[gSrc[i]]);
+  ProgStartCell = tp[head] != copy ? tp[head] : 0;
+  return copy;
+}
