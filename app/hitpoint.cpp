@@ -26,6 +26,14 @@ static void RunVerbWord(const char* name) {
   oValiDelRing(ring);
 }
 
+// The world point of window co-ordinates of the window's view.
+static void WinPoiOf(int wn, double x, double y, double z, double out[3]) {
+  const int32_t keep = rgh;
+  int32_t n = WinCood2WCS(wn, x, y, z);
+  for (int k = 0; k < 3; k++) out[k] = n > 0 ? NodeArea[n][k] : 0.0;
+  rgh = keep;
+}
+
 static void PoiToReg(int reg, const double p[3]) {
   for (int k = 0; k < 3; k++) PoiDef[reg][k] = p[k];
 }
@@ -44,8 +52,8 @@ static int HitAndRun(const char* badBlk, const char* noCross, const char* verb) 
   }
   PoiToReg(5, CrsPoi);
   double a[3], b[3];
-  WinCood2WCS(w, 0, 0, 0, a);
-  WinCood2WCS(w, 0, 0, 10, b);
+  WinPoiOf(w, 0, 0, 0, a);
+  WinPoiOf(w, 0, 0, 10, b);
   const double g[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
   PoiToReg(6, g);
   RunVerbWord(verb);

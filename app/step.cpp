@@ -147,6 +147,7 @@ int InitInterface(CDC* dc) {
   IniWinTable();
   BigMenuWinW = 140;
   BigMenuMode = 0;
+  ViewDist = 8000.0;
   UseBitMapSw = 1;
   // 3.
   ClearScreen();
@@ -174,6 +175,12 @@ int InitInterface(CDC* dc) {
   VecFromASw = 0;
   CornerTxtSw = 0;
   MarkSizeFactor = 1.0;
+  HiddenFaceSw = 1;
+  RPFMode = 0;
+  MarkBlkOnce = 0;
+  ViewKeptSw = 0;
+  LabelKind = 0;
+  RecLinesSw = 0;
   TolleranceOfHit = TolOfHitLink = 40.0;
   iWnMsg = 0;
   IBoxWin = 0;
@@ -186,6 +193,7 @@ int InitInterface(CDC* dc) {
   DefUprBar();
   DrawWindows();
   for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
+  PanX = PanY = 0;
   // 8.
   PickBanner = 0;
   iMS = 0;

@@ -25,17 +25,9 @@ bool SameVertex(const double* a, const double* b) {
          std::fabs(a[2] - b[2]) < rbpfTol;
 }
 
-// The length in doubles of a polyline of 120 doubles: up to the first vertex
-// whose x is the end mark, or 120.
-int PolyLen(const double* r) {
-  int n = 0;
-  while (n < FaceLen && r[n] != PolyEnd) n += 3;
-  return n < FaceLen ? n : FaceLen;
-}
-
 // Copies a polyline up to its end mark and ends the copy when there is room.
 void CopyPoly(const double* from, double* to) {
-  int n = PolyLen(from);
+  int n = PolyLenOf(from);
   memmove(to, from, sizeof(double) * n);
   if (n < FaceLen) to[n] = PolyEnd;
 }
@@ -49,6 +41,12 @@ void DelVertex(double* r, int32_t i) {
 }
 
 }  // namespace
+
+int PolyLenOf(const double* r) {
+  int n = 0;
+  while (n < FaceLen && r[n] != PolyEnd) n += 3;
+  return n < FaceLen ? n : FaceLen;
+}
 
 // ---------------------------------------------------------------------------
 // Face operations.
@@ -248,6 +246,19 @@ int32_t GroupOfBlk(int32_t blk) {
   for (int32_t i = 0; i < n; i++)
     if (rblay[i] == blk) return rbg[i];
   return NotFound;
+}
+
+void FillBlkGroups(int32_t* grp) {
+  bool seen[BlkMax] = {};
+  for (int b = 0; b < BlkMax; b++) grp[b] = NotFound;
+  int32_t n = rbpfl < FaceMax ? rbpfl : FaceMax;
+  for (int32_t i = 0; i < n; i++) {
+    int32_t b = rblay[i];
+    if (b >= 0 && b < BlkMax && !seen[b]) {
+      seen[b] = true;
+      grp[b] = rbg[i];
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 // changes nothing.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
@@ -103,6 +104,14 @@ extern int32_t rbCenPoi1, rbCenPoi2, rbCenPoi3, rbFixPoi3, rbFixPoi4, rbFixPoi5,
 // area refuses the whole operation instead of part of it.
 int iNodeRoom(int32_t k);
 
+// A node number handed in from outside names a node in use (0 to rgh - 1);
+// otherwise it is reported like any number out of its table. Routines that
+// read their own scratch nodes above the count use NodeInRange instead.
+bool NodeUnused(int32_t n, const char* where);
+inline bool NodeInUse(int32_t n, const char* where) {
+  return (n >= 0 && n < rgh && n < NodeMax) || NodeUnused(n, where);
+}
+
 // ---------------------------------------------------------------------------
 // Registers.
 
@@ -132,6 +141,11 @@ extern int32_t rbCutMark[FaceMax];
 
 // The number of vertices of a face: up to its end mark, at most 40.
 int FaceVertexCount(int32_t f);
+// The length in doubles of a face row or work polyline: up to its first end
+// mark, at most 120.
+int PolyLenOf(const double* row);
+// The end mark as the tolerant readers test it: within 0.1 of PolyEnd.
+inline bool NearPolyEnd(double x) { return std::fabs(x - PolyEnd) < 0.1; }
 
 // ---------------------------------------------------------------------------
 // Block tables.
@@ -178,6 +192,16 @@ inline void CrossVec(const double* a, const double* b, double* r) {
   r[0] = a[1] * b[2] - a[2] * b[1];
   r[1] = a[2] * b[0] - a[0] * b[2];
   r[2] = a[0] * b[1] - a[1] * b[0];
+}
+inline double DotVec(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline void SubVec(const double* a, const double* b, double* r) {
+  r[0] = a[0] - b[0];
+  r[1] = a[1] - b[1];
+  r[2] = a[2] - b[2];
+}
+inline double DistVec(const double* a, const double* b) {
+  double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+  return std::sqrt(DotVec(d, d));
 }
 bool UnitVec(double* v);
 
@@ -301,6 +325,9 @@ int32_t ProjectNodeOn3Nodes(int32_t n, int32_t p, int32_t q, int32_t r);
 // has none.
 int32_t BlockNumberOf(uint32_t name);
 int32_t GroupOfBlk(int32_t blk);
+// The group of every block at once: grp[b] := GroupOfBlk(b) for all 200
+// blocks, in one walk over the faces.
+void FillBlkGroups(int32_t* grp);
 
 double NowTime();
 void ShowNowTime(double v);
@@ -333,3 +360,273 @@ void NodeToBlkAxisBak(int32_t n, int32_t blk, int32_t p);
 void CopyBlkAxisPois(int32_t a, int32_t b, int32_t c, int32_t d);
 void CopyAllBlkAxisToBak();
 int OrthoBlkAxisPois(int32_t blk, int32_t b);
+
+// ---------------------------------------------------------------------------
+// View projection and face drawing.
+//
+// The kernel's single view: an eye point and two turns (about z, then about
+// y) map a point to a unit direction; its y and z give the screen position.
+// A face is drawn as its closed outline, each segment drawn whole when one of
+// its ends is visible.
+
+inline constexpr int ViewWinMax = 30;   // windows 0 to 29
+extern double ViewEye[3];
+extern double ViewDir[3];        // the last direction; the drawers put the screen x, y into [1], [2]
+extern double ViewBox[4];        // xmin, xmax, ymin, ymax in pixels
+extern double ViewAng[3];        // degrees
+extern double ViewTurn[3][2];    // (cosine, sine) of turns 1, 2 (about y) and 3 (about z)
+extern double WinViewPoi[ViewWinMax][3];
+extern double WinViewPoi2[ViewWinMax][3];
+
+void ViewMoveTo(double x, double y);
+void ViewLineTo(double x, double y);
+int ViewDirToPoi(double x, double y, double z);
+void DrawPlanesInView(int32_t wn, int32_t f);
+void DrawLineInView(double x1, double y1, double z1, double x2, double y2, double z2);
+int32_t SetWinView(int32_t wn, double px, double py, double pz, double qx, double qy, double qz);
+void InitViewParams();
+
+// ---------------------------------------------------------------------------
+// Face intersection and division.
+//
+// The faces of two blocks are crossed pair by pair; the cross segments of a
+// face are chained into point rings in its cross list, and the face is
+// divided along its rings into new faces appended to the table. Each new face
+// is then marked with the side of the other block it lies on, and every
+// crossing face pair is listed.
+
+inline constexpr double CrsSep = 1000001.0;   // first value of a separator slot of a cross list
+inline constexpr int RbpbMax = 80;            // points of a point list
+inline constexpr int CrossPairMax = 200;
+
+extern double rbary3[FaceLen];
+extern int32_t rbaryFace[FaceLen], rbary3Face[FaceLen];
+// Point lists: [0] all x, [1] all y, [2] all z; their counts travel as arguments.
+extern double rbpb[3][RbpbMax], rbpb2[3][RbpbMax], rbpb3[3][RbpbMax], rbpb4[3][RbpbMax];
+extern double rbOvlLast[3];
+extern double rbcrs[FaceMax][FaceLen];
+extern int16_t rbcrsl[FaceMax];
+extern int32_t rbcrsFace[FaceMax][FaceLen];
+extern int32_t rbpfCrsFace[FaceMax][FaceLen];
+extern int32_t rbCrossPair[CrossPairMax][2];
+extern int32_t rbCrossPairN, rbCrossFound;
+extern int32_t rbCrsNode, rbCrsNode2, rbRingCrs, rbRingStartEdge, rbRingEndEdge, rbRingFaceLen;
+extern int16_t rbRingEnd, rbExtPrev, rbExtNext;
+extern double rbCrsPoi[3];
+extern int32_t rbpflBuilt;
+
+int32_t IntersectFaces(int32_t n, int32_t a, int32_t b);
+// IntersectFaces for a caller that knows faces 0 to clean - 1 to be clean
+// already (no repeated or collinear vertex), so that their cleaning is left
+// out; the result is the same.
+int32_t IntersectFacesClean(int32_t n, int32_t a, int32_t b, int32_t clean);
+int32_t IntersectBlkFaces(int32_t a, int32_t b);
+void CrossFacesOfBlks(int32_t a, int32_t b);
+void CrsAppend(int32_t a, int32_t b);
+int32_t DivideFace(int32_t f, int32_t p);
+void ClassifyFaceSides();
+int OutFace(int32_t f, int32_t j, int32_t g);
+int IfFaceDegenerate(int32_t f);
+int32_t ExtremeVertex(int32_t f);
+void FacePlaneToNodes(int32_t f, int32_t n);
+void FacePlane2ToNodes(int32_t f, int32_t n);
+int SegmentCrossLine(int32_t i, int32_t j);
+int SegmentCrossSegment(int32_t i, int32_t j);
+int CollinearOverlap();
+int SortRbpb(int k);
+int ThinRbpb(int k);
+int OverlapSegSets(int k1, int k2);
+int OverlapSegPair(int s, int t, int w);
+void AppendCrossSegs(int k, int32_t a, int32_t b);
+int IfSegOnFaceEdge(int32_t f, int s);
+int IfPoiOnFaceEdge(const double* p, int32_t f, int32_t i, int32_t j);
+int CopyRbpbTo2(int k);
+int CopyRbpbTo4(int k);
+void NodeToRbpb(int i, int32_t n);
+void ChainSegments();
+void RbaryToCrossList(int32_t f);
+void DrawCrsRow(int32_t f);
+int NextRing(int32_t f, int s);
+void DeleteRing(int32_t f, int s);
+int MoveRing(int32_t f, int s, int32_t g);
+int ClassifyRing(int32_t f, int s, int32_t g);
+int RingToFace(int32_t f, int r, int32_t g, int c);
+int SplitFace(int32_t f, int r, int32_t c1, int32_t c2);
+int CleanRbary();
+int CleanRbaryLinked(int32_t f);
+int IfRedundantVertex(int k);
+// The polyline has no redundant vertex: cleaning it would change nothing.
+bool IfPolyClean(const double* row);
+
+// ---------------------------------------------------------------------------
+// Line, face and view-angle tests. The vertical is z.
+
+extern int32_t rbLinePartner;   // the partner node of ClosestPointsOfLines
+
+int32_t CrossLineFacePlane(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2);
+int32_t LineHitsFace(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2);
+int FaceEdgeNodes2(int32_t f, int32_t j);
+double SumLVwAng(double x, double y, double z, int32_t f);
+double EdgeAngleAtPoi(double x, double y, double z, int32_t f, int32_t j, const double* o, const double* n);
+int FaceEdgeLineCross(int32_t f, int32_t j, double x1, double y1, double z1, double x2, double y2, double z2, double d);
+int32_t ClosestPointsOfLines(int32_t a, int32_t b, int32_t c, int32_t d);
+int FaceVertexNearLine(int32_t f, int32_t j, double x1, double y1, double z1, double x2, double y2, double z2, double d);
+int IfFacesCoplanar(int32_t a, int32_t b);
+int32_t BottomFaceOfBlk(int32_t k, double x, double y, double z);
+int32_t SupportFaceBelow(int32_t k, double x, double y, double z);
+int IfBlkHasFace(int32_t k);
+double MinVertexDist(int32_t k, double x, double y, double z);
+
+// ---------------------------------------------------------------------------
+// Geometry save slots.
+//
+// Four in-memory copies of the moving parts of the scene. Slot 2 is the
+// user's memory area, slots 1 and 3 serve trial moves, slot 4 is the
+// reference copy of the faces that the collision tests read. A slot holds no
+// counts: a restore assumes the counts of the save.
+
+struct GeomSlot {
+  double pf[FaceMax][FaceLen];
+  uint8_t ft[FaceMax];
+  int16_t lay[FaceMax];
+  double ax[BlkMax][AxPoiMax][3];
+  double axBak[BlkMax][AxPoiMax][3];     // not in slot 4
+  double sens[BlkMax][AxPoiMax][3];
+  double bln[BlkMax][BlnMax][3];         // not in slot 4
+  double mass[BlkMax][MassMax][3];       // not in slot 4
+};
+extern GeomSlot GeomCopySlot[4];          // slots 1 to 4 at 0 to 3
+// The counts the user-level commands keep beside slot 2; 0 faces means
+// nothing has been saved.
+extern int32_t TPFaceCount, TPBlkCount;
+
+void SaveGeomSlot1();
+void SaveGeomSlot2();
+void SaveGeomSlot3();
+void SaveGeomSlot4();
+void RestoreGeomSlot1();
+void RestoreGeomSlot2();
+void RestoreGeomSlot3();
+void SaveGroupSlot1(int32_t g);
+void SaveGroupSlot4(int32_t g);
+void RestoreGroupSlot1(int32_t g);
+void SaveBlnPoiSlot1();
+void RestoreBlnPoiSlot1();
+void SaveBlnPoiSlot2();
+void RestoreBlnPoiSlot2();
+void SaveBlnPoiSlot3();
+void RestoreBlnPoiSlot3();
+void SaveMassPoiSlot1();
+void RestoreMassPoiSlot1();
+void SaveMassPoiSlot2();
+void RestoreMassPoiSlot2();
+void SaveMassPoiSlot3();
+void RestoreMassPoiSlot3();
+// The per-block copies, slot n of 1 to 4 (no restore from slot 4).
+void SaveBlkAxisSlot(int n, int32_t b);
+void RestoreBlkAxisSlot(int n, int32_t b);
+void SaveSenserSlot(int n, int32_t b);
+void RestoreSenserSlot(int n, int32_t b);
+void ShowSavedMoveFace(int32_t f);
+void ShowWPoi(double x, double y, double z);
+
+// ---------------------------------------------------------------------------
+// Balloons and mass points.
+
+extern double rbBlnPoiL[BlkMax][BlnMax][3];
+extern double rbMassPoiL[BlkMax][MassMax][3];
+extern int32_t rbBlnChkMark[BlkMax];
+inline constexpr int BlnOvrMax = 200;
+extern int32_t rbBlnOvrList[BlnOvrMax];
+
+int PBPR(int32_t b, int32_t p, double x, double y, double z, double r);
+int PBBUA(int32_t b, int32_t p, int32_t mark, int32_t upBlk, int32_t upP, int32_t state);
+void SetBlnCount(int32_t b, int32_t n);
+void SetBlnFlag(int32_t b, int32_t p, int32_t state);
+int32_t PutBlnOType(int32_t b, int32_t type);
+void ClearBlnCounts();
+void SetAllBlnFlags();
+void ClearBlnCheckMarks();
+void SetBalnToWcs(int32_t b, int32_t i, int32_t sw);
+void PlusXYZTBMP(int32_t b, int32_t i, double dx, double dy, double dz, int32_t sw);
+double NoBlnR(int32_t b, int32_t j);
+double BlnStepScale(double x);
+void BBlnAll();
+void BBln(int32_t a, int32_t p, int32_t c, int32_t q);
+void ClearBlnOvrList();
+void BlnOvrListOff();
+int SODistantBaloon(int32_t b1, int32_t b2);
+int VerbTrue4(double a, double b, double c, double d);
+void DrawBalloonCircles(int pen, double x, double y, double r);
+void DrawPoiMarker(int32_t wn, int pen, double x, double y, double z, double s);
+
+// ---------------------------------------------------------------------------
+// Block motion over linked blocks.
+//
+// The current motion is a turn by rbMoveDeg degrees about the axis from node
+// rbCenPoi1 to node rbCenPoi2 (rbCenPoi3 fixes the side of the frame), or a
+// shift by rbMoveXYZ when the angle lies within rgPoiTol.
+
+extern double rbMoveDeg;
+extern double rbMoveXYZ[3];
+extern int32_t rbMoveAxisNum, rbMoveAxisOnly, rbMoveTraceSw;
+inline constexpr int SvWrtMax = 40;
+extern double SvWrtrbpf[SvWrtMax][FaceLen];
+extern double SvWrtrbpfNum[SvWrtMax];
+extern int32_t rbPlacedMark[FaceMax];
+
+int SMP(int32_t k, int32_t type, double amount);
+int SMPN(int32_t k, int32_t type, double amount);
+void RbMoveBlock2(int32_t k, int32_t sw);
+int RotBlk(uint32_t name, int32_t axis, double deg);
+void LocateArms(int32_t k);
+void LocateBlkOnLowerAxis(int32_t L, int32_t k, int32_t X);
+int OrthoBlkAxis(int32_t k, int32_t b);
+void rbpfSave(int32_t k);
+void MarkBlkPlaced(int32_t k);
+int IsBlkPlaced(int32_t k);
+// 1 when the lower-block links below block k end at block 0 without meeting
+// a block twice; otherwise the loop is reported ("ErBlkLinkLoop.blk=") and
+// the answer is 0. A block linked to itself is such a loop.
+int iBlkLinksOk(int32_t k, const char* where);
+
+// ---------------------------------------------------------------------------
+// Collision depth, face groups and the point lists of the collision tests.
+
+extern int32_t rbColFace, rbColVx, rbColOther, rbColCrossFace;
+extern double rbColPoi[3];
+inline constexpr int ElimPoiMax = 10;
+extern double rbElimPoi[ElimPoiMax][3];
+extern double MarkPoiList[100];
+
+int BlockCollisionDepth(int32_t a, int32_t b, int32_t s, int32_t c);
+double GroupCollisionDepth(int32_t a, int32_t b);
+double PenetrationDepth(int32_t p, int32_t f, int32_t j);
+double VertexDistToFacePlane(int32_t p, int32_t f, int32_t j);
+double SignedDistToFacePlane(int32_t f, double x, double y, double z);
+double DistPoiToFacePlane(int32_t f, double x, double y, double z);
+double PoiDistance(double x1, double y1, double z1, double x2, double y2, double z2);
+int NodeToLineWithin(double x, double y, double z, int32_t b, int32_t c, double d);
+int32_t SegmentCrossFace(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2);
+int IfPoiEliminated(int32_t n1, int32_t n2, double x, double y, double z);
+int FindPoiInList(double x, double y, double z);
+int FindPoiInList3(double x, double y, double z);
+int AddPoiToList(double x, double y, double z);
+void ClearWorkList100();
+void AddElimPoi(double x, double y, double z);
+void ClearPairFaceTypes(int32_t n, int32_t a, int32_t b);
+int IfBlkInGroup(int32_t k, int32_t g);
+void SetBlkFaceGroup(int32_t g, int32_t k);
+void RenameFaceGroup(int32_t from, int32_t to);
+void MoveGroupBlks(int32_t g);
+
+// ---------------------------------------------------------------------------
+// Line and plane constructions on faces.
+
+extern int32_t APLN, UPLN;
+
+int32_t CrossNodeLineFacePlane(int32_t f, int32_t b, int32_t c);
+int32_t CrossLineTriPlane(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d);
+int IfLineCrossTri(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d);
+double DistNodeToFacePlane(int32_t f, int32_t n);
+int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);

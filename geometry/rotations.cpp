@@ -191,6 +191,7 @@ int RotBlkLowAx(int32_t blk, int mode, double deg) {
     RotateBlockAboutLowerAxis(blk, mode, deg);   // reports it
     return 0;
   }
+  if (!iBlkLinksOk(blk, "MvBlk")) return 0;
   rbBlkn = (int16_t)blk;
   RotateBlockAboutLowerAxis(blk, mode, deg);
   return 1;
@@ -209,6 +210,8 @@ void RotateBlockAboutLowerAxis(int32_t k, int mode, double deg) {
     ReportOvr("MvBlk", "blk", k);
     return;
   }
+  // A loop of links would carry a block (or the joint frame) twice.
+  if (!iBlkLinksOk(k, "MvBlk")) return;
   int32_t L = rbLowerBlk[k];
   snprintf(MsgBuf, sizeof MsgBuf, "MB.blkn=%ld", (long)L);
   PrnText(MsgBuf);

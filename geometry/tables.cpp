@@ -118,6 +118,11 @@ bool RowIdxBad(int32_t i, const char* where) {
   return false;
 }
 
+bool NodeUnused(int32_t n, const char* where) {
+  ReportOvr(where, "node", n);
+  return false;
+}
+
 int iNodeRoom(int32_t k) {
   if (rgh >= 0 && k >= 0 && rgh <= NodeMax - k) return 1;
   GeoReport("Er.OvrNodeArea ", "Er.OvrNodeArea ", 0);

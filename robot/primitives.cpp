@@ -226,8 +226,9 @@ void SetPrimSize(double a, double b, double c, double d, double e) {
 // Builds a solid of the kind for the block: 1 when built or when the kind is
 // none of the known kinds (nothing is built then), 0 when the block number is
 // out of range or the face table has no room.
-int rbDefPrim(int kind, int32_t blk) {
-  if (!BlkInRange(blk, "rbDefPrim")) return 0;
+// After a build the face count is also the bound below which face
+// intersection pairs faces (rbpflBuilt).
+static int DefPrimKind(int kind, int32_t blk) {
   switch (kind) {
     case 1: return DefBox(blk);
     case 12: return DefBox12(blk);
@@ -240,6 +241,14 @@ int rbDefPrim(int kind, int32_t blk) {
   if (!RoomForFaces(n, false)) return 0;
   DefPrimShape(kind, (int16_t)blk);
   return 1;
+}
+
+int rbDefPrim(int kind, int32_t blk) {
+  if (!BlkInRange(blk, "rbDefPrim")) return 0;
+  int32_t before = rbpfl;
+  int r = DefPrimKind(kind, blk);
+  if (rbpfl != before) rbpflBuilt = rbpfl;
+  return r;
 }
 
 // ---------------------------------------------------------------------------

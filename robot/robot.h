@@ -124,3 +124,34 @@ double sflppn(int32_t i, int32_t j, double v);
 // definition), and the definition itself.
 int ShapeFaceCount(int kind);
 void DefPrimShape(int kind, int16_t blk);
+
+// ---------------------------------------------------------------------------
+// Block copy, volume centre and inside tests.
+//
+// The faces of a block face outward: (V1 - V0) x (V2 - V0) of a face's first
+// three vertices points out of the block. The volume is the sum of the
+// pyramids from one apex over the block's faces, and a point lies inside a
+// block when it lies, for every face, on the side opposite to that normal or
+// in the face's plane.
+
+extern double rbBlkVol;
+extern double rbBlkCen[3];
+extern double rbFaceArea;
+extern double rbFaceCen[3];
+
+int jCopBlk2(int32_t a, int32_t b, int32_t v, int32_t p, int32_t q, double deg, int32_t mode);
+int32_t jCopPF(int32_t n, int32_t v, int32_t p, int32_t q, double deg, int32_t mode);
+int IfBlkAxisExists(int32_t k, int32_t i);
+int RegNewBlkDirect(int32_t k);
+int rbBlockVolumeCenter(int32_t k);
+void FacePyramid(double x, double y, double z, int32_t f);
+void FaceAreaCen(int32_t f);
+void TriAreaCen(const double* q0, int32_t f, int32_t k);
+int IfPoiInFace(double x, double y, double z, int32_t f);
+int IfPoiInFaceBack(double x, double y, double z, int32_t f);
+int IfPoiInBlk(double x, double y, double z, int32_t k);
+// IfPoiInBlk for a caller that tests many points against one block: faces
+// lists the n faces IfPoiInBlk would visit, in its order, and area and cen
+// hold what FaceAreaCen gives for each of them. The answer and the words it
+// leaves (rbBlkVol, rbBlkCen, rbFaceArea, rbFaceCen) are those of IfPoiInBlk.
+int IfPoiInBlkListed(const double* p, const int32_t* faces, int n, const double* area, const double (*cen)[3]);

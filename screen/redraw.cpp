@@ -6,6 +6,7 @@
 // graphic windows first (so every other window lies over them), each group in
 // stack order, then the pick-mode banner.
 #include "app/app.h"
+#include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
@@ -112,9 +113,13 @@ void RedrawAllBitMap() {
 // The layers of a graphic window, each later one on top: the faces (painted
 // or as wire frames), the registers, the vector from register A, the axes,
 // balloons and mass points, the mesh grid, the mark and the mesh points.
-// The overlay after the bitmap leaves out the faces and the vector.
+// The overlay after the bitmap leaves out the faces and the vector. With the
+// node area full nothing of the window is drawn.
 static void GWinContents(int wn, bool faces, bool vecFromA) {
+  const int32_t keep = rgh;
+  if (!iNodeRoom(64)) return;
   if (faces) {
+    RPFMode = 0;
     if (DrawMode == 2) PaintWinByView(wn);
     else RPF(wn);
   }
@@ -123,13 +128,14 @@ static void GWinContents(int wn, bool faces, bool vecFromA) {
   DispLinkDef(wn);
   DispPoiDef(wn);
   DispVecDef(wn);
-  if (vecFromA && VecFromASw == 1) DrawVcFrmPANE(CurGWin);
+  if (vecFromA && VecFromASw == 1) DrawVcFrmPANE(CurGWin, PoiDef[4][0], PoiDef[4][1], PoiDef[4][2]);
   DispAxisWcs(wn);
   DispBaloon(wn, 10.0);
   DispMass(wn, 10.0);
   DispMeshGrid(wn);
   if (MarkPoiSw == 1) DrwPoiMark(wn, MarkPoi[0], MarkPoi[1], MarkPoi[2]);
   DispMeshMarks(wn, 2);
+  rgh = keep;
 }
 
 void Draw1Win(int wn) {

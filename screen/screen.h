@@ -312,33 +312,185 @@ void DrawWinAllSw(int wn);
 void ResetDispSwsEsc();
 
 // ---------------------------------------------------------------------------
-// Parts of the drawing not built yet: views, scene layers, the painter. With
-// an empty scene and unset registers they have nothing to draw.
+// Window views and the transforms between world points, view co-ordinates
+// and window pixels.
+//
+// Every window slot 0 to 29 carries a view: P0, the origin of the view frame
+// (the eye, drawn at the window centre), and P1, P2, P3, the ends of its x
+// (screen right), y (screen up) and z (toward the viewer) axes; the scale in
+// pixels per world unit; the view object point that the view looks at and
+// turns about; and the roll about the view z axis in degrees. Projection is
+// parallel: the depth along the view z axis is dropped for drawing. A world
+// point p is drawn at x = cx + s (x^ . (p - P0)) - PanX,
+// y = cy - s (y^ . (p - P0)) + PanY, (cx, cy) the window centre.
+//
+// Points travel as nodes of the geometry kernel's node area. A routine that
+// answers a node leaves it (and the nodes its description names) taken; its
+// caller sets the node count back. 0 is the answer of a routine that could
+// not make its node.
 
-extern unsigned char VdmBitMap[1200 * 800];
-extern int iVdmx, iVdmy;
+extern double WinAxis[NWin][4][3];   // P0 to P3 of each window
+extern double WinScale[NWin];
+extern double WinObReprPoi[NWin][3];
+extern double WinRollAng[NWin];
+extern double ViewDist;              // 8000: how far the standard views stand off
+extern double PanX, PanY;            // pixel offsets of every window
+extern double ViewLat, ViewLon;      // the angles of the last angle view
+extern int32_t ViewAxNode[4];        // the frame nodes ViewObjectPoint made last
+extern double ViewPtX, ViewPtY;      // WinPixToView
+extern double WinPixX, WinPixY;      // ViewToWinPix
+extern double ProjPoiX, ProjPoiY;    // ProjPoiOnWin
+extern int ProjPoiIn;                // 1: a label of four characters fits there
+
 void IniWinAxis(int wn);
-void ClrBitMap();
-void DrawBitMapL();
-void ClrScanLines();
-void ClrPoiDefs();
+int ViewObjectPoint(int wn, int32_t eye, int32_t target);
+void SetAxisWWin(int wn);
+void SetAxisWWinPoi(int wn, int i, double x, double y, double z);
+int32_t VOAW(int wn);
+void SetStdView1(); void SetStdView2(); void SetStdView3();
+void SetStdView4(); void SetStdView5(); void SetStdView6();
+void ChangeViewAngles(double dLat, double dLon);
+void SetViewByAngles(double dist, double lat, double lon);
+int32_t WCS2WinCood(int wn, double x, double y, double z);
+int32_t WinCood2WCS(int wn, double x, double y, double z);
+void WinPixToView(int wn, double px, double py, double dx, double dy);
+void ViewToWinPix(int wn, double vx, double vy, double dx, double dy);
+int32_t WinPoiToWcsPoi(int wn, double px, double py);
+int32_t WinPoiToWcsPoiD(int wn, double px, double py, double depth);
+int ProjPoiOnWin(int wn, int32_t eye, int32_t target, double x, double y, double z, double dx,
+                 double dy, int sw);
+int32_t WCS2ObjcSW(int32_t a, int32_t b, double d);
+void WinAxisToNodes(int wn, int32_t p, int32_t q);
+// Two new nodes with the window's view origin and view object point, as every
+// drawing of the window passes them; the first is answered, -1 when the node
+// area is full.
+int32_t WinViewNodes(int wn);
+void ShowWinAxWcs(int wn, int i);
+
+// ---------------------------------------------------------------------------
+// View fitting and view changes.
+
+extern double SceneBox[6];   // smallest x, y, z, then largest x, y, z of the faces
+
+int FitView(int wn, int type, double x1, double y1, double x2, double y2);
+int GMinMaxXyzRbpf();
+int IfPolyEnd(double x);
+double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y2);
+void ChViwPM(int wn, double px, double py, double d);
+void SetAxisWcsWinByVO(int wn, int32_t eye, int32_t target);
+int RotWinYAxisPoi(int wn, double deg);
+
+// ---------------------------------------------------------------------------
+// Three-dimensional lines and marks.
+//
+// A line of the scene is projected through the view of a window, clipped to
+// the window below its title bar, drawn with pen 1, 2 or 3 by its pen code (1
+// red, 2 green, anything else blue), entered into the memory bitmap and, when
+// asked, labelled. The older family draws by directions from the kernel's
+// per-window eye point.
+
+extern int ViewKeptSw;        // 1: a line reuses the frame of the last line that made one
+extern int LabelKind;         // 1 "ax", 2 "bln", 3 "ms" before LabelNum; 0 no label
+extern long LabelNum;
+extern int RecLinesSw;        // 1: drawn lines also go into PoliXY
+extern double ClipX1, ClipY1, ClipX2, ClipY2;   // the ends ClipLn2DOnWin kept
+
+int DrwLine3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t a, int32_t b);
+void DrwAxBlnMs(int wn, int pen, double x1, double y1, double x2, double y2, double panX,
+                double panY);
+int ClipLn2DOnWin(int wn, double left, double top, double right, double bottom, double x1,
+                  double y1, double x2, double y2);
+int DrwPolyOnWin(int wn, int pen, int32_t f, int32_t eye, int32_t target);
+int DrwCross3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t n, double size);
+void DrwVecOnWin(int wn, double x, double y, double z);
+void DrawVcFrmPANE(int wn, double x, double y, double z);
+void DrwPoiMark(int wn, double x, double y, double z);
+void DrawLine3D(int wn, int pen, double x1, double y1, double z1, double x2, double y2, double z2);
+void DrawCross3D(int wn, int pen, double x, double y, double z, double h);
+void DrawNodeCross(int wn, int pen, int32_t n, double h);
+void DrawBlkAxisCrosses(int wn, int32_t blk);
+void DrawBlkAxisCrossesCol(int wn, int pen, int32_t blk);
+void DrawBlkAxisPoiCross(int wn, int pen, int32_t blk, int32_t p, double f);
+void DrawBlkAxisCrosses40(int wn, int32_t blk);
+
+// ---------------------------------------------------------------------------
+// Block faces as wire frames.
+
+extern int HiddenFaceSw;                 // 1: faces turned away are not drawn
+extern int RPFMode;                      // 0 normal, 1 a face range, 2 one block, 3 highlight only
+extern int32_t RPFFaceFrom, RPFFaceTo;   // the range of mode 1; RPFFaceTo is the block of mode 2
+extern int32_t MarkBlkOnce;              // drawn once more in the other pen by the next pass
+// The face range of the next RPF1Blk, kept by the kernel and reset with it.
+extern int32_t rbFaceFrom, rbFaceTo;
+inline int32_t& BlkFaceFrom = rbFaceFrom;
+inline int32_t& BlkFaceTo = rbFaceTo;
+
 void RPF(int wn);
-void PaintWinByView(int wn);
+void RPF1Blk(int wn, int pen, int32_t eye, int32_t target, int32_t blk);
+void RGBPth1BlkW2(int wn, int pen, int32_t blk, int32_t eye, int32_t target);
+void rbDrawAllPlanesWin(int wn);
+void DrawAllPlanesWinAt(int wn, double x, double y, double z, int type, int keep, double scale);
+void DrawAllPlanesWinAtT(int wn, double x, double y, double z, int type, int keep, double scale,
+                         int32_t first, int32_t end);
+void DrawWinByRPF(int wn, int side, double u1, double u2, double u3, int range, int32_t first,
+                  int32_t end);
+void DrawFaceAsGroup(int wn, int pen, int32_t f);
+// The volume centre of a block from its live faces into c; false when the
+// block has no volume.
+bool VolCentreOfBlk(int32_t b, double* c);
+
+// ---------------------------------------------------------------------------
+// Register and scene displays over the blocks of a graphic window.
+
 void DispBOnRbBlkDef(int wn);
 void DispFaceDef(int wn);
 void DispLinkDef(int wn);
 void DispPoiDef(int wn);
 void DispVecDef(int wn);
-void DrawVcFrmPANE(int wn);
 void DispAxisWcs(int wn);
 void DispBaloon(int wn, double h);
 void DispMass(int wn, double h);
+int IfVecZero(double x, double y, double z);
+
+// ---------------------------------------------------------------------------
+// The memory bitmap: one colour code per client pixel, row-major, 0 the
+// background. The wire lines enter every visible segment into it; the bitmap
+// redraw copies it to the view.
+
+inline constexpr int VdmSize = 1200 * 800;
+extern unsigned char VdmBitMap[VdmSize];
+extern int iVdmx, iVdmy;
+// The clip window of the bitmap lines: left, top, width, height, right, bottom.
+extern int iVdWx0, iVdWy0, iVdWdx, iVdWdy, iVdWx1, iVdWy1;
+extern int ioutx1, iouty1, ioutx2, iouty2, iout1;
+// The polygon buffer: up to 100 points (x, y), ended by x = 1,000,000.
+inline constexpr int PoliXYMax = 100;
+extern double PoliXY[PoliXYMax + 1][2];
+extern int PoliXYCount;
+
+void ClrBitMap();
+int PUTLNKDMtb(int wn, double x1, double y1, double x2, double y2, unsigned char code);
+int ClipWinLine2D(unsigned x1, unsigned y1, unsigned x2, unsigned y2);
+int IfInClipWin(unsigned x, unsigned y);
+int RunEndBitMap(int rowStart, int x, int y, unsigned char c);
+void DrawBitMapL();
+int AddSegToPoliXY(double x1, double y1, double x2, double y2);
+void ClrPoliXY();
+
+// ---------------------------------------------------------------------------
+// Parts of the drawing not built yet: the painted faces and their scan lines,
+// the drawing mesh and its ray picking, and the block names of the commands.
+// With no mesh and no names they have nothing to draw.
+
+void ClrScanLines();
+void ClrPoiDefs();
+void PaintWinByView(int wn);
 void DispMeshGrid(int wn);
-void DrwPoiMark(int wn, double x, double y, double z);
 void DispMeshMarks(int wn, int type);
 // The crossing of the ray picking, and the picking itself: 1 when the line of
 // sight through the clicked pixel crosses a face plane of the block.
 extern double CrsPoi[3];
 int CrsMLinBlkPln(int wn, int blk);
-// The world point of window co-ordinates (x, y, z) of a window's view.
-void WinCood2WCS(int wn, double x, double y, double z, double out[3]);
+// The name word of block n among the values of (object, attribute), 0 when it
+// has none.
+uint32_t BlkNum2Name(uint32_t object, uint32_t attribute, int32_t n);

@@ -351,12 +351,20 @@ int CmpReservedWord() {
   return 0;
 }
 
+// The texts compare with TokBuf directly; ResWordBuf is left holding the last
+// text compared, as the comparison through it would leave it.
 UL ReservedWordCode() {
+  const char* last = nullptr;
   for (const ResWord& r : ResWords) {
     if (!r.read) continue;
-    ToResWordBuf(r.text);
-    if (CmpReservedWord()) return r.code;
+    last = r.text;
+    if ((unsigned char)r.text[0] != TokBuf[0]) continue;
+    if (strncmp((const char*)TokBuf, r.text, sizeof TokBuf) == 0) {
+      ToResWordBuf(r.text);
+      return r.code;
+    }
   }
+  if (last) ToResWordBuf(last);
   return 0;
 }
 
@@ -384,6 +392,7 @@ int IsTripleByNames(const char* o, const char* a, const char* v) {
   ALinkSw = 1;
   UL vc = WordCode(v);
   if (to == 0 || ta == 0 || vc == 0) return 0;
+  OwnQueries own;
   tq3();
   UL first = (u1h && tp[u1h] != u1h) ? tc[tp[u1h]] : 0;
   FreeTq3Rings();

@@ -1,18 +1,44 @@
-// Laying out the store before anything is read.
+// Laying out the store before anything is read, its diagnostics, and the
+// in-memory copy of the whole store.
 //
 // InitBase clears the cells and makes the fixed cells in a fixed order: cells
 // 1 to 140 are empty rings, 141 to 2140 the result pool, and from 2141 on the
 // kind cells of ten fixed words, the number variables of the argument words,
-// of the return variable and of the pool, the process-list objects, the
-// numeric-attribute ring and the translator's counter. Every code handed out
-// afterwards depends on this order.
+// of the return variable and of the pool, the interpreter's history ring, the
+// process-list objects, the numeric-attribute ring and the translator's
+// counter. Every code handed out afterwards depends on this order.
 //
 // ResetBaseState resets the working state of the store; it runs inside
-// InitBase and after every load of the store.
+// InitBase and after every load of the store. The registers that name cells
+// of the store are forgotten whenever the store is replaced as a whole.
+//
+// The in-memory copy holds the cells below tzmx, tz and tzmx and the
+// dictionary's bucket heads: restoring it gives back exactly the store that
+// was copied, words entered in between included (their buckets are the
+// copied ones again).
 #include <cstdio>
 #include <cstring>
 
+#include "geometry/geometry.h"
 #include "store/store.h"
+#include "store/walk.h"
+#include "tlan/tlan.h"
+#include "translator/translator.h"
+
+UL OldTzmx = 0;
+UL ChkGarSteps = 0;
+
+// ---------------------------------------------------------------------------
+// Working state.
+
+void ForgetCellRegisters() {
+  u1h = u2h = u3h = u4h = u5h = 0;
+  u6h = u7h = u8h = u9h = u10h = 0;
+  ValCellReg = 0;
+  ExactCell = 0;
+  tb = 0;
+  LevelStop = 0;
+}
 
 void ResetBaseState() {
   ErrPrintLevel = 2;
@@ -30,6 +56,13 @@ void ResetBaseState() {
   LogicalTime = 2;
   memset(NewObjHis, 0, sizeof NewObjHis);
   memset(VerbLogCodes, 0, sizeof VerbLogCodes);
+  RetWordCode = 0;
+  RetlWordCode = 0;
+  LevelStop = 0;
+  // the registers the interpreter, the reader and the argument slots keep
+  // about the store's contents, and the geometry's work list
+  ResetInterpRegisters();
+  ClearWorkList100();
 }
 
 // Cells from tzmx up are all 0 (nothing writes past the cells taken), so the
@@ -48,12 +81,7 @@ void InitCells() {
     tp[c] = c;
   }
   memset(ResultPoolBusy, 0, sizeof ResultPoolBusy);
-  // no register may name a cell of the store that was
-  u1h = u2h = u3h = u4h = u5h = 0;
-  u6h = u7h = u8h = u9h = u10h = 0;
-  ValCellReg = 0;
-  ExactCell = 0;
-  tb = 0;
+  ForgetCellRegisters();
   tz = FirstFreeCell;
   tzmx = FirstFreeCell;
 }
@@ -70,10 +98,11 @@ static void KindCell(UL word, int kind) {
 void InitBase() {
   // 1.
   ResetBaseState();
-  // 2.
+  ResetTranslator();
+  // 2. The verb-name file starts empty; a store is laid out all the same.
   FILE* f = fopen("TrVerbNames.h", "w+b");
-  if (!f) return;
-  fclose(f);
+  if (f) fclose(f);
+  else ErMsg("ErInitBase.TrVerbNames.h.NotOpen ");
   // 3. to 5.
   InitCells();
   // 6. "then", "else", "goto"; "varex", "varin", 30; 68, "TRY", "RETRY", "EVAL"
@@ -96,10 +125,10 @@ void InitBase() {
     tp[c] = c;
     DefVar(c);
   }
-  // 8. (the pool index, the execution stacks and the history belong to the
-  //     interpreter; their rings are taken here)
+  // 8. the pool index, the try table and a new history ring
+  ResetInterpState();
   // 9. the process lists
-  for (int i = 0; i < 7; i++) onew();
+  MakeProcessLists();
   // 10.
   MarkListRing(RingNumAtrs);
   AppendToRing(CdULNUMB, RingNumAtrs);
@@ -110,7 +139,130 @@ void InitBase() {
   tbc = 0;
   tim();
   // 12.
+  IntrMode = 0;
+  CodeFileMode = 0;
+  ResetTranslatorModes();
   sSrMod = 0;
   TraceSw = 1;
+  ClearWorkList100();
   WarnLine = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Diagnostics of the free list.
+
+int ChkGar(UL start, UL limit) {
+  snprintf(MsgBuf, sizeof MsgBuf, "CGB.tz=%ld", (long)tz);
+  PrnMsg(MsgBuf);
+  UL c = start, steps = 0, zeros = 0;
+  ChkGarSteps = 0;
+  for (;;) {
+    if (c >= DDTC) {
+      TraceNewLine();
+      TraceNumber("ErChkGar ", (double)start);
+      ErMsgN("Er.ChkGar=%ld ", (long)start, start);
+      return 0;
+    }
+    if (c == tz) return 1;
+    if (c >= tzmx) return 2;
+    if (tp[c] == 0) {
+      if (++zeros >= 10) return 5;
+      c = c + 1;
+    } else {
+      c = tp[c];
+    }
+    ChkGarSteps = ++steps;
+    if (steps == limit) return 3;
+    if (steps >= 10000) return 6;
+    if (c == start) return 7;
+  }
+}
+
+int IfVarInTzTzmx(UL code, UL n) {
+  int found = 0;
+  UL c = tz;
+  for (UL i = 0; i < 4000 && c != tzmx; i++) {
+    if (c >= DDTC) {
+      ErMsgN("Er.IfVarInTzTzmx=%ld", (long)c);
+      TraceLabelInt("ErIfVarInTzTzmx=", c);
+      return 0;
+    }
+    if (c == code) {
+      found = 1;
+      break;
+    }
+    c = tp[c] ? tp[c] : c + 1;
+  }
+  TraceNewLine();
+  TraceNumber("Debug.IfVTzTzmx=", found);
+  TraceNumber(",", n);
+  TraceNumber(",", code);
+  TraceNumber(",", tz);
+  TraceNumber(",", tzmx);
+  return found;
+}
+
+int IfTzmxIncr(UL n) {
+  int r = tzmx > OldTzmx;
+  TraceNewLine();
+  TraceNumber("Debug.IfTzmxIncr=", r);
+  TraceNumber(",", n);
+  TraceNumber(",", OldTzmx);
+  TraceNumber(",", tz);
+  TraceNumber(",", tzmx);
+  return r;
+}
+
+void PutToOldTzmx(UL n) {
+  OldTzmx = tzmx;
+  TraceNewLine();
+  TraceNumber("Debug.PutToOldTzmx=", n);
+}
+
+// ---------------------------------------------------------------------------
+// The in-memory copy.
+
+static UL tcMem[DDTC];
+static US teMem[DDTC];
+static UL tpMem[DDTC];
+static US ttMem[DDTC];
+static US tsfMem[DDTC];
+static UL tzMem = 0, tzmxMem = 0;
+static UL oHashArMem[HASHN];
+
+void SaveBaseInMem() {
+  UL n = tzmx < DDTC ? tzmx : DDTC;
+  memcpy(tcMem, tc, n * sizeof tc[0]);
+  memcpy(teMem, te, n * sizeof te[0]);
+  memcpy(tpMem, tp, n * sizeof tp[0]);
+  memcpy(ttMem, tt, n * sizeof tt[0]);
+  memcpy(tsfMem, tsf, n * sizeof tsf[0]);
+  memcpy(oHashArMem, oHashAr, sizeof oHashAr);
+  tzMem = tz;
+  tzmxMem = n;
+}
+
+void RestoreBaseInMem() {
+  if (tzmxMem == 0) {
+    ErMsg("Er.RestoreBaseInMem.NoCopy");
+    return;
+  }
+  UL n = tzmxMem;
+  UL top = tzmx < DDTC ? tzmx : DDTC;
+  if (top > n) {
+    // the cells taken since the copy are 0 again
+    memset(tc + n, 0, (top - n) * sizeof tc[0]);
+    memset(te + n, 0, (top - n) * sizeof te[0]);
+    memset(tp + n, 0, (top - n) * sizeof tp[0]);
+    memset(tt + n, 0, (top - n) * sizeof tt[0]);
+    memset(tsf + n, 0, (top - n) * sizeof tsf[0]);
+  }
+  memcpy(tc, tcMem, n * sizeof tc[0]);
+  memcpy(te, teMem, n * sizeof te[0]);
+  memcpy(tp, tpMem, n * sizeof tp[0]);
+  memcpy(tt, ttMem, n * sizeof tt[0]);
+  memcpy(tsf, tsfMem, n * sizeof tsf[0]);
+  memcpy(oHashAr, oHashArMem, sizeof oHashAr);
+  tz = tzMem;
+  tzmx = n;
 }

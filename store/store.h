@@ -6,8 +6,10 @@
 // head; cell 0 means none. This header is everything other subsystems may call
 // or read: the cell arrays and their registers, the ring primitives, triples
 // and queries, number pairs and number variables, the dictionary, word kinds
-// and level walking, the screen messages with the reporting pattern, and the
-// trace file.
+// and level walking, the screen messages with the reporting pattern, the
+// trace file, the line tokeniser, statements about triples and the query
+// answer array, the layout of a fresh store with its diagnostics and its copy
+// in memory, the database files and the triple journal.
 //
 // The primitives take their arguments in global registers that the caller sets
 // right before each call (current cell `tb`, type `tbe`, value `tbc`; operands
@@ -318,12 +320,112 @@ void TraceNumPair(double x);
 void ShowRingWords(UL ring);
 void ShowAry(UL ring);
 void ShowAryNums(UL ring);
+// The execution-stack records (lines of the try table) of a stack, on the screen.
+void ShowStkRec(UL stack);
+// Appends the nine elements of the geometry's matrix rbe, row by row, as new
+// number variables.
+void AppendRbe(UL ring);
 
 // ---------------------------------------------------------------------------
-// Store initialisation.
+// The line tokeniser.
+
+inline constexpr UL LINEBUFN = 32000;  // bytes of LineBuf and PadBuf
+inline constexpr UL DCODESN = 4000;    // entries of dCodesIn and dValsIn
+
+extern unsigned char LineBuf[LINEBUFN];  // one statement, NUL-terminated; writers clear it first
+extern unsigned char PadBuf[LINEBUFN];   // the spacing pass's output
+extern UL dCodesIn[DCODESN];             // the codes of the statement's words, 0 after ";"
+extern double dValsIn[DCODESN];          // SplitLineFile: the words' values, 1e6 after ";"
+extern UL LitMant, LitExp;               // the number pair of the numeric word just read
+extern UL RetWordCode, RetlWordCode;     // the codes of "ret" and "retl" once looked up
+
+void ClearLineBuf();
+void ClearRephBuf();
+// 1 when the statement in LineBuf ended with ";" (dCodesIn filled, new words
+// entered, a number variable for every numeric word); 0 with the report shown.
+int SplitLine();
+int SplitLineFile();
+int SpaceOutLine();
+int BracketClass(int c, int n, int p);
+int IsSetApartChar(int c, int n, int p);
+void CopyBackLine();
+UL WordToNumberVar();
+int WordToNumber();
+int CodesToLine();
+void PrnLineBuf();
+void ShowLineCodes();
+void ShowLineWords();
+
+// ---------------------------------------------------------------------------
+// Statements about triples, bulk deletes and the answer array.
+
+inline constexpr UL NIANSARY = 100;
+inline constexpr UL CdProgCopyAtr = 106;   // the attribute of a prepared program copy
+// The query answer array: answers from entry 0, a 0 after the last, at most
+// 98. The same words as the menus' QueryAnsAry.
+extern UL (&iAnsAry)[NIANSARY];
+
+void StoreTripleBoth(UL o2, UL a2, UL o1, UL a1, UL v);
+void DelTripleBoth(UL o2, UL a2, UL x, UL o1, UL a1);
+void DelTripleStmts(UL o2, UL a2, UL o1, UL a1, UL v);
+void DelWordArround(UL w);
+void DelWordArroundN(UL w);
+void DelByObjAtrN(UL o, UL a);
+int TripleOfValCell(UL cell);
+UL QueryToRings(UL o2, UL a2, UL x1, UL x2, UL x3);
+// A new object ring holding the verb's program elements under attribute 106;
+// its first value cell is left in ProgStartCell. 0 when the verb has none.
+UL AtrValsOfTa(UL verb);
+UL Otq3ToiAnsAry(UL o, UL a);
+UL Otq1ToiAnsAry(UL a, UL v);
+
+// ---------------------------------------------------------------------------
+// Store initialisation and diagnostics.
+
+extern UL OldTzmx;      // the tzmx that PutToOldTzmx remembered
+extern UL ChkGarSteps;  // the steps of the last ChkGar walk
 
 void ResetBaseState();
 // Clears the cells in use and lays out the fixed rings 1 to 140 and the pool
 // range: tz = tzmx = 2141. The first part of InitBase.
 void InitCells();
 void InitBase();
+// Forgets every register that names a cell of the store (answer rings, the
+// last value cell, the exact cell, the current cell): the store was replaced.
+void ForgetCellRegisters();
+int ChkGar(UL start, UL limit);
+int IfVarInTzTzmx(UL code, UL n);
+int IfTzmxIncr(UL n);
+void PutToOldTzmx(UL n);
+void SaveBaseInMem();
+void RestoreBaseInMem();
+
+// ---------------------------------------------------------------------------
+// Database files. Each returns 1 when the whole set was written, loaded or
+// copied, else 0 with the report shown; a failure changes neither the store
+// nor the files of the set it would have replaced.
+
+int SaveAll();
+int LoadAll();
+int SaveAllB();
+int LoadAllB();
+int CopyBaseFiles(long from, long to);    // 0 the working set, 1 to 4 its copies
+int CopyBaseFilesB(long from, long to);   // 0 the B set, 1 to 4 its copies
+
+// ---------------------------------------------------------------------------
+// The triple journal "JTriplesNew.txt".
+
+extern double iTFAns1, iTFAns2, iTFAns3;  // first answers of the last three queries run back
+
+void iClrTFile();
+int RegTF(UL o, UL a, double x);
+int Q1TF(UL o, UL a);
+int Q3TF(UL o, UL a);
+int DelTF(UL o, UL a, UL v);
+int DelOATF(UL o, UL a);
+int NumToWordBuf(double x);
+int iStrToTF(const char* text);
+double TFWordVal(UL code);
+// Runs the journal; trace switch 1 writes a trace line for every operation.
+// 1 when it ran to its end or "END", 0 when it could not open or stopped early.
+int iDoTF(long traceSw, long n);

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "robot/robot.h"
 #include "store/store.h"
 #include "store/walk.h"
+#include "tlan/tlan.h"
 
 UL TraceSw = 0;
 UL TraceCol = 0;
@@ -221,4 +223,51 @@ void ShowAryNums(UL ring) {
     snprintf(buf, sizeof buf, "%f", x);
     PrnMsg(buf);
   });
+}
+
+// The words of the tokeniser's code line up to and with its ";" (at most
+// 4,000, ending at a 0 too): with the codes (ShowLineCodes) or without.
+static void ShowLine(const char* label, bool codes) {
+  PrnMsg(label);
+  TraceNewLine();
+  TraceNumber(label, 0);
+  for (UL j = 0; j < DCODESN; j++) {
+    UL c = dCodesIn[j];
+    if (c == 0) break;
+    if (codes) {
+      char buf[32];
+      snprintf(buf, sizeof buf, "%ld=", (long)c);
+      PrnMsg(buf);
+      TraceNumber("=", (double)c);
+    }
+    PrnWordByCode(c);
+    TraceWordByCode(c);
+    if (c == CdSemi) break;
+  }
+  PrnMsg("]");
+  TraceNumber("]", 0);
+}
+
+void ShowLineCodes() { ShowLine("LineCodes:[", true); }
+void ShowLineWords() { ShowLine("LineWords:[", false); }
+
+// The execution-stack records are the lines of the try table: word 0 the
+// owner verb, word 1 the stack, word 2 the active flag.
+void ShowStkRec(UL stack) {
+  char buf[48];
+  for (int i = 0; i < TtLines; i++) {
+    if (TryTable[i][1] != stack) continue;
+    snprintf(buf, sizeof buf, "[%ld]", (long)i);
+    PrnMsg(buf);
+    for (int w = 0; w < 3; w++) {
+      snprintf(buf, sizeof buf, ",%ld", (long)TryTable[i][w]);
+      PrnMsg(buf);
+    }
+  }
+}
+
+// The geometry's rotation matrix, row by row, as new number variables at the
+// end of the ring.
+void AppendRbe(UL ring) {
+  for (int i = 0; i < 9; i++) AppendNumToRing(rbe[i], ring);
 }

@@ -540,6 +540,7 @@ static UL FirstOf(UL ring) {
 }
 
 int IsTriple() {
+  OwnQueries own;
   US keep = QuoteSw;
   QuoteSw = 0;
   tq3();
@@ -568,6 +569,7 @@ static void RemoveBackLink(UL head, US type, UL o) {
 }
 
 void tkw0() {
+  OwnQueries own;
   UL o = to, a = ta, v = tv;
   // 1.
   if (ExactCellSw) QuoteSw = 1;
@@ -677,6 +679,7 @@ void DelObjAtr() {
 
 UL otq1First() {
   if (ta == 0 || tv == 0) return 0;
+  OwnQueries own;
   VLinkSw = 1;
   ALinkSw = 1;
   tq1();
@@ -689,6 +692,7 @@ UL otq1easyret0() { return otq1First(); }
 
 UL otq3First() {
   if (to == 0 || ta == 0) return 0;
+  OwnQueries own;
   VLinkSw = 0;
   ALinkSw = 0;
   tq3();

@@ -23,3 +23,14 @@ struct LoopGuard {
     return false;
   }
 };
+
+// Queries that the store makes for its own use and frees itself are not
+// listed in the scratch-ring register of compiled code (sSrMod 1 lists every
+// answer ring there for release when the compiled word ends): a ring freed
+// here and listed there would be released a second time, by then perhaps
+// holding someone else's cells. The guard keeps sSrMod at 0 while it lives.
+struct OwnQueries {
+  UL keep;
+  OwnQueries() : keep(sSrMod) { sSrMod = 0; }
+  ~OwnQueries() { sSrMod = keep; }
+};

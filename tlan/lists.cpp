@@ -8,6 +8,7 @@
 // a LoopGuard, so a damaged ring ends it too; a walk that appends to a ring it
 // also reads counts the elements first, so it never chases its own tail.
 // Cells these workers insert have the list type.
+#include <cstddef>
 #include <vector>
 
 #include "store/walk.h"
@@ -71,7 +72,6 @@ void CpyAry(UL a, UL b) {
   if (BadLink(b) || te[b] == TeFree) return;
   std::vector<UL> v;
   bool ok = Elements(a, v);
-  if (a == b) ok = ok && true;
   ClearRing(b);
   UL tail = b;
   for (UL x : v) {

@@ -70,6 +70,45 @@ int IsNVerb(UL code) { return KindIn(code, 1, 4, 0); }
 
 int HasProgram(UL verb) { return FirstValCellOf(verb, CdSeq) != 0; }
 
+// One walk over the attribute runs of a verb, giving what a call asks of it.
+// Only the first attribute cell of each attribute counts, as for a query.
+VerbScan ScanVerb(UL verb, UL trAtr) {
+  VerbScan r;
+  if (BadLink(verb) || te[verb] == TeFree) return r;
+  bool seqSeen = false, prepSeen = false, trSeen = trAtr == 0;
+  UL want = 0;  // 1 seq, 2 the translated mark: the run whose first value is wanted
+  UL c = tp[verb];
+  for (LoopGuard g; c != verb && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+    US t = te[c];
+    if (t == TeAtr) {
+      want = 0;
+      UL a = tc[c];
+      if (a == CdSeq && !seqSeen) {
+        seqSeen = true;
+        want = 1;
+      } else if (a == oPVseqRel && !prepSeen) {
+        prepSeen = true;
+        if (!BadLink(tp[c]) && IsRun(tp[c])) r.prepAtr = c;
+      } else if (a == trAtr && !trSeen) {
+        trSeen = true;
+        want = 2;
+      }
+      continue;
+    }
+    if (t == TeValLink || t == TeAtrLink) break;
+    if (!IsRun(c)) {
+      want = 0;
+      continue;
+    }
+    if (want && IsVal(c) && !IsQuotedVal(c)) {
+      if (want == 1) r.seqVal = c;
+      else r.trVal = c;
+      want = 0;
+    }
+  }
+  return r;
+}
+
 int HasPreparedProgram(UL verb) {
   UL atr = AtrCellOf(verb, oPVseqRel);
   return atr != 0 && !BadLink(tp[atr]) && IsRun(tp[atr]);
@@ -170,51 +209,6 @@ void PutVerbResult(UL cell, UL result, UL, UL end) {
 
 // ---------------------------------------------------------------------------
 // Preparation.
-
-// The stored program as a new object ring: an attribute cell holding
-// oPVseqRel, then one value cell per "seq" value; ProgStartCell is its first
-// value cell. 0 when the verb has no program or the store is full. The
-// program's answer registers are kept across the query made here.
-UL PrepareProgramRing(UL verb) {
-  UL keep[5] = {u1h, u2h, u3h, u4h, u5h};
-  VLinkSw = ALinkSw = 0;
-  to = verb;
-  ta = CdSeq;
-  tq3();
-  VLinkSw = ALinkSw = 1;
-  UL r1 = u1h;
-  u1h = 0;
-  FreeTq3Rings();
-  u1h = keep[0];
-  u2h = keep[1];
-  u3h = keep[2];
-  u4h = keep[3];
-  u5h = keep[4];
-  if (r1 == 0) return 0;
-  if (tp[r1] == r1) {
-    tb = r1;
-    tdelarray();
-    return 0;
-  }
-  UL P = onew();
-  if (P == 0) {
-    tb = r1;
-    tdelarray();
-    return 0;
-  }
-  UL last = r1;
-  for (LoopGuard g; tp[last] != r1 && !g.Looped(last);) last = tp[last];
-  tp[P] = r1;
-  tp[last] = P;
-  te[r1] = TeAtr;
-  tc[r1] = oPVseqRel;
-  ProgStartCell = 0;
-  for (UL c = tp[r1]; c != P; c = tp[c]) {
-    te[c] = TeVal;
-    if (ProgStartCell == 0) ProgStartCell = c;
-  }
-  return P;
-}
 
 // The first value cell of the program ring, 0 when there is none.
 static UL FirstProgCell(UL ring) { return FirstValCell(ring); }
@@ -404,7 +398,14 @@ std::vector<UL> gSrc, gDst;
 // Prepares the verb's program: the linking passes over the fresh ring, then
 // the run spliced in behind the verb's head or kind cell.
 static int Prepare(UL verb) {
-  UL P = PrepareProgramRing(verb);
+  // the program's answer registers outlive the query made here
+  UL keep[5] = {u1h, u2h, u3h, u4h, u5h};
+  UL P = AtrValsOfTa(verb);
+  u1h = keep[0];
+  u2h = keep[1];
+  u3h = keep[2];
+  u4h = keep[3];
+  u5h = keep[4];
   if (P == 0) return 0;
   LasVrb(P);
   LinkJumps(P);
@@ -424,6 +425,8 @@ static int Prepare(UL verb) {
   txch();
   return 1;
 }
+
+UL CopyTailCell = 0;
 
 UL CopyVerbProgram(UL verb) {
   if (BadLink(verb) || te[verb] != TeHead) return 0;
@@ -459,5 +462,6 @@ UL CopyVerbProgram(UL verb) {
   for (size_t i = 0; i < gSrc.size(); i++)
     if (IsRelocLink(gSrc[i])) tc[gDst[i]] = gMap.Get(tc[gSrc[i]]);
   ProgStartCell = tp[head] != copy ? tp[head] : 0;
+  CopyTailCell = tail;
   return copy;
 }

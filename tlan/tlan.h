@@ -85,6 +85,9 @@ extern UL LoopVerb, LoopPos, LoopFrame, ReloadFlag;
 extern UL ProgStartCell;  // first cell of the program copy made last
 extern UL QueuedObj;      // queued-object word of the saved state
 extern UL StateSpare[3];  // three saved words that nothing else uses
+// Statements the loop has run: built-in verbs, control words and calls of
+// TLan-defined verbs (plain words, brackets and numbers are not counted).
+extern uint64_t TLanStmtCount;
 
 // Frames one execution stack may hold; a deeper call stops the run.
 inline constexpr UL MaxFrames = 10000;
@@ -110,9 +113,19 @@ extern UL InterpLayoutRuns;
 // Program rings and jump linking.
 
 UL CopyVerbProgram(UL verb);
+// The first unquoted value cell of (o, a), 0 when none: what a query of the
+// first value answers, without making answer rings.
+UL FirstValCellOf(UL o, UL a);
 int HasProgram(UL verb);
+// What one call asks of its verb, in one walk: its first "seq" value cell,
+// its oPVseqRel attribute cell when prepared, and the first value cell of the
+// attribute trAtr (0: not looked for).
+struct VerbScan {
+  UL seqVal = 0, prepAtr = 0, trVal = 0;
+};
+VerbScan ScanVerb(UL verb, UL trAtr);
+extern UL CopyTailCell;   // the last cell of the program copy made last
 int HasPreparedProgram(UL verb);
-UL PrepareProgramRing(UL verb);   // the stored program as a fresh object ring, 0 when none
 void LasVrb(UL ring);
 void LinkJumps(UL ring);
 void LinkVrbArgs(UL ring);
@@ -148,6 +161,9 @@ int RunBuiltinVerb(UL cell, UL copy);
 UL NextFreeOvl();
 void ReleaseOvl(UL code);
 UL PutCompiledResult(double x);
+// A number pair into the pool variable at ovl (never a busy one); its code,
+// 0 when every pool variable is busy.
+UL PutPoolPair(UL m, UL e);
 UL CopyResultToOvl(UL code);
 // Opens a stack for the verb, adds it as a process with priority 10 and runs
 // it to its end: the body of "_EXE" (withResult 0) and of a run that wants the
@@ -220,7 +236,7 @@ UL FirstUsedTtLine();
 
 UL ResetStacks();
 UL NewHistoryRing();
-void AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL notUsed);
+int AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL notUsed);
 UL FindHistoryEntry(UL stack, UL hist);
 UL NextHistoryEntry(UL link, UL hist);
 int UnlinkHistoryEntry(UL stack, UL hist);
@@ -319,10 +335,6 @@ void CountInterpretedUse(UL n);
 void ClearPrimitiveUse();
 void ChkPV();
 void SPFuncPre(UL n);
-
-// Copies the values of (object, attribute) into the answer array from entry 1,
-// the entry after the last set to 0; returns how many (at most 98).
-unsigned Otq3ToiAnsAry(unsigned object, unsigned attribute);
 
 // Runs the sentence held in a list ring (its argument words first, the verb
 // last) through the interpreter; the result code when the verb has finished.

@@ -165,9 +165,11 @@ TEST_F(BlockMoves, CollectedChainIsEachBlockOnce) {
   EXPECT_EQ(rbup[1], -1);
 }
 
-// A link cycle 1 -> 2 -> 1 used to enter the starting block a second time,
-// which then moved twice.
-TEST_F(BlockMoves, ALinkCycleMovesTheStartingBlockOnce) {
+// A link cycle 1 -> 2 -> 1 would carry a block twice (the joint frame on
+// the lower block is also one of the carried block's axes): the chain is
+// collected once, and the turn is refused with a report. So is a block
+// linked to itself.
+TEST_F(BlockMoves, ALinkCycleIsRefused) {
   rbLowerBlk[1] = 2;
   rbLowerAxis[1] = 5;
   CollectRbup(1);
@@ -177,11 +179,25 @@ TEST_F(BlockMoves, ALinkCycleMovesTheStartingBlockOnce) {
   EXPECT_EQ(rbup[3], -1);
 
   auto before = Faces(1);
+  double axes[BlkMax][AxPoiMax][3];
+  memcpy(axes, rbAxis, sizeof axes);
   rbMovePoiXYZ[0] = 10;
-  ASSERT_EQ(RotBlkLowAx(1, 0, 0), 1);
-  auto after = Faces(1);
-  for (size_t f = 0; f < before.size(); f++)
-    for (size_t k = 0; k < before[f].size(); k++) EXPECT_DOUBLE_EQ(after[f][k][0], before[f][k][0] + 10);
+  EXPECT_EQ(RotBlkLowAx(1, 0, 0), 0);
+  EXPECT_TRUE(Drawn("ErBlkLinkLoop.blk=1"));
+  EXPECT_TRUE(Traced("ErBlkLinkLoop.blk= 1.000"));
+  EXPECT_EQ(Faces(1), before);
+  EXPECT_EQ(memcmp(axes, rbAxis, sizeof axes), 0);
+
+  rbLowerBlk[1] = 0;
+  rbLowerBlk[3] = 3;
+  ClearReports();
+  EXPECT_EQ(RotBlkLowAx(3, 1, 30), 0);
+  EXPECT_TRUE(Drawn("ErBlkLinkLoop.blk=3"));
+  EXPECT_EQ(memcmp(axes, rbAxis, sizeof axes), 0);
+  // A chain that ends at block 0 turns.
+  rbLowerBlk[3] = 2;
+  EXPECT_EQ(RotBlkLowAx(3, 0, 0), 1);
+  EXPECT_NE(memcmp(axes, rbAxis, sizeof axes), 0);
 }
 
 TEST_F(BlockMoves, AShiftCarriesTheChainAndTheJointFrame) {
@@ -256,7 +272,7 @@ TEST_F(BlockMoves, BadBlockNumbersChangeNothing) {
   EXPECT_TRUE(Traced("ErRotLowAx59BlkNumOver= 250.000"));
   // A lower block or lower axis out of its table is refused the same way.
   rbLowerBlk[3] = 300;
-  EXPECT_EQ(RotBlkLowAx(3, 1, 30), 1);
+  EXPECT_EQ(RotBlkLowAx(3, 1, 30), 0);
   EXPECT_TRUE(Drawn("ErMvBlkOvr.blk=300"));
   rbLowerBlk[3] = 2;
   rbLowerAxis[3] = 19;

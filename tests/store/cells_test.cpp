@@ -31,11 +31,17 @@ TEST_F(CellsTest, InitBaseLaysOutTheFixedCellsInOrder) {
   EXPECT_TRUE(IfVar(67) && IfVar(69) && IfVar(141) && IfVar(2140));
   EXPECT_EQ(Cells(69), (std::vector<UL>{2191, 2192, 2194, 2193}));
   EXPECT_EQ(Cells(141), (std::vector<UL>{2195, 2196, 2198, 2197}));
+  // the interpreter's empty history ring after the pool: head, marker 73,
+  // end cell (holding the open cell), open cell
+  UL hist = 2195 + 2000 * 4;
+  EXPECT_EQ(hist, 10195u);
+  EXPECT_EQ(Cells(hist), (std::vector<UL>{hist + 1, hist + 2, hist + 3}));
+  EXPECT_EQ(Elems(hist), (std::vector<UL>{73, hist + 3, 0}));
   // the seven process-list objects, newest first in the history
-  UL firstObj = 2195 + 2000 * 4;
+  UL firstObj = hist + 4;
   for (int i = 0; i < 7; i++) {
-    EXPECT_EQ(te[firstObj + i], TeHead);
     EXPECT_EQ(tc[firstObj + i], 2u);
+    EXPECT_EQ(tp[firstObj + i], firstObj + i);
     EXPECT_EQ(NewObjHis[6 - i], firstObj + i);
   }
   // ring 107 lists ULNUMB and DNUMB; ring 120 holds one number half
@@ -44,6 +50,7 @@ TEST_F(CellsTest, InitBaseLaysOutTheFixedCellsInOrder) {
   EXPECT_EQ(Elems(RingNumAtrs), (std::vector<UL>{78, 79}));
   EXPECT_EQ(Cells(RingTrCounter), (std::vector<UL>{firstObj + 9}));
   EXPECT_EQ(te[firstObj + 9], TeNum);
+  EXPECT_EQ(firstObj + 10, kAfterInitBase);
   EXPECT_TRUE(ReadFileBytes("TrVerbNames.h").empty());
 }
 

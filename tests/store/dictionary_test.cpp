@@ -53,11 +53,11 @@ TEST_F(DictionaryTest, SameNamesInSameOrderGiveFixedCodes) {
 }
 
 TEST_F(DictionaryTest, CodesAfterInitBase) {
-  static_assert(kAfterInitBase == 10205);
-  EXPECT_EQ(WordCode("a"), 10209u);
-  EXPECT_EQ(WordCode("b"), 10215u);
-  EXPECT_EQ(WordCode("ab"), 10219u);
-  EXPECT_EQ(WordCode("cBlkNum"), 10226u);  // bucket 83 made, two character cells
+  static_assert(kAfterInitBase == 10209);
+  EXPECT_EQ(WordCode("a"), 10213u);
+  EXPECT_EQ(WordCode("b"), 10219u);
+  EXPECT_EQ(WordCode("ab"), 10223u);
+  EXPECT_EQ(WordCode("cBlkNum"), 10230u);  // bucket 83 made, two character cells
 }
 
 TEST_F(DictionaryTest, EntryLayout) {

@@ -14,11 +14,13 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-// Cells InitBase takes after the fixed cells and the pool (2141 on):
-// ten kind cells, eleven number variables of the argument words and the
-// return variable, 2000 pool variables, seven process-list objects, the two
-// numeric attributes of ring 107 and the number half of ring 120.
-inline constexpr UL kAfterInitBase = 2141 + 10 + 11 * 4 + 2000 * 4 + 7 + 2 + 1;
+// The first free cell after InitBase. 2141 is the first cell after the fixed
+// cells and the pool; from there InitBase takes ten kind cells, eleven number
+// variables of the argument words and the return variable, 2000 pool
+// variables, the empty history ring (head, marker, end cell, open cell), seven
+// process-list objects, the two numeric attributes of ring 107 and the number
+// half of ring 120.
+inline constexpr UL kAfterInitBase = 2141 + 10 + 11 * 4 + 2000 * 4 + 4 + 7 + 2 + 1;
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -134,6 +136,17 @@ class StoreTest : public ::testing::Test {
     }
     return h;
   }
+  // Every field of the store that a copy, a load or a restore must give back,
+  // or a failed one leave as it was.
+  struct StoreImage {
+    uint64_t sum;
+    UL tz, tzmx;
+    std::vector<UL> hash;
+    bool operator==(const StoreImage& o) const {
+      return sum == o.sum && tz == o.tz && tzmx == o.tzmx && hash == o.hash;
+    }
+  };
+  static StoreImage Image() { return {StoreSum(), tz, tzmx, std::vector<UL>(oHashAr, oHashAr + HASHN)}; }
   // A checksum of every field of the cells below tzmx.
   static uint64_t StoreSum() {
     uint64_t h = 1469598103934665603ull;

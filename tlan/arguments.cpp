@@ -1,0 +1,228 @@
+// Verb arguments: gathering a statement's arguments from the markers of its
+// program copy into an argument ring, and fetching that ring into the
+// argument slots (built-in verbs), or into "arg1" to "arg10" and osag
+// (TLan-defined and compiled verbs).
+//
+// An element that carries a result marker gives that result and loses the
+// marker: a result is consumed once. A result-pool variable whose number has
+// been fetched is free again.
+#include "store/walk.h"
+#include "tlan/tlan.h"
+
+double ArgSlots[19];
+double osag[10];
+UL ArgVarCodes[10] = {58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+UL GAFTempAnsRingCFlag = 0;
+
+static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
+static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
+static inline bool IsPoolVar(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
+
+int IsTempNumRing(UL code) {
+  if (BadLink(code) || te[code] != TeNum) return 0;
+  UL x = tp[code];
+  return !BadLink(x) && x != code && te[x] == TeNum && tp[x] == code;
+}
+
+static double TempNumValue(UL code) { return NumberToDouble(tc[code], tc[tp[code]]); }
+
+// The value an element gives as an argument: its result, which is consumed,
+// or its own code.
+static UL ElemValue(UL e) {
+  if (BadLink(e)) return 0;
+  UL p = e, c = tp[e];
+  for (LoopGuard g; !BadLink(c) && c != e && IsAttach(c) && !g.Looped(c); p = c, c = tp[c]) {
+    if ((te[c] >> 12) == MkResult && (te[c] & 0xFFF) == TeMark) {
+      UL v = tc[c];
+      tb = p;
+      ter();
+      return v;
+    }
+  }
+  return tc[e];
+}
+
+static UL AppendArg(UL tail, UL v) {
+  tb = tail;
+  tbe = TeList;
+  tbc = v;
+  UL before = tp[tail];
+  tim();
+  return tp[tail] != before ? tp[tail] : 0;
+}
+
+UL MakeArgAry(UL cell) {
+  UL ring = t1stdul();
+  if (ring == 0 || BadLink(cell)) return ring;
+  UL w = tc[cell];
+  if (IsTVerb(w)) {
+    UL m = FindKindCell(cell, MkArg);
+    if (m) AppendArg(ring, ElemValue(tc[m]));
+    return ring;
+  }
+  if (!IsLVerb(w)) return ring;
+  UL m2 = FindKindCell(cell, MkGroup);
+  if (m2 == 0) return ring;
+  UL open = tc[m2];
+  if (BadLink(open)) return ring;
+  UL tail = ring;
+  UL c = tp[open];
+  for (LoopGuard g; !BadLink(c) && c != open && IsAttach(c) && !g.Looped(c); c = tp[c]) {
+    if ((te[c] >> 12) != MkArg || (te[c] & 0xFFF) != TeMark) continue;
+    UL v = ElemValue(tc[c]);
+    // the same pool variable twice: one result handed out while still in use
+    if (IsPoolVar(v) && IsInAry(v, ring)) {
+      long idx = (long)(v - ResultPoolFirst);
+      ErMsgN("Er.CollideOvl=%ld", idx, idx);
+      TraceLabelNumber("ErCollideOvl.NeedBigger-OVARPVNLEN", (double)idx);
+    }
+    UL n = AppendArg(tail, v);
+    if (n == 0) break;
+    tail = n;
+    UL nx = tp[c];
+    if (BadLink(nx) || (te[nx] & 0xFFF) != TeMark) break;
+  }
+  return ring;
+}
+
+// Whether the last fetch met a temporary number ring (only then has
+// FreeArgNumRings anything to do).
+static bool FetchMetTempRing = true;
+
+// The fetch shared by GAFTAR (byCode 0) and GAFTempAnsRing2 (byCode 1).
+static UL Fetch(UL ring, bool byCode) {
+  FetchMetTempRing = false;
+  if (BadLink(ring) || BadLink(tp[ring])) {
+    ErMsg("Er.GAFTAR0 ");
+    TraceLabelNumber("ErGAFTAR0 ", 0);
+    ArgSlots[0] = 0;  // no stale arguments of an earlier statement
+    return 0;
+  }
+  UL k = 0;
+  UL c = tp[ring];
+  for (;;) {
+    if (c == ring) {
+      ArgSlots[k] = 0;
+      return k;
+    }
+    if (k == 18) {
+      ErMsgT(byCode ? "Er.OvrNumbOfArgmentsB.slen=" : "Er.OvrNumbOfArgmentsA.slen=",
+             byCode ? "Er.OvrNumbOfArgmentsB.slen=" : "Er.OvrNumbOfArgmentsA.slen=", 18, 18);
+      ArgSlots[18] = 0;
+      return 18;
+    }
+    UL code = tc[c];
+    double slot = (double)code + 1.0;
+    if (code >= DDTC) {
+      const char* m = byCode ? "Er.GAFTempAnsRing2 " : "Er.GAFTempAnsRing ";
+      ErMsg(m);
+      TraceLabelNumber(byCode ? "ErGAFTempAnsRing2 " : "ErGAFTempAnsRing ", 0);
+    } else if (byCode) {
+      if (code == 0) {
+        ErMsg("Er.GAFTempAnsRing2 ");
+        TraceLabelNumber("ErGAFTempAnsRing2 ", 0);
+      } else if (IsTempNumRing(code)) {
+        FetchMetTempRing = true;
+        PrnMsg("ExstTNR3 ");
+        slot = TempNumValue(code) + 1.0;
+      }
+    } else if (code != 0 && CheckVarCode(code)) {
+      slot = NumberToDouble(NumMant, NumExp) + 1.0;
+      ReleaseOvl(code);
+    } else if (IsTempNumRing(code)) {
+      FetchMetTempRing = true;
+      PrnMsg("ExstTNR1 ");
+      slot = TempNumValue(code) + 1.0;
+    }
+    ArgSlots[k] = slot;
+    UL nx = tp[c];
+    if (BadLink(nx)) {
+      if (byCode) {
+        ArgSlots[k + 1] = 0;
+        return k + 1;
+      }
+      ErMsg("Er.GAFTAR ");
+      TraceLabelNumber("ErGAFTAR ", 0);
+      ArgSlots[k + 1] = 0;
+      return k + 1;
+    }
+    k++;
+    c = nx;
+  }
+}
+
+UL GAFTAR(UL ring) { return Fetch(ring, false); }
+UL GAFTempAnsRing2(UL ring) { return Fetch(ring, true); }
+
+void FreeArgNumRings(UL ring) {
+  if (BadLink(ring)) return;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+    if (IsTempNumRing(tc[c])) oDelRing(tc[c]);
+}
+
+static void DelArgRing(UL ring) {
+  if (!BadLink(ring) && te[ring] != TeFree) oDelRing(ring);
+}
+
+void FetchArgs(UL ring) {
+  GAFTAR(ring);
+  if (FetchMetTempRing) FreeArgNumRings(ring);
+  DelArgRing(ring);
+}
+
+void FetchArgCodes(UL ring) {
+  GAFTempAnsRing2(ring);
+  if (FetchMetTempRing) FreeArgNumRings(ring);
+  DelArgRing(ring);
+}
+
+UL GAFTempAnsRingD(UL ring) {
+  if (BadLink(ring)) return 0;
+  UL k = 0;
+  UL c = tp[ring];
+  for (LoopGuard g; k < 10 && c != ring && !BadLink(c) && !g.Looped(c); c = tp[c], k++) {
+    UL code = tc[c];
+    if (code >= DDTC) {
+      ErMsg("Er.GAFTempAnsRingD ");
+      TraceLabelNumber("ErGAFTempAnsRingD ", 0);
+      DoubleToNumber((double)code);
+      oPutVar(ArgVarCodes[k], NumMant, NumExp);
+      osag[k] = (double)code;
+    } else if (code != 0 && CheckVarCode(code)) {
+      UL m = NumMant, e = NumExp;
+      oPutVar(ArgVarCodes[k], m, e);
+      osag[k] = NumberToDouble(m, e);
+      ReleaseOvl(code);
+    } else if (IsTempNumRing(code)) {
+      PrnMsg("ExstTNR4 ");
+      UL m = tc[code], e = tc[tp[code]];
+      oPutVar(ArgVarCodes[k], m, e);
+      osag[k] = NumberToDouble(m, e);
+    } else {
+      DoubleToNumber((double)code);
+      oPutVar(ArgVarCodes[k], NumMant, NumExp);
+      osag[k] = (double)code;
+    }
+  }
+  return k;
+}
+
+double GAFTempAnsRingC(UL code) {
+  if (code == 0 || code >= DDTC) {
+    ErMsg("Er.GAFTempAnsRingC ");
+    TraceLabelNumber("ErGAFTempAnsRingC ", 0);
+    return 0.0;
+  }
+  if (CheckVarCode(code)) {
+    GAFTempAnsRingCFlag = 1;
+    return NumberToDouble(NumMant, NumExp);
+  }
+  if (IsTempNumRing(code)) {
+    PrnMsg("ExstTNR2 ");
+    GAFTempAnsRingCFlag = 1;
+    return TempNumValue(code);
+  }
+  GAFTempAnsRingCFlag = 0;
+  return 0.0;
+}

@@ -1,0 +1,162 @@
+// The built-in verb executor: runs one statement whose verb is built in.
+//
+// Seven fixed words run here by their codes ("varex", "varin", the 30 tag of
+// an embedded local variable, 68, "TRY", "RETRY", "EVAL"); every other
+// built-in verb runs by its primitive number. The executor owns the argument
+// ring from the call on and releases it exactly once on every path; the
+// statement's result is what it leaves in ResultRegister.
+//
+// Primitives whose rows reach subsystems that are not built yet say so
+// ("NotYetAvailable.Primitive=<n>") and leave the result as it was.
+#include "menus/menus.h"
+#include "tlan/primitives/primitives.h"
+
+void SetNumber(double v) { ResultRegister = PutCompiledResult(v); }
+
+void SetAnsNumber(double v) {
+  SetNumber(v);
+  ResultVariable = ResultRegister;
+}
+
+UL ArgWord(UL ring, int k) {
+  if (ring == 0 || ring >= DDTC) return 0;
+  UL c = tp[ring];
+  for (int i = 0; i < k; i++) {
+    if (c == ring || c == 0 || c >= DDTC) return 0;
+    c = tp[c];
+  }
+  return (c == ring || c == 0 || c >= DDTC) ? 0 : tc[c];
+}
+
+void ReleaseArgs(UL ring) {
+  if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
+  FreeArgNumRings(ring);
+  oDelRing(ring);
+}
+
+void BadVarExit(const char* fmt, UL v, UL ring) {
+  ErMsgN(fmt, (long)v, v);
+  ReleaseArgs(ring);
+  SetCode(v);
+}
+
+// The 30 tag: deletes the listed local variable after it and takes both cells
+// out of the running program.
+static void DelEmbeddedVar(UL cell) {
+  UL vc = tp[cell];
+  if (vc == 0 || vc >= DDTC || te[vc] != TeVal) {
+    ErMsg("Er.DelVar");
+    return;
+  }
+  UL v = tc[vc];
+  if (v != 0 && v < DDTC) oValiDelRing(v);
+  NextStmtReg = NextVal(vc, oPVc);
+  UL before = CellBeforeIn(oPVc, cell, oPVc);
+  if (before == 0 || tp[before] != cell) {
+    ErMsg("Er.DelVar");
+    return;
+  }
+  tb = before;
+  ter();
+  ter();
+}
+
+static void RunTry(UL cell) {
+  UL ln = TtLineOfStack(ovel);
+  if (ln == 0) {
+    ErMsg("Er.htry.LineTt");
+    return;
+  }
+  UL line = ln - 1;
+  TryLineReg = line;
+  TryStmtReg = cell;
+  TryRetryFlag = 0;
+  pvTRY(u1h, u4h, u2h, line);
+  UL label = NextVal(cell, oPVc);
+  if (label) {
+    tbc = ChosenValue;
+    SetLinkCell(label, MkResult);
+  }
+}
+
+static void RunRetryEval(UL cell, UL mode) {
+  UL m9 = FindKindCell(cell, MkTryLink);
+  if (m9 == 0) return;
+  UL t = tc[m9];
+  UL m11 = FindKindCell(t, MkTryRec);
+  if (m11 == 0 || tc[m11] == 0) return;
+  UL rec = tc[m11];
+  // slot 8 of the record: its retry flag
+  UL c = rec;
+  for (int i = 0; i < 8 && c != 0 && c < DDTC; i++) c = tp[c];
+  if (c == 0 || c >= DDTC || c == rec) return;
+  UL retry = tc[c] & 0xFFFF;
+  UL ln = TtLineOfStack(ovel);
+  if (ln == 0) {
+    ErMsg("Er.hrtry.LineTt");
+    return;
+  }
+  if (RetryEval(mode, ln - 1, retry, cell)) {
+    UL label = NextVal(t, oPVc);
+    if (label) {
+      tbc = ChosenValue;
+      SetLinkCell(label, MkResult);
+    }
+  }
+}
+
+void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
+  if (cell == 0 || cell >= DDTC) {
+    ErMsg("ErExeP-BadAdr");
+    return;
+  }
+  CountInterpretedUse(prim);
+  UL w = tc[cell];
+  switch (w) {
+    case CdVarex: {
+      UL v = ArgWord(ring, 0);
+      if (v != 0 && v < DDTC && IfVar(v)) {
+        PrnMsgLevel(3, "Warn.Dupl.varex:");
+        PrnCodeLevel(3, v);
+      } else {
+        DefVar(v);
+      }
+      ReleaseArgs(ring);
+      SetCode(1);
+      return;
+    }
+    case CdVarin: {
+      UL v = ArgWord(ring, 0);
+      LocalNumVar(oPVc, v);
+      ReleaseArgs(ring);
+      SetCode(1);
+      return;
+    }
+    case CdVarTag:
+      DelEmbeddedVar(cell);
+      ReleaseArgs(ring);
+      return;
+    case CdAnswerWord:
+      ReleaseArgs(ring);
+      SetCode(ResultVariable);
+      return;
+    case CdTry:
+      ReleaseArgs(ring);
+      RunTry(cell);
+      return;
+    case CdRetry:
+    case CdEval:
+      ReleaseArgs(ring);
+      RunRetryEval(cell, w == CdEval ? 1 : 0);
+      return;
+    default:
+      break;
+  }
+  if (prim == 0 || prim == 13) {
+    FetchArgs(ring);
+    return;
+  }
+  if (RunWordPrimitive(prim, cell, ring, prog)) return;
+  FetchArgs(ring);
+  NotYetAvailable("Primitive", (long)prim);
+}

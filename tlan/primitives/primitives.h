@@ -1,0 +1,47 @@
+// What the executor and the rows of the built-in primitives share: reading
+// the argument slots and giving a statement its result in one of its forms.
+#pragma once
+
+#include <cstdint>
+
+#include "tlan/tlan.h"
+
+// Argument k as a value (slot minus 1.0).
+inline double ArgX(int k) { return ArgSlots[k] - 1.0; }
+// Argument k as an integer: the value plus 0.5, truncated toward zero (slot
+// minus 0.5); NaN gives 0 and huge values are held to +-9e18.
+inline int64_t ArgI(int k) {
+  double y = ArgSlots[k] - 0.5;
+  if (!(y == y)) return 0;
+  if (y > 9.0e18) y = 9.0e18;
+  if (y < -9.0e18) y = -9.0e18;
+  return (int64_t)y;
+}
+// Argument k as a code: the integer's low 32 bits.
+inline UL ArgC(int k) { return (UL)(uint64_t)ArgI(k); }
+
+// The result forms.
+void SetNumber(double v);       // a fresh result-pool variable holding v
+void SetAnsNumber(double v);    // the same, and it becomes the verb's answer
+inline void SetCode(UL c) { ResultRegister = c; }
+inline void SetAnsCode(UL c) { ResultVariable = ResultRegister = c; }
+inline void SetTest(bool b) {
+  oifret = b ? 1 : 0;
+  SetNumber(b ? 1.0 : 0.0);
+}
+inline void SetCodeTest(bool b) {
+  oifret = b ? 1 : 0;
+  ResultRegister = oifret;
+}
+
+// The code of the first (second) argument word as written in the statement.
+UL ArgWord(UL ring, int k);
+// Frees the temporary number rings among the arguments and deletes the ring.
+void ReleaseArgs(UL ring);
+// The common exit for a first argument word that is no number variable: the
+// message with the code, release, the code as the result.
+void BadVarExit(const char* fmt, UL v, UL ring);
+
+// Runs a row of the primitives on numbers, variables, words and settings;
+// 0 when the number has no row there.
+int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog);

@@ -1,0 +1,17 @@
+// The translator's registers. The translator itself is not built yet; the
+// base initialisation and the database loads reset what it will keep.
+#include "translator/translator.h"
+
+UL TrErrCount = 0;
+UL MultiFileMode[3] = {0, 0, 0};
+UL TrStaticCount[2] = {0, 0};
+
+void ResetTranslator() {
+  TrStaticCount[0] = 0;
+  TrStaticCount[1] = 0;
+}
+
+void ResetTranslatorModes() {
+  MultiFileMode[0] = MultiFileMode[1] = MultiFileMode[2] = 0;
+  TrErrCount = 0;
+}
