@@ -121,8 +121,8 @@ void BM_IntersectFaces50(benchmark::State& st) {
 BENCHMARK(BM_IntersectFaces50)->Arg(0)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // A cube (block 1) moved into a group of 20 boxes (blocks 2 to 21, group 7):
-// it sits 5 deep in a floor and 5 into three walls; the other 16 boxes of the
-// group stand around it without touching. Blocks 22 to 190 are boxes spread
+// it sits 5 deep in a floor and three walls go 5 into its sides; the other
+// 16 boxes of the group stand around it without touching. Blocks 22 to 190 are boxes spread
 // over the rest of the scene (190 boxes, 1,140 faces: the face table keeps
 // room for the pieces of the intersections). Each call intersects the cube
 // with all 20 blocks of the group and measures its deepest vertex.
@@ -146,9 +146,9 @@ void MakeCollisionScene() {
   };
   box(1, 0, 0, -5, 100, 100, 100);
   box(2, -300, -300, -100, 700, 700, 100);   // the floor
-  box(3, -100, -5, 0, 95, 50, 50);           // walls the cube's sides go into
-  box(4, 105 - 10, 20, 0, 50, 50, 50);
-  box(5, 20, 95, 0, 50, 50, 50);
+  box(3, -95, 20, 0, 100, 50, 50);           // walls 5 into three of the cube's sides
+  box(4, 95, 20, 0, 100, 50, 50);
+  box(5, 20, 95, 0, 50, 100, 50);
   for (int32_t b = 6; b <= 21; b++) box(b, 300 + 80.0 * (b % 4), 300 + 80.0 * (b / 4), 0, 50, 50, 50);
   for (int32_t b = 2; b <= 21; b++) SetBlkFaceGroup(7, b);
   SetBlkFaceGroup(5, 1);
@@ -169,7 +169,6 @@ void BM_BlockCollisionDepth(benchmark::State& st) {
   for (auto _ : st) found += BlockCollisionDepth(1, 7, 1, NotFound);
   st.SetItemsProcessed(st.iterations());
   st.counters["faces"] = rbpfl;
-  st.counters["depth"] = -VertexDistToFacePlane(rbColOther, rbColFace, rbColVx);
   st.counters["found"] = found == (int)st.iterations() ? 1 : 0;
   st.counters["pairs"] = rbCrossPairN;
 }

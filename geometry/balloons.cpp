@@ -40,10 +40,6 @@ int BlnCount(int32_t b) {
   int n = rbBlnPoiMax[b];
   return n < 0 ? 0 : n > BlnMax ? BlnMax : n;
 }
-int MassCount(int32_t b) {
-  int n = rbMassPoiMax[b];
-  return n < 0 ? 0 : n > MassMax ? MassMax : n;
-}
 int32_t LiveBlkCount() { return rbblknum < 0 ? 0 : rbblknum > BlkMax ? BlkMax : rbblknum; }
 
 // The balloon is on and not standing in for an active balloon of its upper
@@ -55,14 +51,6 @@ bool BlnCounts(int32_t b, int32_t p) {
   if (ub < 0 || ub >= BlkMax || up < 0 || up >= BlnMax) return true;
   return rbBlnState[ub][up] != 1;
 }
-
-// Window-system services that the marker drawing needs and the window views
-// do not offer yet: the line through a window's view, the projection of a
-// world point into a window and the window's view scale. Until the window
-// views are built they draw nothing and find no point on the window.
-int WinLine3DWaiting(int32_t, int, const double*, const double*) { return 0; }
-int WinProjPoiWaiting(int32_t, const double*, double*, double*) { return 0; }
-double WinScaleWaiting(int32_t) { return 1.0; }
 
 // The 21 segments of a circle at (x, y), angles 0, 0.3, 0.6 ... below 6.28319.
 void Circle21(double x, double y, double r) {
@@ -311,14 +299,26 @@ void DrawBalloonCircles(int pen, double x, double y, double r) {
 }
 
 // A marker at a world point on window wn: a line 20 up from it and a circle
-// of s times the window's scale around its projection.
+// of s times the window's scale around its projection, through the window's
+// view.
 void DrawPoiMarker(int32_t wn, int pen, double x, double y, double z, double s) {
+  if ((uint32_t)wn >= (uint32_t)NWin) {
+    ReportOvr("DrawPoiMarker", "wn", wn);
+    return;
+  }
   int32_t keep = rgh;
-  SelectPenOf(pen);
-  const double p[3] = {x, y, z}, top[3] = {x, y, z + 20};
-  WinLine3DWaiting(wn, pen, p, top);
-  double px, py;
-  if (WinProjPoiWaiting(wn, p, &px, &py)) Circle21(px, py, s * WinScaleWaiting(wn));
-  RestorePen();
+  int32_t e = WinViewNodes(wn);
+  if (e < 0 || !iNodeRoom(2)) {
+    rgh = keep;
+    return;
+  }
+  int32_t a = NewNode(x, y, z), b = NewNode(x, y, z + 20);
+  DrwLine3DOnWin(wn, pen, e, e + 1, a, b);
+  if (ProjPoiOnWin(wn, e, e + 1, x, y, z, PanX, PanY, 1)) {
+    const double cx = ProjPoiX, cy = ProjPoiY;
+    SelectPenOf(pen);
+    Circle21(cx, cy, s * WinScale[wn]);
+    RestorePen();
+  }
   rgh = keep;
 }

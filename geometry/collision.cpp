@@ -130,7 +130,7 @@ double PenetrationDepth(int32_t p, int32_t f, int32_t j) {
 }
 
 int NodeToLineWithin(double x, double y, double z, int32_t b, int32_t c, double d) {
-  if (!NodeInRange(b, "NodeToLineWithin") || !NodeInRange(c, "NodeToLineWithin")) return 0;
+  if (!NodeInUse(b, "NodeToLineWithin") || !NodeInUse(c, "NodeToLineWithin")) return 0;
   if (rgh + 2 >= NodeMax) {
     GeoReport("Er.OvrNodeArea ", "Er.OvrNodeArea ", 0);
     return 0;
@@ -168,8 +168,10 @@ int32_t SegmentCrossFace(int32_t f, double x1, double y1, double z1, double x2, 
 
 int IfPoiEliminated(int32_t n1, int32_t n2, double x, double y, double z) {
   const double p[3] = {x, y, z};
-  if (n1 != 0 && NodeInRange(n1, "IfPoiEliminated") && WithinEach(p, NodeArea[n1], rgPoiTol)) return 1;
-  if (n2 != 0 && NodeInRange(n2, "IfPoiEliminated") && WithinEach(p, NodeArea[n2], rgPoiTol)) return 1;
+  if (n1 != 0 && !NodeInUse(n1, "IfPoiEliminated")) return 0;
+  if (n2 != 0 && !NodeInUse(n2, "IfPoiEliminated")) return 0;
+  if (n1 != 0 && WithinEach(p, NodeArea[n1], rgPoiTol)) return 1;
+  if (n2 != 0 && WithinEach(p, NodeArea[n2], rgPoiTol)) return 1;
   if (n1 != 0 && n2 != 0 && NodeToLineWithin(x, y, z, n1, n2, 1.0)) return 1;
   int lim = jElimPoisLim < 0 ? 0 : jElimPoisLim > ElimPoiMax ? ElimPoiMax : jElimPoisLim;
   for (int i = 0; i < lim; i++)

@@ -140,8 +140,8 @@ double SumLVwAng(double x, double y, double z, int32_t f) {
 // c-d in a new node (answered), its partner on c-d in the node after it
 // (rbLinePartner); 0 when the feet move apart. Both nodes stay taken.
 int32_t ClosestPointsOfLines(int32_t a, int32_t b, int32_t c, int32_t d) {
-  if (!NodeInRange(a, "ClosestPointsOfLines") || !NodeInRange(b, "ClosestPointsOfLines") ||
-      !NodeInRange(c, "ClosestPointsOfLines") || !NodeInRange(d, "ClosestPointsOfLines"))
+  if (!NodeInUse(a, "ClosestPointsOfLines") || !NodeInUse(b, "ClosestPointsOfLines") ||
+      !NodeInUse(c, "ClosestPointsOfLines") || !NodeInUse(d, "ClosestPointsOfLines"))
     return 0;
   if (!iNodeRoom(4)) return 0;
   int32_t R1 = NewNode(0, 0, 0), R2 = NewNode(0, 0, 0);

@@ -70,14 +70,40 @@ bool FaceBad(int32_t f, const char* where);
 bool BlkBad(int32_t b, const char* where);
 bool AxPoiBad(int32_t p, const char* where);
 bool RowIdxBad(int32_t i, const char* where);
-inline bool NodeInRange(int32_t n, const char* where) { return (uint32_t)n < (uint32_t)NodeMax || NodeBad(n, where); }
-inline bool FaceInRange(int32_t f, const char* where) { return (uint32_t)f < (uint32_t)FaceMax || FaceBad(f, where); }
-inline bool BlkInRange(int32_t b, const char* where) { return (uint32_t)b < (uint32_t)BlkMax || BlkBad(b, where); }
-inline bool AxPoiInRange(int32_t p, const char* where) { return (uint32_t)p < (uint32_t)AxPoiMax || AxPoiBad(p, where); }
+// (The bad cases always answer false; spelling that out lets the compiler see
+// that an index past a check lies in its table.)
+inline bool NodeInRange(int32_t n, const char* where) {
+  if ((uint32_t)n < (uint32_t)NodeMax) return true;
+  NodeBad(n, where);
+  return false;
+}
+inline bool FaceInRange(int32_t f, const char* where) {
+  if ((uint32_t)f < (uint32_t)FaceMax) return true;
+  FaceBad(f, where);
+  return false;
+}
+inline bool BlkInRange(int32_t b, const char* where) {
+  if ((uint32_t)b < (uint32_t)BlkMax) return true;
+  BlkBad(b, where);
+  return false;
+}
+inline bool AxPoiInRange(int32_t p, const char* where) {
+  if ((uint32_t)p < (uint32_t)AxPoiMax) return true;
+  AxPoiBad(p, where);
+  return false;
+}
 // A double index of a face row or a work polyline (0 to 119).
-inline bool RowIdxInRange(int32_t i, const char* where) { return (uint32_t)i < (uint32_t)FaceLen || RowIdxBad(i, where); }
+inline bool RowIdxInRange(int32_t i, const char* where) {
+  if ((uint32_t)i < (uint32_t)FaceLen) return true;
+  RowIdxBad(i, where);
+  return false;
+}
 // A vertex index: the three doubles i, i + 1, i + 2 lie in the row.
-inline bool VxIdxInRange(int32_t i, const char* where) { return (uint32_t)i <= (uint32_t)(FaceLen - 3) || RowIdxBad(i, where); }
+inline bool VxIdxInRange(int32_t i, const char* where) {
+  if ((uint32_t)i <= (uint32_t)(FaceLen - 3)) return true;
+  RowIdxBad(i, where);
+  return false;
+}
 
 // The kernel's report: the text on the screen at the running text cursor (when
 // not null), and a line break and the tag with x in the trace.
@@ -109,7 +135,9 @@ int iNodeRoom(int32_t k);
 // read their own scratch nodes above the count use NodeInRange instead.
 bool NodeUnused(int32_t n, const char* where);
 inline bool NodeInUse(int32_t n, const char* where) {
-  return (n >= 0 && n < rgh && n < NodeMax) || NodeUnused(n, where);
+  if (n >= 0 && n < rgh && n < NodeMax) return true;
+  NodeUnused(n, where);
+  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -89,6 +89,10 @@ int jCopBlk2(int32_t a, int32_t b, int32_t v, int32_t p, int32_t q, double deg, 
   }
   if (!BlkInRange(a, "jCopBlk2") || !BlkInRange(b, "jCopBlk2")) return 0;
   if (rbpfl < 0) return 0;
+  // The nodes the point moves read are the caller's.
+  if (mode == 0 && v != 0 && !NodeInUse(v, "jCopBlk2")) return 0;
+  if (((mode == 0 && v == 0) || mode == 1) && (!NodeInUse(p, "jCopBlk2") || !NodeInUse(q, "jCopBlk2"))) return 0;
+  if (mode == 1 && !NodeInUse(v, "jCopBlk2")) return 0;
   const int32_t nf = rbpfl;
   int copied = 0;
   for (int32_t i = 0; i < nf && i < FaceMax; i++) {

@@ -31,3 +31,15 @@ void DoComAcm2();
 // that holds the enlarge item. 2 for a menu item, 1 for a user-menu item, 0
 // when nothing ran.
 int DoFuncOneKeyInp(int key);
+
+// The rephrasing table: emptied, loaded from "tlrphrs.txt", and applied to a
+// program statement in dCodesIn (saved, matched, cleaned up in two passes,
+// restored). MatchRephrasings gives 0 when the rephrased statement would not
+// fit.
+void ClrRfrs();
+int ReadRephraserFile();
+void SaveWordsIn();
+int MatchRephrasings();
+void RephRingScanA();
+void RephRingScanB();
+void RestoreWordsIn();

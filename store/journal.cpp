@@ -84,7 +84,7 @@ int iStrToTF(const char* text) {
   bool ok = put == len + 3 && fflush(f) == 0;
   if (!ok) {
     // a statement is in the file whole or not at all
-    if (before >= 0 && ftruncate(fileno(f), before) != 0) ok = false;
+    if (before >= 0) (void)ftruncate(fileno(f), before);
     ReportErrValue("EriStrToTF.FileEnd= ", (double)(put < len ? put : len));
     fclose(f);
     return 0;

@@ -15,9 +15,31 @@
 
 #include "store/store.h"
 
-// Initialises the store, the dictionary and the rephrasing table and reads the
-// TLan sources.
+// Initialises the store, the dictionary and the rephrasing table, merges the
+// TLan sources into "tlaninC.txt" and reads it in two passes.
 void StartTLanSystem();
+// Writes "tlaninC.txt" from the nine sources; 1 when done, 0 (reported, the
+// old "tlaninC.txt" untouched) when a file could not be opened or written.
+int MergeFile();
+
+// ---------------------------------------------------------------------------
+// The source reader and its directives.
+
+extern UL ReadPass;      // 1 in pass 1, 2 in pass 2 and after start-up
+extern UL ReadinCount;   // statements handed to Readin
+extern unsigned char StmtHistory[3][61];  // the first 60 bytes of the last three statements
+// Read "tlaninC.txt" / "JTlanCodes.txt": 1 to the end or "END", 0 when the
+// file cannot be opened or the read stops on an error.
+int dReadFW();
+int iReadFW();
+void DoDirective(UL n);
+int Readin(UL n);
+// form 'P' or 'D', letter 'N', 'T' or 'L', flag 's' or 'n'.
+void DeclareVerb(char form, char letter, UL code, UL num, char flag);
+void CheckBalance();
+int GWSA();
+UL StripMarkPair(UL len);
+int CheckUnderscorePos(UL len, UL n);
 
 // ---------------------------------------------------------------------------
 // Fixed words of the interpreter (reserved cells of the store).
@@ -324,6 +346,49 @@ void FreeAnsRingsOfProg();
 void FreeAnsRingsOf(UL ring);
 
 // ---------------------------------------------------------------------------
+// Clauses and case frames (L the list walked, c a cell of it; 0 is none).
+
+int IsCrVerb(UL w);
+int IsCpNode(UL w);
+int IsCvaNode(UL w);
+int IsCpNodeWord(UL w);
+UL FindVerbClause(UL L, UL c, UL s);
+UL CellBeforeClause(UL L, UL c);
+UL OpenParenOf(UL L, UL x);
+UL NextElem(UL L, UL c);
+int IsVerbClause(UL L, UL c);
+int CvaOrder(UL c1, UL c2);
+UL LastBeforeClose(UL c);
+UL SubListEnd(UL L, UL c);
+UL OuterClauseOf(UL L, UL c);
+UL ListEnd(UL L, UL c);
+UL ClauseOpenAfter(UL L, UL c);
+UL OpenParenAfter(UL L, UL c);
+UL OpenParenBefore(UL L, UL c);
+UL NthElem(UL L, UL c, UL n);
+UL ElemPos(UL L, UL c, UL x);
+UL CaseArgNum(UL w, UL n);
+UL CaseNameOfArg(UL w, UL k);
+UL CaseExample(UL w, UL n);
+UL Append4ToRing(UL R, UL a, UL b, UL c, UL d);
+UL ValAfter(UL c, int k);   // the value k cells after c, 0 past a broken link
+UL SetqValueEnd(UL L, UL c);
+UL FindSetqDef(UL L, UL v);
+UL InnerListStart(UL L, UL c);
+int IsFollowedBySetq(UL L, UL c);
+UL CollectArgValueEnds(UL L, UL c, UL f, UL out);
+UL CollectClauseLasts(UL L, UL c, UL o1, UL o2);
+UL LastElemFrom(UL L, UL c);
+UL NextCellWithVal(UL L, UL c, UL v);
+UL ClauseElems(UL L, UL c, UL out);
+UL FuncItselfOwner(UL v);
+UL FuncItselfOf(UL o);
+int DelFirstCells(UL R, UL k);
+UL CellAfter2(UL L, UL c);
+UL FirstSubListEnd(UL L, UL c);
+UL PrevCellIn(UL R, UL x);
+
+// ---------------------------------------------------------------------------
 // The built-in verb executor and its use counters.
 
 void ExecuteBuiltinVerb(US kind, UL cell, UL prim, UL argRing, UL prog);
@@ -339,3 +404,15 @@ void SPFuncPre(UL n);
 // Runs the sentence held in a list ring (its argument words first, the verb
 // last) through the interpreter; the result code when the verb has finished.
 double RunTLanVerb(unsigned ring);
+// The parts of that run: the temporary verb, its program "(" sentence ")"
+// ";" (stored without back-links; a sentence cut short is never run), the
+// nested run that deletes the verb after, and the number of a result code.
+UL MakeTempVerb(UL ring, UL sentence);
+void PutTempProgram(UL verb, UL sentence);
+UL RunVerbNested(UL verb);
+double CodeToDouble(UL code);
+double sCallDVerb(UL sentence);
+long RunMultiProcA();
+// Gives the verb a program of the ring's elements (at most 999) as a "seq"
+// attribute behind its kind cell; a prepared program of the verb is dropped.
+void RegProgByAry(UL verb, UL ring);

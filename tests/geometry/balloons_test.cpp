@@ -187,11 +187,27 @@ TEST_F(Balloons, CirclesOf21Segments) {
   EXPECT_GT(red, 250);
   EXPECT_EQ(fb.At(250, 200), RGB(255, 0, 0));
   EXPECT_EQ(fb.At(200, 200), RGB(255, 255, 255));
-  // The marker waits for the window views: nothing is drawn yet.
+}
+
+TEST_F(Balloons, AMarkerIsACircleAboutThePointsProjection) {
+  WinLeft[3] = 100, WinTop[3] = 100, WinWidth[3] = 400, WinHeight[3] = 300;
+  IniWinAxis(3);
+  WinScale[3] = 2;
+  SelectPenDefault();
+  RestorePen();
+  CPen* pen = dc->CurrentPen();
   int32_t keep = rgh;
-  DrawPoiMarker(3, 2, 0, 0, 0, 10);
+  int32_t e = WinViewNodes(3);
+  ASSERT_EQ(ProjPoiOnWin(3, e, e + 1, 30, 40, 0, PanX, PanY, 1), 1);
+  const double cx = ProjPoiX, cy = ProjPoiY;
+  rgh = keep;
+  DrawPoiMarker(3, 2, 30, 40, 0, 10);
   EXPECT_EQ(rgh, keep);
   EXPECT_EQ(dc->CurrentPen(), pen);
+  EXPECT_EQ(fb.At((int)(cx + 20), (int)cy), RGB(0, 255, 0));   // radius 10 at scale 2
+  EXPECT_EQ(fb.At((int)cx + 10, (int)cy), RGB(255, 255, 255));
+  DrawPoiMarker(30, 2, 0, 0, 0, 10);
+  EXPECT_TRUE(Drawn("ErDrawPoiMarkerOvr.wn=30"));
 }
 
 }  // namespace

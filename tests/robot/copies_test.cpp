@@ -82,6 +82,10 @@ TEST_F(CopyBox, RefusedCopies) {
   EXPECT_TRUE(Traced("Er.jCopBlk2.BNew 3.000"));
   EXPECT_EQ(jCopBlk2(2, 1, v, 0, 0, 0, 0), 0);   // block 2 has no faces
   EXPECT_EQ(rbpfl, 6);
+  EXPECT_EQ(jCopBlk2(1, 2, rgh + 4, 0, 0, 0, 0), 0);   // a node past the node count
+  EXPECT_TRUE(Drawn("ErjCopBlk2Ovr.node=" + std::to_string(rgh + 4)));
+  EXPECT_EQ(jCopBlk2(1, 2, 0, v, rgh, 90, 0), 0);
+  EXPECT_EQ(rbpfl, 6);
   rbblknum = 230;
   EXPECT_EQ(jCopBlk2(1, 210, v, 0, 0, 0, 0), 0);
   EXPECT_TRUE(Drawn("ErjCopBlk2Ovr.blk=210"));

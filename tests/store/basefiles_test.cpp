@@ -1,6 +1,9 @@
 // The database files: format, round trips, copies, and every kind of bad set
 // and failed write leaving the store and the files as they were.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -373,27 +376,67 @@ TEST_F(BaseFilesTest, FullDiskWhileSaving) {
   EXPECT_TRUE(OnlySetFiles());
 }
 
-// A directory that cannot be written. Run as root, permissions do not stop
-// writes; then the case cannot be made this way and is skipped.
+// The working directory made unwritable: by its mode, or, where permissions
+// do not stop writes (run as root), by the file system's immutable flag.
+// Undone by the destructor; `ok` false when neither way is open here.
+struct ReadOnlyDir {
+  bool ok = false, immutable = false;
+  static bool Writable() {
+    FILE* p = fopen("probe.tmp", "wb");
+    if (!p) return false;
+    fclose(p);
+    fs::remove("probe.tmp");
+    return true;
+  }
+  static bool SetImmutable(bool on) {
+    int fd = open(".", O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+  }
+  ReadOnlyDir() {
+    chmod(".", 0555);
+    if (!Writable()) {
+      ok = true;
+      return;
+    }
+    chmod(".", 0755);
+    immutable = SetImmutable(true);
+    ok = immutable && !Writable();
+  }
+  ~ReadOnlyDir() {
+    if (immutable) SetImmutable(false);
+    chmod(".", 0755);
+  }
+};
+
 TEST_F(BaseFilesTest, ReadOnlyDirectory) {
   Fill(20);
   ASSERT_EQ(SaveAll(), 1);
+  ASSERT_EQ(CopyBaseFiles(0, 1), 1);
   auto before = SetFiles();
-  ASSERT_EQ(chmod(".", 0555), 0);
-  FILE* probe = fopen("probe.tmp", "wb");
-  if (probe) {
-    fclose(probe);
-    fs::remove("probe.tmp");
-    chmod(".", 0755);
-    GTEST_SKIP() << "permissions do not stop writes here (run as root)";
-  }
+  auto one = SetFiles("1");
   Fill(50);
-  EXPECT_EQ(SaveAll(), 0);
-  EXPECT_EQ(CopyBaseFiles(0, 1), 0);
-  chmod(".", 0755);
+  TraceOpen();
+  int saved, copied;
+  {
+    ReadOnlyDir ro;
+    if (!ro.ok) GTEST_SKIP() << "no way to make a directory unwritable here";
+    saved = SaveAll();
+    copied = CopyBaseFiles(0, 1);
+  }
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(copied, 0);
   EXPECT_TRUE(Traced("Error database save.Hash.f"));
   EXPECT_TRUE(Traced("Er.CopyBS.load.Hash.o.f"));
   EXPECT_TRUE(SetFiles() == before);
+  EXPECT_TRUE(SetFiles("1") == one);
   EXPECT_TRUE(OnlySetFiles());
 }
 

@@ -21,10 +21,10 @@ TEST_F(ExecutorTest, NoBodyKeepsTheResult) {
 }
 
 TEST_F(ExecutorTest, PrimitivesNotBuiltYetSaySo) {
-  UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim200 )");
+  UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim280 )");
   EXPECT_NEAR(RunNum(v), 5, 1e-9);
   EXPECT_TRUE(Traced("NotYetAvailable.Primitive=600"));
-  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=200"));
+  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=280"));
   EXPECT_EQ(PVUseI[600], 1u);
 }
 

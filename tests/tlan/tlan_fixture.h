@@ -63,7 +63,7 @@ class TLanTest : public ::testing::Test {
         {"declT", 3, 139},  {"declL", 3, 141},   {"mklist", 3, 30}, {"echo", 3, 147},
         {"geq", 2, 92},     {"ggt", 2, 93},      {"ieqa", 2, 115},  {"nop", 2, 13},
         {"defvar", 3, 89},  {"varnum", 3, 153},  {"indirect", 3, 29}, {"plain", 3, 134},
-        {"open", 1, 135},   {"close", 1, 136},   {"prim600", 2, 600}, {"prim200", 2, 200},
+        {"open", 1, 135},   {"close", 1, 136},   {"prim600", 2, 600}, {"prim280", 2, 280},
         {"empty", 3, 77},   {"selfnum", 3, 80},  {"steps", 3, 24},  {"plev", 3, 145},
         {"showchars", 3, 148},
     };

@@ -157,6 +157,8 @@ void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
     return;
   }
   if (RunWordPrimitive(prim, cell, ring, prog)) return;
+  if (RunClausePrimitive(prim, ring)) return;
+  if (RunRingPrimitive(prim, ring)) return;
   FetchArgs(ring);
   NotYetAvailable("Primitive", (long)prim);
 }

@@ -45,3 +45,10 @@ void BadVarExit(const char* fmt, UL v, UL ring);
 // Runs a row of the primitives on numbers, variables, words and settings;
 // 0 when the number has no row there.
 int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog);
+
+// Runs a row of the primitives 176 to 227 on lists, clauses and case frames;
+// 0 when the number has no row there.
+int RunClausePrimitive(UL prim, UL ring);
+// Runs a row of the primitives 161 to 173 on the cells of rings; 0 when the
+// number has no row there.
+int RunRingPrimitive(UL prim, UL ring);

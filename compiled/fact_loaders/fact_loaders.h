@@ -1,0 +1,9 @@
+// Compiled words: later motion procedures and the fact loaders.
+//
+// Each word is declared here as double sf<verb code>(double, ...), one
+// parameter per TLan argument; its entry stands in table.cpp.
+#pragma once
+
+#include "compiled/compiled.h"
+
+extern const CompiledSection SecFactLoaders;

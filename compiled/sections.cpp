@@ -1,0 +1,68 @@
+// The sections of the compiled library in build order: the dispatcher's table
+// is the union of their tables.
+#include "compiled/compiled.h"
+
+extern const CompiledSection SecStartup;
+extern const CompiledSection SecRecordEntries;
+extern const CompiledSection SecLinkClosures;
+extern const CompiledSection SecTopicRuns;
+extern const CompiledSection SecJointAngles;
+extern const CompiledSection SecTracedProcedures;
+extern const CompiledSection SecPointLibrary;
+extern const CompiledSection SecBlockAxes;
+extern const CompiledSection SecFaceHubs;
+extern const CompiledSection SecModelBlocks;
+extern const CompiledSection SecMotionProcesses;
+extern const CompiledSection SecProcessSteps;
+extern const CompiledSection SecRecordBuilders;
+extern const CompiledSection SecPlaneGeometry;
+extern const CompiledSection SecShowSteps;
+extern const CompiledSection SecRangeRecords;
+extern const CompiledSection SecReachChecks;
+extern const CompiledSection SecCaptionedSequences;
+extern const CompiledSection SecFaceNormals;
+extern const CompiledSection SecRelinking;
+extern const CompiledSection SecRelinkingDemos;
+extern const CompiledSection SecEngineGlue;
+extern const CompiledSection SecRegisterSetters;
+extern const CompiledSection SecCoreVerbs;
+extern const CompiledSection SecMotionA;
+extern const CompiledSection SecMotionB;
+extern const CompiledSection SecCoreMotion;
+extern const CompiledSection SecMotionSteps;
+extern const CompiledSection SecFactLoaders;
+extern const CompiledSection SecStepSequences;
+
+const CompiledSection* const CompiledSections[] = {
+    &SecStartup,
+    &SecRecordEntries,
+    &SecLinkClosures,
+    &SecTopicRuns,
+    &SecJointAngles,
+    &SecTracedProcedures,
+    &SecPointLibrary,
+    &SecBlockAxes,
+    &SecFaceHubs,
+    &SecModelBlocks,
+    &SecMotionProcesses,
+    &SecProcessSteps,
+    &SecRecordBuilders,
+    &SecPlaneGeometry,
+    &SecShowSteps,
+    &SecRangeRecords,
+    &SecReachChecks,
+    &SecCaptionedSequences,
+    &SecFaceNormals,
+    &SecRelinking,
+    &SecRelinkingDemos,
+    &SecEngineGlue,
+    &SecRegisterSetters,
+    &SecCoreVerbs,
+    &SecMotionA,
+    &SecMotionB,
+    &SecCoreMotion,
+    &SecMotionSteps,
+    &SecFactLoaders,
+    &SecStepSequences,
+};
+const UL CompiledSectionCount = sizeof CompiledSections / sizeof CompiledSections[0];

@@ -1,0 +1,36 @@
+// The rephrasing table and its use on program statements while the TLan
+// sources are read.
+//
+// Until rephrasing is built the table stays empty: a program statement is
+// saved, matched against nothing and restored unchanged, so the reader can
+// call the steps in their final order now.
+#include "sentence/sentence.h"
+
+#include "store/store.h"
+
+static UL RephSave[DCODESN];
+
+void ClrRfrs() {}
+int ReadRephraserFile() { return 1; }
+
+void SaveWordsIn() {
+  for (UL i = 0; i < DCODESN; i++) {
+    RephSave[i] = dCodesIn[i];
+    if (dCodesIn[i] == CdSemi) {
+      if (i + 1 < DCODESN) RephSave[i + 1] = 0;
+      break;
+    }
+  }
+}
+int MatchRephrasings() { return 1; }
+void RephRingScanA() {}
+void RephRingScanB() {}
+void RestoreWordsIn() {
+  for (UL i = 0; i < DCODESN; i++) {
+    dCodesIn[i] = RephSave[i];
+    if (RephSave[i] == CdSemi) {
+      if (i + 1 < DCODESN) dCodesIn[i + 1] = 0;
+      break;
+    }
+  }
+}

@@ -1,0 +1,121 @@
+// Built-in primitives 161 to 173 on the cells of rings: freeing, inserting,
+// copying and finding cells. The walks that are given two cells of a ring
+// first make sure the second follows the first, so a cell that is not there
+// ends the walk instead of letting it run round the ring.
+#include <vector>
+
+#include "store/walk.h"
+#include "tlan/primitives/primitives.h"
+
+static inline bool Dead(UL c) { return c == 0 || c >= DDTC || te[c] == TeFree; }
+
+// 1 when b is met walking on from a (a itself excluded) before the walk comes
+// back to a, ends or loops.
+static bool Follows(UL a, UL b) {
+  if (Dead(a) || b == 0) return false;
+  UL c = tp[a];
+  for (LoopGuard g; c != a && !Dead(c) && !g.Looped(c); c = tp[c])
+    if (c == b) return true;
+  return false;
+}
+
+// Row 169: the values of a0's cells from the first up to and including a1,
+// inserted after a2 in order. When a1 is not in the ring every value up to
+// the head is copied; the values are read before the first insert, so a2
+// inside the run changes nothing of what is copied.
+static void CopyRunAfter(UL ring, UL last, UL at) {
+  if (Dead(ring) || Dead(at)) return;
+  std::vector<UL> vals;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && !Dead(c) && !g.Looped(c); c = tp[c]) {
+    vals.push_back(tc[c]);
+    if (c == last) break;
+  }
+  if (!iRoomFor((UL)vals.size())) {
+    ReportNoRoom();
+    return;
+  }
+  UL p = at;
+  for (UL v : vals) {
+    tb = p;
+    tbe = TeList;
+    tbc = v;
+    tim();
+    p = tp[p];
+  }
+}
+
+// Rows 171 and 172: frees the cells after a0 up to a1 (171 also a1 itself).
+// A link of 0 or past the store ends it; an a1 that does not follow a0 frees
+// nothing.
+static void FreeRunAfter(UL a0, UL a1, bool inclusive) {
+  if (a1 == a0 || !Follows(a0, a1)) return;
+  for (UL n = 0; n < DDTC; n++) {
+    UL nx = tp[a0];
+    if (!LinkOk(nx) || nx == a0) return;
+    if (nx == a1 && !inclusive) return;
+    tb = a0;
+    ter();
+    if (nx == a1) return;
+  }
+}
+
+static UL FindFrom(UL ring, UL cell, UL v, bool before) {
+  if (Dead(ring) || Dead(cell)) return 0;
+  UL p = cell, c = tp[cell];
+  for (LoopGuard g; c != ring && !Dead(c) && !g.Looped(c); p = c, c = tp[c])
+    if (tc[c] == v) return before ? p : c;
+  return 0;
+}
+
+int RunRingPrimitive(UL prim, UL ring) {
+  if (prim < 161 || prim > 173) return 0;
+  FetchArgs(ring);
+  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
+  switch (prim) {
+    case 161:
+      if (!Dead(a)) {
+        tb = a;
+        ter();
+      }
+      SetCode(a);
+      break;
+    case 162: SetCode(PrevOfVal(a, b)); break;
+    case 163:
+      SpliceRunVb(a, b, c);
+      SetCode(1);
+      break;
+    case 164: SetCode((UL)MoveRingInto(a, b)); break;
+    case 165: SetCodeTest(RingHasAtr(a, b)); break;
+    case 166:
+      if (b != 0 && !Dead(b)) tc[b] = a;
+      SetCode(a);
+      break;
+    case 167: SetCode(LastButOneCell(a)); break;
+    case 168:
+      if (b != 0 && !Dead(b)) {
+        if (iRoomFor(1)) {
+          tb = b;
+          tbe = TeList;
+          tbc = a;
+          tim();
+        } else {
+          ReportNoRoom();
+        }
+      }
+      SetCode(a);
+      break;
+    case 169:
+      CopyRunAfter(a, b, c);
+      SetCode(c);
+      break;
+    case 170: SetCode(FindFrom(a, b, c, false)); break;
+    case 171:
+    case 172:
+      FreeRunAfter(a, b, prim == 171);
+      SetCode(a);
+      break;
+    case 173: SetCode(FindFrom(a, b, c, true)); break;
+  }
+  return 1;
+}

@@ -1,0 +1,172 @@
+// Trace and screen output of compiled code.
+//
+// The trace writers of the store write "TestOut.txt" only while its trace
+// switch is on; the screen prints go through PrnMsg (drawn only while both
+// screen-message switches are 1) unless they are dumps of the geometry, which
+// go through PrnText. Every text is formatted into the shared MsgBuf.
+#include <cstdio>
+
+#include "geometry/geometry.h"
+#include "screen/screen.h"
+#include "store/walk.h"
+#include "tlan/tlan.h"
+#include "translator/translator.h"
+
+static inline double D(UL c) { return (double)c; }
+
+// ---------------------------------------------------------------------------
+// Trace file.
+
+double sfClrTestOut() {
+  TraceOpen();
+  TraceCol = 0;
+  return 1.0;
+}
+
+double sfTrWord(double x) {
+  UL c = CodeOf(x);
+  TraceWord(c);
+  TraceBlank();
+  return D(c);
+}
+
+double sfTrNum(double x) {
+  UL c = CodeOf(x);
+  TraceInt(c);
+  TraceBlank();
+  return D(c);
+}
+
+double sfTrReal(double x) {
+  TraceNumber("", x);
+  return x;
+}
+
+double sfTrCRLF() {
+  TraceNewLine();
+  return 1.0;
+}
+
+// ---------------------------------------------------------------------------
+// Screen.
+
+// " %s" with the characters of word c; 1 when it has characters.
+static int PrtWordChars(UL c) {
+  if (c == 0 || c >= DDTC || !dCodeToChars(c)) return 0;
+  snprintf(MsgBuf, sizeof MsgBuf, " %s", (const char*)WordBuf);
+  PrnMsg(MsgBuf);
+  return 1;
+}
+
+double sfPrtWord(double x) { return PrtWordChars(CodeOf(x)); }
+
+double sfPrtCodeWord(double x) {
+  UL c = CodeOf(x);
+  snprintf(MsgBuf, sizeof MsgBuf, "(%ld)", (long)c);
+  PrnMsg(MsgBuf);
+  return PrtWordChars(c);
+}
+
+double sfPrtReal(double x) {
+  snprintf(MsgBuf, sizeof MsgBuf, " %f", x);
+  PrnMsg(MsgBuf);
+  return x;
+}
+
+double sfPrtVarNum(double x) {
+  UL c = CodeOf(x);
+  double n = (c != 0 && c < DDTC && GetVarNumber(c)) ? VarNumber : 0.0;
+  snprintf(MsgBuf, sizeof MsgBuf, " %f", n);
+  PrnMsg(MsgBuf);
+  return n;
+}
+
+double sfPrtBlank() {
+  PrnMsg(" ");
+  return 0.0;
+}
+
+double sfNewTextLine() {
+  if (PrnSwA == 1 && PrnSwB == 1) PrnNewLine();
+  return 0.0;
+}
+
+// Calls f with each element's value; the walk stops at a bad link or a free
+// cell, and the loop guard ends a damaged ring.
+template <class F>
+static void EachVal(UL ring, F f) {
+  if (ring == 0 || ring >= DDTC) return;
+  UL c = tp[ring];
+  for (LoopGuard g; c != ring && LinkOk(c) && te[c] != TeFree && !g.Looped(c); c = tp[c]) f(tc[c]);
+}
+
+double sfPrtRingWords(double x) {
+  UL r = RtCell(x, "PrtRingWords");
+  EachVal(r, [](UL v) { PrnWordByCode(v); });
+  return D(CodeOf(x));
+}
+
+double sfPrtRingVals(double x) {
+  UL r = RtCell(x, "PrtRingVals");
+  PrnMsg("[");
+  EachVal(r, [](UL v) {
+    PrnWordByCode(v);
+    snprintf(MsgBuf, sizeof MsgBuf, "=%ld", (long)v);
+    PrnMsg(MsgBuf);
+  });
+  PrnMsg("]");
+  return D(CodeOf(x));
+}
+
+double sfPrtRingNums(double x) {
+  UL r = RtCell(x, "PrtRingNums");
+  if (r == 0 || tp[r] == r) PrnMsg("NILL ");
+  else ShowAryNums(r);
+  return D(CodeOf(x));
+}
+
+double sfShowCell(double x) {
+  UL c = RtCell(x, "ShowCell");
+  if (c) {
+    tb = c;
+    tring();
+  }
+  return D(CodeOf(x));
+}
+
+double sfShowCellScr(double x) {
+  UL c = RtCell(x, "ShowCellScr");
+  if (c == 0) return D(CodeOf(x));
+  snprintf(MsgBuf, sizeof MsgBuf, "Ty,c p f,s t=%x,", (unsigned)(te[c] & 0x1FF));
+  PrnMsg(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)tc[c]);
+  PrnMsg(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)tp[c]);
+  PrnMsg(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "%ld,", (long)(tsf[c] >> 12));
+  PrnMsg(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)(tsf[c] & 0xFFF));
+  PrnMsg(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "%ld", (long)tt[c]);
+  PrnMsg(MsgBuf);
+  tb = c;
+  return D(c);
+}
+
+double sfShowFace(double n) {
+  long f = (long)(int32_t)CodeOf(n);
+  snprintf(MsgBuf, sizeof MsgBuf, "l343.l1=%ld", f);
+  PrnMsg(MsgBuf);
+  ShowFace((int32_t)f);  // checks the face number itself
+  return 1.0;
+}
+
+double sfDF2(double a, double b, double c) {
+  snprintf(MsgBuf, sizeof MsgBuf, "DF2.l1=%ld", (long)CodeOf(a));
+  PrnText(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "l2=%ld", (long)CodeOf(b));
+  PrnText(MsgBuf);
+  snprintf(MsgBuf, sizeof MsgBuf, "l3=%ld", (long)CodeOf(c));
+  PrnText(MsgBuf);
+  return D(CodeOf(c));
+}
