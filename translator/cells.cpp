@@ -163,28 +163,6 @@ double sfDelAtr(double o, double a) {
 // time and a put count of 1; at most 999 values.
 double sfRegProgByAry(double x, double r) {
   UL w = RtCell(x, "RegProgByAry"), ring = RtCell(r, "RegProgByAry");
-  if (w == 0 || te[w] == TeFree || ring == 0) return x;
-  UL n = RingLen(ring);
-  UL take = n > 999 ? 999 : n;
-  if (!iRoomFor(take + 1)) {
-    ReportNoRoom();
-    return x;
-  }
-  tb = w;
-  tbe = TeAtr;
-  tbc = CdSeq;
-  tim();
-  UL at = tp[w];
-  UL c = tp[ring];
-  for (UL i = 0; i < take && c != ring && LinkOk(c); i++, c = tp[c]) {
-    tb = at;
-    tbe = TeVal;
-    tbc = tc[c];
-    tim();
-    at = tp[at];
-    tt[at] = LogicalTime;
-    tsf[at] = 1;
-  }
-  if (n > 999) ErMsg("Er.RegProgByAry ");
+  if (w != 0 && ring != 0) RegProgByAry(w, ring);
   return x;
 }
