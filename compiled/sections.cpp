@@ -66,3 +66,14 @@ const CompiledSection* const CompiledSections[] = {
     &SecStepSequences,
 };
 const UL CompiledSectionCount = sizeof CompiledSections / sizeof CompiledSections[0];
+
+// The sections that list words not built yet, in build order. A section joins
+// this list when its words are all declared and entered in its table.
+extern const CompiledPending PendJointAngles;
+extern const CompiledPending PendTracedProcedures;
+
+const CompiledPending* const PendingSections[] = {
+    &PendJointAngles,
+    &PendTracedProcedures,
+};
+const UL PendingSectionCount = sizeof PendingSections / sizeof PendingSections[0];

@@ -215,3 +215,20 @@ void PrnFmtNum(long width, long decimals, UL kind, double x) {
   snprintf(buf, sizeof buf, fmt, x);
   PrnMsg(buf);
 }
+
+void PrnCellFields(UL c) {
+  if (!iCellInRange(c, "PrnCellFields")) return;
+  char buf[64];
+  snprintf(buf, sizeof buf, "Ty,c p f,s t=%x,", (unsigned)(te[c] & 0x1FF));
+  PrnMsg(buf);
+  snprintf(buf, sizeof buf, "%ld ", (long)tc[c]);
+  PrnMsg(buf);
+  snprintf(buf, sizeof buf, "%ld ", (long)tp[c]);
+  PrnMsg(buf);
+  snprintf(buf, sizeof buf, "%ld,", (long)(tsf[c] >> 12));
+  PrnMsg(buf);
+  snprintf(buf, sizeof buf, "%ld ", (long)(tsf[c] & 0xFFF));
+  PrnMsg(buf);
+  snprintf(buf, sizeof buf, "%ld", (long)tt[c]);
+  PrnMsg(buf);
+}

@@ -277,6 +277,9 @@ extern UL ErrPrintLevel;
 extern UL WarnLine;             // line (0 to 5) of the next word-code warning
 
 void PrnMsg(const char* text);
+// The fields of a cell on the screen: "Ty,c p f,s t=" with kind, value,
+// link, put count, stamp and time.
+void PrnCellFields(UL c);
 void PrnNewLine();
 void PrnMsgLevel(UL level, const char* text);
 void PrnCodeLevel(UL level, UL code);

@@ -31,14 +31,16 @@ static UL EndCell(UL hist) {
   return (BadLink(e) || e == hist) ? 0 : e;
 }
 
-UL NewHistoryRing() {
+// A marked list: head, a list cell holding the mark, the end cell (its value
+// the last cell, the open cell) and a first cell 0.
+static UL NewMarkedList(UL mark) {
   if (!iRoomFor(4)) {
     ReportNoRoom();
     return 0;
   }
   UL h = t1stdul();
   if (h == 0) return 0;
-  UL vals[3] = {CdHistMark, 0, 0};
+  UL vals[3] = {mark, 0, 0};
   UL at = h;
   for (UL v : vals) {
     tb = at;
@@ -51,6 +53,8 @@ UL NewHistoryRing() {
   tc[end] = tp[end];  // the open cell
   return h;
 }
+
+UL NewHistoryRing() { return NewMarkedList(CdHistMark); }
 
 UL ResetStacks() {
   ClearTryTable();
@@ -231,26 +235,7 @@ int HasHistoryOwner(UL stack) {
 
 // A copy list: head, marker 74, the end cell (its value the last cell), a
 // first cell 0, then one pair of cells per program copy.
-UL NewCopyList() {
-  if (!iRoomFor(4)) {
-    ReportNoRoom();
-    return 0;
-  }
-  UL h = t1stdul();
-  if (h == 0) return 0;
-  UL vals[3] = {CdCopyListMark, 0, 0};
-  UL at = h;
-  for (UL v : vals) {
-    tb = at;
-    tbe = TeList;
-    tbc = v;
-    tim();
-    at = tp[at];
-  }
-  UL end = tp[tp[h]];
-  tc[end] = tp[end];
-  return h;
-}
+UL NewCopyList() { return NewMarkedList(CdCopyListMark); }
 
 void AddCopyToList(UL list, UL value, UL second) {
   if (BadLink(list) || te[list] != TeList || !iRoomFor(2)) return;

@@ -137,18 +137,7 @@ double sfShowCell(double x) {
 double sfShowCellScr(double x) {
   UL c = RtCell(x, "ShowCellScr");
   if (c == 0) return D(CodeOf(x));
-  snprintf(MsgBuf, sizeof MsgBuf, "Ty,c p f,s t=%x,", (unsigned)(te[c] & 0x1FF));
-  PrnMsg(MsgBuf);
-  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)tc[c]);
-  PrnMsg(MsgBuf);
-  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)tp[c]);
-  PrnMsg(MsgBuf);
-  snprintf(MsgBuf, sizeof MsgBuf, "%ld,", (long)(tsf[c] >> 12));
-  PrnMsg(MsgBuf);
-  snprintf(MsgBuf, sizeof MsgBuf, "%ld ", (long)(tsf[c] & 0xFFF));
-  PrnMsg(MsgBuf);
-  snprintf(MsgBuf, sizeof MsgBuf, "%ld", (long)tt[c]);
-  PrnMsg(MsgBuf);
+  PrnCellFields(c);
   tb = c;
   return D(c);
 }

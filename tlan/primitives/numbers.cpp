@@ -463,23 +463,8 @@ int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog) {
     case 124: {
       FetchArgs(ring);
       UL a = ArgC(0);
-      if (a < DDTC) {
-        char buf[160];
-        snprintf(buf, sizeof buf, "Ty,c p f,s t=%x,", (unsigned)(te[a] & 0x1FF));
-        PrnMsg(buf);
-        snprintf(buf, sizeof buf, "%ld ", (long)tc[a]);
-        PrnMsg(buf);
-        snprintf(buf, sizeof buf, "%ld ", (long)tp[a]);
-        PrnMsg(buf);
-        snprintf(buf, sizeof buf, "%ld,", (long)(tsf[a] >> 12));
-        PrnMsg(buf);
-        snprintf(buf, sizeof buf, "%ld ", (long)(tsf[a] & 0xFFF));
-        PrnMsg(buf);
-        snprintf(buf, sizeof buf, "%ld", (long)tt[a]);
-        PrnMsg(buf);
-      } else {
-        iCellInRange(a, "PV124");
-      }
+      if (a < DDTC) PrnCellFields(a);
+      else iCellInRange(a, "PV124");
       SetNumber((double)a);
       return 1;
     }

@@ -1,0 +1,30 @@
+// Words not built yet: their one answer, and the figures of what is pending.
+#include <cstdio>
+#include <string_view>
+#include <unordered_set>
+
+#include "compiled/compiled.h"
+
+double NotYetBuilt(UL code) {
+  static std::unordered_set<UL> reported;
+  if (reported.insert(code).second) ErMsgN("NotYetBuilt=%ld", (long)code, code);
+  return 0.0;
+}
+
+UL PendingWordCount() {
+  UL n = 0;
+  for (UL i = 0; i < PendingSectionCount; i++) n += PendingSections[i]->count;
+  return n;
+}
+
+void PrintPendingWords() {
+  for (UL i = 0; i < PendingSectionCount; i++) {
+    const CompiledPending* p = PendingSections[i];
+    UL words = 0;
+    for (UL k = 0; k < CompiledSectionCount; k++)
+      if (std::string_view(CompiledSections[k]->name) == p->name) words = CompiledSections[k]->count;
+    std::printf("%-22s %5lu of %5lu pending\n", p->name, (unsigned long)p->count, (unsigned long)words);
+  }
+  std::printf("%-22s %5lu of %5lu pending\n", "total", (unsigned long)PendingWordCount(),
+              (unsigned long)CompiledWordCount());
+}
