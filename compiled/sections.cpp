@@ -69,11 +69,15 @@ const UL CompiledSectionCount = sizeof CompiledSections / sizeof CompiledSection
 
 // The sections that list words not built yet, in build order. A section joins
 // this list when its words are all declared and entered in its table.
+extern const CompiledPending PendTopicRuns;
 extern const CompiledPending PendJointAngles;
 extern const CompiledPending PendTracedProcedures;
+extern const CompiledPending PendFactLoaders;
 
 const CompiledPending* const PendingSections[] = {
+    &PendTopicRuns,
     &PendJointAngles,
     &PendTracedProcedures,
+    &PendFactLoaders,
 };
 const UL PendingSectionCount = sizeof PendingSections / sizeof PendingSections[0];

@@ -1,12 +1,73 @@
 // The dispatcher's table: every section's entries, codes unique, arities as
-// the words are declared.
+// the words are declared, and the figures the whole library must reach.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <set>
+#include <string>
 
 #include "compiled/compiled.h"
+#include "translator/compiled_fixture.h"
 
 namespace {
+// Per section in build order: its words, its highest arity, its first place in
+// the table (the first section also holds the 21 words appended last).
+struct SectionFigures {
+  const char* name;
+  UL words, maxArity, firstPlace;
+};
+const SectionFigures kSections[] = {
+    {"startup", 265, 6, 1},
+    {"record_entries", 244, 8, 245},
+    {"link_closures", 238, 6, 489},
+    {"topic_runs", 182, 8, 727},
+    {"joint_angles", 164, 8, 909},
+    {"traced_procedures", 180, 7, 1073},
+    {"point_library", 156, 7, 1253},
+    {"block_axes", 156, 9, 1409},
+    {"face_hubs", 173, 9, 1565},
+    {"model_blocks", 122, 9, 1738},
+    {"motion_processes", 115, 9, 1860},
+    {"process_steps", 104, 9, 1975},
+    {"record_builders", 186, 9, 2079},
+    {"plane_geometry", 161, 9, 2265},
+    {"show_steps", 195, 9, 2426},
+    {"range_records", 155, 9, 2621},
+    {"reach_checks", 169, 9, 2776},
+    {"captioned_sequences", 191, 9, 2945},
+    {"face_normals", 146, 9, 3136},
+    {"relinking", 179, 7, 3282},
+    {"relinking_demos", 41, 8, 3461},
+    {"engine_glue", 128, 7, 3502},
+    {"register_setters", 280, 8, 3630},
+    {"core_verbs", 121, 8, 3910},
+    {"motion_a", 213, 9, 4031},
+    {"motion_b", 269, 8, 4244},
+    {"core_motion", 207, 9, 4513},
+    {"motion_steps", 150, 9, 4720},
+    {"fact_loaders", 153, 8, 4870},
+    {"step_sequences", 240, 9, 5023},
+};
+constexpr UL kWords = 5283;
+const UL kArities[10] = {1636, 1039, 924, 687, 428, 220, 152, 87, 58, 52};
+
+// Rows of the whole table: place, code, arity.
+struct Row {
+  UL place, code, arity;
+};
+const Row kRows[] = {
+    {1, 18465, 0},      {5, 22244, 1},      {427, 22805, 1},    {1332, 30182, 0},
+    {2335, 55688, 9},   {3629, 65842, 5},   {3630, 1326690, 0}, {3808, 18402, 1},
+    {3950, 35851, 2},   {5246, 1343233, 3}, {5263, 1326477, 0}, {5283, 1316253, 0},
+};
+
+const CompiledPending* PendingOf(const char* name) {
+  for (UL i = 0; i < PendingSectionCount; i++)
+    if (std::strcmp(PendingSections[i]->name, name) == 0) return PendingSections[i];
+  return nullptr;
+}
+
 TEST(CompiledTable, CodesUniqueAndAritiesAsDeclared) {
   ASSERT_EQ(CompiledSectionCount, 30u);
   std::set<UL> codes;
@@ -29,5 +90,106 @@ TEST(CompiledTable, CodesUniqueAndAritiesAsDeclared) {
   EXPECT_EQ(CompiledWordCount(), total);
   EXPECT_GT(CompiledSections[0]->count, 0u) << "the first section's words";
   EXPECT_EQ(FindCompiledWord(0), nullptr);
+}
+
+// Every section stays within its figures; a section with a pending list holds
+// all its words.
+TEST(CompiledTable, SectionsWithinTheirFigures) {
+  ASSERT_EQ(sizeof kSections / sizeof kSections[0], (size_t)CompiledSectionCount);
+  UL byArity[10] = {};
+  for (UL i = 0; i < CompiledSectionCount; i++) {
+    const CompiledSection* s = CompiledSections[i];
+    const SectionFigures& f = kSections[i];
+    ASSERT_STREQ(s->name, f.name) << "build order";
+    EXPECT_LE(s->count, f.words) << s->name;
+    if (PendingOf(s->name)) EXPECT_EQ(s->count, f.words) << s->name << " is framed but not whole";
+    for (UL k = 0; k < s->count; k++) {
+      EXPECT_LE(s->words[k].arity, f.maxArity) << s->words[k].name;
+      if (s->words[k].arity <= 9) byArity[s->words[k].arity]++;
+    }
+  }
+  for (UL a = 0; a < 10; a++) EXPECT_LE(byArity[a], kArities[a]) << "arity " << a;
+}
+
+// The whole table: its size, its arities, and the rows at their places.
+TEST(CompiledTable, WholeTableAgainstItsRows) {
+  UL total = CompiledWordCount();
+  for (const Row& r : kRows) {
+    const CompiledEntry* e = FindCompiledWord(r.code);
+    if (e) EXPECT_EQ(e->arity, r.arity) << e->name;
+  }
+  if (total < kWords) GTEST_SKIP() << "the table holds " << total << " of " << kWords << " words";
+  EXPECT_EQ(total, kWords);
+  UL sum = 0;
+  for (UL a = 0; a < 10; a++) sum += kArities[a];
+  EXPECT_EQ(sum, kWords);
+  // the places: the sections in build order, the first section's last 21
+  // words at the end
+  std::map<UL, const CompiledEntry*> byPlace;
+  UL place = 1;
+  const CompiledSection* first = CompiledSections[0];
+  UL headCount = first->count - 21;
+  for (UL k = 0; k < headCount; k++) byPlace[place++] = &first->words[k];
+  for (UL i = 1; i < CompiledSectionCount; i++) {
+    EXPECT_EQ(place, kSections[i].firstPlace) << CompiledSections[i]->name;
+    for (UL k = 0; k < CompiledSections[i]->count; k++) byPlace[place++] = &CompiledSections[i]->words[k];
+  }
+  for (UL k = headCount; k < first->count; k++) byPlace[place++] = &first->words[k];
+  UL byArity[10] = {};
+  for (auto& [p, e] : byPlace)
+    if (e->arity < 10) byArity[e->arity]++;
+  for (UL a = 0; a < 10; a++) EXPECT_EQ(byArity[a], kArities[a]) << "arity " << a;
+  for (const Row& r : kRows) {
+    ASSERT_TRUE(byPlace.count(r.place)) << r.place;
+    EXPECT_EQ(byPlace[r.place]->code, r.code) << "place " << r.place;
+  }
+}
+
+// Pending lists: each code once, each in its section's table, and together
+// the figure PendingWordCount gives.
+TEST(CompiledTable, PendingListsMatchTheTables) {
+  std::set<UL> seen;
+  UL n = 0;
+  for (UL i = 0; i < PendingSectionCount; i++) {
+    const CompiledPending* p = PendingSections[i];
+    const CompiledSection* s = nullptr;
+    for (UL k = 0; k < CompiledSectionCount; k++)
+      if (std::strcmp(CompiledSections[k]->name, p->name) == 0) s = CompiledSections[k];
+    ASSERT_NE(s, nullptr) << p->name;
+    EXPECT_LE(p->count, s->count) << p->name;
+    for (UL k = 0; k < p->count; k++) {
+      EXPECT_TRUE(seen.insert(p->codes[k]).second) << p->codes[k] << " pending twice";
+      const CompiledEntry* e = FindCompiledWord(p->codes[k]);
+      ASSERT_NE(e, nullptr) << p->codes[k];
+      EXPECT_TRUE(e >= s->words && e < s->words + s->count) << e->name << " pending in " << p->name;
+    }
+    n += p->count;
+  }
+  EXPECT_EQ(PendingWordCount(), n);
+  PrintPendingWords();
+}
+
+// A pending word answers 0.0 through the dispatcher and directly, and reports
+// itself the first time only.
+class PendingWords : public CompiledTest {};
+
+TEST_F(PendingWords, AnswerZeroAndReportOnce) {
+  const CompiledEntry* e = nullptr;
+  for (UL i = 0; i < PendingSectionCount && !e; i++)
+    if (PendingSections[i]->count > 0) e = FindCompiledWord(PendingSections[i]->codes[0]);
+  if (!e) GTEST_SKIP() << "no word pending";
+  std::string want = "NotYetBuilt=" + std::to_string(e->code);
+  MsgBuf[0] = 0;
+  for (UL k = 0; k < 10; k++) osag[k] = 7.5;
+  EXPECT_EQ(sJumpAndDoSF(e->code), 0.0);
+  EXPECT_STREQ(MsgBuf, want.c_str());
+  MsgBuf[0] = 0;
+  double a[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_EQ(e->call(a), 0.0);
+  EXPECT_STREQ(MsgBuf, "") << "reported twice";
+  // every pending word answers 0.0 whatever its arguments
+  for (UL i = 0; i < PendingSectionCount; i++)
+    for (UL k = 0; k < PendingSections[i]->count; k++)
+      EXPECT_EQ(FindCompiledWord(PendingSections[i]->codes[k])->call(a), 0.0);
 }
 }  // namespace
