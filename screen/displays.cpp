@@ -86,24 +86,6 @@ void OrthoFrame(int32_t b, int p) {
   }
 }
 
-// The marker of a balloon: a line of 20 up the z axis from the centre and a
-// circle of the radius at the window's scale about the centre's projection.
-void BlnMarker(int wn, int pen, int32_t e, const double* c, double r) {
-  const double top[3] = {c[0], c[1], c[2] + 20};
-  Line(wn, pen, e, c, top);
-  if (!ProjPoiOnWin(wn, e, e + 1, c[0], c[1], c[2], PanX, PanY, 1)) return;
-  const double R = r * WinScale[wn], x = ProjPoiX, y = ProjPoiY;
-  if (pen == 1) SelectPen1();
-  else if (pen == 2) SelectPen2();
-  else SelectPen3();
-  for (double a = 0; a < 6.28319; a += 0.3) {
-    MoveToXY(PixOf(x + R * std::cos(a), "BlnMarker"), PixOf(y + R * std::sin(a), "BlnMarker"));
-    LineToXY(PixOf(x + R * std::cos(a + 0.3), "BlnMarker"),
-             PixOf(y + R * std::sin(a + 0.3), "BlnMarker"));
-  }
-  RestorePen();
-}
-
 // The block numbers of the registers from entry 0 up to the first unset one.
 bool BlkInLeadingRegs(int32_t b) {
   for (uint32_t i = 0; i < NBlkDef && !Unset(BlkDef[i]); i++)
@@ -299,7 +281,7 @@ void DispBaloon(int wn, double h) {
     for (int32_t j = 0; j < rbBlnPoiMax[b] && j < BlnMax; j++) {
       const double* c = rbBlnPoi[b][j];
       const double r = rbBlnR[b][j];
-      BlnMarker(wn, BlnColour, e, c, r);
+      DrawPoiMarker(wn, BlnColour, c[0], c[1], c[2], r);
       Cross(wn, BlnColour, e, c, h);
       double lx, ly;
       if (BlnLabelSw == 1 && LabelAt(wn, e, c, false, &lx, &ly)) {
