@@ -159,6 +159,7 @@ void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
   if (RunWordPrimitive(prim, cell, ring, prog)) return;
   if (RunClausePrimitive(prim, ring)) return;
   if (RunRingPrimitive(prim, ring)) return;
+  if (RunCellPrimitive(prim, ring)) return;
   FetchArgs(ring);
   NotYetAvailable("Primitive", (long)prim);
 }

@@ -52,3 +52,7 @@ int RunClausePrimitive(UL prim, UL ring);
 // Runs a row of the primitives 161 to 173 on the cells of rings; 0 when the
 // number has no row there.
 int RunRingPrimitive(UL prim, UL ring);
+// Runs a row of the primitives on single cells, new object rings, rings used
+// as lists, the answer rings of the last query and triples; 0 when the
+// number has no row there.
+int RunCellPrimitive(UL prim, UL ring);
