@@ -140,25 +140,18 @@ int32_t FaceRange() {
 // ---------------------------------------------------------------------------
 // Planes and segment tests.
 
-void FacePlaneToNodes(int32_t f, int32_t n) {
-  if (!FaceInRange(f, "FacePlaneToNodes") || !NodeInRange(n, "FacePlaneToNodes") ||
-      !NodeInRange(n + 2, "FacePlaneToNodes"))
-    return;
-  for (int k = 0; k < 3; k++) SetNode(n + k, rbpf[f][3 * k], rbpf[f][3 * k + 1], rbpf[f][3 * k + 2]);
-  rgpln[0] = n;
-  rgpln[1] = n + 1;
-  rgpln[2] = n + 2;
+// The first three vertices of face f into nodes n..n+2, named by pln.
+static void FacePlaneInto(int32_t f, int32_t n, int32_t* pln, const char* where) {
+  if (!FaceInRange(f, where) || !NodeInRange(n, where) || !NodeInRange(n + 2, where)) return;
+  for (int k = 0; k < 3; k++) {
+    SetNode(n + k, rbpf[f][3 * k], rbpf[f][3 * k + 1], rbpf[f][3 * k + 2]);
+    pln[k] = n + k;
+  }
 }
 
-void FacePlane2ToNodes(int32_t f, int32_t n) {
-  if (!FaceInRange(f, "FacePlane2ToNodes") || !NodeInRange(n, "FacePlane2ToNodes") ||
-      !NodeInRange(n + 2, "FacePlane2ToNodes"))
-    return;
-  for (int k = 0; k < 3; k++) SetNode(n + k, rbpf[f][3 * k], rbpf[f][3 * k + 1], rbpf[f][3 * k + 2]);
-  rgpln2[0] = n;
-  rgpln2[1] = n + 1;
-  rgpln2[2] = n + 2;
-}
+void FacePlaneToNodes(int32_t f, int32_t n) { FacePlaneInto(f, n, rgpln, "FacePlaneToNodes"); }
+
+void FacePlane2ToNodes(int32_t f, int32_t n) { FacePlaneInto(f, n, rgpln2, "FacePlane2ToNodes"); }
 
 // Segment i of rbary against the line j of rbary2. The four nodes and the
 // nodes of the crossing stay taken; the caller gives them back.
