@@ -7,11 +7,14 @@
 //                             text list), frames written as PNG into DIR
 //   vorn --events FILE --screenshot OUT.png
 //                             the window, fed FILE's events, then OUT.png
+//   vorn --pending            prints how many compiled words are not built yet,
+//                             per section and in total
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/app.h"
+#include "compiled/compiled.h"
 
 int main(int argc, char** argv) {
   HostOptions opt;
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
     else if (a == "--frames") next(opt.frameDir);
     else if (a == "--last") opt.lastFrameOnly = true;
     else if (a == "--screenshot") next(opt.screenshot);
+    else if (a == "--pending") {
+      PrintPendingWords();
+      return 0;
+    }
     else {
       fprintf(stderr, "vorn: unknown argument %s\n", argv[i]);
       return 2;
