@@ -658,3 +658,27 @@ int32_t CrossLineTriPlane(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d)
 int IfLineCrossTri(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d);
 double DistNodeToFacePlane(int32_t f, int32_t n);
 int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);
+
+// ---------------------------------------------------------------------------
+// Blocks, groups and sensors named by their words. Until the by-name
+// operations are built each says once "NotYetAvailable.<name>" and gives 0.
+
+// Moves the named block by amount with the current unit step (kind 0 along
+// its first axis, 1 to 3 a turn about x, y or z); 2 with collision avoidance.
+int MoveBlkByName(uint32_t word, int32_t kind, double amount);
+int MoveBlkByName2(uint32_t word, int32_t kind, double amount);
+// The face group that the word holds under "cGrpNumb" joins group 1, and
+// gets its own faces back.
+int RotBlkByFaceNum(uint32_t word);
+int RotBlkByFaceNum2(uint32_t word);
+// The sensor's point into the result point; 1 when found.
+int SenserPoi(uint32_t sensor);
+// The n-th sensor word of the block, 0 when none.
+uint32_t SenserNameOfBlk(uint32_t word, int32_t n);
+// The block's volume centre, or its axis vector, into the result point; 1
+// when the word names a block.
+int BlkCenByName(uint32_t word);
+int BlkAxisVec(uint32_t word);
+// 1 when the sensor's point lies nearer to a vertex of the block than the
+// contact distance.
+int DistSenserToBlk(uint32_t sensor, uint32_t word);

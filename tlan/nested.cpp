@@ -6,18 +6,29 @@
 // a process of its own in a nested interpreter loop while the caller's process
 // waits; the caller's interpreter state is saved in its history entry before
 // and put back after.
+//
+// Only a program that ends in ";" is run: a sentence cut short by a bad link
+// leaves its program without ")" and ";", and such a verb is deleted unrun.
 #include "menus/menus.h"
+#include "store/walk.h"
 #include "tlan/tlan.h"
 
-// 1 when the program of the temporary verb was stored whole (with ")" and
-// ";"); a program cut short is never run.
-static int TempProgramWhole = 0;
 // 1 while the caller of a nested run is a live stack whose state was saved;
 // a stale ovel (no run in progress) is neither waited on nor restored.
 static int CallerLive = 0;
 
+static inline bool LiveRing(UL c) { return LinkOk(c) && te[c] != TeFree; }
+
+// 1 when the verb's last "seq" value is ";".
+static bool ProgramWhole(UL verb) {
+  UL c = FirstValCellOf(verb, CdSeq);
+  UL last = 0;
+  for (LoopGuard g; c != 0 && c != verb && LinkOk(c) && (te[c] & 0x80) && !g.Looped(c); c = tp[c])
+    if (te[c] == TeVal) last = tc[c];
+  return last == CdSemi;
+}
+
 void PutTempProgram(UL verb, UL sentence) {
-  TempProgramWhole = 0;
   auto put = [&](UL v) {
     to = verb;
     ta = CdSeq;
@@ -27,26 +38,29 @@ void PutTempProgram(UL verb, UL sentence) {
   };
   put(CdOpen);
   if (IsNumericAttr(CdSeq)) ErMsg("Er.PutTempProgram.SeqIsNumeric");
-  if (!LinkOk(sentence)) {
+  // a free sentence would lead the walk down the free list
+  if (!LiveRing(sentence)) {
     VLinkSw = ALinkSw = 1;
     return;
   }
   UL c = tp[sentence];
-  for (UL n = 0; c != sentence; n++) {
-    if (!LinkOk(c) || n >= DDTC) {
+  for (LoopGuard g; c != sentence; c = tp[c]) {
+    if (!LinkOk(c) || te[c] == TeFree || g.Looped(c)) {
       VLinkSw = ALinkSw = 1;
       return;
     }
     put(tc[c]);
-    c = tp[c];
   }
   put(CdClose);
   put(CdSemi);
   VLinkSw = ALinkSw = 1;
-  TempProgramWhole = 1;
 }
 
 UL MakeTempVerb(UL ring, UL sentence) {
+  if (!LiveRing(ring)) {
+    ErMsgN("Er.MakeTempVerb=%ld", (long)ring, ring);
+    return 0;
+  }
   tb = ring;
   tbe = TeKind;
   tbc = 100;
@@ -57,9 +71,13 @@ UL MakeTempVerb(UL ring, UL sentence) {
 }
 
 UL RunVerbNested(UL verb) {
+  if (!LiveRing(verb)) {
+    ErMsgN("Er.RunVerbNested=%ld", (long)verb, verb);
+    return 0;
+  }
   UL caller = CallerLive ? ovel : 0;
   UL r = 0;
-  if (TempProgramWhole) {
+  if (ProgramWhole(verb)) {
     UL s = StartVerbStack(verb);
     if (s == 0) {
       // nothing opened: the process table stays as it was
@@ -81,6 +99,27 @@ UL RunVerbNested(UL verb) {
   return r;
 }
 
+// Runs the verb as a process the running stack (when there is one) waits for:
+// the caller's state is saved in its history entry before and put back after,
+// and the loop reloads its locals. *live says whether there was a caller.
+static UL RunAsCallee(UL verb, int* live) {
+  UL kept = ovel;
+  int outer = CallerLive;
+  CallerLive = kept != 0 && kept < DDTC && te[kept] != TeFree &&
+               SaveInterpState(LoopVerb, LoopPos, LoopFrame, kept);
+  int was = CallerLive;
+  UL r = RunVerbNested(verb);
+  if (was) {
+    RestoreInterpState(kept);
+    ReloadFlag = 1;
+  } else {
+    ovel = kept;
+  }
+  CallerLive = outer;
+  if (live) *live = was;
+  return r;
+}
+
 double RunTLanVerb(unsigned sentence) {
   if (!iRoomFor(64)) {
     ReportNoRoom();
@@ -94,21 +133,37 @@ double RunTLanVerb(unsigned sentence) {
   }
   for (double& x : osag) x = 0.0;
   MakeTempVerb(ring, sentence);
-  UL kept = ovel;
-  int outer = CallerLive;
-  CallerLive = kept != 0 && te[kept] != TeFree && SaveInterpState(LoopVerb, LoopPos, LoopFrame, kept);
-  int live = CallerLive;
-  UL r = RunVerbNested(ring);
-  if (live) {
-    RestoreInterpState(kept);
-    ReloadFlag = 1;
-    if (LinkOk(oPVpp) && LinkOk(oPVc)) PutVerbResult(oPVpp, r, 1, oPVc);
-  } else {
-    ovel = kept;
-  }
-  CallerLive = outer;
+  int live = 0;
+  UL r = RunAsCallee(ring, &live);
+  if (live && LinkOk(oPVpp) && LinkOk(oPVc)) PutVerbResult(oPVpp, r, 1, oPVc);
   return (double)r;
 }
+
+UL RunVerbRing(UL verb) { return RunAsCallee(verb, nullptr); }
+
+UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
+  UL r = (UL)RunTLanVerb(sentence);
+  if (LiveRing(sentence)) oDelRing(sentence);
+  NextStmtReg = LinkOk(stmt) ? NextVal(stmt, end) : 0;
+  return r;
+}
+
+// The sentence "a b <word>" run after the statement stmt.
+static UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
+  UL s = onew();
+  if (s == 0) return 0;
+  AppendToRing(a, s);
+  AppendToRing(b, s);
+  AppendToRing(WordCode(word), s);
+  UL r = RunSentenceSkip(s, stmt, end);
+  if (LinkOk(oPVpp) && LinkOk(oPVc)) PutVerbResult(oPVpp, r, 1, oPVc);
+  ReleaseOvl(r);
+  return r;
+}
+
+UL RunDvd12(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd12", stmt, end); }
+UL RunDvd13(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd13", stmt, end); }
+UL RunDvd1(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd1", stmt, end); }
 
 double CodeToDouble(UL code) {
   if (code != 0 && code < DDTC && IfVar(code)) return GVC(code);

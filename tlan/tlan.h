@@ -413,6 +413,65 @@ UL RunVerbNested(UL verb);
 double CodeToDouble(UL code);
 double sCallDVerb(UL sentence);
 long RunMultiProcA();
+// The same run for a sentence that a built-in statement hands over: the
+// sentence ring is deleted after the run and NextStmtReg becomes the value
+// cell after the statement cell (before the program end), so that the loop
+// goes on after that statement.
+UL RunSentenceSkip(UL sentence, UL stmt, UL end);
+// The sentence "a b dvd12" ("dvd13", "dvd1") run by RunSentenceSkip; its
+// result is stored again as the running statement's result and a result-pool
+// variable holding it is given back to the pool.
+UL RunDvd12(UL a, UL b, UL stmt, UL end);
+UL RunDvd13(UL a, UL b, UL stmt, UL end);
+UL RunDvd1(UL a, UL b, UL stmt, UL end);
+// A verb ring run from inside a running statement (built-in primitive 229):
+// the running stack waits for it as for RunTLanVerb and gets its state back
+// after; the ring is deleted.
+UL RunVerbRing(UL verb);
 // Gives the verb a program of the ring's elements (at most 999) as a "seq"
 // attribute behind its kind cell; a prepared program of the verb is dropped.
 void RegProgByAry(UL verb, UL ring);
+
+// ---------------------------------------------------------------------------
+// Points: a list ring of exactly three list cells holding the number
+// variables of x, y and z, which belong to the point. What makes a point
+// returns a new one that its caller deletes with DelPoi (0 when the store is
+// full). A value that is no point gives the neutral result, reported unless
+// it is 0.
+
+int IsPoi(UL p);
+// A new number variable holding 0; 0 when the store is full.
+UL NewNumVar();
+UL NewPoi(double x, double y, double z);
+void SetPoi(UL p, double x, double y, double z);
+double PoiX(UL p);
+double PoiY(UL p);
+double PoiZ(UL p);
+// Deletes the point with its three variables; a ring of other than three
+// elements, or of elements that are not number variables, is left alone.
+void DelPoi(UL p);
+// p + (q - p) r / 100 on each axis.
+UL PoiBetween(UL p, UL q, double r);
+double DistOf2Poi(UL p, UL q);
+// 1 when p and q differ by at most d on each axis.
+int PoiNear(UL p, UL q, double d);
+// 0 when q lies within 0.1 of the midpoint M of p and r on every axis, else
+// the new point q + 5 (M - q).
+UL PoiMid3(UL p, UL q, UL r);
+// PoiMid3 of the values of the ring's first three cells.
+UL PoiMid3OfRing(UL ring);
+// The angle in radians at PoiMid3 (c) between p - c and q - c; 0.0 when there
+// is no such point or either difference is (nearly) nought.
+double AngleAtMid3(UL p, UL q, UL r);
+// The values of (o, a) copied into the ring (emptied first); the answer rings
+// of the last query are kept.
+void AtrValsToRing(UL o, UL a, UL ring);
+// 1 when the object's first "cCenterPoi" value is a point whose summed
+// distance on the three axes from (x, y, z) is below 1.0; 0 without one.
+int IsNearPoi(UL o, double x, double y, double z);
+// Empties out and appends every element of objs whose centre point is near
+// point p (IsNearPoi).
+void SelNearPoi(UL objs, UL p, UL out);
+// The same for the point (6p - q) / 5: a fifth of the way beyond p, away
+// from q.
+void SelNearCenter(UL objs, UL p, UL q, UL out);

@@ -21,10 +21,11 @@ TEST_F(ExecutorTest, NoBodyKeepsTheResult) {
 }
 
 TEST_F(ExecutorTest, PrimitivesNotBuiltYetSaySo) {
-  UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim280 )");
+  Declare(W("prim350"), 2, 350);
+  UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim350 )");
   EXPECT_NEAR(RunNum(v), 5, 1e-9);
   EXPECT_TRUE(Traced("NotYetAvailable.Primitive=600"));
-  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=280"));
+  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=350"));
   EXPECT_EQ(PVUseI[600], 1u);
 }
 

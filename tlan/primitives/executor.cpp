@@ -34,6 +34,15 @@ void ReleaseArgs(UL ring) {
   oDelRing(ring);
 }
 
+bool CellArgOk(UL c) {
+  if (!iCellInRange(c, "CellArg")) return false;
+  if (c == 0 || te[c] == TeFree) {
+    ErMsgN("Er.CellArg=%ld", (long)c);
+    return false;
+  }
+  return true;
+}
+
 void BadVarExit(const char* fmt, UL v, UL ring) {
   ErMsgN(fmt, (long)v, v);
   ReleaseArgs(ring);
@@ -157,9 +166,24 @@ void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
     return;
   }
   if (RunWordPrimitive(prim, cell, ring, prog)) return;
+  if (prim >= 228 && prim <= 233) {
+    // the nested runs of 229 and 231 to 233 leave the current stack and
+    // program as they found them; 229 and 231 go on after this statement
+    UL keepVel = ovel, keepPVc = oPVc;
+    RunVerbPrimitive(prim, cell, ring);
+    if (prim == 229 || prim >= 231) {
+      ovel = keepVel;
+      oPVc = keepPVc;
+    }
+    if (prim == 229 || prim == 231) NextStmtReg = NextVal(cell, oPVc);
+    return;
+  }
   if (RunClausePrimitive(prim, ring)) return;
   if (RunRingPrimitive(prim, ring)) return;
   if (RunCellPrimitive(prim, ring)) return;
+  if (RunValuePrimitive(prim, ring)) return;
+  if (RunPointPrimitive(prim, ring)) return;
+  if (RunBlockPrimitive(prim, ring)) return;
   FetchArgs(ring);
   NotYetAvailable("Primitive", (long)prim);
 }

@@ -42,6 +42,10 @@ void ReleaseArgs(UL ring);
 // message with the code, release, the code as the result.
 void BadVarExit(const char* fmt, UL v, UL ring);
 
+// 1 when c is a cell in use; otherwise reports it ("Er.CellArg=<n>", or the
+// store's range report) and gives 0.
+bool CellArgOk(UL c);
+
 // Runs a row of the primitives on numbers, variables, words and settings;
 // 0 when the number has no row there.
 int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog);
@@ -56,3 +60,17 @@ int RunRingPrimitive(UL prim, UL ring);
 // as lists, the answer rings of the last query and triples; 0 when the
 // number has no row there.
 int RunCellPrimitive(UL prim, UL ring);
+// Runs a row of the primitives 228 to 233 that run verbs and sentences from
+// TLan code; 0 when the number has no row there. The executor keeps ovel and
+// oPVc around the nested runs.
+int RunVerbPrimitive(UL prim, UL cell, UL ring);
+// Runs a row of the primitives 243 to 271 and 286 to 295 on rings, cells,
+// number variables, the clock and the trace file; 0 when the number has no
+// row there.
+int RunValuePrimitive(UL prim, UL ring);
+// Runs a row of the primitives 272 to 285 on points; 0 when the number has
+// no row there.
+int RunPointPrimitive(UL prim, UL ring);
+// Runs a row of the primitives 234 to 242 and 296 to 299 on blocks and
+// sensors by name and the geometry state; 0 when the number has no row there.
+int RunBlockPrimitive(UL prim, UL ring);
