@@ -10,6 +10,14 @@
 
 static UL RephSave[DCODESN];
 
+UL RephrasingSw = 0;
+US RephMarkChar = 0x24;
+
+int IfCodeIsMark(UL code) {
+  if (!dCodeToChars(code)) return 0;
+  return WordBuf[0] == (unsigned char)RephMarkChar;
+}
+
 void ClrRfrs() {}
 int ReadRephraserFile() { return 1; }
 

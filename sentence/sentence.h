@@ -1,6 +1,8 @@
 // Sentence input and the rephraser: what other subsystems call.
 #pragma once
 
+#include "store/store.h"
+
 void ReadRephraserFileSA();
 void IniSenWordCodes();
 void IniCandLists();
@@ -43,3 +45,10 @@ int MatchRephrasings();
 void RephRingScanA();
 void RephRingScanB();
 void RestoreWordsIn();
+
+// The rephraser's running switch: 1 while it runs its TLan verb on a sentence,
+// else 0 (built-in primitive 174 reads it). The marker character that begins
+// a rephraser's place-holder words ("$"), and the test for such a word.
+extern UL RephrasingSw;
+extern US RephMarkChar;
+int IfCodeIsMark(UL code);

@@ -18,6 +18,8 @@ void IniSenWordCodes() {}
 void IniCandLists() {}
 
 void TSenIniParam() {
+  RephrasingSw = 0;
+  RephMarkChar = 0x24;
   SIWLeft = 40;
   SIWTop = 170;
   SIWWidth = 540;

@@ -3,6 +3,7 @@
 // with an argument ring as the interpreter builds one.
 #include <algorithm>
 
+#include "sentence/sentence.h"
 #include "tlan_fixture.h"
 
 namespace {
@@ -177,6 +178,14 @@ TEST_F(CellPrimTest, CountAndFill) {
   UL r = ListOf({W("a"), CdQue, W("a"), W("b")});
   EXPECT_EQ(Exec(174, {r, W("a")}), 2u);
   EXPECT_EQ(Exec(174, {r, W("zz")}), 0u);
+  // while the rephraser runs, its own words and place-holders count as absent
+  UL p = ListOf({W("$x"), W("$x"), CdOpen, W("q"), W("q"), W("a")});
+  EXPECT_EQ(Exec(174, {p, W("$x")}), 2u);
+  EXPECT_EQ(Exec(174, {p, W("q")}), 2u);
+  RephrasingSw = 1;
+  for (UL w : {W("$x"), CdOpen, W("q")}) EXPECT_EQ(Exec(174, {p, w}), 0u) << w;
+  EXPECT_EQ(Exec(174, {p, W("a")}), 1u);
+  RephrasingSw = 0;
   // more values than places: every place is filled and the rest ignored
   UL vals = ListOf({W("four"), W("six"), W("eight"), W("ten")});
   UL places = ListOf({CdQue, W("five"), CdQue});

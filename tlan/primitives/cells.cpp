@@ -7,6 +7,7 @@
 // LoopGuard and ends at a link of 0 or past the store.
 #include <vector>
 
+#include "sentence/sentence.h"
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
@@ -52,7 +53,17 @@ static void InsertValsAfter(UL ring, UL cell) {
 }
 
 // Row 174: the cells after the head that hold the word.
+// While the rephraser runs its verb, the words of its own patterns count as
+// absent, and so do its place-holder words ("$...").
+static bool RephrasersOwnWord(UL w) {
+  if (w == 37 || w == CdOpen || w == CdClose || IfCodeIsMark(w)) return true;
+  for (const char* name : {"cReg", "cSer1", "cRephraser", "q", "cAnyWords", "cRephDisp"})
+    if (w == WordCode(name)) return true;
+  return false;
+}
+
 static UL CountVal(UL ring, UL w) {
+  if (RephrasingSw == 1 && RephrasersOwnWord(w)) return 0;
   UL n = 0;
   UL c = tp[ring];
   for (LoopGuard g; c != ring && LinkOk(c) && !g.Looped(c); c = tp[c])
