@@ -54,12 +54,10 @@ static UL TailOf(UL ring) {
   }
 }
 
-// A new number variable holding x (a fresh ring head taken from the free
-// list), 0 when the store is full.
-static UL NewNumVar(double x) {
-  UL v = NewEmptyRing();
+// A new number variable holding x, 0 when the store is full.
+static UL NumVarOf(double x) {
+  UL v = NewNumVar();
   if (v == 0) return 0;
-  DefVar(v);
   DoubleToNumber(x);
   oPutVar(v, NumMant, NumExp);
   return v;
@@ -96,7 +94,7 @@ static void CopyAsNums(UL a, UL b, int mode, bool keep) {
     double d = 0.0;
     if (mode == 1) d = (double)x;
     else if (x < DDTC && GetVarNumber(x)) d = VarNumber;
-    UL nv = NewNumVar(d);
+    UL nv = NumVarOf(d);
     if (nv == 0) return;
     UL c = InsList(tail, nv);
     if (!c) return;
@@ -147,7 +145,7 @@ void CpyValsAfter(UL a, UL cell) {
 void AppendNumToRing(double x, UL ring) {
   UL tail = TailOf(ring);
   if (tail == 0 || te[ring] == TeFree) return;
-  UL nv = NewNumVar(x);
+  UL nv = NumVarOf(x);
   if (nv) InsList(tail, nv);
 }
 

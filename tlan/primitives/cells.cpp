@@ -11,16 +11,6 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
-// 1 when c is a cell in use; otherwise reports it and gives 0.
-static bool CellArg(UL c) {
-  if (!iCellInRange(c, "CellArg")) return false;
-  if (c == 0 || te[c] == TeFree) {
-    ErMsgN("Er.CellArg=%ld", (long)c);
-    return false;
-  }
-  return true;
-}
-
 // Inserts a list cell holding v after the cell; 0 when the store is full.
 static bool InsertAfter(UL cell, UL v) {
   if (!iRoomFor(1)) {
@@ -176,21 +166,21 @@ int RunCellPrimitive(UL prim, UL ring) {
   switch (prim) {
     // Cells.
     case 28: SetCode(tzmx); break;
-    case 33: SetAnsCode(CellArg(a) ? tp[a] : 0); break;
-    case 34: SetAnsCode(CellArg(a) ? tc[a] : 0); break;
+    case 33: SetAnsCode(CellArgOk(a) ? tp[a] : 0); break;
+    case 34: SetAnsCode(CellArgOk(a) ? tc[a] : 0); break;
     case 35:
-      if (CellArg(a) && LinkOk(tp[a]))
+      if (CellArgOk(a) && LinkOk(tp[a]))
         SetAnsNumber(NumberToDouble(tc[a], tc[tp[a]]));
       else
         SetAnsNumber(0);
       break;
     case 36:
-      if (CellArg(a)) tc[a] = b;
+      if (CellArgOk(a)) tc[a] = b;
       SetAnsCode(b);
       break;
     case 37: {
       double x = ArgX(1);
-      if (CellArg(a) && LinkOk(tp[a]) && te[tp[a]] != TeFree) {
+      if (CellArgOk(a) && LinkOk(tp[a]) && te[tp[a]] != TeFree) {
         DoubleToNumber(x);
         tc[a] = NumMant;
         tc[tp[a]] = NumExp;
@@ -198,11 +188,11 @@ int RunCellPrimitive(UL prim, UL ring) {
       SetAnsNumber(x);
       break;
     }
-    case 98: SetTest(CellArg(a) ? tp[a] == a : false); break;
-    case 118: SetNumber(CellArg(a) ? PrevCell(a) : 0); break;
-    case 125: SetNumber(CellArg(a) ? (te[a] & 0x1FF) : 0); break;
+    case 98: SetTest(CellArgOk(a) ? tp[a] == a : false); break;
+    case 118: SetNumber(CellArgOk(a) ? PrevCell(a) : 0); break;
+    case 125: SetNumber(CellArgOk(a) ? (te[a] & 0x1FF) : 0); break;
     case 126:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         tb = a;
         GetCellS();
         SetNumber(tbs);
@@ -211,7 +201,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       }
       break;
     case 127:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         tb = a;
         GetCellF();
         SetNumber(tbf);
@@ -221,7 +211,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       break;
     case 129: case 130: case 131: {
       UL r = 0;
-      if (a != 0 && b != 0 && CellArg(b) && iCellInRange(a, "CellArg")) {
+      if (a != 0 && b != 0 && CellArgOk(b) && iCellInRange(a, "CellArg")) {
         r = prim == 129 ? NextVal(b, a) : prim == 130 ? NextAtrCell(b, a) : NextTeBit6Cell(b, a);
       }
       SetNumber(r);
@@ -230,12 +220,12 @@ int RunCellPrimitive(UL prim, UL ring) {
 
     // New object rings, deletion and clearing.
     case 32:
-      if (CellArg(a)) oValiDelRing(a);
+      if (CellArgOk(a)) oValiDelRing(a);
       SetCode(1);
       break;
     case 53: SetAnsCode(onew2()); break;
     case 75:
-      if (CellArg(a)) ClearRing(a);
+      if (CellArgOk(a)) ClearRing(a);
       SetNumber(a);
       break;
     case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
@@ -243,31 +233,31 @@ int RunCellPrimitive(UL prim, UL ring) {
       break;
     case 144: SetCode(onewUnlisted()); break;
     case 151:
-      if (CellArg(a)) DelWordArround(a);
+      if (CellArgOk(a)) DelWordArround(a);
       SetNumber(a);
       break;
     case 152:
-      if (CellArg(a)) DelWordArroundN(a);
+      if (CellArgOk(a)) DelWordArroundN(a);
       SetNumber(a);
       break;
     case 155:
-      if (CellArg(a) && CellArg(b)) DelByObjAtrN(a, b);
+      if (CellArgOk(a) && CellArgOk(b)) DelByObjAtrN(a, b);
       SetNumber(1);
       break;
 
     // Rings used as lists.
     case 38:
-      if (CellArg(a) && CellArg(b)) CpyAry(a, b);
+      if (CellArgOk(a) && CellArgOk(b)) CpyAry(a, b);
       SetAnsCode(b);
       break;
     case 39:
-      if (CellArg(a) && CellArg(b)) ApA(a, b);
+      if (CellArgOk(a) && CellArgOk(b)) ApA(a, b);
       SetAnsCode(b);
       break;
-    case 40: SetTest(CellArg(a) && CellArg(b) && SameAry(a, b)); break;
-    case 41: SetTest(CellArg(a) && CellArg(b) && IsSubAry(a, b)); break;
+    case 40: SetTest(CellArgOk(a) && CellArgOk(b) && SameAry(a, b)); break;
+    case 41: SetTest(CellArgOk(a) && CellArgOk(b) && IsSubAry(a, b)); break;
     case 42: case 43: case 44:
-      if (CellArg(a) && CellArg(b) && CellArg(c)) {
+      if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) {
         ClearRing(c);
         if (prim == 42) AndAry(a, b, c);
         else if (prim == 43) OrAry(a, b, c);
@@ -275,25 +265,25 @@ int RunCellPrimitive(UL prim, UL ring) {
       }
       SetAnsCode(c);
       break;
-    case 49: SetTest(CellArg(b) && IsInAry(a, b)); break;
+    case 49: SetTest(CellArgOk(b) && IsInAry(a, b)); break;
     case 50:
-      if (CellArg(b)) DelValInAry(a, b);
+      if (CellArgOk(b)) DelValInAry(a, b);
       SetAnsCode(b);
       break;
     case 51:
-      if (CellArg(b)) AppendToRing(a, b);
+      if (CellArgOk(b)) AppendToRing(a, b);
       SetAnsCode(b);
       break;
     case 52:
-      if (CellArg(a)) InvtAry(a);
+      if (CellArgOk(a)) InvtAry(a);
       SetAnsCode(a);
       break;
     case 55:
-      if (CellArg(a)) DelDuplVals(a);
+      if (CellArgOk(a)) DelDuplVals(a);
       SetAnsCode(a);
       break;
     case 110:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         UL x = tp[a];
         for (LoopGuard g; x != a && LinkOk(x) && !g.Looped(x); x = tp[x]) {
         }
@@ -302,22 +292,22 @@ int RunCellPrimitive(UL prim, UL ring) {
       break;
     case 111: SetTest(a != 0 && a < DDTC && IsListRing(a)); break;
     case 113:
-      if (CellArg(a) && CellArg(b)) CpyValsAfter(a, b);
+      if (CellArgOk(a) && CellArgOk(b)) CpyValsAfter(a, b);
       SetAnsCode(b);
       break;
     case 114:
-      if (CellArg(b)) InsertAfter(b, a);
+      if (CellArgOk(b)) InsertAfter(b, a);
       SetAnsCode(b);
       break;
-    case 116: SetNumber(CellArg(a) ? RingLen(a) : 0); break;
-    case 117: SetNumber(CellArg(a) ? FindValCell(b, a) : 0); break;
+    case 116: SetNumber(CellArgOk(a) ? RingLen(a) : 0); break;
+    case 117: SetNumber(CellArgOk(a) ? FindValCell(b, a) : 0); break;
     case 119: case 120: case 121: {
-      UL p = (b != 0 && CellArg(b)) ? PrevCell(b) : 0;
+      UL p = (b != 0 && CellArgOk(b)) ? PrevCell(b) : 0;
       if (p != 0) {
         if (prim == 119) {
           InsertAfter(p, a);
         } else if (prim == 120) {
-          if (CellArg(a)) InsertValsAfter(a, p);
+          if (CellArgOk(a)) InsertValsAfter(a, p);
         } else {
           tb = p;
           ter();
@@ -326,10 +316,10 @@ int RunCellPrimitive(UL prim, UL ring) {
       SetNumber(prim == 120 ? 1 : a);
       break;
     }
-    case 122: SetNumber(CellArg(a) && IsClosedRing(a) ? 1 : 0); break;
+    case 122: SetNumber(CellArgOk(a) && IsClosedRing(a) ? 1 : 0); break;
     case 123: SetNumber(a == 0 || (a < DDTC && IsListRing(a)) ? 0 : 1); break;
     case 132: case 133:
-      if (a != 0 && b != 0 && CellArg(a) && CellArg(b)) {
+      if (a != 0 && b != 0 && CellArgOk(a) && CellArgOk(b)) {
         if (prim == 132) AtrsToAry(a, b);
         else AtrValsToAry(a, b);
         SetNumber(b);
@@ -337,9 +327,9 @@ int RunCellPrimitive(UL prim, UL ring) {
         SetNumber(0);
       }
       break;
-    case 174: SetCode(CellArg(a) ? CountVal(a, b) : 0); break;
+    case 174: SetCode(CellArgOk(a) ? CountVal(a, b) : 0); break;
     case 175:
-      if (CellArg(a) && CellArg(b)) FillPlaces(a, b, c);
+      if (CellArgOk(a) && CellArgOk(b)) FillPlaces(a, b, c);
       SetCode(b);
       break;
 
@@ -348,14 +338,14 @@ int RunCellPrimitive(UL prim, UL ring) {
     case 76: SetAnsCode(u2h); break;
     case 70: SetNumber(AnsCellOf(a)); break;
     case 71: case 72:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         if (prim == 71) CpyAnsCodes(a);
         else CpyAnsCells(a);
       }
       SetNumber(a);
       break;
     case 73: case 74:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         if (prim == 73) SetAnsCodes(a);
         else SetAnsCells(a);
       }
@@ -368,7 +358,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       break;
     }
     case 156:
-      if (CellArg(a) && LiveRing(u2h)) CpyAry(u2h, a);
+      if (CellArgOk(a) && LiveRing(u2h)) CpyAry(u2h, a);
       SetAnsCode(a);
       break;
 
@@ -385,7 +375,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       break;
     case 14: QueryOnePlace(); break;
     case 45:
-      if (CellArg(a)) {
+      if (CellArgOk(a)) {
         UL x = tp[a];
         for (LoopGuard g; x != a && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
           to = b, ta = c, tv = tc[x];
@@ -398,7 +388,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       SetAnsCode(b);
       break;
     case 46:
-      if (CellArg(c)) {
+      if (CellArgOk(c)) {
         OwnQueries own;
         to = a, ta = b;
         SetTrpLinkMode();
@@ -448,7 +438,7 @@ int RunCellPrimitive(UL prim, UL ring) {
       SetCode(tv);
       break;
     case 158:
-      if (CellArg(a)) AppendToRing(a, RingNumAtrs);
+      if (CellArgOk(a)) AppendToRing(a, RingNumAtrs);
       VLinkSw = ALinkSw = 1;
       SetAnsCode(RingNumAtrs);
       break;
