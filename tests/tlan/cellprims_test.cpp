@@ -8,27 +8,7 @@
 
 namespace {
 
-struct CellPrimTest : TLanTest {
-  // Runs the primitive on the argument codes; the statement's result.
-  static UL Exec(UL prim, const std::vector<UL>& args) {
-    UL r = ListOf(args);
-    UL verb = ListOf({W("cellverb")});
-    ExecuteBuiltinVerb(2, tp[verb], prim, r, 0);
-    oDelRing(verb);
-    return ResultRegister;
-  }
-  static double ExecNum(UL prim, const std::vector<UL>& args) { return GVC(Exec(prim, args)); }
-  static std::vector<UL> CellsOf(UL head) {
-    std::vector<UL> v;
-    for (UL c = tp[head]; c != head && LinkOk(c); c = tp[c]) v.push_back(c);
-    return v;
-  }
-  static void Store(UL o, UL a, UL v) {
-    to = o, ta = a, tv = v;
-    SetTrpLinkMode();
-    StoreTriple();
-    VLinkSw = ALinkSw = 1;
-  }
+struct CellPrimTest : PrimTest {
   // 1 when the word's ring holds a value back-link to the object.
   static bool ValLinked(UL w, UL o) {
     UL c = tp[w];

@@ -7,15 +7,7 @@
 
 namespace {
 
-struct PointTest : TLanTest {
-  static UL Exec(UL prim, const std::vector<UL>& args) {
-    UL r = ListOf(args);
-    UL verb = ListOf({W("pointverb")});
-    ExecuteBuiltinVerb(2, tp[verb], prim, r, 0);
-    oDelRing(verb);
-    return ResultRegister;
-  }
-  static double ExecNum(UL prim, const std::vector<UL>& args) { return GVC(Exec(prim, args)); }
+struct PointTest : PrimTest {
   static void ExpectAt(UL p, double x, double y, double z) {
     ASSERT_TRUE(IsPoi(p)) << p;
     EXPECT_NEAR(PoiX(p), x, 1e-7);

@@ -188,3 +188,29 @@ class TLanTest : public ::testing::Test {
     EXPECT_EQ(tc[end], tp[end]) << "history entries left";
   }
 };
+
+// Runs single built-in primitive rows through the executor with an argument
+// ring as the interpreter builds one.
+struct PrimTest : TLanTest {
+  // Runs the primitive on the argument codes; the statement's result.
+  static UL Exec(UL prim, const std::vector<UL>& args) {
+    UL r = ListOf(args);
+    UL verb = ListOf({W("primverb")});
+    ExecuteBuiltinVerb(2, tp[verb], prim, r, 0);
+    oDelRing(verb);
+    return ResultRegister;
+  }
+  static double ExecNum(UL prim, const std::vector<UL>& args) { return GVC(Exec(prim, args)); }
+  static std::vector<UL> CellsOf(UL head) {
+    std::vector<UL> v;
+    for (UL c = tp[head]; c != head && LinkOk(c); c = tp[c]) v.push_back(c);
+    return v;
+  }
+  // Stores the triple (o, a, v) with back-links.
+  static void Store(UL o, UL a, UL v) {
+    to = o, ta = a, tv = v;
+    SetTrpLinkMode();
+    StoreTriple();
+    VLinkSw = ALinkSw = 1;
+  }
+};

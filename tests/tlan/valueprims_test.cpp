@@ -8,26 +8,7 @@
 
 namespace {
 
-struct ValuePrimTest : TLanTest {
-  static UL Exec(UL prim, const std::vector<UL>& args) {
-    UL r = ListOf(args);
-    UL verb = ListOf({W("valueverb")});
-    ExecuteBuiltinVerb(2, tp[verb], prim, r, 0);
-    oDelRing(verb);
-    return ResultRegister;
-  }
-  static double ExecNum(UL prim, const std::vector<UL>& args) { return GVC(Exec(prim, args)); }
-  static std::vector<UL> CellsOf(UL head) {
-    std::vector<UL> v;
-    for (UL c = tp[head]; c != head && LinkOk(c); c = tp[c]) v.push_back(c);
-    return v;
-  }
-  static void Store(UL o, UL a, UL v) {
-    to = o, ta = a, tv = v;
-    SetTrpLinkMode();
-    StoreTriple();
-    VLinkSw = ALinkSw = 1;
-  }
+struct ValuePrimTest : PrimTest {
   static std::vector<double> Nums(UL ring) {
     std::vector<double> v;
     for (UL c : Elems(ring)) v.push_back(IfVar(c) ? GVC(c) : -99999);
@@ -136,7 +117,12 @@ TEST_F(ValuePrimTest, RingsOfNumbers) {
   EXPECT_EQ(Nums(out).back(), 4.25);
   UL words = ListOf({W("w1"), W("w2")});
   EXPECT_EQ(Exec(259, {words, out}), out);
-  EXPECT_EQ(Nums(out), (std::vector<double>{(double)W("w1"), (double)W("w2")}));
+  // a code as a number keeps eight digits, cut toward zero: it comes back to
+  // the code when rounded
+  std::vector<double> got = Nums(out);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(CodeOf(got[0]), W("w1"));
+  EXPECT_EQ(CodeOf(got[1]), W("w2"));
   // 245 deletes the variables held in the ring
   std::vector<UL> vars = Elems(out);
   EXPECT_EQ(Exec(245, {out}), out);
