@@ -69,15 +69,67 @@ const UL CompiledSectionCount = sizeof CompiledSections / sizeof CompiledSection
 
 // The sections that list words not built yet, in build order. A section joins
 // this list when its words are all declared and entered in its table.
+extern const CompiledPending PendStartup;
+extern const CompiledPending PendRecordEntries;
+extern const CompiledPending PendLinkClosures;
 extern const CompiledPending PendTopicRuns;
 extern const CompiledPending PendJointAngles;
 extern const CompiledPending PendTracedProcedures;
+extern const CompiledPending PendPointLibrary;
+extern const CompiledPending PendBlockAxes;
+extern const CompiledPending PendFaceHubs;
+extern const CompiledPending PendModelBlocks;
+extern const CompiledPending PendMotionProcesses;
+extern const CompiledPending PendProcessSteps;
+extern const CompiledPending PendRecordBuilders;
+extern const CompiledPending PendPlaneGeometry;
+extern const CompiledPending PendShowSteps;
+extern const CompiledPending PendRangeRecords;
+extern const CompiledPending PendReachChecks;
+extern const CompiledPending PendCaptionedSequences;
+extern const CompiledPending PendFaceNormals;
+extern const CompiledPending PendRelinking;
+extern const CompiledPending PendRelinkingDemos;
+extern const CompiledPending PendEngineGlue;
+extern const CompiledPending PendRegisterSetters;
+extern const CompiledPending PendCoreVerbs;
+extern const CompiledPending PendMotionA;
+extern const CompiledPending PendMotionB;
+extern const CompiledPending PendCoreMotion;
+extern const CompiledPending PendMotionSteps;
 extern const CompiledPending PendFactLoaders;
+extern const CompiledPending PendStepSequences;
 
 const CompiledPending* const PendingSections[] = {
+    &PendStartup,
+    &PendRecordEntries,
+    &PendLinkClosures,
     &PendTopicRuns,
     &PendJointAngles,
     &PendTracedProcedures,
+    &PendPointLibrary,
+    &PendBlockAxes,
+    &PendFaceHubs,
+    &PendModelBlocks,
+    &PendMotionProcesses,
+    &PendProcessSteps,
+    &PendRecordBuilders,
+    &PendPlaneGeometry,
+    &PendShowSteps,
+    &PendRangeRecords,
+    &PendReachChecks,
+    &PendCaptionedSequences,
+    &PendFaceNormals,
+    &PendRelinking,
+    &PendRelinkingDemos,
+    &PendEngineGlue,
+    &PendRegisterSetters,
+    &PendCoreVerbs,
+    &PendMotionA,
+    &PendMotionB,
+    &PendCoreMotion,
+    &PendMotionSteps,
     &PendFactLoaders,
+    &PendStepSequences,
 };
 const UL PendingSectionCount = sizeof PendingSections / sizeof PendingSections[0];

@@ -93,7 +93,7 @@ static const CompiledEntry kWords[] = {
     VORN_WORD(29073, 3),
     VORN_WORD(29111, 7),
     VORN_WORD(29124, 4),
-    VORN_WORD(29402, 1),
+    VORN_WORD(29402, 4),
     VORN_WORD(29280, 3),
     VORN_WORD(29207, 2),
     VORN_WORD(24825, 3),

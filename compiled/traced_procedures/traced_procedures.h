@@ -100,7 +100,7 @@ double sf29100(double v1, double v2, double v3);
 double sf29073(double v1, double v2, double v3);
 double sf29111(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
 double sf29124(double v1, double v2, double v3, double v4);
-double sf29402(double v1);
+double sf29402(double v1, double v2, double v3, double v4);
 double sf29280(double v1, double v2, double v3);
 double sf29207(double v1, double v2);
 double sf24825(double v1, double v2, double v3);
