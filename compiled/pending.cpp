@@ -1,4 +1,5 @@
-// Words not built yet: their one answer, and the figures of what is pending.
+// Words not built yet: their one answer (a stand-in's, while a test has one in
+// force), and the figures of what is pending.
 #include <cstdio>
 #include <string_view>
 #include <unordered_set>
@@ -9,6 +10,12 @@ double NotYetBuilt(UL code) {
   static std::unordered_set<UL> reported;
   if (reported.insert(code).second) ErMsgN("NotYetBuilt=%ld", (long)code, code);
   return 0.0;
+}
+
+double PendingWord(UL code, const double* args, UL n) {
+  double r = 0.0;
+  if (StandInCount != 0 && iStandIn(code, args, n, &r)) return r;
+  return NotYetBuilt(code);
 }
 
 UL PendingWordCount() {

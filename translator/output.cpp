@@ -1,9 +1,10 @@
-// Trace and screen output of compiled code.
+// Trace and screen output of compiled code, and its pause.
 //
 // The trace writers of the store write "TestOut.txt" only while its trace
 // switch is on; the screen prints go through PrnMsg (drawn only while both
 // screen-message switches are 1) unless they are dumps of the geometry, which
 // go through PrnText. Every text is formatted into the shared MsgBuf.
+// A pause goes through Delay, the one clock of the system.
 #include <cstdio>
 
 #include "geometry/geometry.h"
@@ -158,4 +159,13 @@ double sfDF2(double a, double b, double c) {
   snprintf(MsgBuf, sizeof MsgBuf, "l3=%ld", (long)CodeOf(c));
   PrnText(MsgBuf);
   return D(CodeOf(c));
+}
+
+// ---------------------------------------------------------------------------
+// Pauses.
+
+double sfDelay(double n) {
+  UL c = CodeOf(n);
+  if ((int32_t)c > 0) Delay(c);
+  return D(c);
 }

@@ -238,6 +238,10 @@ double sfShowCell(double x);
 double sfShowCellScr(double x);
 double sfShowFace(double n);
 double sfDF2(double a, double b, double c);
+// The pause of captioned steps: int(n) x 10,000 empty turns, spent by the
+// system's one clock (Delay, which tests set to zero through DelayHook). A
+// count that is 0 or negative as a signed number does not wait. Gives int(n).
+double sfDelay(double n);
 
 // Cells, store words and declarations.
 double sfTz();

@@ -10,6 +10,7 @@
 static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10;
 
 double sf19567(double v1, double v2, double v3) {
+  VORN_STANDIN(19567, v1, v2, v3);
   double r7s = 0.0;
   sCSR();
   for (double v4 = sfNextCell(v3); sfEqint(v4, v3), oifret != 1; v4 = sfNextCell(v4)) {
@@ -25,6 +26,7 @@ double sf19567(double v1, double v2, double v3) {
 }
 
 double sf19574(double v1, double v2, double v3) {
+  VORN_STANDIN(19574, v1, v2, v3);
   double r7s = 0.0;
   sCSR();
   UL t = sMakeRing();
@@ -60,6 +62,7 @@ static double MarkTest(double a, UL m, double yesIf, double yesRet, double noIf,
 }
 
 double sf19313(double v1) {
+  VORN_STANDIN(19313, v1);
   x1 = oVC(115071);
   x2 = oVC(115549);
   x3 = oVC(115614);
@@ -71,6 +74,7 @@ double sf19313(double v1) {
 }
 
 double sf19151(double v1) {
+  VORN_STANDIN(19151, v1);
   x5 = oVC(111100);
   x6 = oVC(111858);
   x7 = oVC(110369);
@@ -82,6 +86,7 @@ double sf19151(double v1) {
 }
 
 double sf19702(double v1) {
+  VORN_STANDIN(19702, v1);
   x9 = oVC(117378);
   x10 = oVC(121473);
   sCSR();

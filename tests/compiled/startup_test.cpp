@@ -19,16 +19,39 @@ TEST_F(StartupWords, MarkTestAnswersInTheConditionWord) {
   UL o = W("objm"), other = W("objn");
   Put(o, 108587, 108587);
   Put(other, 108587, W("elsewhere"));
-  sCSR();
-  EXPECT_EQ(sf19313(o), 11);
+  EXPECT_EQ(Checked([o] { return sf19313(o); }), 11);
   EXPECT_EQ(oifret, 1u);
-  EXPECT_EQ(sf19313(other), 22);
+  EXPECT_EQ(Checked([other] { return sf19313(other); }), 22);
   EXPECT_EQ(oifret, 0u);
-  EXPECT_EQ(sf19313(W("nothing")), 22);
-  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_EQ(Checked([] { return sf19313(W("nothing")); }), 22);
   // the same through the dispatcher
-  osag[0] = o;
-  EXPECT_EQ(sJumpAndDoSF(19313), 11);
+  EXPECT_EQ(Call(19313, {(double)o}), 11);
+}
+
+// Both mark words, with a sentinel in each literal cell: the answer and the
+// condition word show which branch ran.
+struct MarkCase {
+  double (*word)(double);
+  UL code, mark;
+  UL lits[4];  // condition word and answer when marked, when not
+};
+const MarkCase kMark[] = {
+    {sf19313, 19313, 108587, {115071, 115549, 115614, 115639}},
+    {sf19151, 19151, 112159, {111100, 111858, 110369, 110042}},
+};
+
+TEST_F(StartupWords, MarkWordsAnswerFromTheirLiterals) {
+  for (const MarkCase& c : kMark) {
+    std::vector<double> s = PlantSentinels({c.lits[0], c.lits[1], c.lits[2], c.lits[3]});
+    UL o = W("marked"), other = W("unmarked");
+    Put(o, c.mark, c.mark);
+    Put(other, c.mark, W("notthemark"));
+    EXPECT_EQ(Call(c.code, {(double)o}), s[1]) << c.code;
+    EXPECT_EQ(oifret, CodeOf(s[0])) << c.code;
+    EXPECT_EQ(Checked([&] { return c.word(other); }), s[3]) << c.code;
+    EXPECT_EQ(oifret, CodeOf(s[2])) << c.code;
+    EXPECT_EQ(Call(c.code, {(double)W("nothing")}), s[3]) << c.code << " an object without the attribute";
+  }
 }
 
 TEST_F(StartupWords, AbsoluteValueShape) {
@@ -37,7 +60,7 @@ TEST_F(StartupWords, AbsoluteValueShape) {
   struct {
     double a, want;
   } const kCases[] = {{-3, 3}, {2.5, 2.5}, {0, 0}};
-  for (auto c : kCases) EXPECT_EQ(sf19702(c.a), c.want) << c.a;
+  for (auto c : kCases) EXPECT_EQ(Call(19702, {c.a}), c.want) << c.a;
 }
 
 TEST_F(StartupWords, RingStoresKeepNoWorkingRing) {
@@ -46,12 +69,12 @@ TEST_F(StartupWords, RingStoresKeepNoWorkingRing) {
   UL ring = ListOf({W("x1"), W("x2")});
   sfApndNum(4.5, ring);
   UL live = LiveCells();
-  sf19567(o, a, ring);
+  Call(19567, {(double)o, (double)a, (double)ring});
   EXPECT_EQ(sfTripleHolds(o, a, W("x1")), 1);
   EXPECT_EQ(sfTripleHolds(o, a, W("x2")), 1);
   UL afterFirst = LiveCells();
   EXPECT_GT(afterFirst, live);
-  sf19574(o, b, ring);
+  Checked([&] { return sf19574(o, b, ring); });
   // three numbers stored: 0 for each word code, then 4.5
   std::vector<double> got;
   to = o;
@@ -62,10 +85,10 @@ TEST_F(StartupWords, RingStoresKeepNoWorkingRing) {
   for (UL v : Elems(u1h)) got.push_back(GetVarNumber(v) ? VarNumber : -1);
   FreeTq3Rings();
   EXPECT_EQ(got, (std::vector<double>{0, 0, 4.5}));
-  EXPECT_TRUE(ScratchRegister().empty());
   // an empty ring stores nothing
+  UL empty = ListOf({});
   UL before = LiveCells();
-  sf19567(o, a, ListOf({}));
-  EXPECT_EQ(LiveCells(), before + 1) << "only the empty ring's head";
+  Call(19567, {(double)o, (double)a, (double)empty});
+  EXPECT_EQ(LiveCells(), before);
 }
 }  // namespace
