@@ -2,6 +2,8 @@
 // call of the same word, and a compiled ring walk with sfEqint per cell.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "compiled/compiled.h"
 
 namespace {
@@ -73,6 +75,31 @@ void BM_RunCompiledVerb(benchmark::State& st) {
     ReleaseOvl(v);
     benchmark::DoNotOptimize(v);
   }
+  // the bridge over the direct call, each side timed in the same run (best of
+  // five rounds of a million calls): the goal is 3 or less
+  auto best = [](auto&& call) {
+    double b = 1e9;
+    for (int round = 0; round < 5; round++) {
+      auto t0 = std::chrono::steady_clock::now();
+      for (int i = 0; i < 1000000; i++) call();
+      double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (t < b) b = t;
+    }
+    return b;
+  };
+  double a = 1, b = 2, c = 3;
+  double direct = best([&] {
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(Word3(a, b, c));
+  });
+  double bridge = best([] {
+    UL v = RunCompiledVerb(kCode);
+    ReleaseOvl(v);
+    benchmark::DoNotOptimize(v);
+  });
+  st.counters["direct_ns"] = direct * 1000.0;
+  st.counters["bridge_ns"] = bridge * 1000.0;
+  st.counters["x_direct"] = bridge / direct;
 }
 BENCHMARK(BM_RunCompiledVerb);
 

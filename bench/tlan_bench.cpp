@@ -6,7 +6,8 @@
 // Counters, from the best run of each side: best_ms (TLan's time for one run),
 // stmts (built-in verbs, control words and calls of TLan-defined verbs in one
 // run) and stmts/s, lua_ms (Lua's time for the same program) and x_lua
-// (TLan's time over Lua's; the goal is 5 or less).
+// (TLan's time over Lua's; the goal is 5 or less); for fib(20) also ns/call,
+// the time of one of its 21,891 calls of the TLan-defined verb.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -170,6 +171,9 @@ void RunTLan(benchmark::State& state, bool fib) {
   state.counters["stmts"] = (double)perRunStmts;
   state.counters["stmts/s"] = (double)perRunStmts / best;
   state.counters["lua_ms"] = luaT * 1000.0;
+  // fib(20) makes 21,891 calls of the TLan-defined verb: the time of one call
+  // with the statements it runs
+  if (fib) state.counters["ns/call"] = best * 1e9 / 21891.0;
   if (luaT > 0) state.counters["x_lua"] = best / luaT;
 }
 

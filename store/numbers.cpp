@@ -26,6 +26,15 @@ static const double Pow10[17] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e
 inline constexpr UL SignBit = 0x80000000u;
 
 void DoubleToNumber(double x) {
+  // the commonest numbers, 1 to 10 of either sign, straight to their pair
+  // (the general steps give the same: no scaling, exponent -8)
+  double ax = x < 0 ? -x : x;
+  if (ax >= 1 && ax <= 10) {
+    UL m = (UL)(ax * 100000000.0);
+    NumMant = x < 0 ? (m | SignBit) : m;
+    NumExp = 8 | SignBit;
+    return;
+  }
   NumMant = 0;
   NumExp = 0;
   if (x == 0) return;
@@ -42,13 +51,11 @@ void DoubleToNumber(double x) {
   if (neg) x = -x;
   int n = 0;
   if (x > 10 && x <= 1e10) {
-    for (int k = 1; k <= 9; k++) {
-      if (x > Pow10[k] && x <= Pow10[k + 1]) {
-        n = k;
-        x = x / Pow10[k];
-        break;
-      }
-    }
+    // the k with 10^k < x <= 10^(k+1): x is past 10^1 and not past 10^10
+    int k = 1;
+    while (x > Pow10[k + 1]) k++;
+    n = k;
+    x = x / Pow10[k];
   } else if (x >= 0.1 && x < 1) {
     n = -1;
     x = x * 10;
@@ -317,21 +324,10 @@ UL ChangeVarDeclaration(UL ring, UL old, UL nw, int kind) {
   return ReplaceInHead(ring, old, nw, false);
 }
 
-void ImbedDelVar(UL ring, UL v) {
-  if (ring == 0 || ring >= DDTC) return;
-  // p: the cell before the first value cell holding ";"; mark: the 29 before it
-  UL p = ring, c = tp[ring], mark = 0, semi = 0;
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == ring || c == 0 || c >= DDTC) return;
-    if (te[c] == TeVal && tc[c] == CdSemi) {
-      semi = c;
-      break;
-    }
-    if (te[c] == TeVal && tc[c] == CdVarMark && mark == 0) mark = c;
-    p = c;
-    c = tp[c];
-  }
-  if (semi == 0) return;
+// Lists v in front of the ";" at semi, whose cell before is p: behind the
+// marker 29 (mark, 0 when there is none yet: it goes in first), with the 30
+// tag after it. Nothing when v is listed already.
+static void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
   if (mark) {
     for (UL x = tp[mark]; x != semi; x = tp[x])
       if (te[x] == TeVal && tc[x] == v) return;
@@ -354,9 +350,67 @@ void ImbedDelVar(UL ring, UL v) {
   tim();
 }
 
+void ImbedDelVar(UL ring, UL v) {
+  if (ring == 0 || ring >= DDTC) return;
+  // p: the cell before the first value cell holding ";"; mark: the 29 before it
+  UL p = ring, c = tp[ring], mark = 0, semi = 0;
+  for (LoopGuard g; !g.Looped(c);) {
+    if (c == ring || c == 0 || c >= DDTC) return;
+    if (te[c] == TeVal && tc[c] == CdSemi) {
+      semi = c;
+      break;
+    }
+    if (te[c] == TeVal && tc[c] == CdVarMark && mark == 0) mark = c;
+    p = c;
+    c = tp[c];
+  }
+  if (semi == 0) return;
+  ImbedDelVarAt(p, mark, semi, v);
+}
+
 static int iProgramRing(UL ring, const char* fmt) {
   if (ring != 0 && ring < DDTC && te[ring] != TeFree) return 1;
   ErMsgN(fmt, (long)ring);
+  return 0;
+}
+
+// ReplaceVarInHead and ImbedDelVar for a fresh local nw in one walk of the
+// head statement, for the usual case: nw is not in the head yet and the head
+// ends at a ";" of a plain value cell. The walk notes the cells to change and
+// changes them only once it knows; 0 when it does not apply (nothing changed),
+// and the plain calls do the work.
+static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
+  if (nw == CdSemi || nw == CdVarMark || old == CdSemi || old == CdVarMark) return 0;
+  static UL hits[64];
+  UL n = 0;
+  UL c = FirstValOf(ring);
+  if (c == 0) return 0;
+  UL p = 0, mark = 0;
+  bool stop = false;
+  for (LoopGuard g; !g.Looped(c);) {
+    if ((te[c] & 0xC0) == 0x80) {
+      if (tc[c] == CdSemi) {
+        if (te[c] != TeVal || p == 0) return 0;
+        for (UL i = 0; i < n; i++) tc[hits[i]] = nw;
+        ImbedDelVarAt(p, mark, c, nw);
+        return 1;
+      }
+      if (tc[c] == CdVarMark) {
+        stop = true;
+        if (mark == 0 && te[c] == TeVal) mark = c;
+      }
+    }
+    if (te[c] == TeVal) {
+      if (tc[c] == nw) return 0;
+      if (!stop && tc[c] == old) {
+        if (n == 64) return 0;
+        hits[n++] = c;
+      }
+    }
+    p = c;
+    c = tp[c];
+    if (c == 0 || c >= DDTC || c == ring) return 0;
+  }
   return 0;
 }
 
@@ -364,6 +418,7 @@ void LocalNumVar(UL ring, UL old) {
   if (!iProgramRing(ring, "Er.LocalNumVar=%ld")) return;
   UL nw = NewLocal(0);
   if (nw == 0) return;
+  if (iLocalInHeadOnce(ring, old, nw)) return;
   UL r = ReplaceVarInHead(ring, old, nw, 0);
   if (r) ImbedDelVar(ring, r);
 }

@@ -51,16 +51,17 @@ static UL AppendArg(UL tail, UL v) {
   return tp[tail] != before ? tp[tail] : 0;
 }
 
-UL MakeArgAry(UL cell) {
+// The argument ring of the statement at cell, for a verb that is a T verb
+// (tverb) or an L verb (lverb) or neither.
+static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
   UL ring = t1stdul();
   if (ring == 0 || BadLink(cell)) return ring;
-  UL w = tc[cell];
-  if (IsTVerb(w)) {
+  if (tverb) {
     UL m = FindKindCell(cell, MkArg);
     if (m) AppendArg(ring, ElemValue(tc[m]));
     return ring;
   }
-  if (!IsLVerb(w)) return ring;
+  if (!lverb) return ring;
   UL m2 = FindKindCell(cell, MkGroup);
   if (m2 == 0) return ring;
   UL open = tc[m2];
@@ -83,6 +84,15 @@ UL MakeArgAry(UL cell) {
     if (BadLink(nx) || (te[nx] & 0xFFF) != TeMark) break;
   }
   return ring;
+}
+
+UL MakeArgAry(UL cell) {
+  UL w = BadLink(cell) ? 0 : tc[cell];
+  return MakeArgAryAs(cell, IsTVerb(w) != 0, IsLVerb(w) != 0);
+}
+
+UL MakeArgAryOfKind(UL cell, int kind) {
+  return MakeArgAryAs(cell, kind == 3 || kind == 6, kind == 2 || kind == 5);
 }
 
 // Whether the last fetch met a temporary number ring (only then has

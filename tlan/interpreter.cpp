@@ -107,7 +107,21 @@ void ResetInterpState() {
 
 static inline bool IsPoolCode(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
 
-UL NextFreeOvl() {
+static UL NextFreeOvlWalk();
+
+// NextFreeOvl, with the usual case in line: the index after ovl is free.
+static inline UL AdvanceOvl() {
+  UL i = (ovl >= OVARPVNLEN - 1 || ovl == 0) ? 1 : ovl + 1;
+  if (!ResultPoolBusy[i]) {
+    ovl = i;
+    return i;
+  }
+  return NextFreeOvlWalk();
+}
+
+UL NextFreeOvl() { return AdvanceOvl(); }
+
+static UL NextFreeOvlWalk() {
   UL start = ovl;
   UL i = ovl;
   for (UL n = 0; n < OVARPVNLEN; n++) {
@@ -134,7 +148,7 @@ UL PutPoolPair(UL m, UL e) {
   }
   UL code = ResultPoolFirst + ovl;
   oPutVar(code, m, e);
-  NextFreeOvl();
+  AdvanceOvl();
   return code;
 }
 
@@ -520,7 +534,7 @@ int RunBuiltinVerb(UL cell, UL copy) {
   TLanStmtCount++;
   int kind = te[k] >> 12;
   if (kind >= 1 && kind <= 3) {
-    ExecuteBuiltinVerb((US)kind, cell, tc[k], MakeArgAry(cell), copy);
+    ExecuteBuiltinVerb((US)kind, cell, tc[k], MakeArgAryOfKind(cell, kind), copy);
     PutVerbResult(cell, ResultRegister, 1, copy);
     return 1;
   }

@@ -80,6 +80,17 @@ VerbScan ScanVerb(UL verb, UL trAtr) {
   UL c = tp[verb];
   for (LoopGuard g; c != verb && !BadLink(c) && !g.Looped(c); c = tp[c]) {
     US t = te[c];
+    if (IsRun(c)) {
+      // most cells: the value and marker cells of the runs
+      if (want && IsVal(c) && !IsQuotedVal(c)) {
+        if (want == 1) r.seqVal = c;
+        else r.trVal = c;
+        want = 0;
+        // all three found or passed: nothing further counts
+        if (seqSeen && prepSeen && trSeen) break;
+      }
+      continue;
+    }
     if (t == TeAtr) {
       want = 0;
       UL a = tc[c];
@@ -96,15 +107,7 @@ VerbScan ScanVerb(UL verb, UL trAtr) {
       continue;
     }
     if (t == TeValLink || t == TeAtrLink) break;
-    if (!IsRun(c)) {
-      want = 0;
-      continue;
-    }
-    if (want && IsVal(c) && !IsQuotedVal(c)) {
-      if (want == 1) r.seqVal = c;
-      else r.trVal = c;
-      want = 0;
-    }
+    want = 0;
   }
   return r;
 }
@@ -428,6 +431,40 @@ static int Prepare(UL verb) {
 
 UL CopyTailCell = 0;
 
+// What the map gives for the cells of a prepared run, kept per run: the run's
+// cells in order and, for each marker the copy relocates, its index in the run,
+// the cell it names and the index that cell has (0: none, else index + 1). A
+// copy uses it only when its own walk met the same cells and every marker it
+// relocates is one of these naming the same cell; then the copy is linked as
+// the map would link it, without building the map.
+namespace {
+struct RelocLink {
+  UL at, target, to;
+};
+struct RunShape {
+  UL atr = 0;
+  std::vector<UL> cells;
+  std::vector<RelocLink> links;
+};
+constexpr UL ShapeSlots = 16;  // the slot of a run: the top four bits of its hash
+RunShape gShapes[ShapeSlots];
+
+// Links the copy from the shape; false (with links not all set) when the run
+// no longer has this shape.
+bool iLinkFromShape(const RunShape& sh) {
+  if (sh.cells.size() != gSrc.size() || sh.cells != gSrc) return false;
+  size_t k = 0, nl = sh.links.size();
+  for (size_t i = 0; i < gSrc.size(); i++) {
+    if (!IsRelocLink(gSrc[i])) continue;
+    if (k == nl || sh.links[k].at != i || tc[gSrc[i]] != sh.links[k].target) return false;
+    UL to = sh.links[k].to;
+    tc[gDst[i]] = to ? gDst[to - 1] : 0;
+    k++;
+  }
+  return k == nl;
+}
+}  // namespace
+
 UL CopyVerbProgram(UL verb) {
   if (BadLink(verb) || te[verb] != TeHead) return 0;
   if (!HasPreparedProgram(verb) && !Prepare(verb)) return 0;
@@ -457,10 +494,22 @@ UL CopyVerbProgram(UL verb) {
     gDst.push_back(d);
     tail = d;
   }
-  gMap.Reset(gSrc.size());
-  for (size_t i = 0; i < gSrc.size(); i++) gMap.Put(gSrc[i], gDst[i]);
-  for (size_t i = 0; i < gSrc.size(); i++)
-    if (IsRelocLink(gSrc[i])) tc[gDst[i]] = gMap.Get(tc[gSrc[i]]);
+  RunShape& sh = gShapes[((atr * 2654435761u) >> 28) & (ShapeSlots - 1)];
+  if (sh.atr != atr || !iLinkFromShape(sh)) {
+    // the map: each cell of the run to its index + 1 (the last one where a
+    // cell comes twice)
+    gMap.Reset(gSrc.size());
+    for (size_t i = 0; i < gSrc.size(); i++) gMap.Put(gSrc[i], (UL)i + 1);
+    sh.atr = atr;
+    sh.cells = gSrc;
+    sh.links.clear();
+    for (size_t i = 0; i < gSrc.size(); i++) {
+      if (!IsRelocLink(gSrc[i])) continue;
+      UL to = gMap.Get(tc[gSrc[i]]);
+      tc[gDst[i]] = to ? gDst[to - 1] : 0;
+      sh.links.push_back(RelocLink{(UL)i, tc[gSrc[i]], to});
+    }
+  }
   ProgStartCell = tp[head] != copy ? tp[head] : 0;
   CopyTailCell = tail;
   return copy;

@@ -204,6 +204,8 @@ extern UL ArgVarCodes[10];   // the codes of "arg1" to "arg10"
 extern UL GAFTempAnsRingCFlag;
 
 UL MakeArgAry(UL cell);
+// The same for a cell whose word is known to have a kind cell of this kind.
+UL MakeArgAryOfKind(UL cell, int kind);
 UL GAFTAR(UL ring);
 UL GAFTempAnsRing2(UL ring);
 void FetchArgs(UL ring);

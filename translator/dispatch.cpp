@@ -83,7 +83,9 @@ int AddCompiledSection(const CompiledSection* s) {
 double sJumpAndDoSF(UL v) {
   const CompiledEntry* e = FindCompiledWord(v);
   if (e == nullptr) return 0.0;
+  // all nine slots go across in one fixed copy (a word reads only its arity
+  // of them): cheaper than a copy of variable length
   double a[9];
-  for (UL i = 0; i < e->arity; i++) a[i] = osag[i];
+  for (int i = 0; i < 9; i++) a[i] = osag[i];
   return e->call(a);
 }

@@ -149,3 +149,141 @@ TEST_F(ProgramsTest, KindTests) {
   EXPECT_TRUE(IsTVerb(t));
   EXPECT_FALSE(IsTLanVerb(W("add")));
 }
+
+namespace {
+// The cells of the prepared run of a verb, in order.
+Vals PreparedRun(UL verb) {
+  Vals v;
+  UL c = tp[verb];
+  while (c != verb && te[c] != TeAtr) c = tp[c];
+  if (c == verb || tc[c] != oPVseqRel) return v;
+  for (c = tp[c]; c != verb && (te[c] & 0x80) != 0 && v.size() < 10000; c = tp[c]) v.push_back(c);
+  return v;
+}
+// Checks that the copy is the prepared run cell for cell and that every
+// relocated marker names the copy of the cell its original names (0 when
+// that cell is outside the run).
+void ExpectCopyOf(UL verb, UL copy) {
+  Vals src = PreparedRun(verb), dst;
+  for (UL c = tp[tp[copy]]; c != copy && dst.size() < 10000; c = tp[c]) dst.push_back(c);
+  ASSERT_EQ(src.size(), dst.size());
+  for (size_t i = 0; i < src.size(); i++) {
+    EXPECT_EQ(te[dst[i]], te[src[i]]) << i;
+    if (!IsRelocLink(src[i])) {
+      EXPECT_EQ(tc[dst[i]], tc[src[i]]) << i;
+      continue;
+    }
+    UL want = 0;
+    for (size_t j = 0; j < src.size(); j++)
+      if (src[j] == tc[src[i]]) want = dst[j];
+    EXPECT_EQ(tc[dst[i]], want) << "marker " << i;
+  }
+}
+}  // namespace
+
+// A copy may reuse what the last copy of the same run learned about its
+// relocated markers; any change of the run since must show in the next copy.
+TEST_F(ProgramsTest, CopiesFollowChangesOfThePreparedRun) {
+  UL v = Prog("shape", "if c then ( x ) else ( y ) z goto L label L w ( a add b )");
+  Prog("other", "( a sub b ) ( c add d )");
+  for (int round = 0; round < 5; round++) {
+    UL copy = CopyVerbProgram(v);
+    ASSERT_NE(copy, 0u);
+    ExpectCopyOf(v, copy);
+    FreeProgramCopy(copy);
+    // a copy of another verb in between
+    UL o = CopyVerbProgram(W("other"));
+    ExpectCopyOf(W("other"), o);
+    FreeProgramCopy(o);
+    Vals run = PreparedRun(v);
+    ASSERT_FALSE(run.empty());
+    std::vector<UL> jumps;
+    for (UL c : run)
+      if ((te[c] & 0xFFF) == TeMark && (te[c] >> 12) == MkJump) jumps.push_back(c);
+    ASSERT_GE(jumps.size(), 2u);
+    switch (round) {
+      case 0:  // a jump names another cell of the run
+        tc[jumps[0]] = run[run.size() - 2];
+        break;
+      case 1:  // a jump names a cell outside the run
+        tc[jumps[1]] = W("outside");
+        break;
+      case 2: {  // a new marker in the middle
+        tb = run[run.size() / 2];
+        tbc = run[1];
+        InsKindCell(MkJump);
+        break;
+      }
+      case 3:  // a marker stops being one that is relocated
+        te[jumps[0]] = TeMark + MkResult * 0x1000;
+        break;
+      default:
+        break;
+    }
+  }
+  // a run that changed in length
+  Vals run = PreparedRun(v);
+  tb = run[2];
+  tbe = TeVal;
+  tbc = W("extra");
+  tim();
+  UL copy = CopyVerbProgram(v);
+  ExpectCopyOf(v, copy);
+  FreeProgramCopy(copy);
+}
+
+// Giving a program a local variable in one walk of its head statement does
+// what replacing it and listing it in separate walks does.
+TEST_F(ProgramsTest, LocalVariableInOneWalkAsInThree) {
+  UL f = W("f"), x = W("x"), y = W("y"), g = W("g");
+  const std::vector<std::vector<UL>> heads = {
+      {f, x, y, CdSemi, g, x, CdSemi},           // no list yet
+      {f, x, 29, 30, y, CdSemi, x, CdSemi},      // a list; x after it stays
+      {f, y, CdSemi},                            // x not in the head
+      {x, CdSemi},                               // ";" right after the first cell
+      {CdSemi, x, CdSemi},                       // ";" first
+      {f, x, y},                                 // no ";"
+      {f, x, 29, 30, x, 30, y, x, CdSemi},       // x listed after the mark
+  };
+  // a ring of value cells
+  auto ring = [](const std::vector<UL>& vals) {
+    UL h = NewEmptyRing();
+    UL at = h;
+    for (UL v : vals) {
+      tb = at;
+      tbe = TeVal;
+      tbc = v;
+      tim();
+      at = tp[at];
+    }
+    return h;
+  };
+  for (size_t k = 0; k < heads.size(); k++) {
+    UL a = ring(heads[k]), b = ring(heads[k]);
+    LocalNumVar(a, x);
+    UL nb = NewEmptyRing();
+    DefVar(nb);
+    UL r = ReplaceVarInHead(b, x, nb, 0);
+    if (r) ImbedDelVar(b, r);
+    std::vector<UL> ea = Elems(a), eb = Elems(b);
+    // the new variables differ: compare with b's written as a's
+    UL newA = 0;
+    for (UL c : ea)
+      if (c != f && c != x && c != y && c != g && c != 29 && c != 30 && c != CdSemi) newA = c;
+    for (UL& c : eb)
+      if (c == nb) c = newA;
+    EXPECT_EQ(ea, eb) << "head " << k;
+    if (newA) EXPECT_TRUE(IfVar(newA));
+  }
+  // a new variable whose code is in the head already: a fresh one is taken
+  UL h = ring({f, 0, x, CdSemi});
+  UL taken = tz;  // the cell NewEmptyRing takes next
+  tc[tp[tp[h]]] = taken;
+  LocalNumVar(h, x);
+  std::vector<UL> e = Elems(h);
+  ASSERT_GE(e.size(), 4u);
+  EXPECT_EQ(e[1], taken);  // not replaced
+  EXPECT_NE(e[2], x);
+  EXPECT_NE(e[2], taken);
+  EXPECT_TRUE(IfVar(e[2]));
+}

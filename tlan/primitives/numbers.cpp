@@ -223,12 +223,16 @@ int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog) {
     case 69: case 92: case 93: case 94: case 95: {
       FetchArgs(ring);
       double a = ArgX(0), b = ArgX(1);
-      int64_t i = ArgI(0), j = ArgI(1);
-      int32_t p = (int32_t)Trunc32(a + 1.5), q = (int32_t)Trunc32(b + 1.5);
+      // the integer and 32-bit forms of the arguments, made only by the rows
+      // that compare them
+      auto i = [] { return ArgI(0); };
+      auto j = [] { return ArgI(1); };
+      auto p = [a] { return (int32_t)Trunc32(a + 1.5); };
+      auto q = [b] { return (int32_t)Trunc32(b + 1.5); };
       bool t = false;
       switch (prim) {
-        case 8: t = i == 1 && j == 1; break;
-        case 9: t = i == 1 || j == 1; break;
+        case 8: t = i() == 1 && j() == 1; break;
+        case 9: t = i() == 1 || j() == 1; break;
         case 15: t = a == b; break;
         case 16: t = a != b; break;
         case 17: t = a >= b; break;
@@ -237,14 +241,14 @@ int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog) {
         case 20: t = a < b; break;
         case 56:
           LogicalTimeTick();
-          t = i == j;
+          t = i() == j();
           break;
-        case 57: t = i != j; break;
-        case 69: t = i != 1; break;
-        case 92: t = p >= q; break;
-        case 93: t = p > q; break;
-        case 94: t = p <= q; break;
-        case 95: t = p < q; break;
+        case 57: t = i() != j(); break;
+        case 69: t = i() != 1; break;
+        case 92: t = p() >= q(); break;
+        case 93: t = p() > q(); break;
+        case 94: t = p() <= q(); break;
+        case 95: t = p() < q(); break;
       }
       SetTest(t);
       return 1;
