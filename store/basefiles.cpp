@@ -402,6 +402,7 @@ void PutStagedSet(const StagedSet& s) {
   tzmx = n;
   memset(ResultPoolBusy, 0, sizeof ResultPoolBusy);
   ForgetCellRegisters();
+  AtrLinksForget();
 }
 
 // ---------------------------------------------------------------------------

@@ -114,6 +114,7 @@ void tim() {
   tp[tb] = nw;
   te[nw] = tbe;
   tc[nw] = tbc;
+  if (tbe == TeAtrLink) AtrLinkMade(tb, tbc);
 }
 
 UL tlch() {

@@ -84,6 +84,7 @@ void InitCells() {
   ForgetCellRegisters();
   tz = FirstFreeCell;
   tzmx = FirstFreeCell;
+  AtrLinksClear();
 }
 
 // Gives a fixed word its kind cell, value 100.
@@ -265,4 +266,5 @@ void RestoreBaseInMem() {
   memcpy(oHashAr, oHashArMem, sizeof oHashAr);
   tz = tzMem;
   tzmx = n;
+  AtrLinksForget();
 }

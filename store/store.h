@@ -191,6 +191,28 @@ UL otq3FirstVal();
 void StampValCell(UL cell, int mode);
 void LogicalTimeTick();
 
+// The index of attribute back-links: it proves that a ring holds no attribute
+// back-link for an object, and keeps the last cell of rings, so a store need
+// not walk a long attribute ring. tim reports every attribute back-link it
+// makes (AtrLinkMade, with the ring's head in AtrLinkRing when the caller knows
+// it). Code that relinks cells of attribute rings or rewrites the value of an
+// attribute back-link other than through the primitives calls AtrLinksForget.
+extern UL AtrLinkRing;          // head of the ring the next attribute back-link goes into, or 0
+void AtrLinksClear();           // the store holds no back-link (InitCells)
+void AtrLinksForget();          // rebuilt by a scan of the store before the next use
+int AtrLinksScan();             // rebuilds now; 1 when the index is in use
+void AtrLinkMade(UL after, UL o);
+// The last cell of a's ring when a holds certainly no attribute back-link
+// for o, else 0 (the caller walks and reports the walk to AtrLinkWalked).
+UL AtrLinkFastPlace(UL a, UL o);
+void AtrLinkPrefetch(UL a, UL o);   // starts reading what AtrLinkFastPlace will read
+void AtrLinkWalked(UL a, UL last, UL steps);
+// A cell about to get another value or another link by hand: when it is an
+// attribute back-link, the index is rebuilt before its next use.
+inline void AtrLinkTouched(UL c) {
+  if (c != 0 && c < DDTC && te[c] == TeAtrLink) AtrLinksForget();
+}
+
 // ---------------------------------------------------------------------------
 // Number pairs and number variables.
 

@@ -41,6 +41,68 @@ static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
 static inline bool IsBackLink(UL c) { return te[c] == TeValLink || te[c] == TeAtrLink; }
 
 // ---------------------------------------------------------------------------
+// Walking object rings.
+//
+// The searches of an object ring go from its head cell by cell, and each step
+// waits for the link it reads. The cells of the last walks of a few rings are
+// remembered. A search over remembered cells takes each next cell from the
+// list, so the reads of one cell need not wait for those of the one before,
+// and checks that every link it passed leads to the remembered cell after
+// it; when one does not, its answer is dropped and the search is made again
+// by the links. Past the
+// remembered cells the search goes on by the links and notes the cells it
+// passes. The searches only read the store, so their answers are always
+// those of walks by the links.
+namespace {
+
+constexpr UL kMemoCells = 512, kMemos = 32;
+struct RingMemo {
+  UL head, n;   // cell[0..n-1]: the cells after head, in ring order, as last walked
+  UL cell[kMemoCells];
+};
+RingMemo Memos[kMemos];
+
+inline RingMemo* MemoSlot(UL head) { return &Memos[(head * 2654435761u) >> 27]; }
+
+// The remembered cells of head's ring, or nullptr.
+inline RingMemo* MemoOf(UL head) {
+  RingMemo* m = MemoSlot(head);
+  return m->head == head && m->n > 0 ? m : nullptr;
+}
+
+// A walk by the links that notes the cells it passes after the remembered
+// ones.
+struct RingCursor {
+  RingMemo* m = nullptr;
+  UL i = 0;  // the cursor is at the i-th cell after the head
+  // The first cell after head; the remembered cells are forgotten.
+  UL Start(UL head) {
+    m = MemoSlot(head);
+    m->head = head;
+    m->n = 0;
+    i = 0;
+    UL nx = tp[head];
+    if (nx != head) m->cell[m->n++] = nx;
+    return nx;
+  }
+  // On from the last of the n remembered cells, which hold.
+  UL Resume(RingMemo* r) {
+    m = r;
+    i = r->n - 1;
+    return Next(r->cell[i]);
+  }
+  // The cell after c, the cell the cursor is at.
+  UL Next(UL c) {
+    UL k = ++i;
+    UL nx = tp[c];
+    if (k == m->n && k < kMemoCells && nx != m->head) m->cell[m->n++] = nx;
+    return nx;
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
 // Attribute classes.
 
 int IsNumericAttr(UL a) {
@@ -135,9 +197,52 @@ void LogicalTimeTick() {
 // *before is the cell before it, or the cell after which a new run goes when
 // there is none. 0 with *bad set when the ring is damaged.
 static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
-  UL p = o, c = tp[o];
+  LoopGuard g;
+  RingCursor w;
+  UL p = o, c = 0;
+  bool resumed = false;
   *bad = false;
-  for (LoopGuard g;;) {
+  if (RingMemo* m = MemoOf(o)) {
+    // the search over the remembered cells, checking the links passed
+    UL n = m->n, k = 0, diff = tp[o] ^ m->cell[0];
+    int end = 0;  // 1 at a back-link, 2 damaged, 3 found
+    for (;;) {
+      c = m->cell[k];  // never o
+      bool ok = LinkOk(c);
+      if (ok && IsBackLink(c)) {
+        end = 1;
+        break;
+      }
+      if (!ok || g.Looped(c)) {
+        end = 2;
+        break;
+      }
+      if (tc[c] == a && te[c] == TeAtr) {
+        end = 3;
+        break;
+      }
+      p = c;
+      if (++k == n) break;
+      diff |= tp[c] ^ m->cell[k];
+    }
+    if (diff == 0) {
+      if (end == 2) {
+        *bad = true;
+        return 0;
+      }
+      if (end) {
+        *before = p;
+        return end == 3 ? c : 0;
+      }
+      c = w.Resume(m);
+      resumed = true;
+    } else {
+      g = LoopGuard();
+      p = o;
+    }
+  }
+  if (!resumed) c = w.Start(o);
+  for (;;) {
     if (c == o || (LinkOk(c) && IsBackLink(c))) {
       *before = p;
       return 0;
@@ -151,7 +256,7 @@ static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
       return c;
     }
     p = c;
-    c = tp[c];
+    c = w.Next(c);
   }
 }
 
@@ -193,16 +298,22 @@ static UL ValLinkPlace(UL v, UL o) {
   return 0;
 }
 
-// The last cell of a's ring when it holds no attribute back-link for o, else 0.
+// The last cell of a's ring when it holds no attribute back-link for o, else
+// 0. The index of attribute back-links answers most searches without the walk.
 static UL AtrLinkPlace(UL a, UL o) {
-  UL p = a, c = tp[a];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == a) return p;
-    if (!LinkOk(c)) return 0;
-    if (tc[c] == o && te[c] == TeAtrLink) return 0;  // the value first: most cells differ in it
+  if (UL last = AtrLinkFastPlace(a, o)) return last;
+  UL p = a, c = tp[a], n = 0;
+  for (LoopGuard g; !g.Looped(c); n++) {
+    if (c == a) {
+      AtrLinkWalked(a, p, n);
+      return p;
+    }
+    if (!LinkOk(c)) break;
+    if (tc[c] == o && te[c] == TeAtrLink) break;  // the value first: most cells differ in it
     p = c;
     c = tp[c];
   }
+  AtrLinkWalked(a, 0, n);
   return 0;
 }
 
@@ -251,6 +362,7 @@ void StoreTriple() {
   }
   // 2.
   ValCellReg = 0;
+  if (ALinkSw) AtrLinkPrefetch(a, o);
   if (!IsRingHead(o)) {
     snprintf(MsgBuf, sizeof MsgBuf, "NoORing%ld", (long)o);
     PrnMsg(MsgBuf);
@@ -303,7 +415,12 @@ void StoreTriple() {
       return;
     }
     UL p = AtrLinkPlace(a, o);
-    if (p) InsertCell(p, TeAtrLink, o);
+    if (p) {
+      AtrLinkRing = a;
+      UL c = InsertCell(p, TeAtrLink, o);
+      AtrLinkRing = 0;
+      if (c) AtrLinkWalked(a, c, 0);  // the new last cell
+    }
   }
 }
 
@@ -385,6 +502,47 @@ static void CellSF(UL cell, UL* s, UL* f) {
   *f = tbf;
 }
 
+// The first attribute cell of a in o's ring, 0 when there is none or the
+// ring is damaged before it.
+static UL FindAtrCell(UL o, UL a) {
+  LoopGuard g;
+  RingCursor w;
+  UL c = 0;
+  bool resumed = false;
+  if (RingMemo* m = MemoOf(o)) {
+    // the search over the remembered cells, checking the links passed
+    UL n = m->n, k = 0, diff = tp[o] ^ m->cell[0];
+    int end = 0;  // 1 damaged, 2 found
+    for (;;) {
+      c = m->cell[k];  // never o
+      if (g.Looped(c) || !LinkOk(c)) {
+        end = 1;
+        break;
+      }
+      if (tc[c] == a && te[c] == TeAtr) {
+        end = 2;
+        break;
+      }
+      if (++k == n) break;
+      diff |= tp[c] ^ m->cell[k];
+    }
+    if (diff == 0) {
+      if (end) return end == 2 ? c : 0;
+      c = w.Resume(m);
+      resumed = true;
+    } else {
+      g = LoopGuard();
+    }
+  }
+  if (!resumed) c = w.Start(o);
+  for (; c != o && !g.Looped(c);) {
+    if (!LinkOk(c)) return 0;
+    if (tc[c] == a && te[c] == TeAtr) return c;
+    c = w.Next(c);
+  }
+  return 0;
+}
+
 int tq3() {
   u1h = u2h = u3h = u4h = u5h = 0;
   AnsRings r;
@@ -392,20 +550,11 @@ int tq3() {
   SetU1To5(r);
   UL o = to;
   if (!IsRingHead(o) || tp[o] == o) return 0;
-  UL c = tp[o];
-  UL atr = 0;
-  for (LoopGuard g; c != o && !g.Looped(c);) {
-    if (!LinkOk(c)) return 0;
-    if (tc[c] == ta && te[c] == TeAtr) {
-      atr = c;
-      break;
-    }
-    c = tp[c];
-  }
+  UL atr = FindAtrCell(o, ta);
   if (!atr) return 0;
   int found = 0;
   UL p = atr;
-  c = tp[atr];
+  UL c = tp[atr];
   for (LoopGuard g; !g.Looped(c);) {
     if (c == o || !LinkOk(c) || !IsRun(c)) break;
     if (IsVal(c) && !IsQuotedVal(c)) {

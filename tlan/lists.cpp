@@ -330,12 +330,24 @@ void InvtAry(UL ring) {
     return;
   }
   size_t i = v.size();
-  for (UL c = tp[ring]; c != ring && i > 0; c = tp[c]) tc[c] = v[--i];
+  for (UL c = tp[ring]; c != ring && i > 0; c = tp[c]) {
+    AtrLinkTouched(c);
+    tc[c] = v[--i];
+  }
 }
 
 UL SpliceRunVb(UL a, UL b, UL c) {
   if (BadLink(a) || BadLink(b) || BadLink(c)) return 0;
   UL pa = tp[a], pb = tp[b], pc = tp[c];
+  // the run pa..b changes rings; a back-link in it (or a run that cannot be
+  // followed to b) has the back-link index rebuilt
+  UL x = pa;
+  for (UL n = 0; x != b && n < 100000 && !BadLink(x); n++) {
+    AtrLinkTouched(x);
+    x = tp[x];
+  }
+  if (x == b) AtrLinkTouched(b);
+  else AtrLinksForget();
   tp[a] = pb;
   tp[b] = pc;
   tp[c] = pa;
@@ -349,6 +361,10 @@ int MoveRingInto(UL ring, UL cell) {
   UL last = TailOf(ring);
   if (last == 0) return 0;
   UL first = tp[ring];
+  for (UL x = first; x != ring && !BadLink(x); x = tp[x]) {
+    AtrLinkTouched(x);
+    if (x == last) break;
+  }
   tp[last] = tp[cell];
   tp[cell] = first;
   tp[ring] = ring;

@@ -333,12 +333,14 @@ double sfInsAfter(double v, double b) {
 // Cell 0 means none: it is never written.
 double sfSetCellVal(double a, double v) {
   UL c = RtCell(a, "SetCellVal");
+  AtrLinkTouched(c);
   if (c) tc[c] = CodeOf(v);
   return v;
 }
 
 double sfPutCellVal(double v, double b) {
   UL c = RtCell(b, "PutCellVal");
+  AtrLinkTouched(c);
   if (c) tc[c] = CodeOf(v);
   return v;
 }

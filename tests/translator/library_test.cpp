@@ -335,3 +335,23 @@ TEST_F(LibraryTest, RegisteredProgramRing) {
   EXPECT_EQ(vals, (std::vector<UL>{CdOpen, W("x"), CdClose}));
 }
 }  // namespace
+
+// A back-link given another object by hand is found by the next store of
+// that object: the attribute's ring keeps one back-link per object.
+TEST_F(LibraryTest, HandRewrittenBackLinkIsFoundByTheNextStore) {
+  UL a = W("cEditAtr"), o1 = W("editObj1"), o2 = W("editObj2"), v = W("editVal");
+  Put(o1, a, v);
+  auto linksTo = [&](UL o) {
+    std::vector<UL> cells;
+    UL c = tp[a];
+    for (LoopGuard g; c != a && LinkOk(c) && !g.Looped(c); c = tp[c])
+      if (te[c] == TeAtrLink && tc[c] == o) cells.push_back(c);
+    return cells;
+  };
+  std::vector<UL> link = linksTo(o1);
+  ASSERT_EQ(link.size(), 1u);
+  sfSetCellVal(link[0], o2);
+  Put(o2, a, v);
+  EXPECT_EQ(linksTo(o2).size(), 1u);
+  EXPECT_TRUE(linksTo(o1).empty());
+}

@@ -71,6 +71,7 @@ static void FillPlaces(UL a, UL b, UL v) {
       y = tp[y];
       if (y == b || !LinkOk(y) || gb.Looped(y)) return;
     } while (tc[y] != v);
+    AtrLinkTouched(y);
     tc[y] = tc[x];
   }
 }
@@ -175,13 +176,18 @@ int RunCellPrimitive(UL prim, UL ring) {
         SetAnsNumber(0);
       break;
     case 36:
-      if (CellArgOk(a)) tc[a] = b;
+      if (CellArgOk(a)) {
+        AtrLinkTouched(a);
+        tc[a] = b;
+      }
       SetAnsCode(b);
       break;
     case 37: {
       double x = ArgX(1);
       if (CellArgOk(a) && LinkOk(tp[a]) && te[tp[a]] != TeFree) {
         DoubleToNumber(x);
+        AtrLinkTouched(a);
+        AtrLinkTouched(tp[a]);
         tc[a] = NumMant;
         tc[tp[a]] = NumExp;
       }

@@ -88,7 +88,10 @@ int RunRingPrimitive(UL prim, UL ring) {
     case 164: SetCode((UL)MoveRingInto(a, b)); break;
     case 165: SetCodeTest(RingHasAtr(a, b)); break;
     case 166:
-      if (b != 0 && !Dead(b)) tc[b] = a;
+      if (b != 0 && !Dead(b)) {
+        AtrLinkTouched(b);
+        tc[b] = a;
+      }
       SetCode(a);
       break;
     case 167: SetCode(LastButOneCell(a)); break;
