@@ -1,10 +1,13 @@
 // The compiled TLan library: what every section of compiled/ includes.
 //
 // A compiled word is a function of up to nine doubles that returns a double,
-// named sf<verb code>. Its section's header declares it, and its section's
-// table lists it with VORN_WORD(code, arity); the dispatcher looks verb codes
-// up over the tables of all sections. The run-time library, the frame
-// functions and the store operations that words call come with this header.
+// named sf<verb code>. Each section lists its words once, in its
+// <section>.def, as W(code, arity, PENDING) or W(code, arity, BUILT); from
+// that list come the word's declaration (one parameter per argument), its row
+// VORN_WORD(code, arity) in the section's table, and, while it is pending, its
+// body. The dispatcher looks verb codes up over the tables of all sections.
+// The run-time library, the frame functions and the store operations that
+// words call come with this header.
 #pragma once
 
 #include <cstddef>
@@ -80,10 +83,10 @@ int iStandIn(UL code, const double* args, UL n, double* r);
   } while (0)
 
 // ---------------------------------------------------------------------------
-// Words not built yet. A section lists its pending words in its pending.cpp as
-// W(code, arity) lines of one macro; from that list come a body per word, which
-// answers through PendingWord (a stand-in in force, else NotYetBuilt), and the
-// section's pending list. Building a word deletes its line, so the pending
+// Words not built yet. A word marked PENDING in its section's list gets a body
+// that answers through PendingWord (a stand-in in force, else NotYetBuilt),
+// and its code stands in the section's pending list. Building a word means
+// defining it in the file of its group and marking it BUILT, so the pending
 // figures only fall.
 
 // The answer of a word that is not built yet: reports "NotYetBuilt=<code>" the
@@ -107,8 +110,22 @@ UL PendingWordCount();
 // Prints, per section, its pending words against its words, then the total.
 void PrintPendingWords();
 
+// ---------------------------------------------------------------------------
+// A section's list. Its header, its table and its pending bodies each include
+// <section>.def with W defined as one of the VORN_* macros below.
+
+// A word's body has to be the definition of its declaration. In C++ a body
+// with another parameter count would be a new overload that nothing calls
+// (and, for a pending word, the build would go on with the pending body), so
+// a function defined without an earlier declaration is an error here.
+#if defined(__clang__)
+#pragma clang diagnostic error "-Wmissing-prototypes"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic error "-Wmissing-declarations"
+#endif
+
 // The named parameters of a word of each arity, and the same names as the
-// tail of a list.
+// tail of a list. An arity without a line here does not compile.
 #define VORN_PARAMS_0 ()
 #define VORN_PARAMS_1 (double v1)
 #define VORN_PARAMS_2 (double v1, double v2)
@@ -130,19 +147,31 @@ void PrintPendingWords();
 #define VORN_ARGS_7 , v1, v2, v3, v4, v5, v6, v7
 #define VORN_ARGS_8 , v1, v2, v3, v4, v5, v6, v7, v8
 #define VORN_ARGS_9 , v1, v2, v3, v4, v5, v6, v7, v8, v9
-// A pending body hands its arguments to PendingWord: the stand-in's answer
-// when one is in force (the one test of StandInCount is made there, which
-// keeps the thousands of bodies cheap to compile), else NotYetBuilt.
-#define VORN_PENDING_BODY(code, arity)          \
-  double sf##code VORN_PARAMS_##arity {         \
-    const double args[] = {0.0 VORN_ARGS_##arity}; \
-    return PendingWord(code, args + 1, arity);  \
+
+// The two marks: what follows VORN_IF_<mark> stands only for a pending word.
+// Any other mark does not compile.
+#define VORN_IF_PENDING(...) __VA_ARGS__
+#define VORN_IF_BUILT(...)
+#define VORN_MARK_PENDING
+#define VORN_MARK_BUILT
+
+// The header: every word declared, in table order.
+#define VORN_DECLARE_WORD(code, arity, mark) VORN_MARK_##mark double sf##code VORN_PARAMS_##arity;
+// The table: one row per word, in the same order.
+#define VORN_TABLE_ROW(code, arity, mark) VORN_WORD(code, arity),
+// The body of a pending word hands its arguments to PendingWord: the
+// stand-in's answer when one is in force (the one test of StandInCount is made
+// there, which keeps the thousands of bodies cheap to compile), else
+// NotYetBuilt. A built word gets nothing here.
+#define VORN_PENDING_DEFINE(code, arity)             \
+  double sf##code VORN_PARAMS_##arity {              \
+    const double args[] = {0.0 VORN_ARGS_##arity};   \
+    return PendingWord(code, args + 1, arity);       \
   }
-#define VORN_PENDING_CODE(code, arity) code,
-// The bodies of every word of a pending list.
-#define VORN_PENDING_BODIES(list) list(VORN_PENDING_BODY)
-// The section's pending list (a trailing 0 keeps the array whole when the list
-// is empty).
-#define VORN_PENDING_LIST(var, name, list)                                         \
-  static const UL var##Codes[] = {list(VORN_PENDING_CODE) 0};                      \
-  const CompiledPending var = {name, var##Codes, sizeof var##Codes / sizeof(UL) - 1}
+#define VORN_PENDING_BODY(code, arity, mark) VORN_IF_##mark(VORN_PENDING_DEFINE(code, arity))
+// The codes of the pending words, each followed by a comma.
+#define VORN_PENDING_CODE(code, arity, mark) VORN_IF_##mark(code, )
+// The section's pending list from an array of its pending codes that ends in
+// an extra 0 (which keeps the array whole when nothing is pending).
+#define VORN_PENDING_LIST(var, name, codes) \
+  const CompiledPending var = {name, codes, sizeof codes / sizeof(UL) - 1}

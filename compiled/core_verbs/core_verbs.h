@@ -1,7 +1,8 @@
 // Compiled words: shared core verbs: the message word, object-block definition, snapshot trials, interpreter steps.
 //
-// Each word is declared here as double sf<verb code>(double, ...), one
-// parameter per TLan argument; its entry stands in table.cpp.
+// Each word is declared here, in table order, from the section's list
+// core_verbs.def: double sf<verb code>(double v1, ...), one parameter per TLan
+// argument.
 #pragma once
 
 #include "compiled/compiled.h"
@@ -9,125 +10,6 @@
 extern const CompiledSection SecCoreVerbs;
 extern const CompiledPending PendCoreVerbs;
 
-// Every word of the section, in table order.
-double sf51865(double v1, double v2);
-double sf49293(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf53083(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf72771(double v1, double v2);
-double sf59992(double v1, double v2, double v3, double v4, double v5);
-double sf59981(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf54316(double v1, double v2, double v3, double v4, double v5);
-double sf54417(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf54389(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf54398(double v1, double v2, double v3, double v4, double v5);
-double sf59631(double v1, double v2);
-double sf59614(double v1, double v2);
-double sf60467(double v1, double v2, double v3, double v4);
-double sf72383(double v1, double v2, double v3, double v4);
-double sf72334();
-double sf71928();
-double sf1336867();
-double sf1336729();
-double sf1336752();
-double sf1336775();
-double sf71762(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf71770();
-double sf1336798();
-double sf71751();
-double sf1326028();
-double sf1326553();
-double sf1336900();
-double sf71400();
-double sf34289(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf61669(double v1);
-double sf58666(double v1);
-double sf59529(double v1);
-double sf71125(double v1);
-double sf60721();
-double sf1002572();
-double sf71199();
-double sf71207();
-double sf72863();
-double sf1336932(double v1, double v2);
-double sf1336944();
-double sf35851(double v1, double v2);
-double sf1336956();
-double sf1336968();
-double sf1336980();
-double sf1336992();
-double sf1337004();
-double sf1337016();
-double sf65603(double v1, double v2, double v3);
-double sf62645(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf62635();
-double sf52371(double v1);
-double sf52378(double v1);
-double sf65595(double v1, double v2);
-double sf71433(double v1);
-double sf71439(double v1);
-double sf60835(double v1);
-double sf60828(double v1);
-double sf1337080(double v1, double v2, double v3, double v4);
-double sf52358(double v1);
-double sf71133(double v1, double v2);
-double sf52655(double v1);
-double sf65564(double v1);
-double sf52339(double v1);
-double sf52349(double v1);
-double sf65574(double v1);
-double sf65585(double v1);
-double sf1337092();
-double sf72874();
-double sf72884();
-double sf1337176(double v1);
-double sf1337162(double v1);
-double sf70912(double v1);
-double sf70968(double v1, double v2, double v3);
-double sf70959(double v1, double v2, double v3);
-double sf70949(double v1, double v2, double v3);
-double sf72895(double v1);
-double sf1337191(double v1);
-double sf70922(double v1, double v2, double v3, double v4);
-double sf70939(double v1, double v2);
-double sf70975(double v1, double v2);
-double sf70982(double v1, double v2, double v3);
-double sf70989(double v1, double v2, double v3);
-double sf70995();
-double sf71017();
-double sf71025();
-double sf72350();
-double sf72358();
-double sf72368();
-double sf72342(double v1);
-double sf60888(double v1, double v2, double v3, double v4);
-double sf63845(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf63836();
-double sf71031(double v1, double v2);
-double sf71038(double v1, double v2);
-double sf71044(double v1, double v2, double v3, double v4);
-double sf71050(double v1, double v2, double v3);
-double sf71002(double v1);
-double sf71010(double v1);
-double sf47104(double v1, double v2);
-double sf71378(double v1, double v2, double v3);
-double sf71391(double v1, double v2);
-double sf71370();
-double sf60657();
-double sf60665();
-double sf82404();
-double sf1322385();
-double sf1324010();
-double sf58533(double v1);
-double sf58559(double v1);
-double sf1306234(double v1);
-double sf58541(double v1, double v2);
-double sf58551(double v1, double v2);
-double sf58588(double v1, double v2);
-double sf58597(double v1, double v2, double v3, double v4);
-double sf47072(double v1);
-double sf38073(double v1);
-double sf30227(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf67782(double v1, double v2, double v3);
-double sf67774();
-double sf1337399();
-double sf1337411();
+#define W VORN_DECLARE_WORD
+#include "compiled/core_verbs/core_verbs.def"
+#undef W

@@ -1,7 +1,8 @@
 // Compiled words: block-engine glue, stubs and ring-record fact tables.
 //
-// Each word is declared here as double sf<verb code>(double, ...), one
-// parameter per TLan argument; its entry stands in table.cpp.
+// Each word is declared here, in table order, from the section's list
+// engine_glue.def: double sf<verb code>(double v1, ...), one parameter per TLan
+// argument.
 #pragma once
 
 #include "compiled/compiled.h"
@@ -9,132 +10,6 @@
 extern const CompiledSection SecEngineGlue;
 extern const CompiledPending PendEngineGlue;
 
-// Every word of the section, in table order.
-double sf61733(double v1, double v2);
-double sf63992();
-double sf64002(double v1);
-double sf64094(double v1);
-double sf60254(double v1, double v2);
-double sf46919(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf65535(double v1, double v2, double v3);
-double sf36859(double v1, double v2, double v3);
-double sf36789(double v1, double v2, double v3);
-double sf65610(double v1, double v2);
-double sf65617(double v1);
-double sf61678(double v1, double v2);
-double sf61724();
-double sf61028();
-double sf61058(double v1, double v2, double v3);
-double sf61346();
-double sf61621(double v1);
-double sf61467();
-double sf60575(double v1, double v2);
-double sf60583(double v1, double v2);
-double sf61640(double v1, double v2);
-double sf61650(double v1, double v2, double v3);
-double sf58649(double v1);
-double sf61706(double v1);
-double sf61716(double v1);
-double sf61687(double v1);
-double sf61696(double v1);
-double sf64009();
-double sf64017();
-double sf65554();
-double sf81067();
-double sf81090();
-double sf81115();
-double sf81140();
-double sf81165();
-double sf81190();
-double sf81217();
-double sf81242();
-double sf81267();
-double sf81294();
-double sf81321();
-double sf81346();
-double sf81373();
-double sf81400();
-double sf81425();
-double sf81454();
-double sf81479();
-double sf81504();
-double sf81531();
-double sf81554();
-double sf52817();
-double sf56077();
-double sf52825();
-double sf82237();
-double sf82258();
-double sf82279();
-double sf82300();
-double sf82321();
-double sf82342();
-double sf82361();
-double sf82380();
-double sf82423(double v1, double v2, double v3);
-double sf82444(double v1, double v2, double v3);
-double sf82465(double v1, double v2, double v3);
-double sf82486(double v1, double v2, double v3);
-double sf82507(double v1, double v2, double v3);
-double sf82528(double v1, double v2, double v3);
-double sf82549(double v1, double v2, double v3);
-double sf82570(double v1, double v2, double v3);
-double sf82591(double v1, double v2, double v3);
-double sf82612(double v1, double v2, double v3);
-double sf82633(double v1, double v2, double v3);
-double sf82654(double v1, double v2, double v3);
-double sf82675(double v1, double v2, double v3);
-double sf82696(double v1, double v2, double v3);
-double sf82717(double v1, double v2, double v3);
-double sf82738(double v1, double v2, double v3);
-double sf82759(double v1, double v2);
-double sf82780(double v1, double v2);
-double sf82801(double v1, double v2);
-double sf82822(double v1, double v2);
-double sf82843(double v1, double v2);
-double sf82864(double v1, double v2);
-double sf82885(double v1, double v2);
-double sf82906(double v1, double v2);
-double sf82927(double v1, double v2);
-double sf82948(double v1, double v2);
-double sf60705();
-double sf60714();
-double sf65850();
-double sf65886();
-double sf65895();
-double sf58777(double v1, double v2, double v3);
-double sf59040(double v1);
-double sf58709(double v1, double v2, double v3);
-double sf65968(double v1, double v2);
-double sf58740(double v1);
-double sf65939(double v1, double v2);
-double sf65947(double v1);
-double sf65930(double v1, double v2);
-double sf58691(double v1);
-double sf60110(double v1);
-double sf60124(double v1, double v2);
-double sf58700(double v1);
-double sf60117(double v1);
-double sf58787();
-double sf65739(double v1, double v2, double v3);
-double sf65749(double v1, double v2, double v3);
-double sf65757(double v1, double v2);
-double sf65764(double v1, double v2);
-double sf65772(double v1, double v2, double v3, double v4);
-double sf65921(double v1);
-double sf65827(double v1, double v2, double v3, double v4);
-double sf65835(double v1, double v2, double v3, double v4);
-double sf65784(double v1, double v2, double v3, double v4);
-double sf65796(double v1, double v2, double v3, double v4);
-double sf65804(double v1, double v2, double v3);
-double sf65856(double v1, double v2, double v3, double v4);
-double sf65862(double v1, double v2, double v3, double v4);
-double sf58751(double v1, double v2);
-double sf58761(double v1, double v2);
-double sf65958(double v1);
-double sf58770(double v1, double v2);
-double sf65904(double v1, double v2);
-double sf65913(double v1, double v2, double v3);
-double sf65869(double v1);
-double sf65877(double v1, double v2, double v3);
-double sf65842(double v1, double v2, double v3, double v4, double v5);
+#define W VORN_DECLARE_WORD
+#include "compiled/engine_glue/engine_glue.def"
+#undef W

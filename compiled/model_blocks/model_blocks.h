@@ -1,7 +1,8 @@
 // Compiled words: robot-model blocks, candidate records and two-arm trials.
 //
-// Each word is declared here as double sf<verb code>(double, ...), one
-// parameter per TLan argument; its entry stands in table.cpp.
+// Each word is declared here, in table order, from the section's list
+// model_blocks.def: double sf<verb code>(double v1, ...), one parameter per TLan
+// argument.
 #pragma once
 
 #include "compiled/compiled.h"
@@ -9,126 +10,6 @@
 extern const CompiledSection SecModelBlocks;
 extern const CompiledPending PendModelBlocks;
 
-// Every word of the section, in table order.
-double sf24199(double v1, double v2);
-double sf34282(double v1, double v2, double v3, double v4);
-double sf34467(double v1, double v2, double v3, double v4, double v5);
-double sf34438(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf34476(double v1, double v2, double v3, double v4);
-double sf34485(double v1, double v2, double v3, double v4);
-double sf34449(double v1, double v2, double v3, double v4);
-double sf32373(double v1);
-double sf37207(double v1);
-double sf31618(double v1);
-double sf31644(double v1, double v2);
-double sf31631(double v1);
-double sf31692(double v1, double v2);
-double sf31603(double v1, double v2);
-double sf31672(double v1);
-double sf31653(double v1);
-double sf31662(double v1);
-double sf32623(double v1, double v2);
-double sf33006(double v1, double v2);
-double sf32656(double v1, double v2, double v3);
-double sf34322(double v1);
-double sf34314(double v1, double v2);
-double sf31297(double v1, double v2, double v3);
-double sf34118(double v1);
-double sf33741(double v1, double v2, double v3);
-double sf33760(double v1, double v2, double v3);
-double sf34110(double v1, double v2, double v3);
-double sf34368(double v1, double v2, double v3, double v4);
-double sf34457(double v1);
-double sf24901(double v1, double v2);
-double sf34224(double v1, double v2, double v3, double v4);
-double sf34234(double v1);
-double sf34257(double v1, double v2);
-double sf34125(double v1, double v2);
-double sf34133(double v1, double v2);
-double sf34140(double v1, double v2);
-double sf34162(double v1, double v2, double v3, double v4, double v5);
-double sf34151(double v1, double v2);
-double sf34356(double v1, double v2, double v3, double v4, double v5);
-double sf32208(double v1);
-double sf32217(double v1);
-double sf34405(double v1);
-double sf31889(double v1, double v2, double v3, double v4);
-double sf34516(double v1, double v2, double v3);
-double sf34396(double v1, double v2, double v3, double v4);
-double sf34265(double v1, double v2, double v3);
-double sf34347(double v1, double v2, double v3, double v4, double v5);
-double sf34338(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf34427(double v1, double v2, double v3, double v4, double v5);
-double sf34493(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf34006(double v1, double v2);
-double sf33997(double v1, double v2);
-double sf34017(double v1, double v2);
-double sf34386(double v1, double v2, double v3);
-double sf33182(double v1, double v2);
-double sf34036(double v1);
-double sf34048();
-double sf34377(double v1);
-double sf33850(double v1, double v2, double v3);
-double sf33860(double v1);
-double sf32944(double v1, double v2, double v3, double v4);
-double sf30704(double v1, double v2, double v3, double v4, double v5);
-double sf34505(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf34534(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf34524(double v1, double v2);
-double sf35230(double v1, double v2);
-double sf33977(double v1);
-double sf34241(double v1, double v2, double v3);
-double sf34249(double v1, double v2, double v3);
-double sf35277();
-double sf35285(double v1, double v2, double v3, double v4);
-double sf35293(double v1);
-double sf32565(double v1, double v2, double v3, double v4, double v5);
-double sf32551(double v1, double v2, double v3, double v4);
-double sf32530(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf32582(double v1, double v2, double v3, double v4, double v5);
-double sf35254(double v1);
-double sf35319(double v1, double v2, double v3, double v4, double v5);
-double sf35327(double v1, double v2, double v3);
-double sf35302(double v1);
-double sf35335(double v1, double v2, double v3, double v4);
-double sf35343(double v1);
-double sf30207(double v1);
-double sf35356();
-double sf35366();
-double sf35522(double v1, double v2, double v3, double v4);
-double sf35425(double v1, double v2, double v3);
-double sf35435(double v1, double v2, double v3);
-double sf35645(double v1, double v2, double v3);
-double sf35513(double v1, double v2, double v3, double v4, double v5);
-double sf35693(double v1, double v2, double v3, double v4);
-double sf35656(double v1, double v2, double v3);
-double sf35825(double v1, double v2);
-double sf35404(double v1, double v2, double v3);
-double sf35375(double v1, double v2);
-double sf35385(double v1, double v2);
-double sf35396(double v1, double v2);
-double sf35415(double v1, double v2);
-double sf35446(double v1, double v2, double v3, double v4);
-double sf35529(double v1, double v2);
-double sf35680(double v1, double v2, double v3, double v4);
-double sf35502(double v1, double v2);
-double sf35495(double v1, double v2);
-double sf35487(double v1, double v2, double v3);
-double sf35716(double v1, double v2, double v3, double v4, double v5);
-double sf35727(double v1, double v2, double v3, double v4, double v5);
-double sf35468(double v1, double v2, double v3);
-double sf35480(double v1, double v2, double v3);
-double sf35457(double v1, double v2, double v3);
-double sf35667(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf46208(double v1, double v2);
-double sf35548(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf35635(double v1, double v2, double v3, double v4);
-double sf35569(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf35579(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf35598(double v1, double v2, double v3, double v4, double v5);
-double sf35609(double v1, double v2, double v3, double v4, double v5);
-double sf35618(double v1, double v2, double v3, double v4, double v5);
-double sf35626(double v1, double v2, double v3);
-double sf35558(double v1);
-double sf35538(double v1, double v2);
-double sf35587(double v1, double v2, double v3);
+#define W VORN_DECLARE_WORD
+#include "compiled/model_blocks/model_blocks.def"
+#undef W

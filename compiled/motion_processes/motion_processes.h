@@ -1,7 +1,8 @@
 // Compiled words: motion processes and the robot model.
 //
-// Each word is declared here as double sf<verb code>(double, ...), one
-// parameter per TLan argument; its entry stands in table.cpp.
+// Each word is declared here, in table order, from the section's list
+// motion_processes.def: double sf<verb code>(double v1, ...), one parameter per TLan
+// argument.
 #pragma once
 
 #include "compiled/compiled.h"
@@ -9,119 +10,6 @@
 extern const CompiledSection SecMotionProcesses;
 extern const CompiledPending PendMotionProcesses;
 
-// Every word of the section, in table order.
-double sf35814(double v1, double v2, double v3);
-double sf35835(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf35845(double v1);
-double sf35780(double v1);
-double sf35747(double v1, double v2);
-double sf35940(double v1);
-double sf34416(double v1, double v2, double v3, double v4, double v5);
-double sf35895(double v1, double v2, double v3);
-double sf35873(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf35886(double v1);
-double sf35909(double v1, double v2, double v3);
-double sf35922(double v1);
-double sf35949(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf35794(double v1);
-double sf35760(double v1);
-double sf36269(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf36282(double v1);
-double sf36296(double v1, double v2, double v3);
-double sf36310(double v1);
-double sf36247(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf36256(double v1);
-double sf36072(double v1, double v2, double v3);
-double sf36096(double v1);
-double sf46355(double v1, double v2, double v3, double v4);
-double sf36108(double v1, double v2, double v3, double v4);
-double sf36063(double v1, double v2);
-double sf36053(double v1);
-double sf36136(double v1);
-double sf36144(double v1, double v2, double v3);
-double sf36154(double v1);
-double sf36237(double v1);
-double sf35704(double v1, double v2, double v3, double v4, double v5);
-double sf36017(double v1, double v2, double v3, double v4);
-double sf36004(double v1, double v2);
-double sf36030(double v1, double v2, double v3);
-double sf35990(double v1);
-double sf35981(double v1, double v2);
-double sf36117(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf35931(double v1, double v2);
-double sf35959(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf35969(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf35859();
-double sf33132(double v1, double v2, double v3);
-double sf37026(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf37046(double v1);
-double sf37037(double v1, double v2);
-double sf37058(double v1, double v2);
-double sf37069(double v1, double v2);
-double sf37078(double v1);
-double sf36451(double v1, double v2);
-double sf36928(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf36935(double v1, double v2, double v3, double v4, double v5);
-double sf36942();
-double sf36798();
-double sf36843(double v1, double v2);
-double sf36365(double v1, double v2, double v3, double v4, double v5);
-double sf36992(double v1, double v2, double v3, double v4, double v5);
-double sf36716(double v1, double v2, double v3, double v4, double v5);
-double sf36850(double v1);
-double sf36616(double v1, double v2);
-double sf36626(double v1, double v2);
-double sf36707(double v1, double v2, double v3);
-double sf36690(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf36698(double v1, double v2, double v3);
-double sf36831(double v1, double v2);
-double sf36643(double v1, double v2);
-double sf36635(double v1, double v2);
-double sf36491(double v1, double v2);
-double sf36482(double v1, double v2);
-double sf36665(double v1, double v2);
-double sf35802(double v1);
-double sf36513(double v1, double v2, double v3, double v4, double v5);
-double sf37244(double v1);
-double sf37232(double v1);
-double sf36805(double v1);
-double sf36812(double v1);
-double sf36819(double v1, double v2);
-double sf36673(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf37303(double v1);
-double sf34058();
-double sf36886(double v1, double v2, double v3);
-double sf36894(double v1, double v2, double v3, double v4);
-double sf36406(double v1, double v2);
-double sf36502(double v1);
-double sf23986(double v1);
-double sf27451(double v1, double v2);
-double sf36780(double v1);
-double sf34274(double v1, double v2);
-double sf33193(double v1, double v2);
-double sf31260(double v1, double v2, double v3, double v4);
-double sf31307(double v1, double v2, double v3);
-double sf33144(double v1, double v2);
-double sf37004(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf37016(double v1);
-double sf36681(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf37175(double v1, double v2, double v3, double v4, double v5);
-double sf37197(double v1);
-double sf37222(double v1, double v2, double v3, double v4, double v5);
-double sf46744(double v1, double v2, double v3, double v4, double v5);
-double sf37642(double v1);
-double sf37594(double v1, double v2, double v3, double v4);
-double sf37614(double v1, double v2, double v3, double v4);
-double sf37633(double v1);
-double sf36342();
-double sf37365();
-double sf37105(double v1, double v2);
-double sf37113(double v1);
-double sf37123(double v1);
-double sf37135();
-double sf37256(double v1, double v2);
-double sf37215(double v1, double v2, double v3);
-double sf37167(double v1);
-double sf37160(double v1, double v2, double v3, double v4, double v5);
-double sf37357(double v1);
-double sf36730(double v1, double v2, double v3);
+#define W VORN_DECLARE_WORD
+#include "compiled/motion_processes/motion_processes.def"
+#undef W

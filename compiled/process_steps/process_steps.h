@@ -1,7 +1,8 @@
 // Compiled words: motion process steps, show steps and robot files.
 //
-// Each word is declared here as double sf<verb code>(double, ...), one
-// parameter per TLan argument; its entry stands in table.cpp.
+// Each word is declared here, in table order, from the section's list
+// process_steps.def: double sf<verb code>(double v1, ...), one parameter per TLan
+// argument.
 #pragma once
 
 #include "compiled/compiled.h"
@@ -9,108 +10,6 @@
 extern const CompiledSection SecProcessSteps;
 extern const CompiledPending PendProcessSteps;
 
-// Every word of the section, in table order.
-double sf37375(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf37384(double v1);
-double sf37553(double v1, double v2, double v3, double v4);
-double sf37562(double v1, double v2, double v3);
-double sf37331(double v1, double v2, double v3, double v4);
-double sf37317(double v1, double v2, double v3);
-double sf37267(double v1, double v2, double v3, double v4);
-double sf37277(double v1, double v2, double v3, double v4, double v5);
-double sf37342(double v1, double v2, double v3);
-double sf37469(double v1);
-double sf37581(double v1, double v2, double v3);
-double sf37494(double v1);
-double sf36868(double v1, double v2);
-double sf36878(double v1);
-double sf36904();
-double sf37569(double v1, double v2);
-double sf37285();
-double sf37824(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf37834();
-double sf37846(double v1, double v2);
-double sf37858(double v1, double v2);
-double sf37871(double v1, double v2, double v3);
-double sf34297();
-double sf34305();
-double sf37878();
-double sf47122();
-double sf49600();
-double sf49542();
-double sf51242();
-double sf52632();
-double sf52663();
-double sf37522(double v1, double v2);
-double sf37533(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf37508(double v1, double v2, double v3, double v4, double v5);
-double sf37604(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf37544(double v1, double v2);
-double sf37622(double v1);
-double sf36218(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf36229(double v1);
-double sf36206(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf36181(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf36193(double v1);
-double sf36042(double v1, double v2, double v3, double v4);
-double sf36128(double v1, double v2, double v3, double v4, double v5);
-double sf36086(double v1, double v2, double v3);
-double sf37143(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf37150(double v1);
-double sf37425(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf37433(double v1);
-double sf30663(double v1);
-double sf30672(double v1, double v2);
-double sf36755(double v1, double v2, double v3, double v4, double v5);
-double sf36768(double v1, double v2, double v3);
-double sf34170(double v1, double v2, double v3);
-double sf37187(double v1, double v2, double v3, double v4);
-double sf36743(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf37396(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf37407(double v1);
-double sf37417(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf37461(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf37444();
-double sf32846(double v1);
-double sf32836(double v1);
-double sf31463(double v1, double v2, double v3);
-double sf37293(double v1);
-double sf32706(double v1);
-double sf32880(double v1, double v2);
-double sf32716(double v1);
-double sf32744(double v1);
-double sf46982(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf53304(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf46960(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
-double sf46907(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8, double v9);
-double sf47032(double v1, double v2);
-double sf47054(double v1, double v2);
-double sf47064(double v1, double v2, double v3);
-double sf47210(double v1, double v2, double v3, double v4, double v5, double v6, double v7);
-double sf47004(double v1, double v2, double v3, double v4, double v5, double v6);
-double sf46992(double v1, double v2, double v3, double v4, double v5);
-double sf37995();
-double sf38004(double v1);
-double sf37921(double v1);
-double sf37914();
-double sf37960(double v1);
-double sf37987(double v1, double v2, double v3);
-double sf37906(double v1, double v2);
-double sf37898(double v1, double v2, double v3);
-double sf37889(double v1, double v2);
-double sf47322(double v1);
-double sf38107(double v1, double v2);
-double sf38098(double v1, double v2, double v3);
-double sf38115(double v1, double v2, double v3);
-double sf38123(double v1, double v2, double v3, double v4);
-double sf38130(double v1, double v2);
-double sf38138(double v1, double v2);
-double sf38168(double v1, double v2);
-double sf38177(double v1, double v2);
-double sf38080(double v1, double v2);
-double sf38090(double v1, double v2, double v3);
-double sf38147(double v1);
-double sf38159(double v1);
-double sf38187(double v1);
-double sf38197();
-double sf38258(double v1, double v2, double v3, double v4, double v5);
+#define W VORN_DECLARE_WORD
+#include "compiled/process_steps/process_steps.def"
+#undef W

@@ -1,49 +1,20 @@
-// The dispatch entries of the words of this section: (verb code, arity), in
-// table order.
+// The section's table and the words of it not built yet, both from its list.
 #include "compiled/relinking_demos/relinking_demos.h"
 
 static const CompiledEntry kWords[] = {
-    VORN_WORD(65492, 4),
-    VORN_WORD(64110, 0),
-    VORN_WORD(64728, 0),
-    VORN_WORD(64035, 0),
-    VORN_WORD(65136, 0),
-    VORN_WORD(61629, 0),
-    VORN_WORD(60414, 5),
-    VORN_WORD(60729, 8),
-    VORN_WORD(60737, 5),
-    VORN_WORD(62060, 0),
-    VORN_WORD(62078, 0),
-    VORN_WORD(62070, 1),
-    VORN_WORD(62086, 1),
-    VORN_WORD(64705, 0),
-    VORN_WORD(64696, 0),
-    VORN_WORD(64686, 0),
-    VORN_WORD(64713, 0),
-    VORN_WORD(64738, 2),
-    VORN_WORD(64722, 1),
-    VORN_WORD(65283, 0),
-    VORN_WORD(80631, 0),
-    VORN_WORD(80614, 3),
-    VORN_WORD(65304, 0),
-    VORN_WORD(65472, 0),
-    VORN_WORD(64833, 0),
-    VORN_WORD(54269, 6),
-    VORN_WORD(60813, 2),
-    VORN_WORD(61850, 2),
-    VORN_WORD(80742, 6),
-    VORN_WORD(80756, 6),
-    VORN_WORD(65501, 0),
-    VORN_WORD(52031, 8),
-    VORN_WORD(65518, 1),
-    VORN_WORD(64677, 0),
-    VORN_WORD(65430, 0),
-    VORN_WORD(65438, 0),
-    VORN_WORD(65447, 0),
-    VORN_WORD(65455, 0),
-    VORN_WORD(65546, 0),
-    VORN_WORD(65354, 0),
-    VORN_WORD(65363, 0),
+#define W VORN_TABLE_ROW
+#include "compiled/relinking_demos/relinking_demos.def"
+#undef W
 };
-
 VORN_SECTION(SecRelinkingDemos, "relinking_demos", kWords);
+
+#define W VORN_PENDING_BODY
+#include "compiled/relinking_demos/relinking_demos.def"
+#undef W
+
+static const UL kPending[] = {
+#define W VORN_PENDING_CODE
+#include "compiled/relinking_demos/relinking_demos.def"
+#undef W
+    0};
+VORN_PENDING_LIST(PendRelinkingDemos, "relinking_demos", kPending);
