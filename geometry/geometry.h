@@ -660,9 +660,25 @@ double DistNodeToFacePlane(int32_t f, int32_t n);
 int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);
 
 // ---------------------------------------------------------------------------
-// Blocks, groups and sensors named by their words. Until the by-name
-// operations are built each says once "NotYetAvailable.<name>" and gives 0.
+// An engine routine that is not built yet says so once, "NotYetAvailable.
+// <routine>" on the screen and in the trace, the first time it is asked for,
+// and its caller gives the routine's neutral value. Always 0.
+int NotYetAvailableOnce(const char* routine);
 
+// ---------------------------------------------------------------------------
+// Blocks, groups and sensors named by their words.
+//
+// A block's name word carries "cBlkNum" (its block number), a group's word
+// "cGrpNumb" (a face group), and a block's word lists its sensor words under
+// "cSenserName", in the order of its sensor points 0 to 20. A word that names
+// no block gives 0 for a block, NotFound for a face or group, and leaves the
+// result point as it was. The lookups keep to, ta and tv as they found them.
+
+extern int32_t rbSenserPos;                        // position (from 1) of the last sensor SenserOwner found
+extern double rbAxisFrameSave[BlkMax][AxPoiMax][3];
+extern double rbFaceKeep[FaceLen];                 // the work polyline: one face row kept
+
+// The guarded moves by name, not built yet: each says so once and gives 0.
 // Moves the named block by amount with the current unit step (kind 0 along
 // its first axis, 1 to 3 a turn about x, y or z); 2 with collision avoidance.
 int MoveBlkByName(uint32_t word, int32_t kind, double amount);
@@ -671,14 +687,123 @@ int MoveBlkByName2(uint32_t word, int32_t kind, double amount);
 // gets its own faces back.
 int RotBlkByFaceNum(uint32_t word);
 int RotBlkByFaceNum2(uint32_t word);
+
+// The face group of a word ("cGrpNumb", rounded), NotFound when it has none.
+int32_t GroupNumberOf(uint32_t word);
+// The first block word that lists the sensor under "cSenserName", 0 when
+// none; rbSenserPos := the sensor's place in that list (from 1).
+uint32_t SenserOwner(uint32_t sensor);
 // The sensor's point into the result point; 1 when found.
 int SenserPoi(uint32_t sensor);
-// The n-th sensor word of the block, 0 when none.
+// The n-th sensor word of the block (n from 1), 0 when none.
 uint32_t SenserNameOfBlk(uint32_t word, int32_t n);
-// The block's volume centre, or its axis vector, into the result point; 1
-// when the word names a block.
+// The block's volume centre into the result point; 1, or 0 when the word
+// names no block or the block has no volume (the result point unchanged).
 int BlkCenByName(uint32_t word);
+int BlkCenByNameW(uint32_t word);
+// Result point := axis point 5 minus axis point 1 of the named block; 1, or 0
+// when the word names no block below rbblknum.
 int BlkAxisVec(uint32_t word);
-// 1 when the sensor's point lies nearer to a vertex of the block than the
-// contact distance.
+// 1 when the sensor's point lies nearer than rbSenserNear to a vertex of the
+// named block.
 int DistSenserToBlk(uint32_t sensor, uint32_t word);
+// The distance of the two blocks' volume centres; 0.0 ("ErDistOfBlks") when
+// either has none. The result point keeps the second centre.
+double DistOfBlks(uint32_t a, uint32_t b);
+
+// Block b hangs on block l at l's axis x: rbLowerBlk, rbLowerAxis. b, or 0
+// when a block or the axis is out of its table (nothing changes).
+int32_t SetLowerLink(int32_t l, int32_t b, int32_t x);
+// Result point := axis point p + o of block b (rbAxis, rbAxisBak); 1, or 0
+// when the block or the point is out of its table (the result point stays).
+int GetAxisXYZ(int32_t b, int32_t p, int32_t o);
+int GetAxisXYZBak(int32_t b, int32_t p, int32_t o);
+// rbAxisFrameSave points p to p + 3 of block b := the same points of rbAxis.
+int SaveBlkAxisFrame(int32_t b, int32_t p);
+// A size of the block: 2 x 1.4142 x the largest coordinate distance from its
+// volume centre to a vertex of its live faces; 0.0 ("ErBlkVol.BlkNum=") when
+// it has no centre.
+double BlkVol(int32_t b);
+
+// Faces of a block in face order, live faces (rbft 0) only.
+int32_t FaceNumInBlk(int32_t f);                   // ordinal from 1 of face f in its block, 0 when none
+int32_t NthFaceOfBlk(uint32_t word, int32_t k);    // the k-th (from 1), NotFound when none
+int32_t FaceCountOfBlk(uint32_t word);
+
+// Result point := the midpoint of the three doubles at index n - 1 of face f
+// and the three after them (those at index 0 past the face's end); 1, or 0
+// when the face or the index is out of its row.
+int FaceEdgeMidToRet(int32_t f, int32_t n);
+// Doubles i, i + 1, i + 2 of face f := x, y, z; 1, or 0 when out of the row.
+int PutFacePoi(int32_t f, int32_t i, double x, double y, double z);
+// Result point := the foot of the point on the plane of face f's first three
+// vertices. The node count and the plane register are as they were. 1.
+int ProjectPoiOnFacePlane(double x, double y, double z, int32_t f);
+
+// The work polyline: a face row kept and written back, and the offset of a
+// face's vertices from their centroid by d (vertices at the centroid stay).
+int GetFaceToWorkPoly(int32_t f);
+int PutWorkPolyToFace(int32_t f);
+int OffsetFace(int32_t f, double d);
+
+// Small table operations of the by-name verbs.
+void InitFaceBlkTable();                 // faces 0 to 8: owners 2,2,3,3,3,3,5,5,6, live; rbpfl := 9
+void DF2(int32_t l1, int32_t l2, int32_t l3);
+void CopyRbgToRbgnc();                   // rbgnc := rbg, all faces
+void ClearRbgs();                        // rbgs := 1000000, all faces
+void ClearFaceBytes();                   // rbBoolMark and rbft := 0, all faces
+void BusyWait(int32_t n);                // n x 10,000 empty turns (Delay); none for n <= 0
+void FcCen();                            // says "ErNotYetFcCen"
+void LkCen(double a, double b);          // traces both, says "ErLkCen>PlsUse-ltpLinkCen"
+
+// ---------------------------------------------------------------------------
+// The work face area and the face accessors.
+//
+// Rows 0 to 39 of rbWorkFace are the first half and rows 40 to 79 the second;
+// row i of one half is compared with row i of the other, to tell whether two
+// runs of face intersection gave the same faces, only stretched along their
+// edges. A face or row index out of its table answers the neutral value.
+
+inline constexpr int WorkFaceHalf = 40;
+extern double rbWorkFace[2 * WorkFaceHalf][FaceLen];
+extern double rbWorkEdgeLen1, rbWorkEdgeLen2;
+
+int CopyRbpfWork(int32_t first, int32_t end, int32_t half);
+int SameFaceLens(int32_t a, int32_t b, int32_t c);
+int WorkFacesEdgeNodes(int32_t n);
+int WorkFaceNodeTest(int32_t f, int32_t n);
+int IfWorkFaceCoplanar(int32_t f, int32_t area, int32_t g);
+// Area 0 the face table, 1 the first half, 2 the second; 0.0 elsewhere.
+double GetAreaFaceVal(int32_t area, int32_t f, int32_t i);
+
+// rbpf(f, i): GetRbpfVal answers PolyEnd for a face at or past rbpfl, an
+// index past the row and the end mark itself; GetRbpfValW reads any face of
+// the table (a place out of it is reported and answers PolyEnd).
+double GetRbpfVal(int32_t f, int32_t i);
+double GetRbpfValW(int32_t f, int32_t i);
+int32_t GetRblay(int32_t f);
+// 1 when the point lies within 10 of the face's plane and inside the face.
+int IfPoiOnFace(double x, double y, double z, int32_t f);
+// rbColExclFace := f; f, or 0 for a face out of the table (unchanged).
+int32_t SetColExclFace(int32_t f);
+
+// A vertex at a position (3 x its number) of a live face row: into the result
+// point, or overwritten; 1, or 0 past rbpfl, at position 117 or more, or at
+// the end mark. SetFaceVertices never appends.
+int GetFaceVertex(int32_t f, int32_t pos);
+int SetFaceVertices(int32_t f, int32_t pos, double x, double y, double z);
+// The first live face of the block after face n (from face 0 when n is
+// NotFound), NotFound when none.
+int32_t NextFaceNumInBlk(int32_t n, int32_t blk);
+// Axis point p of block b := (x, y, z); 1, or 0 out of the tables.
+int SetBlkAxisPoiChk(int32_t b, int32_t p, double x, double y, double z);
+int32_t MaxBlkNum();       // 200
+int32_t BlkSlotCount();    // 200
+int32_t UpperBlk(int32_t b);    // rbLowerBlk of the block, 0 out of the table
+int32_t LowerAxis(int32_t b);   // rbLowerAxis of the block, 0 out of the table
+double GetRbTimeD(int32_t f);   // rbTimeD of the face, 0.0 out of the table
+// rbe from the first six elements of a ring, node numbers held as number
+// variables: the matrix that carries the frame of the first three nodes onto
+// the frame of the last three (RbeFrom2Axes). An element that is no number
+// is reported ("Er.RbeAxToAx ") and names node 0. 1, or 0 for no ring.
+int RbeAxToAx(uint32_t ring);

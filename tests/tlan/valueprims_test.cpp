@@ -273,7 +273,7 @@ TEST_F(ValuePrimTest, GeometryStateRows) {
   rbblknum = 0;
 }
 
-// The block and sensor rows say once that they are not available and give
+// The guarded moves by name say once that they are not available and give
 // their neutral results.
 TEST_F(ValuePrimTest, BlockRowsNotAvailableYetSaySoOnce) {
   const struct {
@@ -286,11 +286,6 @@ TEST_F(ValuePrimTest, BlockRowsNotAvailableYetSaySoOnce) {
       {235, "MoveBlkByName2", {W("blk"), Num(1), Num(5)}, 0},
       {236, "RotBlkByFaceNum", {W("grp")}, 0},
       {237, "RotBlkByFaceNum2", {W("grp")}, 0},
-      {238, "SenserPoi", {W("sns")}, 0},
-      {239, "SenserNameOfBlk", {W("blk"), Num(1)}, 0},
-      {240, "BlkCenByName", {W("blk")}, W("blk")},
-      {241, "BlkAxisVec", {W("blk")}, W("blk")},
-      {242, "DistSenserToBlk", {W("sns"), W("blk")}, 0},
   };
   TraceOpen();
   for (int round = 0; round < 2; round++)
