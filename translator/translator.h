@@ -238,10 +238,6 @@ double sfShowCell(double x);
 double sfShowCellScr(double x);
 double sfShowFace(double n);
 double sfDF2(double a, double b, double c);
-// The pause of captioned steps: int(n) x 10,000 empty turns, spent by the
-// system's one clock (Delay, which tests set to zero through DelayHook). A
-// count that is 0 or negative as a signed number does not wait. Gives int(n).
-double sfDelay(double n);
 
 // Cells, store words and declarations.
 double sfTz();
@@ -323,3 +319,107 @@ void oLoadTrOut(UL n);
 // Appends the statement in LineBuf to the verb-name file when it declares a
 // TLan-defined verb.
 void PutTrVerbNames();
+
+// ---------------------------------------------------------------------------
+// The engine wrappers: compiled words reach the geometry kernel, the robot
+// code and the window drawing through these thin shells. Each turns its
+// numbers of blocks, faces, nodes, windows and points into integers (+0.5,
+// truncated), passes reals as they are, calls one engine routine and gives
+// back a double. A routine that leaves a point leaves it in the result point,
+// which the caller reads (sfResX, sfResY, sfResZ) straight after it: every
+// such routine writes the same three doubles. A block moves by sfSetMoveParm,
+// then sfRbMoveBlock2 for each block, then sfLocateArms; a face is edited by
+// sfSaveFaceRow, sfFaceRowCalc, sfRestoreFaceRow.
+//
+// A block, face or count out of its table is reported ("Er<where>Ovr.<what>=")
+// and the wrapper gives 0 (PolyEnd for a face value) without calling the
+// routine. A wrapper whose routine is not built yet says so once
+// ("NotYetAvailable.<routine>") and gives 0.
+
+// Engine state.
+double sfResetEngState();
+double sfBlkCount();
+double sfSetBlkCount(double n);    // 0 to 200
+double sfFaceCount();
+double sfSetFaceCount(double n);   // 0 to 1,200
+double sfNodeCount();
+double sfSetNodeCount(double n);   // 0 to 20,000
+double sfResetCounter();
+double sfSetEngWord(double n);
+double sfSetCollBlkLimit(double n);
+double sfResX();
+double sfResY();
+double sfResZ();
+
+// Blocks.
+double sfSetEngParm(double a, double b, double c, double d, double e);
+double sfDefPrim(double k, double b);
+double sfSetBlkAxisPois(double b, double p, double r);
+double sfLinkBlk(double l, double b, double x);
+double sfSetBlkFaceVal(double b, double g);
+double sfLocateArms(double b);
+double sfSetMoveParm(double a, double x, double y, double z);
+double sfRbMoveBlock2(double b, double s);
+double sfRbMoveParm(double a, double b, double c, double d, double e, double f, double g);
+double sfMoveBlkByName(double n, double m, double s);
+double sfBlkPairMove(double n, double m, double x, double d);
+double sfBlkCenter(double n);
+double sfBlkCenter2(double n);
+double sfBlkVol(double b);
+double sfGetAxisXYZ(double b, double p, double o);
+double sfOrthoBlkAxis(double b, double p);
+double sfDistOfBlks(double n, double m);
+double sfFcCen(double n);
+double sfLkCen(double n, double m);
+double sfVerbTrue(double a, double b);
+double sfVerbFalse(double a, double x, double y, double z);
+
+// Faces.
+double sfFaceNormal(double f);
+double sfFaceRowVal(double f, double j);
+double sfFaceBlkNum(double f);
+double sfFaceRowPoi(double f, double v);
+double sfSetFaceRowPoi(double f, double i, double x, double y, double z);
+double sfFaceOrdInBlk(double f);
+double sfNthFaceOfBlk(double n, double k);
+double sfFaceCountOfBlk(double n);
+double sfCopyFaceVals();
+double sfResetFaceVals();
+double sfClearFaceFlags();
+double sfInitFaceBlkTable(double a, double b, double c);
+double sfSaveFaceRow(double f);
+double sfFaceRowCalc(double f, double d);
+double sfRestoreFaceRow(double f);
+double sfNodeToFaceRow(double f, double a, double b, double c);
+double sfAddFaceFromNodes(double a, double b, double c, double d, double e);
+double sfPoiFaceTest(double x, double y, double z, double f);   // also sets oifret
+double sfPoiNearFaceTest(double x, double y, double z, double f);
+double sfNewNodeTagged(double x, double y, double z, double f);
+
+// Nodes.
+double sfNodeX(double n);
+double sfNodeY(double n);
+double sfNodeZ(double n);
+double sfNewNode(double x, double y, double z);
+double sfPerpFoot(double a, double b, double c);
+double sfNodeDist(double a, double b);
+double sfNodeCloserThan(double a, double b, double c, double d);
+double sfNodeSideTest(double a, double b, double c, double d);
+double sfBlkNodeRec(double f, double a, double b);
+double sfFacePlane(double a);
+double sfRbconvxyz(double n);
+
+// The matrix rbe.
+double sfApndMatrix(double r);
+double sfAryToRbe(double r);
+double sfRbeAxToAx(double r);
+
+// Drawing and timing.
+double sfCLRW(double w);
+double sfDrawAllPlanesWin(double w);
+double sfDrawBlkAxisCrosses(double w, double b);
+double sfSetWinView(double w, double a, double b, double c, double d, double e, double f);
+// The pause of captioned steps: int(n) x 10,000 empty turns, spent by the
+// system's one clock (Delay, which tests set to zero through DelayHook). A
+// count that is 0 or negative as a signed number does not wait. Gives int(n).
+double sfDelay(double n);
