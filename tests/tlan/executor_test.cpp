@@ -1,5 +1,8 @@
 // The executor's frame, the fixed words and the rows of the primitives on
 // numbers, variables, words and settings.
+#include <set>
+
+#include "tlan/primitives/primitives.h"
 #include "tlan_fixture.h"
 
 using ExecutorTest = TLanTest;
@@ -25,7 +28,7 @@ TEST_F(ExecutorTest, PrimitivesNotBuiltYetSaySo) {
   UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim350 )");
   EXPECT_NEAR(RunNum(v), 5, 1e-9);
   EXPECT_TRUE(Traced("NotYetAvailable.Primitive=600"));
-  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=350"));
+  EXPECT_TRUE(Traced("NotYetAvailable.NodeZ=350"));
   EXPECT_EQ(PVUseI[600], 1u);
 }
 
@@ -138,4 +141,60 @@ TEST_F(ExecutorTest, PrintingRows) {
   Run(v);
   EXPECT_TRUE(Drawn(" alpha"));
   EXPECT_TRUE(Drawn(" 2.500000"));
+}
+
+// The table of primitives: row n holds the number n, from 0 without a gap,
+// and every row has a name of its own that can stand in a message.
+TEST_F(ExecutorTest, ThePrimitiveTableIsWhole) {
+  ASSERT_GE(PrimRowCount, 300u);
+  std::set<std::string> names;
+  for (UL n = 0; n < PrimRowCount; n++) {
+    const PrimRow& r = PrimRows[n];
+    EXPECT_EQ(r.number, n);
+    ASSERT_NE(r.name, nullptr) << n;
+    std::string name = r.name;
+    EXPECT_FALSE(name.empty()) << n;
+    for (char ch : name) EXPECT_TRUE(isalnum((unsigned char)ch)) << n << " " << name;
+    EXPECT_TRUE(names.insert(name).second) << "named twice: " << name;
+    if (n < 300) EXPECT_NE(r.run, nullptr) << n << " " << name;
+  }
+  EXPECT_EQ(PrimRowOf(PrimRowCount), nullptr);
+  EXPECT_EQ(PrimRowOf(0xFFFFFFFFu), nullptr);
+  EXPECT_EQ(PrimRowOf(2)->fetch, PrimFetch::Keep);  // setq reads its words as written
+}
+
+// A row that is declared but not built names itself, fetches and releases its
+// arguments and leaves the statement's result as it was.
+TEST_F(ExecutorTest, DeclaredRowsNotBuiltSayTheirNames) {
+  UL verb = ListOf({W("later")});
+  for (UL n = 0; n < PrimRowCount; n++) {
+    if (PrimRows[n].run != nullptr) continue;
+    TraceOpen();
+    UL a = Num(1), b = Num(2);
+    UL live = LiveCells();
+    UL ring = ListOf({a, b});
+    ResultRegister = 4321;
+    ExecuteBuiltinVerb(2, tp[verb], n, ring, 0);
+    std::string said = std::string("NotYetAvailable.") + PrimRows[n].name + "=" + std::to_string(n);
+    EXPECT_TRUE(Traced(said)) << said;
+    EXPECT_EQ(ResultRegister, 4321u) << n;
+    EXPECT_EQ(LiveCells(), live) << "argument ring of " << n << " not released";
+    EXPECT_EQ(PVUseI[n], 1u) << n;
+  }
+}
+
+// Every built row, given arguments that are no cells, words or rings of use
+// (0, a code past the store, a negative number, a plain word), gives some
+// result without touching memory outside the store.
+TEST_F(ExecutorTest, EveryRowBearsBadArguments) {
+  UL verb = ListOf({W("anyrow")});
+  const double kBad[] = {0, -1, 6.5e6, 4294967295.0, 1e300};
+  for (UL n = 1; n < PrimRowCount; n++) {
+    if (PrimRows[n].run == nullptr) continue;
+    for (double x : kBad) {
+      UL ring = ListOf({Num(x), Num(x), Num(x), Num(x), Num(x), W("plainword")});
+      ExecuteBuiltinVerb(2, tp[verb], n, ring, 0);
+    }
+  }
+  EXPECT_EQ(tc[tp[verb]], W("anyrow"));
 }

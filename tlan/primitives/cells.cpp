@@ -85,7 +85,7 @@ static bool Ary2TrpLinkOk(UL c) {
 }
 
 // Rows 11 and 160: (a0, a1, v) for each value of the run.
-static void StoreRun(bool noLinks) {
+static void StoreRunOf(bool noLinks) {
   to = ArgC(0);
   ta = ArgC(1);
   for (int k = 2; k < 18 && ArgSlots[k] != 0; k++) {
@@ -111,8 +111,8 @@ static void KeepAnsRings() {
   u3h = u5h = 0;
 }
 
-// Row 14: the query with one open place over lists.: the query with one open place over lists.
-static void QueryOnePlace() {
+// Row 14: the query with one open place over lists.
+void PvQueryOnePlace(const PrimCall&) {
   to = ArgC(0);
   ta = ArgC(1);
   tv = ArgC(2);
@@ -141,332 +141,429 @@ static void QueryOnePlace() {
   SetCode(u1h);
 }
 
-static bool IsCellRow(UL p) {
-  switch (p) {
-    case 11: case 12: case 14: case 28: case 32: case 33: case 34: case 35: case 36: case 37:
-    case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47:
-    case 49: case 50: case 51: case 52: case 53: case 55: case 65: case 66: case 67: case 70:
-    case 71: case 72: case 73: case 74: case 75: case 76: case 81: case 82: case 83: case 84:
-    case 85: case 86: case 87: case 88: case 98: case 99: case 100: case 102: case 110: case 111:
-    case 113: case 114: case 116: case 117: case 118: case 119: case 120: case 121: case 122:
-    case 123: case 125: case 126: case 127: case 128: case 129: case 130: case 131: case 132:
-    case 133: case 144: case 151: case 152: case 155: case 156: case 158: case 159: case 160:
-    case 174: case 175:
-      return true;
-  }
-  return false;
+// ---------------------------------------------------------------------------
+// Cells.
+
+void PvTzmx(const PrimCall&) { SetCode(tzmx); }
+void PvLinkOf(const PrimCall&) { SetAnsCode(CellArgOk(ArgC(0)) ? tp[ArgC(0)] : 0); }
+void PvValOf(const PrimCall&) { SetAnsCode(CellArgOk(ArgC(0)) ? tc[ArgC(0)] : 0); }
+
+void PvPairOf(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a) && LinkOk(tp[a]))
+    SetAnsNumber(NumberToDouble(tc[a], tc[tp[a]]));
+  else
+    SetAnsNumber(0);
 }
 
-int RunCellPrimitive(UL prim, UL ring) {
-  if (!IsCellRow(prim)) return 0;
-  if (prim == 11 || prim == 160)
-    FetchArgCodes(ring);
-  else
-    FetchArgs(ring);
+void PvSetVal(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a)) {
+    AtrLinkTouched(a);
+    tc[a] = b;
+  }
+  SetAnsCode(b);
+}
+
+void PvSetPair(const PrimCall&) {
+  UL a = ArgC(0);
+  double x = ArgX(1);
+  if (CellArgOk(a) && LinkOk(tp[a]) && te[tp[a]] != TeFree) {
+    DoubleToNumber(x);
+    AtrLinkTouched(a);
+    AtrLinkTouched(tp[a]);
+    tc[a] = NumMant;
+    tc[tp[a]] = NumExp;
+  }
+  SetAnsNumber(x);
+}
+
+void PvIsEmptyRing(const PrimCall&) { SetTest(CellArgOk(ArgC(0)) ? tp[ArgC(0)] == ArgC(0) : false); }
+void PvPrevCell(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? PrevCell(ArgC(0)) : 0); }
+void PvCellType(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? (te[ArgC(0)] & 0x1FF) : 0); }
+
+void PvGetCellS(const PrimCall&) {
+  UL a = ArgC(0);
+  if (!CellArgOk(a)) {
+    SetNumber(0);
+    return;
+  }
+  tb = a;
+  GetCellS();
+  SetNumber(tbs);
+}
+
+void PvGetCellF(const PrimCall&) {
+  UL a = ArgC(0);
+  if (!CellArgOk(a)) {
+    SetNumber(0);
+    return;
+  }
+  tb = a;
+  GetCellF();
+  SetNumber(tbf);
+}
+
+// Rows 129 to 131: the next cell of a class after the cell a1, before a0.
+static void NextCellRow(UL (*next)(UL, UL)) {
+  UL a = ArgC(0), b = ArgC(1);
+  UL r = 0;
+  if (a != 0 && b != 0 && CellArgOk(b) && iCellInRange(a, "CellArg")) r = next(b, a);
+  SetNumber(r);
+}
+
+void PvNextVal(const PrimCall&) { NextCellRow(NextVal); }
+void PvNextAtrCell(const PrimCall&) { NextCellRow(NextAtrCell); }
+void PvNextTeBit6Cell(const PrimCall&) { NextCellRow(NextTeBit6Cell); }
+
+// ---------------------------------------------------------------------------
+// New object rings, deletion and clearing.
+
+void PvoValiDelRing(const PrimCall&) {
+  if (CellArgOk(ArgC(0))) oValiDelRing(ArgC(0));
+  SetCode(1);
+}
+
+void Pvonew2(const PrimCall&) { SetAnsCode(onew2()); }
+
+void PvClearRing(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) ClearRing(a);
+  SetNumber(a);
+}
+
+// Rows 81 to 88: the newest to the eighth newest new object.
+void PvNewObjHis(const PrimCall& call) { SetAnsCode(NewObjHis[call.prim - 81]); }
+
+void PvonewUnlisted(const PrimCall&) { SetCode(onewUnlisted()); }
+
+void PvDelWordArround(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) DelWordArround(a);
+  SetNumber(a);
+}
+
+void PvDelWordArroundN(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) DelWordArroundN(a);
+  SetNumber(a);
+}
+
+void PvDelByObjAtrN(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) DelByObjAtrN(a, b);
+  SetNumber(1);
+}
+
+// ---------------------------------------------------------------------------
+// Rings used as lists.
+
+void PvCpyAry(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) CpyAry(a, b);
+  SetAnsCode(b);
+}
+
+void PvApA(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) ApA(a, b);
+  SetAnsCode(b);
+}
+
+void PvSameAry(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  SetTest(CellArgOk(a) && CellArgOk(b) && SameAry(a, b));
+}
+
+void PvIsSubAry(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  SetTest(CellArgOk(a) && CellArgOk(b) && IsSubAry(a, b));
+}
+
+// Rows 42 to 44: a2 is emptied and gets the values of a set operation.
+static void SetOpRow(void (*op)(UL, UL, UL)) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
-  switch (prim) {
-    // Cells.
-    case 28: SetCode(tzmx); break;
-    case 33: SetAnsCode(CellArgOk(a) ? tp[a] : 0); break;
-    case 34: SetAnsCode(CellArgOk(a) ? tc[a] : 0); break;
-    case 35:
-      if (CellArgOk(a) && LinkOk(tp[a]))
-        SetAnsNumber(NumberToDouble(tc[a], tc[tp[a]]));
-      else
-        SetAnsNumber(0);
-      break;
-    case 36:
-      if (CellArgOk(a)) {
-        AtrLinkTouched(a);
-        tc[a] = b;
-      }
-      SetAnsCode(b);
-      break;
-    case 37: {
-      double x = ArgX(1);
-      if (CellArgOk(a) && LinkOk(tp[a]) && te[tp[a]] != TeFree) {
-        DoubleToNumber(x);
-        AtrLinkTouched(a);
-        AtrLinkTouched(tp[a]);
-        tc[a] = NumMant;
-        tc[tp[a]] = NumExp;
-      }
-      SetAnsNumber(x);
-      break;
-    }
-    case 98: SetTest(CellArgOk(a) ? tp[a] == a : false); break;
-    case 118: SetNumber(CellArgOk(a) ? PrevCell(a) : 0); break;
-    case 125: SetNumber(CellArgOk(a) ? (te[a] & 0x1FF) : 0); break;
-    case 126:
-      if (CellArgOk(a)) {
-        tb = a;
-        GetCellS();
-        SetNumber(tbs);
-      } else {
-        SetNumber(0);
-      }
-      break;
-    case 127:
-      if (CellArgOk(a)) {
-        tb = a;
-        GetCellF();
-        SetNumber(tbf);
-      } else {
-        SetNumber(0);
-      }
-      break;
-    case 129: case 130: case 131: {
-      UL r = 0;
-      if (a != 0 && b != 0 && CellArgOk(b) && iCellInRange(a, "CellArg")) {
-        r = prim == 129 ? NextVal(b, a) : prim == 130 ? NextAtrCell(b, a) : NextTeBit6Cell(b, a);
-      }
-      SetNumber(r);
-      break;
-    }
+  if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) {
+    ClearRing(c);
+    op(a, b, c);
+  }
+  SetAnsCode(c);
+}
 
-    // New object rings, deletion and clearing.
-    case 32:
-      if (CellArgOk(a)) oValiDelRing(a);
-      SetCode(1);
-      break;
-    case 53: SetAnsCode(onew2()); break;
-    case 75:
-      if (CellArgOk(a)) ClearRing(a);
-      SetNumber(a);
-      break;
-    case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
-      SetAnsCode(NewObjHis[prim - 81]);
-      break;
-    case 144: SetCode(onewUnlisted()); break;
-    case 151:
-      if (CellArgOk(a)) DelWordArround(a);
-      SetNumber(a);
-      break;
-    case 152:
-      if (CellArgOk(a)) DelWordArroundN(a);
-      SetNumber(a);
-      break;
-    case 155:
-      if (CellArgOk(a) && CellArgOk(b)) DelByObjAtrN(a, b);
-      SetNumber(1);
-      break;
+void PvAndAry(const PrimCall&) { SetOpRow(AndAry); }
+void PvOrAry(const PrimCall&) { SetOpRow(OrAry); }
+void PvDiffAry(const PrimCall&) { SetOpRow(DiffAry); }
 
-    // Rings used as lists.
-    case 38:
-      if (CellArgOk(a) && CellArgOk(b)) CpyAry(a, b);
-      SetAnsCode(b);
-      break;
-    case 39:
-      if (CellArgOk(a) && CellArgOk(b)) ApA(a, b);
-      SetAnsCode(b);
-      break;
-    case 40: SetTest(CellArgOk(a) && CellArgOk(b) && SameAry(a, b)); break;
-    case 41: SetTest(CellArgOk(a) && CellArgOk(b) && IsSubAry(a, b)); break;
-    case 42: case 43: case 44:
-      if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) {
-        ClearRing(c);
-        if (prim == 42) AndAry(a, b, c);
-        else if (prim == 43) OrAry(a, b, c);
-        else DiffAry(a, b, c);
-      }
-      SetAnsCode(c);
-      break;
-    case 49: SetTest(CellArgOk(b) && IsInAry(a, b)); break;
-    case 50:
-      if (CellArgOk(b)) DelValInAry(a, b);
-      SetAnsCode(b);
-      break;
-    case 51:
-      if (CellArgOk(b)) AppendToRing(a, b);
-      SetAnsCode(b);
-      break;
-    case 52:
-      if (CellArgOk(a)) InvtAry(a);
-      SetAnsCode(a);
-      break;
-    case 55:
-      if (CellArgOk(a)) DelDuplVals(a);
-      SetAnsCode(a);
-      break;
-    case 110:
-      if (CellArgOk(a)) {
-        UL x = tp[a];
-        for (LoopGuard g; x != a && LinkOk(x) && !g.Looped(x); x = tp[x]) {
-        }
-      }
-      SetNumber(a);
-      break;
-    case 111: SetTest(a != 0 && a < DDTC && IsListRing(a)); break;
-    case 113:
-      if (CellArgOk(a) && CellArgOk(b)) CpyValsAfter(a, b);
-      SetAnsCode(b);
-      break;
-    case 114:
-      if (CellArgOk(b)) InsertAfter(b, a);
-      SetAnsCode(b);
-      break;
-    case 116: SetNumber(CellArgOk(a) ? RingLen(a) : 0); break;
-    case 117: SetNumber(CellArgOk(a) ? FindValCell(b, a) : 0); break;
-    case 119: case 120: case 121: {
-      UL p = (b != 0 && CellArgOk(b)) ? PrevCell(b) : 0;
-      if (p != 0) {
-        if (prim == 119) {
-          InsertAfter(p, a);
-        } else if (prim == 120) {
-          if (CellArgOk(a)) InsertValsAfter(a, p);
-        } else {
-          tb = p;
-          ter();
-        }
-      }
-      SetNumber(prim == 120 ? 1 : a);
-      break;
-    }
-    case 122: SetNumber(CellArgOk(a) && IsClosedRing(a) ? 1 : 0); break;
-    case 123: SetNumber(a == 0 || (a < DDTC && IsListRing(a)) ? 0 : 1); break;
-    case 132: case 133:
-      if (a != 0 && b != 0 && CellArgOk(a) && CellArgOk(b)) {
-        if (prim == 132) AtrsToAry(a, b);
-        else AtrValsToAry(a, b);
-        SetNumber(b);
-      } else {
-        SetNumber(0);
-      }
-      break;
-    case 174: SetCode(CellArgOk(a) ? CountVal(a, b) : 0); break;
-    case 175:
-      if (CellArgOk(a) && CellArgOk(b)) FillPlaces(a, b, c);
-      SetCode(b);
-      break;
+void PvIsInAry(const PrimCall&) { SetTest(CellArgOk(ArgC(1)) && IsInAry(ArgC(0), ArgC(1))); }
 
-    // The answer rings of the last query.
-    case 47: case 128: SetAnsCode(u1h); break;
-    case 76: SetAnsCode(u2h); break;
-    case 70: SetNumber(AnsCellOf(a)); break;
-    case 71: case 72:
-      if (CellArgOk(a)) {
-        if (prim == 71) CpyAnsCodes(a);
-        else CpyAnsCells(a);
-      }
-      SetNumber(a);
-      break;
-    case 73: case 74:
-      if (CellArgOk(a)) {
-        if (prim == 73) SetAnsCodes(a);
-        else SetAnsCells(a);
-      }
-      SetNumber(prim == 73 ? u1h : u2h);
-      break;
-    case 99: SetTest(!LiveRing(u1h) || tp[u1h] == u1h); break;
-    case 100: {
-      UL f = (LiveRing(u1h) && LinkOk(tp[u1h]) && tp[u1h] != u1h) ? tc[tp[u1h]] : 0;
-      SetNumber(f);
-      break;
-    }
-    case 156:
-      if (CellArgOk(a) && LiveRing(u2h)) CpyAry(u2h, a);
-      SetAnsCode(a);
-      break;
+void PvDelValInAry(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(b)) DelValInAry(a, b);
+  SetAnsCode(b);
+}
 
-    // Triples and queries.
-    case 11: StoreRun(false); break;
-    case 160: StoreRun(true); break;
-    case 12:
-      to = a, ta = b, tv = c;
-      VarOperandsToCodes();
-      SetTrpLinkMode();
-      tkw0();
-      VLinkSw = ALinkSw = 1;
-      SetCode(tv);
-      break;
-    case 14: QueryOnePlace(); break;
-    case 45:
-      if (CellArgOk(a)) {
-        UL x = tp[a];
-        for (LoopGuard g; x != a && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
-          to = b, ta = c, tv = tc[x];
-          SetTrpLinkMode();
-          VLinkSw = ALinkSw = 0;
-          StoreTriple();
-        }
-      }
-      VLinkSw = ALinkSw = 1;
-      SetAnsCode(b);
-      break;
-    case 46:
-      if (CellArgOk(c)) {
-        OwnQueries own;
-        to = a, ta = b;
-        SetTrpLinkMode();
-        VLinkSw = ALinkSw = 0;
-        tq3();
-        UL p = c;
-        if (LiveRing(u1h)) {
-          UL x = tp[u1h];
-          for (LoopGuard g; x != u1h && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
-            if (!InsertAfter(p, tc[x])) break;
-            p = tp[p];
-          }
-        }
-        FreeTq3Rings();
-      }
-      VLinkSw = ALinkSw = 1;
-      SetAnsCode(c);
-      break;
-    case 65:
-      StoreTripleBoth(a, b, c, ArgC(3), ArgC(4));
-      VLinkSw = ALinkSw = 1;
-      SetCode(ArgC(4));
-      break;
-    case 66:
-      DelTripleStmts(a, b, c, ArgC(3), ArgC(4));
-      VLinkSw = ALinkSw = 1;
-      SetCode(ArgC(4));
-      break;
-    case 67:
-      // a query that could not make its rings leaves the old ones, which
-      // are not registered a second time
-      if (QueryToRings(a, b, c, ArgC(3), ArgC(4)) != 0) {
-        KeepAnsRings();
-        SetCode(u1h);
-      } else {
-        SetCode(0);
-      }
-      VLinkSw = ALinkSw = 1;
-      break;
-    case 102:
-      to = a, ta = b, tv = c;
-      VarOperandsToCodes();
-      SetTrpLinkMode();
-      VLinkSw = ALinkSw = 0;
-      if (!(ta != CdSeq && tv == CdSemi)) StoreTriple();
-      VLinkSw = ALinkSw = 1;
-      SetCode(tv);
-      break;
-    case 158:
-      if (CellArgOk(a)) AppendToRing(a, RingNumAtrs);
-      VLinkSw = ALinkSw = 1;
-      SetAnsCode(RingNumAtrs);
-      break;
-    case 159: {
-      UL keep = ResultRegister;
-      to = a, ta = b, tv = c;
-      VarOperandsToCodes();
-      SetTrpLinkMode();
-      UL r = keep;
-      if (to == CdQue) {
-        OwnQueries own;
-        r = otq1easyret0();
-      } else if (ta == CdQue) {
-        r = 0;
-      } else if (tv == CdQue) {
-        OwnQueries own;
-        r = otq3FirstVal();
-      }
-      VLinkSw = ALinkSw = 1;
-      SetCode(r);
-      break;
+void PvAppendToRing(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(b)) AppendToRing(a, b);
+  SetAnsCode(b);
+}
+
+void PvInvtAry(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) InvtAry(a);
+  SetAnsCode(a);
+}
+
+void PvDelDuplVals(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) DelDuplVals(a);
+  SetAnsCode(a);
+}
+
+void PvWalkRing(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) {
+    UL x = tp[a];
+    for (LoopGuard g; x != a && LinkOk(x) && !g.Looped(x); x = tp[x]) {
     }
   }
-  return 1;
+  SetNumber(a);
+}
+
+void PvIsListRing(const PrimCall&) {
+  UL a = ArgC(0);
+  SetTest(a != 0 && a < DDTC && IsListRing(a));
+}
+
+void PvCpyValsAfter(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) CpyValsAfter(a, b);
+  SetAnsCode(b);
+}
+
+void PvInsertAfter(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(b)) InsertAfter(b, a);
+  SetAnsCode(b);
+}
+
+void PvRingLen(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? RingLen(ArgC(0)) : 0); }
+void PvFindValCell(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? FindValCell(ArgC(1), ArgC(0)) : 0); }
+
+// Rows 119 to 121 work in front of the cell a1: on the cell before it, when
+// that is found.
+static UL CellBeforeArg() {
+  UL b = ArgC(1);
+  return (b != 0 && CellArgOk(b)) ? PrevCell(b) : 0;
+}
+
+void PvInsertBefore(const PrimCall&) {
+  UL a = ArgC(0);
+  if (UL p = CellBeforeArg()) InsertAfter(p, a);
+  SetNumber(a);
+}
+
+void PvInsertValsBefore(const PrimCall&) {
+  UL a = ArgC(0);
+  if (UL p = CellBeforeArg()) {
+    if (CellArgOk(a)) InsertValsAfter(a, p);
+  }
+  SetNumber(1);
+}
+
+void PvDelCellAt(const PrimCall&) {
+  UL a = ArgC(0);
+  if (UL p = CellBeforeArg()) {
+    tb = p;
+    ter();
+  }
+  SetNumber(a);
+}
+
+void PvIsClosedRing(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) && IsClosedRing(ArgC(0)) ? 1 : 0); }
+
+void PvNotListRing(const PrimCall&) {
+  UL a = ArgC(0);
+  SetNumber(a == 0 || (a < DDTC && IsListRing(a)) ? 0 : 1);
+}
+
+// Rows 132 and 133: the object's attributes (and first values) into the ring.
+static void AtrsRow(void (*fill)(UL, UL)) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (a != 0 && b != 0 && CellArgOk(a) && CellArgOk(b)) {
+    fill(a, b);
+    SetNumber(b);
+  } else {
+    SetNumber(0);
+  }
+}
+
+void PvAtrsToAry(const PrimCall&) { AtrsRow(AtrsToAry); }
+void PvAtrValsToAry(const PrimCall&) { AtrsRow(AtrValsToAry); }
+
+void PvCountVal(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  SetCode(CellArgOk(a) ? CountVal(a, b) : 0);
+}
+
+void PvFillPlaces(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
+  if (CellArgOk(a) && CellArgOk(b)) FillPlaces(a, b, c);
+  SetCode(b);
+}
+
+// ---------------------------------------------------------------------------
+// The answer rings of the last query.
+
+void PvAnsCodes(const PrimCall&) { SetAnsCode(u1h); }
+void PvAnsCells(const PrimCall&) { SetAnsCode(u2h); }
+void PvAnsCellOf(const PrimCall&) { SetNumber(AnsCellOf(ArgC(0))); }
+
+void PvCpyAnsCodes(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) CpyAnsCodes(a);
+  SetNumber(a);
+}
+
+void PvCpyAnsCells(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) CpyAnsCells(a);
+  SetNumber(a);
+}
+
+void PvSetAnsCodes(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) SetAnsCodes(a);
+  SetNumber(u1h);
+}
+
+void PvSetAnsCells(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) SetAnsCells(a);
+  SetNumber(u2h);
+}
+
+void PvNoAnswers(const PrimCall&) { SetTest(!LiveRing(u1h) || tp[u1h] == u1h); }
+
+void PvFirstAnsCode(const PrimCall&) {
+  UL f = (LiveRing(u1h) && LinkOk(tp[u1h]) && tp[u1h] != u1h) ? tc[tp[u1h]] : 0;
+  SetNumber(f);
+}
+
+void PvAnsCellsToAry(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a) && LiveRing(u2h)) CpyAry(u2h, a);
+  SetAnsCode(a);
+}
+
+// ---------------------------------------------------------------------------
+// Triples and queries. Every row leaves both back-link switches on.
+
+void PvStoreRun(const PrimCall&) { StoreRunOf(false); }
+void PvStoreRunNoLinks(const PrimCall&) { StoreRunOf(true); }
+
+void PvDelTriple(const PrimCall&) {
+  to = ArgC(0), ta = ArgC(1), tv = ArgC(2);
+  VarOperandsToCodes();
+  SetTrpLinkMode();
+  tkw0();
+  VLinkSw = ALinkSw = 1;
+  SetCode(tv);
+}
+
+void PvAry2Trp(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
+  if (CellArgOk(a)) {
+    UL x = tp[a];
+    for (LoopGuard g; x != a && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
+      to = b, ta = c, tv = tc[x];
+      SetTrpLinkMode();
+      VLinkSw = ALinkSw = 0;
+      StoreTriple();
+    }
+  }
+  VLinkSw = ALinkSw = 1;
+  SetAnsCode(b);
+}
+
+void PvTrp2Ary(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
+  if (CellArgOk(c)) {
+    OwnQueries own;
+    to = a, ta = b;
+    SetTrpLinkMode();
+    VLinkSw = ALinkSw = 0;
+    tq3();
+    UL p = c;
+    if (LiveRing(u1h)) {
+      UL x = tp[u1h];
+      for (LoopGuard g; x != u1h && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
+        if (!InsertAfter(p, tc[x])) break;
+        p = tp[p];
+      }
+    }
+    FreeTq3Rings();
+  }
+  VLinkSw = ALinkSw = 1;
+  SetAnsCode(c);
+}
+
+void PvStoreTripleBoth(const PrimCall&) {
+  StoreTripleBoth(ArgC(0), ArgC(1), ArgC(2), ArgC(3), ArgC(4));
+  VLinkSw = ALinkSw = 1;
+  SetCode(ArgC(4));
+}
+
+void PvDelTripleStmts(const PrimCall&) {
+  DelTripleStmts(ArgC(0), ArgC(1), ArgC(2), ArgC(3), ArgC(4));
+  VLinkSw = ALinkSw = 1;
+  SetCode(ArgC(4));
+}
+
+void PvQueryToRings(const PrimCall&) {
+  // a query that could not make its rings leaves the old ones, which are not
+  // registered a second time
+  if (QueryToRings(ArgC(0), ArgC(1), ArgC(2), ArgC(3), ArgC(4)) != 0) {
+    KeepAnsRings();
+    SetCode(u1h);
+  } else {
+    SetCode(0);
+  }
+  VLinkSw = ALinkSw = 1;
+}
+
+void PvStoreTripleNoLinks(const PrimCall&) {
+  to = ArgC(0), ta = ArgC(1), tv = ArgC(2);
+  VarOperandsToCodes();
+  SetTrpLinkMode();
+  VLinkSw = ALinkSw = 0;
+  if (!(ta != CdSeq && tv == CdSemi)) StoreTriple();
+  VLinkSw = ALinkSw = 1;
+  SetCode(tv);
+}
+
+void PvAddNumericAtr(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) AppendToRing(a, RingNumAtrs);
+  VLinkSw = ALinkSw = 1;
+  SetAnsCode(RingNumAtrs);
+}
+
+void PvQueryFirst(const PrimCall&) {
+  UL keep = ResultRegister;
+  to = ArgC(0), ta = ArgC(1), tv = ArgC(2);
+  VarOperandsToCodes();
+  SetTrpLinkMode();
+  UL r = keep;
+  if (to == CdQue) {
+    OwnQueries own;
+    r = otq1easyret0();
+  } else if (ta == CdQue) {
+    r = 0;
+  } else if (tv == CdQue) {
+    OwnQueries own;
+    r = otq3FirstVal();
+  }
+  VLinkSw = ALinkSw = 1;
+  SetCode(r);
 }

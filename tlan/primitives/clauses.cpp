@@ -1,72 +1,68 @@
 // Built-in primitives 176 to 227: list walks, clauses and case frames. Each
-// row fetches its arguments, calls one worker and gives its value as a code
-// (the truth tests as a code test).
+// row calls one worker with its arguments in order and gives its value as a
+// code (the truth tests as a code test).
 #include "tlan/primitives/primitives.h"
 
-int RunClausePrimitive(UL prim, UL ring) {
-  if (prim < 176 || prim > 227) return 0;
-  FetchArgs(ring);
-  UL a = ArgC(0), b = ArgC(1), c = ArgC(2), d = ArgC(3), e = ArgC(4);
-  switch (prim) {
-    case 176: SetCode(CpyRunUntil(a, b, c, d)); break;
-    case 177: SetCode(NthVal(a, b)); break;
-    case 178: SetCode(MatchParen(a, b)); break;
-    case 179: SetCode(CellBeforeOpen(a, b)); break;
-    case 180: SetCode(ElemEnd(a, b)); break;
-    case 181: SetCode(FindVerbClause(a, b, c)); break;
-    case 182: SetCodeTest(IsCrVerb(a)); break;
-    case 183: SetCodeTest(IsCpNode(a)); break;
-    case 184: SetCodeTest(IsCvaNode(a)); break;
-    case 185: SetCode(CellBeforeClause(a, b)); break;
-    case 186: SetCode(OpenParenOf(a, b)); break;
-    case 187: SetCode(LastCell(a)); break;
-    case 188: SetCode(CdOpen); break;
-    case 189: SetCode(CdClose); break;
-    case 190: SetCode(NextElem(a, b)); break;
-    case 191: SetCodeTest(IsVerbClause(a, b)); break;
-    case 192:
-      oifret = (UL)CvaOrder(a, b);
-      ResultRegister = oifret;
-      break;
-    case 193:
-      to = a, ta = b, tv = c;
-      SetCodeTest(IsTriple() != 0);
-      break;
-    case 194: SetCode(SubListEnd(a, b)); break;
-    case 195: SetCode(OuterClauseOf(a, b)); break;
-    case 196: SetCode(ListEnd(a, b)); break;
-    case 197:
-    case 199: SetCode(ClauseOpenAfter(a, b)); break;
-    case 198: SetCode(MatchParen(a, b)); break;
-    case 200: SetCode(OpenParenAfter(a, b)); break;
-    case 201: SetCode(OpenParenBefore(a, b)); break;
-    case 202: SetCode(NthElem(a, b, c)); break;
-    case 203: SetCode(ElemPos(a, b, c)); break;
-    case 204: SetCode(CaseArgNum(a, b)); break;
-    case 205: SetCode(CaseNameOfArg(a, b)); break;
-    case 206: SetCode(Append4ToRing(a, b, c, d, e)); break;
-    case 207:
-    case 208:
-    case 209:
-    case 210: SetCode(ValAfter(a, (int)(prim - 206))); break;
-    case 211: SetCode(SetqValueEnd(a, b)); break;
-    case 212: SetCode(FindSetqDef(a, b)); break;
-    case 213: SetCodeTest(IsCpNodeWord(a)); break;
-    case 214: SetCode(InnerListStart(a, b)); break;
-    case 215: SetCodeTest(IsFollowedBySetq(a, b)); break;
-    case 216: SetCode(CollectArgValueEnds(a, b, c, d)); break;
-    case 217: SetCode(CollectClauseLasts(a, b, c, d)); break;
-    case 218: SetCode(LastElemFrom(a, b)); break;
-    case 219: SetCode(NextCellWithVal(a, b, c)); break;
-    case 220: SetCode(ClauseElems(a, b, c)); break;
-    case 221: SetCode(CaseExample(a, b)); break;
-    case 222: SetCode(FuncItselfOwner(a)); break;
-    case 223: SetCode(FuncItselfOf(a)); break;
-    case 224: SetCodeTest(DelFirstCells(a, b)); break;
-    case 225: SetCode(CellAfter2(a, b)); break;
-    case 226: SetCode(FirstSubListEnd(a, b)); break;
-    case 227: SetCode(PrevCellIn(a, b)); break;
-    default: return 0;
-  }
-  return 1;
+static inline UL A0() { return ArgC(0); }
+static inline UL A1() { return ArgC(1); }
+static inline UL A2() { return ArgC(2); }
+static inline UL A3() { return ArgC(3); }
+
+void PvCpyRunUntil(const PrimCall&) { SetCode(CpyRunUntil(A0(), A1(), A2(), A3())); }
+void PvNthVal(const PrimCall&) { SetCode(NthVal(A0(), A1())); }
+void PvMatchParen(const PrimCall&) { SetCode(MatchParen(A0(), A1())); }
+void PvCellBeforeOpen(const PrimCall&) { SetCode(CellBeforeOpen(A0(), A1())); }
+void PvElemEnd(const PrimCall&) { SetCode(ElemEnd(A0(), A1())); }
+void PvFindVerbClause(const PrimCall&) { SetCode(FindVerbClause(A0(), A1(), A2())); }
+void PvIsCrVerb(const PrimCall&) { SetCodeTest(IsCrVerb(A0())); }
+void PvIsCpNode(const PrimCall&) { SetCodeTest(IsCpNode(A0())); }
+void PvIsCvaNode(const PrimCall&) { SetCodeTest(IsCvaNode(A0())); }
+void PvCellBeforeClause(const PrimCall&) { SetCode(CellBeforeClause(A0(), A1())); }
+void PvOpenParenOf(const PrimCall&) { SetCode(OpenParenOf(A0(), A1())); }
+void PvLastCell(const PrimCall&) { SetCode(LastCell(A0())); }
+void PvNextElem(const PrimCall&) { SetCode(NextElem(A0(), A1())); }
+void PvIsVerbClause(const PrimCall&) { SetCodeTest(IsVerbClause(A0(), A1())); }
+
+// Row 192: the order of two case-frame nodes, 0, 1 or 2, as a code test.
+void PvCvaOrder(const PrimCall&) {
+  oifret = (UL)CvaOrder(A0(), A1());
+  ResultRegister = oifret;
 }
+
+void PvIsTriple(const PrimCall&) {
+  to = A0(), ta = A1(), tv = A2();
+  SetCodeTest(IsTriple() != 0);
+}
+
+void PvSubListEnd(const PrimCall&) { SetCode(SubListEnd(A0(), A1())); }
+void PvOuterClauseOf(const PrimCall&) { SetCode(OuterClauseOf(A0(), A1())); }
+void PvListEnd(const PrimCall&) { SetCode(ListEnd(A0(), A1())); }
+void PvClauseOpenAfter(const PrimCall&) { SetCode(ClauseOpenAfter(A0(), A1())); }
+void PvOpenParenAfter(const PrimCall&) { SetCode(OpenParenAfter(A0(), A1())); }
+void PvOpenParenBefore(const PrimCall&) { SetCode(OpenParenBefore(A0(), A1())); }
+void PvNthElem(const PrimCall&) { SetCode(NthElem(A0(), A1(), A2())); }
+void PvElemPos(const PrimCall&) { SetCode(ElemPos(A0(), A1(), A2())); }
+void PvCaseArgNum(const PrimCall&) { SetCode(CaseArgNum(A0(), A1())); }
+void PvCaseNameOfArg(const PrimCall&) { SetCode(CaseNameOfArg(A0(), A1())); }
+void PvAppend4ToRing(const PrimCall&) { SetCode(Append4ToRing(A0(), A1(), A2(), A3(), ArgC(4))); }
+
+// Rows 207 to 210: the value of the first to the fourth cell after a0.
+void PvValAfter(const PrimCall& call) { SetCode(ValAfter(A0(), (int)(call.prim - 206))); }
+
+void PvSetqValueEnd(const PrimCall&) { SetCode(SetqValueEnd(A0(), A1())); }
+void PvFindSetqDef(const PrimCall&) { SetCode(FindSetqDef(A0(), A1())); }
+void PvIsCpNodeWord(const PrimCall&) { SetCodeTest(IsCpNodeWord(A0())); }
+void PvInnerListStart(const PrimCall&) { SetCode(InnerListStart(A0(), A1())); }
+void PvIsFollowedBySetq(const PrimCall&) { SetCodeTest(IsFollowedBySetq(A0(), A1())); }
+void PvCollectArgValueEnds(const PrimCall&) { SetCode(CollectArgValueEnds(A0(), A1(), A2(), A3())); }
+void PvCollectClauseLasts(const PrimCall&) { SetCode(CollectClauseLasts(A0(), A1(), A2(), A3())); }
+void PvLastElemFrom(const PrimCall&) { SetCode(LastElemFrom(A0(), A1())); }
+void PvNextCellWithVal(const PrimCall&) { SetCode(NextCellWithVal(A0(), A1(), A2())); }
+void PvClauseElems(const PrimCall&) { SetCode(ClauseElems(A0(), A1(), A2())); }
+void PvCaseExample(const PrimCall&) { SetCode(CaseExample(A0(), A1())); }
+void PvFuncItselfOwner(const PrimCall&) { SetCode(FuncItselfOwner(A0())); }
+void PvFuncItselfOf(const PrimCall&) { SetCode(FuncItselfOf(A0())); }
+void PvDelFirstCells(const PrimCall&) { SetCodeTest(DelFirstCells(A0(), A1())); }
+void PvCellAfter2(const PrimCall&) { SetCode(CellAfter2(A0(), A1())); }
+void PvFirstSubListEnd(const PrimCall&) { SetCode(FirstSubListEnd(A0(), A1())); }
+void PvPrevCellIn(const PrimCall&) { SetCode(PrevCellIn(A0(), A1())); }

@@ -2,12 +2,15 @@
 //
 // Seven fixed words run here by their codes ("varex", "varin", the 30 tag of
 // an embedded local variable, 68, "TRY", "RETRY", "EVAL"); every other
-// built-in verb runs by its primitive number. The executor owns the argument
-// ring from the call on and releases it exactly once on every path; the
-// statement's result is what it leaves in ResultRegister.
+// built-in verb runs by its primitive number, through the table made from
+// primitives.def: the number indexes the row, the row's fetch brings the
+// arguments into the slots and its routine runs. The executor owns the
+// argument ring from the call on and releases it exactly once on every path;
+// the statement's result is what it leaves in ResultRegister.
 //
-// Primitives whose rows reach subsystems that are not built yet say so
-// ("NotYetAvailable.Primitive=<n>") and leave the result as it was.
+// A row that is declared but not built says so ("NotYetAvailable.<name>=<n>")
+// and leaves the result as it was; a number past the table says
+// "NotYetAvailable.Primitive=<n>".
 #include "menus/menus.h"
 #include "tlan/primitives/primitives.h"
 
@@ -114,6 +117,28 @@ static void RunRetryEval(UL cell, UL mode) {
   }
 }
 
+// Rows 0 and 13 have no body: the arguments are fetched and released and
+// the result stays as it was.
+void PvNoBody(const PrimCall&) {}
+
+constexpr PrimRow PrimRows[] = {
+#define PRIM(n, name, fetch, fn) {n, #name, PrimFetch::fetch, fn},
+#define LATER(n, name) {n, #name, PrimFetch::Ord, nullptr},
+#include "tlan/primitives/primitives.def"
+#undef PRIM
+#undef LATER
+};
+const UL PrimRowCount = sizeof PrimRows / sizeof PrimRows[0];
+
+// The number indexes the table, so a row out of place would run for another
+// number: the build stops on it.
+static constexpr bool RowsInPlace() {
+  for (UL n = 0; n < sizeof PrimRows / sizeof PrimRows[0]; n++)
+    if (PrimRows[n].number != n) return false;
+  return true;
+}
+static_assert(RowsInPlace(), "primitives.def: a row is out of order or missing");
+
 void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
   if (cell == 0 || cell >= DDTC) {
     ErMsg("ErExeP-BadAdr");
@@ -161,29 +186,21 @@ void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
     default:
       break;
   }
-  if (prim == 0 || prim == 13) {
+  const PrimRow* row = PrimRowOf(prim);
+  if (row == nullptr) {
     FetchArgs(ring);
+    NotYetAvailable("Primitive", (long)prim);
     return;
   }
-  if (RunWordPrimitive(prim, cell, ring, prog)) return;
-  if (prim >= 228 && prim <= 233) {
-    // the nested runs of 229 and 231 to 233 leave the current stack and
-    // program as they found them; 229 and 231 go on after this statement
-    UL keepVel = ovel, keepPVc = oPVc;
-    RunVerbPrimitive(prim, cell, ring);
-    if (prim == 229 || prim >= 231) {
-      ovel = keepVel;
-      oPVc = keepPVc;
-    }
-    if (prim == 229 || prim == 231) NextStmtReg = NextVal(cell, oPVc);
+  switch (row->fetch) {
+    case PrimFetch::Ord: FetchArgs(ring); break;
+    case PrimFetch::Codes: FetchArgCodes(ring); break;
+    case PrimFetch::Keep: GAFTAR(ring); break;
+    case PrimFetch::None: break;
+  }
+  if (row->run == nullptr) {
+    NotYetAvailable(row->name, (long)prim);
     return;
   }
-  if (RunClausePrimitive(prim, ring)) return;
-  if (RunRingPrimitive(prim, ring)) return;
-  if (RunCellPrimitive(prim, ring)) return;
-  if (RunValuePrimitive(prim, ring)) return;
-  if (RunPointPrimitive(prim, ring)) return;
-  if (RunBlockPrimitive(prim, ring)) return;
-  FetchArgs(ring);
-  NotYetAvailable("Primitive", (long)prim);
+  row->run(PrimCall{prim, cell, ring, prog});
 }

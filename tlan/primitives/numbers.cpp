@@ -3,10 +3,10 @@
 // run time, print, and set the switches of the interpreter, the reader and
 // the backtracking.
 //
-// Most rows fetch their arguments into the slots, release them and then work
-// from the slots. Rows that need the argument word as written (a variable to
-// set, a word to declare) read it from the argument ring and release after
-// their work; 30, 31 and 91 do not fetch at all.
+// Most rows find their arguments fetched into the slots and the argument
+// ring released. Rows that need the argument word as written (a variable to
+// set, a word to declare) read it from the argument ring and release it after
+// their work; 30, 31 and 91 have nothing fetched at all.
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -95,10 +95,85 @@ static void UndeclareVerb(UL w) {
   }
 }
 
-// Primitive 2: v takes the number of w (a number variable's pair, a temporary
+// ---------------------------------------------------------------------------
+// Arithmetic: every row gives a number.
+
+void PvAdd(const PrimCall&) { SetNumber(ArgX(0) + ArgX(1)); }
+void PvSub(const PrimCall&) { SetNumber(ArgX(0) - ArgX(1)); }
+void PvMul(const PrimCall&) { SetNumber(ArgX(0) * ArgX(1)); }
+void PvDiv(const PrimCall&) { SetNumber(ArgX(0) / ArgX(1)); }
+
+void PvMod(const PrimCall&) {
+  int64_t x = ArgI(0), y = ArgI(1);
+  if (y == 0) {
+    ErMsgN("Er.ModByZero=%ld", (long)x);
+    SetNumber(0);
+    return;
+  }
+  SetNumber((double)(x % y));
+}
+
+void PvSin(const PrimCall&) { SetNumber(std::sin(ArgX(0))); }
+void PvCos(const PrimCall&) { SetNumber(std::cos(ArgX(0))); }
+void PvTan(const PrimCall&) { SetNumber(std::tan(ArgX(0))); }
+void PvSqrt(const PrimCall&) { SetNumber(std::sqrt(ArgX(0))); }
+
+void PvPow(const PrimCall&) {
+  int64_t n = ArgI(1);
+  if (n < 0) {
+    ErMsgN("Er.PowNegExp=%ld", (long)n);
+    SetNumber(0);
+    return;
+  }
+  SetNumber(PowerN(ArgX(0), n));
+}
+
+void PvTrunc(const PrimCall&) { SetNumber(Trunc32(ArgX(0))); }
+void PvRound(const PrimCall&) { SetNumber(Trunc32(ArgX(0) + 0.5)); }
+
+// ---------------------------------------------------------------------------
+// Tests and comparisons. 15 to 20 compare the values exactly; 8, 9, 56, 57,
+// 69 and 115 the integers; 92 to 95 the values plus 1.5 cut to 32-bit
+// integers.
+
+static int32_t Int32Of(int k) { return (int32_t)Trunc32(ArgX(k) + 1.5); }
+
+void PvAnd(const PrimCall&) { SetTest(ArgI(0) == 1 && ArgI(1) == 1); }
+void PvOr(const PrimCall&) { SetTest(ArgI(0) == 1 || ArgI(1) == 1); }
+void PvEq(const PrimCall&) { SetTest(ArgX(0) == ArgX(1)); }
+void PvNe(const PrimCall&) { SetTest(ArgX(0) != ArgX(1)); }
+void PvGe(const PrimCall&) { SetTest(ArgX(0) >= ArgX(1)); }
+void PvGt(const PrimCall&) { SetTest(ArgX(0) > ArgX(1)); }
+void PvLe(const PrimCall&) { SetTest(ArgX(0) <= ArgX(1)); }
+void PvLt(const PrimCall&) { SetTest(ArgX(0) < ArgX(1)); }
+
+void PvTickIntEq(const PrimCall&) {
+  LogicalTimeTick();
+  SetTest(ArgI(0) == ArgI(1));
+}
+
+void PvIntNe(const PrimCall&) { SetTest(ArgI(0) != ArgI(1)); }
+void PvNot(const PrimCall&) { SetTest(ArgI(0) != 1); }
+void PvGe32(const PrimCall&) { SetTest(Int32Of(0) >= Int32Of(1)); }
+void PvGt32(const PrimCall&) { SetTest(Int32Of(0) > Int32Of(1)); }
+void PvLe32(const PrimCall&) { SetTest(Int32Of(0) <= Int32Of(1)); }
+void PvLt32(const PrimCall&) { SetTest(Int32Of(0) < Int32Of(1)); }
+
+void PvSetOifret(const PrimCall&) { oifret = ArgC(0); }
+void PvIfVar(const PrimCall&) { SetCodeTest(ArgC(0) < DDTC && IfVar(ArgC(0))); }
+
+void PvIntEqAns(const PrimCall&) {
+  oifret = ArgI(0) == ArgI(1) ? 1 : 0;
+  SetAnsCode(oifret);
+}
+
+// ---------------------------------------------------------------------------
+// Number variables and variable declarations.
+
+// Row 2: v takes the number of w (a number variable's pair, a temporary
 // number ring's pair, or the code w itself).
-static void SetqWord(UL ring) {
-  GAFTAR(ring);
+void PvSetqWord(const PrimCall& call) {
+  UL ring = call.ring;
   UL v = ArgWord(ring, 0);
   if (BadCell(v) || !IfVar(v)) {
     ErMsgN("Er.NotVar_setq.l1=%ld", (long)v, v);
@@ -126,10 +201,32 @@ static void SetqWord(UL ring) {
   SetCode(v);
 }
 
-// Primitive 29: the number of the variable whose code v holds.
-static void ReadThroughVar(UL ring) {
-  GAFTAR(ring);
-  UL v = ArgWord(ring, 0);
+void PvAnsNum(const PrimCall&) { SetAnsNumber(ArgX(0)); }
+
+void PvSetqChosen(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  if (BadCell(v) || !IfVar(v)) {
+    BadVarExit("NotVar.l1=%ld", v, call.ring);
+    return;
+  }
+  DoubleToNumber((double)ChosenValue);
+  oPutVar(v, NumMant, NumExp);
+  ReleaseArgs(call.ring);
+  SetCode(v);
+}
+
+void PvNumOfVar(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  double x = 0;
+  if (!BadCell(v) && CheckVarCode(v)) x = NumberToDouble(NumMant, NumExp);
+  else ErMsgN("NotVar.l1=%ld", (long)v, v);
+  ReleaseArgs(call.ring);
+  SetAnsNumber(x);
+}
+
+// Row 29: the number of the variable whose code v holds.
+void PvReadThroughVar(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
   if (BadCell(v) || !CheckVarCode(v)) ErMsgN("NotVar.l1=%ld", (long)v, v);
   if (BadCell(v) || !GetVarNumber(v)) {
     ErMsgN("NotVar2.l1=%ld", (long)v, v);
@@ -139,398 +236,299 @@ static void ReadThroughVar(UL ring) {
   UL u = (x >= 0 && x < 4294967296.0) ? (UL)x : 0;
   if (u == 0 || u >= DDTC || !GetVarNumber(u)) NumMant = NumExp = 0;
   UL m = NumMant, e = NumExp;
-  ReleaseArgs(ring);
+  ReleaseArgs(call.ring);
   ResultRegister = ResultVariable = PutPoolPair(m, e);
 }
 
-// Rows whose first argument word must be a number variable (77 to 80, 90).
-static void VarCodeRow(UL prim, UL ring) {
-  GAFTAR(ring);
+void PvMarkListRing(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  if (!BadCell(v) && te[v] != TeFree) MarkListRing(v);
+  ReleaseArgs(call.ring);
+  SetCode(1);
+}
+
+void PvLocalListVar(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  LocalListVar(oPVc, v);
+  ReleaseArgs(call.ring);
+  SetCode(1);
+}
+
+void PvCodeOfWord(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  ReleaseArgs(call.ring);
+  SetNumber((double)v);
+}
+
+// Rows 77 to 80 and 90: the first argument word must be a number variable;
+// the row does its work on it and gives its code.
+static UL VarCodeArg(UL ring) {
   UL v = ArgWord(ring, 0);
   if (BadCell(v) || !IfVar(v)) {
     BadVarExit("Er.tVARCODE.NotVar.l1=%ld", v, ring);
-    return;
+    return 0;
   }
-  switch (prim) {
-    case 77:
-    case 90:
-      EmptyRing(v);
-      break;
-    case 78:
-      snprintf(MsgBuf, sizeof MsgBuf, "tVARCODE=%ld", (long)v);
-      PrnMsg(MsgBuf);
-      break;
-    case 79:
-      tb = v;
-      tring();
-      break;
-    case 80:
-      DoubleToNumber((double)v);
-      oPutVar(v, NumMant, NumExp);
-      break;
-  }
+  return v;
+}
+
+static void VarCodeDone(UL v, UL ring) {
   ReleaseArgs(ring);
   SetCode(v);
 }
 
-int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog) {
-  (void)cell;
-  switch (prim) {
-    // Arithmetic.
-    case 1: case 4: case 5: case 6: case 7: case 59: case 60: case 61: case 62: case 63:
-    case 96: case 97: {
-      FetchArgs(ring);
-      double a = ArgX(0), b = ArgX(1);
-      double r = 0;
-      switch (prim) {
-        case 1: r = a + b; break;
-        case 4: r = a - b; break;
-        case 5: r = a * b; break;
-        case 6: r = a / b; break;
-        case 7: {
-          int64_t x = ArgI(0), y = ArgI(1);
-          if (y == 0) {
-            ErMsgN("Er.ModByZero=%ld", (long)x);
-            r = 0;
-          } else {
-            r = (double)(x % y);
-          }
-          break;
-        }
-        case 59: r = std::sin(a); break;
-        case 60: r = std::cos(a); break;
-        case 61: r = std::tan(a); break;
-        case 62: r = std::sqrt(a); break;
-        case 63: {
-          int64_t n = ArgI(1);
-          if (n < 0) {
-            ErMsgN("Er.PowNegExp=%ld", (long)n);
-            r = 0;
-          } else {
-            r = PowerN(a, n);
-          }
-          break;
-        }
-        case 96: r = Trunc32(a); break;
-        case 97: r = Trunc32(a + 0.5); break;
-      }
-      SetNumber(r);
-      return 1;
-    }
-
-    // Tests and comparisons.
-    case 8: case 9: case 15: case 16: case 17: case 18: case 19: case 20: case 56: case 57:
-    case 69: case 92: case 93: case 94: case 95: {
-      FetchArgs(ring);
-      double a = ArgX(0), b = ArgX(1);
-      // the integer and 32-bit forms of the arguments, made only by the rows
-      // that compare them
-      auto i = [] { return ArgI(0); };
-      auto j = [] { return ArgI(1); };
-      auto p = [a] { return (int32_t)Trunc32(a + 1.5); };
-      auto q = [b] { return (int32_t)Trunc32(b + 1.5); };
-      bool t = false;
-      switch (prim) {
-        case 8: t = i() == 1 && j() == 1; break;
-        case 9: t = i() == 1 || j() == 1; break;
-        case 15: t = a == b; break;
-        case 16: t = a != b; break;
-        case 17: t = a >= b; break;
-        case 18: t = a > b; break;
-        case 19: t = a <= b; break;
-        case 20: t = a < b; break;
-        case 56:
-          LogicalTimeTick();
-          t = i() == j();
-          break;
-        case 57: t = i() != j(); break;
-        case 69: t = i() != 1; break;
-        case 92: t = p() >= q(); break;
-        case 93: t = p() > q(); break;
-        case 94: t = p() <= q(); break;
-        case 95: t = p() < q(); break;
-      }
-      SetTest(t);
-      return 1;
-    }
-    case 68:
-      FetchArgs(ring);
-      oifret = ArgC(0);
-      return 1;
-    case 112:
-      FetchArgs(ring);
-      SetCodeTest(ArgC(0) < DDTC && IfVar(ArgC(0)));
-      return 1;
-    case 115:
-      FetchArgs(ring);
-      oifret = ArgI(0) == ArgI(1) ? 1 : 0;
-      SetAnsCode(oifret);
-      return 1;
-
-    // Number variables and variable declarations.
-    case 2:
-      SetqWord(ring);
-      return 1;
-    case 21:
-      FetchArgs(ring);
-      SetAnsNumber(ArgX(0));
-      return 1;
-    case 26: {
-      GAFTAR(ring);
-      UL v = ArgWord(ring, 0);
-      if (BadCell(v) || !IfVar(v)) {
-        BadVarExit("NotVar.l1=%ld", v, ring);
-        return 1;
-      }
-      DoubleToNumber((double)ChosenValue);
-      oPutVar(v, NumMant, NumExp);
-      ReleaseArgs(ring);
-      SetCode(v);
-      return 1;
-    }
-    case 27: {
-      GAFTAR(ring);
-      UL v = ArgWord(ring, 0);
-      double x = 0;
-      if (!BadCell(v) && CheckVarCode(v)) x = NumberToDouble(NumMant, NumExp);
-      else ErMsgN("NotVar.l1=%ld", (long)v, v);
-      ReleaseArgs(ring);
-      SetAnsNumber(x);
-      return 1;
-    }
-    case 29:
-      ReadThroughVar(ring);
-      return 1;
-    case 30: {
-      UL v = ArgWord(ring, 0);
-      if (!BadCell(v) && te[v] != TeFree) MarkListRing(v);
-      ReleaseArgs(ring);
-      SetCode(1);
-      return 1;
-    }
-    case 31: {
-      UL v = ArgWord(ring, 0);
-      LocalListVar(oPVc, v);
-      ReleaseArgs(ring);
-      SetCode(1);
-      return 1;
-    }
-    case 64: {
-      GAFTAR(ring);
-      UL v = ArgWord(ring, 0);
-      ReleaseArgs(ring);
-      SetNumber((double)v);
-      return 1;
-    }
-    case 77: case 78: case 79: case 80: case 90:
-      VarCodeRow(prim, ring);
-      return 1;
-    case 89: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      DefVar(a);
-      SetCode(a);
-      return 1;
-    }
-    case 91: {
-      UL v = ArgWord(ring, 0);
-      if (BadCell(v) || !IfVar(v)) {
-        BadVarExit("Er.tVARCODE.NotVar.l1=%ld", v, ring);
-        return 1;
-      }
-      ReleaseArgs(ring);
-      SetNumber((double)v);
-      return 1;
-    }
-    case 107: case 108: case 109: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      for (UL x : RingValues(a)) {
-        if (prim == 107) LocalNumVar(oPVc, x);
-        else if (prim == 108) DefVar(x);
-        else LocalListVar(oPVc, x);
-      }
-      SetNumber((double)a);
-      return 1;
-    }
-    case 153: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      double x = (!BadCell(a) && GetVarNumber(a)) ? VarNumber : 0.0;
-      SetNumber(x);
-      return 1;
-    }
-    case 154: {
-      FetchArgs(ring);
-      double x = ArgX(0);
-      UL v = onew();
-      if (v == 0) {
-        SetNumber(0);
-        return 1;
-      }
-      tc[v] = 3;
-      DefVar(v);
-      DoubleToNumber(x);
-      oPutVar(v, NumMant, NumExp);
-      SetNumber((double)v);
-      return 1;
-    }
-
-    // Verb declarations at run time.
-    case 137: case 139: case 141: {
-      FetchArgs(ring);
-      UL w = ArgC(0);
-      int kind = prim == 137 ? 4 : prim == 139 ? 6 : 5;
-      const char* label = prim == 137 ? "iMs.DeclrPVbN" : prim == 139 ? "iMs.DeclrPVbT" : "iMs.DeclrPVbL";
-      DeclareRunTimeVerb(w, kind, label, prog);
-      SetCode(w);
-      return 1;
-    }
-    case 138: case 140: case 142: {
-      FetchArgs(ring);
-      UL w = ArgC(0);
-      UndeclareVerb(w);
-      SetCode(w);
-      return 1;
-    }
-
-    // Printing and trace.
-    case 3: {
-      FetchArgs(ring);
-      snprintf(MsgBuf, sizeof MsgBuf, " %f", ArgX(0));
-      PrnMsg(MsgBuf);
-      SetNumber(ArgX(0));
-      return 1;
-    }
-    case 10: {
-      FetchArgs(ring);
-      SetNumber(PrnWordChars(ArgC(0), 0));
-      return 1;
-    }
-    case 48: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      PrnMsg("[");
-      for (UL v : RingValues(a)) {
-        PrnWordByCode(v);
-        snprintf(MsgBuf, sizeof MsgBuf, "=%ld", (long)v);
-        PrnMsg(MsgBuf);
-      }
-      PrnMsg("]");
-      SetAnsCode(a);
-      return 1;
-    }
-    case 54: case 157: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      if (prim == 54) {
-        tb = a;
-        tring();
-      } else {
-        ShowAryNums(a);
-      }
-      SetAnsCode(a);
-      return 1;
-    }
-    case 101: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      snprintf(MsgBuf, sizeof MsgBuf, "(%ld)", (long)a);
-      PrnMsg(MsgBuf);
-      SetNumber(PrnWordChars(a, 0));
-      return 1;
-    }
-    case 103: {
-      FetchArgs(ring);
-      SetNumber(PrnWordChars(ArgC(0), 1));
-      return 1;
-    }
-    case 104:
-      FetchArgs(ring);
-      PrnNewLine();
-      SetNumber(0);
-      return 1;
-    case 105:
-      FetchArgs(ring);
-      PrnMsg(" ");
-      SetNumber(0);
-      return 1;
-    case 106: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      std::vector<UL> v = RingValues(a, 400);
-      for (size_t i = 0; i < v.size() && i < 399; i++) PrnWordByCode(v[i]);
-      if (v.size() >= 400) TraceLabelNumber("WrEr.mprintwForcedStop", 400);
-      SetNumber((double)a);
-      return 1;
-    }
-    case 124: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      if (a < DDTC) PrnCellFields(a);
-      else iCellInRange(a, "PV124");
-      SetNumber((double)a);
-      return 1;
-    }
-    case 143: {
-      FetchArgs(ring);
-      PrnFmtNum((long)ArgI(0), (long)ArgI(1), ArgC(2), ArgX(3));
-      SetNumber(ArgX(3));
-      return 1;
-    }
-    case 146:
-      FetchArgs(ring);
-      VerbLog();
-      SetNumber(1);
-      return 1;
-
-    // Settings.
-    case 22: case 23: case 24: case 25: case 145: case 147: case 148: case 149: case 150: {
-      FetchArgs(ring);
-      UL a = ArgC(0);
-      switch (prim) {
-        case 22: TrySearchMode = a; break;
-        case 23: TryScoreReg = a; break;
-        case 24: TryStepLimit = a; break;
-        case 25: {
-          to = 0;
-          ta = CdOtherName;
-          tv = a;
-          UL o = otq1First();
-          if (o) {
-            QueueProcObj(o);
-            QueuedObj = o;
-          }
-          break;
-        }
-        case 145: ErrPrintLevel = a; break;
-        case 147: VerbEchoSw = a; break;
-        case 148: ShowCharsLine = a; break;
-        case 149: ShowWordsLine = a; break;
-        case 150: ShowCodesLine = a; break;
-      }
-      if (prim <= 25) SetAnsNumber((double)a);
-      else SetNumber((double)a);
-      return 1;
-    }
-
-    // Answers and plain codes.
-    case 58:
-      FetchArgs(ring);
-      SetAnsCode(ArgC(0));
-      return 1;
-    case 134:
-      FetchArgs(ring);
-      SetCode(ArgC(0));
-      return 1;
-    case 135:
-      FetchArgs(ring);
-      SetCode(CdOpen);
-      return 1;
-    case 136:
-      FetchArgs(ring);
-      SetCode(CdClose);
-      return 1;
+void PvEmptyVar(const PrimCall& call) {
+  if (UL v = VarCodeArg(call.ring)) {
+    EmptyRing(v);
+    VarCodeDone(v, call.ring);
   }
-  return 0;
 }
+
+void PvPrnVarCode(const PrimCall& call) {
+  if (UL v = VarCodeArg(call.ring)) {
+    snprintf(MsgBuf, sizeof MsgBuf, "tVARCODE=%ld", (long)v);
+    PrnMsg(MsgBuf);
+    VarCodeDone(v, call.ring);
+  }
+}
+
+void PvDrawVar(const PrimCall& call) {
+  if (UL v = VarCodeArg(call.ring)) {
+    tb = v;
+    tring();
+    VarCodeDone(v, call.ring);
+  }
+}
+
+void PvVarSelfNum(const PrimCall& call) {
+  if (UL v = VarCodeArg(call.ring)) {
+    DoubleToNumber((double)v);
+    oPutVar(v, NumMant, NumExp);
+    VarCodeDone(v, call.ring);
+  }
+}
+
+void PvDefVar(const PrimCall&) {
+  UL a = ArgC(0);
+  DefVar(a);
+  SetCode(a);
+}
+
+void PvVarCode(const PrimCall& call) {
+  UL v = ArgWord(call.ring, 0);
+  if (BadCell(v) || !IfVar(v)) {
+    BadVarExit("Er.tVARCODE.NotVar.l1=%ld", v, call.ring);
+    return;
+  }
+  ReleaseArgs(call.ring);
+  SetNumber((double)v);
+}
+
+void PvLocalNumVars(const PrimCall&) {
+  UL a = ArgC(0);
+  for (UL x : RingValues(a)) LocalNumVar(oPVc, x);
+  SetNumber((double)a);
+}
+
+void PvDefVars(const PrimCall&) {
+  UL a = ArgC(0);
+  for (UL x : RingValues(a)) DefVar(x);
+  SetNumber((double)a);
+}
+
+void PvLocalListVars(const PrimCall&) {
+  UL a = ArgC(0);
+  for (UL x : RingValues(a)) LocalListVar(oPVc, x);
+  SetNumber((double)a);
+}
+
+void PvGetVarNumber(const PrimCall&) {
+  UL a = ArgC(0);
+  SetNumber((!BadCell(a) && GetVarNumber(a)) ? VarNumber : 0.0);
+}
+
+void PvNewNumVar(const PrimCall&) {
+  double x = ArgX(0);
+  UL v = onew();
+  if (v == 0) {
+    SetNumber(0);
+    return;
+  }
+  tc[v] = 3;
+  DefVar(v);
+  DoubleToNumber(x);
+  oPutVar(v, NumMant, NumExp);
+  SetNumber((double)v);
+}
+
+// ---------------------------------------------------------------------------
+// Verb declarations at run time.
+
+void PvDeclrPVbN(const PrimCall& call) {
+  UL w = ArgC(0);
+  DeclareRunTimeVerb(w, 4, "iMs.DeclrPVbN", call.prog);
+  SetCode(w);
+}
+
+void PvDeclrPVbT(const PrimCall& call) {
+  UL w = ArgC(0);
+  DeclareRunTimeVerb(w, 6, "iMs.DeclrPVbT", call.prog);
+  SetCode(w);
+}
+
+void PvDeclrPVbL(const PrimCall& call) {
+  UL w = ArgC(0);
+  DeclareRunTimeVerb(w, 5, "iMs.DeclrPVbL", call.prog);
+  SetCode(w);
+}
+
+void PvUndeclrPVb(const PrimCall&) {
+  UL w = ArgC(0);
+  UndeclareVerb(w);
+  SetCode(w);
+}
+
+// ---------------------------------------------------------------------------
+// Printing and trace.
+
+void PvPrnNum(const PrimCall&) {
+  snprintf(MsgBuf, sizeof MsgBuf, " %f", ArgX(0));
+  PrnMsg(MsgBuf);
+  SetNumber(ArgX(0));
+}
+
+void PvPrnWord(const PrimCall&) { SetNumber(PrnWordChars(ArgC(0), 0)); }
+
+void PvPrnRingCodes(const PrimCall&) {
+  UL a = ArgC(0);
+  PrnMsg("[");
+  for (UL v : RingValues(a)) {
+    PrnWordByCode(v);
+    snprintf(MsgBuf, sizeof MsgBuf, "=%ld", (long)v);
+    PrnMsg(MsgBuf);
+  }
+  PrnMsg("]");
+  SetAnsCode(a);
+}
+
+void PvDrawRing(const PrimCall&) {
+  UL a = ArgC(0);
+  tb = a;
+  tring();
+  SetAnsCode(a);
+}
+
+void PvShowAryNums(const PrimCall&) {
+  UL a = ArgC(0);
+  ShowAryNums(a);
+  SetAnsCode(a);
+}
+
+void PvPrnCodeWord(const PrimCall&) {
+  UL a = ArgC(0);
+  snprintf(MsgBuf, sizeof MsgBuf, "(%ld)", (long)a);
+  PrnMsg(MsgBuf);
+  SetNumber(PrnWordChars(a, 0));
+}
+
+void PvPrnWordChars(const PrimCall&) { SetNumber(PrnWordChars(ArgC(0), 1)); }
+
+void PvPrnNewLine(const PrimCall&) {
+  PrnNewLine();
+  SetNumber(0);
+}
+
+void PvPrnBlank(const PrimCall&) {
+  PrnMsg(" ");
+  SetNumber(0);
+}
+
+void PvPrnRingWords(const PrimCall&) {
+  UL a = ArgC(0);
+  std::vector<UL> v = RingValues(a, 400);
+  for (size_t i = 0; i < v.size() && i < 399; i++) PrnWordByCode(v[i]);
+  if (v.size() >= 400) TraceLabelNumber("WrEr.mprintwForcedStop", 400);
+  SetNumber((double)a);
+}
+
+void PvPrnCellFields(const PrimCall&) {
+  UL a = ArgC(0);
+  if (a < DDTC) PrnCellFields(a);
+  else iCellInRange(a, "PV124");
+  SetNumber((double)a);
+}
+
+void PvPrnFmtNum(const PrimCall&) {
+  PrnFmtNum((long)ArgI(0), (long)ArgI(1), ArgC(2), ArgX(3));
+  SetNumber(ArgX(3));
+}
+
+void PvVerbLog(const PrimCall&) {
+  VerbLog();
+  SetNumber(1);
+}
+
+// ---------------------------------------------------------------------------
+// Settings: each row sets its register to a0 and gives a0 as a number (an
+// answer number in 22 to 25).
+
+void PvSetSearchMode(const PrimCall&) {
+  TrySearchMode = ArgC(0);
+  SetAnsNumber((double)ArgC(0));
+}
+
+void PvSetScore(const PrimCall&) {
+  TryScoreReg = ArgC(0);
+  SetAnsNumber((double)ArgC(0));
+}
+
+void PvSetStepLimit(const PrimCall&) {
+  TryStepLimit = ArgC(0);
+  SetAnsNumber((double)ArgC(0));
+}
+
+// Row 25: queues the first object whose other name is a0 as a process object.
+void PvQueueOtherName(const PrimCall&) {
+  UL a = ArgC(0);
+  to = 0;
+  ta = CdOtherName;
+  tv = a;
+  UL o = otq1First();
+  if (o) {
+    QueueProcObj(o);
+    QueuedObj = o;
+  }
+  SetAnsNumber((double)a);
+}
+
+void PvSetErrPrintLevel(const PrimCall&) {
+  ErrPrintLevel = ArgC(0);
+  SetNumber((double)ArgC(0));
+}
+
+void PvSetVerbEcho(const PrimCall&) {
+  VerbEchoSw = ArgC(0);
+  SetNumber((double)ArgC(0));
+}
+
+void PvSetShowCharsLine(const PrimCall&) {
+  ShowCharsLine = ArgC(0);
+  SetNumber((double)ArgC(0));
+}
+
+void PvSetShowWordsLine(const PrimCall&) {
+  ShowWordsLine = ArgC(0);
+  SetNumber((double)ArgC(0));
+}
+
+void PvSetShowCodesLine(const PrimCall&) {
+  ShowCodesLine = ArgC(0);
+  SetNumber((double)ArgC(0));
+}
+
+// ---------------------------------------------------------------------------
+// Answers and plain codes.
+
+void PvAnsCode(const PrimCall&) { SetAnsCode(ArgC(0)); }
+void PvCode(const PrimCall&) { SetCode(ArgC(0)); }
+void PvOpenCode(const PrimCall&) { SetCode(CdOpen); }
+void PvCloseCode(const PrimCall&) { SetCode(CdClose); }

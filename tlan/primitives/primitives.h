@@ -46,31 +46,49 @@ void BadVarExit(const char* fmt, UL v, UL ring);
 // store's range report) and gives 0.
 bool CellArgOk(UL c);
 
-// Runs a row of the primitives on numbers, variables, words and settings;
-// 0 when the number has no row there.
-int RunWordPrimitive(UL prim, UL cell, UL ring, UL prog);
+// One statement as a row of the table sees it: the primitive number, the
+// statement cell, the argument ring and the program being run.
+struct PrimCall {
+  UL prim;
+  UL cell;
+  UL ring;
+  UL prog;
+};
 
-// Runs a row of the primitives 176 to 227 on lists, clauses and case frames;
-// 0 when the number has no row there.
-int RunClausePrimitive(UL prim, UL ring);
-// Runs a row of the primitives 161 to 173 on the cells of rings; 0 when the
-// number has no row there.
-int RunRingPrimitive(UL prim, UL ring);
-// Runs a row of the primitives on single cells, new object rings, rings used
-// as lists, the answer rings of the last query and triples; 0 when the
-// number has no row there.
-int RunCellPrimitive(UL prim, UL ring);
-// Runs a row of the primitives 228 to 233 that run verbs and sentences from
-// TLan code; 0 when the number has no row there. The executor keeps ovel and
-// oPVc around the nested runs.
-int RunVerbPrimitive(UL prim, UL cell, UL ring);
-// Runs a row of the primitives 243 to 271 and 286 to 295 on rings, cells,
-// number variables, the clock and the trace file; 0 when the number has no
-// row there.
-int RunValuePrimitive(UL prim, UL ring);
-// Runs a row of the primitives 272 to 285 on points; 0 when the number has
-// no row there.
-int RunPointPrimitive(UL prim, UL ring);
-// Runs a row of the primitives 234 to 242 and 296 to 299 on blocks and
-// sensors by name and the geometry state; 0 when the number has no row there.
-int RunBlockPrimitive(UL prim, UL ring);
+// How a row's arguments reach the slots before the row runs. Ord: the
+// ordinary fetch, and the argument ring is released. Codes: the code fetch
+// (a number variable arrives as its own code), released. Keep: the ordinary
+// fetch without the release; the row reads the argument words as written
+// and releases the ring itself. None: nothing is fetched; the row reads the
+// argument ring and releases it itself.
+enum class PrimFetch : unsigned char { Ord, Codes, Keep, None };
+
+using PrimFn = void (*)(const PrimCall&);
+
+// One row of the table of built-in primitives: its number, its name and the
+// routine that runs it. A row without a routine is declared but not built:
+// it fetches its arguments, says "NotYetAvailable.<name>=<n>" and leaves the
+// result as it was. A routine of an Ord row reads nothing but the argument
+// slots and the call's numbers, so it can also be run straight from slots
+// that were filled another way.
+struct PrimRow {
+  UL number;
+  const char* name;
+  PrimFetch fetch;
+  PrimFn run;
+};
+
+// The table, indexed by primitive number: row n holds the number n. Numbers
+// from PrimRowCount on have no row.
+extern const PrimRow PrimRows[];
+extern const UL PrimRowCount;
+
+// The row of a primitive number, or nullptr past the table.
+inline const PrimRow* PrimRowOf(UL prim) { return prim < PrimRowCount ? &PrimRows[prim] : nullptr; }
+
+// The routines of the rows, one each, declared from the list.
+#define PRIM(n, name, fetch, fn) void fn(const PrimCall&);
+#define LATER(n, name)
+#include "tlan/primitives/primitives.def"
+#undef PRIM
+#undef LATER

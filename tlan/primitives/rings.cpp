@@ -68,57 +68,68 @@ static UL FindFrom(UL ring, UL cell, UL v, bool before) {
   return 0;
 }
 
-int RunRingPrimitive(UL prim, UL ring) {
-  if (prim < 161 || prim > 173) return 0;
-  FetchArgs(ring);
-  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
-  switch (prim) {
-    case 161:
-      if (!Dead(a)) {
-        tb = a;
-        ter();
-      }
-      SetCode(a);
-      break;
-    case 162: SetCode(PrevOfVal(a, b)); break;
-    case 163:
-      SpliceRunVb(a, b, c);
-      SetCode(1);
-      break;
-    case 164: SetCode((UL)MoveRingInto(a, b)); break;
-    case 165: SetCodeTest(RingHasAtr(a, b)); break;
-    case 166:
-      if (b != 0 && !Dead(b)) {
-        AtrLinkTouched(b);
-        tc[b] = a;
-      }
-      SetCode(a);
-      break;
-    case 167: SetCode(LastButOneCell(a)); break;
-    case 168:
-      if (b != 0 && !Dead(b)) {
-        if (iRoomFor(1)) {
-          tb = b;
-          tbe = TeList;
-          tbc = a;
-          tim();
-        } else {
-          ReportNoRoom();
-        }
-      }
-      SetCode(a);
-      break;
-    case 169:
-      CopyRunAfter(a, b, c);
-      SetCode(c);
-      break;
-    case 170: SetCode(FindFrom(a, b, c, false)); break;
-    case 171:
-    case 172:
-      FreeRunAfter(a, b, prim == 171);
-      SetCode(a);
-      break;
-    case 173: SetCode(FindFrom(a, b, c, true)); break;
+void PvDelCellAfter(const PrimCall&) {
+  UL a = ArgC(0);
+  if (!Dead(a)) {
+    tb = a;
+    ter();
   }
-  return 1;
+  SetCode(a);
+}
+
+void PvPrevOfVal(const PrimCall&) { SetCode(PrevOfVal(ArgC(0), ArgC(1))); }
+
+void PvSpliceRunVb(const PrimCall&) {
+  SpliceRunVb(ArgC(0), ArgC(1), ArgC(2));
+  SetCode(1);
+}
+
+void PvMoveRingInto(const PrimCall&) { SetCode((UL)MoveRingInto(ArgC(0), ArgC(1))); }
+void PvRingHasAtr(const PrimCall&) { SetCodeTest(RingHasAtr(ArgC(0), ArgC(1))); }
+
+void PvSetValAt(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (b != 0 && !Dead(b)) {
+    AtrLinkTouched(b);
+    tc[b] = a;
+  }
+  SetCode(a);
+}
+
+void PvLastButOneCell(const PrimCall&) { SetCode(LastButOneCell(ArgC(0))); }
+
+void PvInsertValAfter(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (b != 0 && !Dead(b)) {
+    if (iRoomFor(1)) {
+      tb = b;
+      tbe = TeList;
+      tbc = a;
+      tim();
+    } else {
+      ReportNoRoom();
+    }
+  }
+  SetCode(a);
+}
+
+void PvCopyRunAfter(const PrimCall&) {
+  UL c = ArgC(2);
+  CopyRunAfter(ArgC(0), ArgC(1), c);
+  SetCode(c);
+}
+
+void PvFindValFrom(const PrimCall&) { SetCode(FindFrom(ArgC(0), ArgC(1), ArgC(2), false)); }
+void PvFindValBefore(const PrimCall&) { SetCode(FindFrom(ArgC(0), ArgC(1), ArgC(2), true)); }
+
+void PvFreeRunThrough(const PrimCall&) {
+  UL a = ArgC(0);
+  FreeRunAfter(a, ArgC(1), true);
+  SetCode(a);
+}
+
+void PvFreeRunBefore(const PrimCall&) {
+  UL a = ArgC(0);
+  FreeRunAfter(a, ArgC(1), false);
+  SetCode(a);
 }

@@ -2,28 +2,52 @@
 //
 // 228 makes a ring a temporary verb, 229 runs such a ring and deletes it, 231
 // runs a sentence ring, 232 and 233 run the sentence "a b dvd12" ("dvd13").
-// Each nested run is a process of its own that the running stack waits for;
-// the executor keeps ovel and oPVc around 229 and 231 to 233 and sends the
-// loop on after the statement for 229 and 231.
+// Each nested run is a process of its own that the running stack waits for,
+// and leaves the current stack (ovel) and program (oPVc) as it found them;
+// after 229 and 231 the loop goes on at the value cell after the statement.
 #include "tlan/primitives/primitives.h"
 
-int RunVerbPrimitive(UL prim, UL cell, UL ring) {
-  if (prim < 228 || prim > 233) return 0;
-  FetchArgs(ring);
-  UL a = ArgC(0), b = ArgC(1);
-  switch (prim) {
-    case 228:
-      MakeTempVerb(a, b);
-      SetCode(0);
-      break;
-    case 229: SetCode(RunVerbRing(a)); break;
-    case 230:
-      TraceLabelNumber("ltest.tz=", (double)tz);
-      TraceLabelNumber("ltest.tzmx=", (double)tzmx);
-      break;
-    case 231: SetCode((UL)RunTLanVerb(a)); break;
-    case 232: SetCode(RunDvd12(a, b, cell, oPVc)); break;
-    case 233: SetCode(RunDvd13(a, b, cell, oPVc)); break;
+// Keeps ovel and oPVc around a nested run.
+struct KeepRunRegs {
+  UL vel = ovel, pvc = oPVc;
+  ~KeepRunRegs() {
+    ovel = vel;
+    oPVc = pvc;
   }
-  return 1;
+};
+
+void PvMakeTempVerb(const PrimCall&) {
+  MakeTempVerb(ArgC(0), ArgC(1));
+  SetCode(0);
+}
+
+void PvRunVerbNested(const PrimCall& call) {
+  {
+    KeepRunRegs keep;
+    SetCode(RunVerbRing(ArgC(0)));
+  }
+  NextStmtReg = NextVal(call.cell, oPVc);
+}
+
+void PvTraceTz(const PrimCall&) {
+  TraceLabelNumber("ltest.tz=", (double)tz);
+  TraceLabelNumber("ltest.tzmx=", (double)tzmx);
+}
+
+void PvRunTLanVerb(const PrimCall& call) {
+  {
+    KeepRunRegs keep;
+    SetCode((UL)RunTLanVerb(ArgC(0)));
+  }
+  NextStmtReg = NextVal(call.cell, oPVc);
+}
+
+void PvRunDvd12(const PrimCall& call) {
+  KeepRunRegs keep;
+  SetCode(RunDvd12(ArgC(0), ArgC(1), call.cell, oPVc));
+}
+
+void PvRunDvd13(const PrimCall& call) {
+  KeepRunRegs keep;
+  SetCode(RunDvd13(ArgC(0), ArgC(1), call.cell, oPVc));
 }

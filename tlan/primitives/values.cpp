@@ -1,10 +1,10 @@
 // Built-in primitives 243 to 271 and 286 to 295: rings, cells and number
 // variables of the store, the clock, and the trace file.
 //
-// The rows fetch their arguments and release them before they act, except
-// 250 to 253, which fetch codes (a number variable arrives as its code), and
-// 255, which needs the first argument word as written and releases at its
-// end. A cell or ring argument of 0, past the store or on a free cell is
+// The rows find their arguments fetched and released before they act, except
+// 250 to 253, which have them fetched as codes (a number variable arrives as
+// its code), and 255, which needs the first argument word as written and
+// releases at its end. A cell or ring argument of 0, past the store or on a free cell is
 // reported (CellArgOk) and the row gives its neutral result without touching
 // the store; every walk is bounded.
 #include <cstdio>
@@ -21,8 +21,8 @@ static bool IsNumVar(UL c) { return c != 0 && c < DDTC && IfVar(c); }
 
 // Row 255: stores the second argument into the number variable that the
 // first argument word names.
-static void SetVarWord(UL ring) {
-  GAFTAR(ring);
+void PvSetqNum(const PrimCall& call) {
+  UL ring = call.ring;
   UL v = ArgWord(ring, 0);
   if (!IsNumVar(v)) {
     ErMsgN("Er.NotVar_setq2.l1=%ld", (long)v, v);
@@ -82,159 +82,207 @@ static UL NextValAndAtr(UL h, UL s, UL out) {
   return 0;
 }
 
-int RunValuePrimitive(UL prim, UL ring) {
-  if (prim < 243 || prim > 295 || (prim >= 272 && prim <= 285)) return 0;
-  if (prim == 255) {
-    SetVarWord(ring);
-    return 1;
+void PvPrnVarNum(const PrimCall&) {
+  UL a = ArgC(0);
+  double x0 = IsNumVar(a) && GetVarNumber(a) ? VarNumber : 0.0;
+  char buf[64];
+  snprintf(buf, sizeof buf, " %f", x0);
+  PrnMsg(buf);
+  SetNumber(x0);
+}
+
+void PvCpyAryNum(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) CpyAryNum(a, b);
+  SetAnsCode(b);
+}
+
+void PvDelVarsInRing(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a)) DelVarsInRing(a);
+  SetAnsCode(a);
+}
+
+void PvAppendNumToRing(const PrimCall&) {
+  UL b = ArgC(1);
+  if (CellArgOk(b)) AppendNumToRing(ArgX(0), b);
+  SetAnsCode(b);
+}
+
+void PvNthNum(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a) && NthNum(a, ArgC(1))) SetPair();
+  else SetAnsCode(0);
+}
+
+void PvCellVarNum(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a) && tc[a] != 0 && tc[a] < DDTC && CheckVarCode(tc[a])) SetPair();
+  else SetAnsCode(0);
+}
+
+void PvVarNum(const PrimCall&) {
+  UL a = ArgC(0);
+  if (a != 0 && a < DDTC && CheckVarCode(a)) SetPair();
+  else SetAnsCode(0);
+}
+
+void PvCellValNum(const PrimCall&) {
+  UL a = ArgC(0);
+  SetNumber(CellArgOk(a) ? (double)tc[a] : 0.0);
+}
+
+// Rows 251 and 252: the argument as a number; a number variable, fetched as
+// a code, gives its code.
+void PvArgNum(const PrimCall&) { SetNumber(ArgX(0)); }
+
+void PvCellVal(const PrimCall&) {
+  UL a = ArgC(0);
+  SetCode(CellArgOk(a) ? tc[a] : 0);
+}
+
+void PvDelObjAtr(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a)) {
+    to = a, ta = b;
+    DelObjAtr();
   }
-  if (prim >= 250 && prim <= 253)
-    FetchArgCodes(ring);
-  else
-    FetchArgs(ring);
+  VLinkSw = ALinkSw = 1;
+  SetCode(a);
+}
+
+void PvAppendAryNum(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) AppendAryNum(a, b);
+  SetAnsCode(b);
+}
+
+void PvAnsSRing(const PrimCall&) { SetCode(u3h); }
+void PvAnsFRing(const PrimCall&) { SetCode(u4h); }
+
+void PvCpyAryAsNum(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (CellArgOk(a) && CellArgOk(b)) CpyAryAsNum(a, b);
+  SetAnsCode(b);
+}
+
+// Rows 260 and 291: the objects that have the word as a value (as an
+// attribute) into the ring.
+static void UsersRow(void (*fill)(UL, UL)) {
+  UL a = ArgC(0), b = ArgC(1);
+  if (a == 0 || b == 0 || !CellArgOk(a) || !CellArgOk(b)) {
+    SetNumber(0);
+    return;
+  }
+  fill(a, b);
+  SetNumber(b);
+}
+
+void PvValOfToAry(const PrimCall&) { UsersRow(ValOfToAry); }
+void PvAtrOfToAry(const PrimCall&) { UsersRow(AtrOfToAry); }
+
+void PvNextRingHead(const PrimCall&) {
+  UL a = ArgC(0);
+  SetCode(iCellInRange(a, "CellArg") ? NextRingHead(a) : 0);
+}
+
+void PvRingCloses(const PrimCall&) { SetCodeTest(RingCloses(ArgC(0))); }
+void PvIsNumHalfPair(const PrimCall&) { SetCodeTest(IsNumHalfPair(ArgC(0))); }
+void PvIsListCell(const PrimCall&) { SetCodeTest(IsListRing(ArgC(0)) != 0); }
+
+void PvStampInRange(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2), d = ArgC(3);
-  switch (prim) {
-    case 243: {
-      double x0 = IsNumVar(a) && GetVarNumber(a) ? VarNumber : 0.0;
-      char buf[64];
-      snprintf(buf, sizeof buf, " %f", x0);
-      PrnMsg(buf);
-      SetNumber(x0);
-      break;
-    }
-    case 244:
-      if (CellArgOk(a) && CellArgOk(b)) CpyAryNum(a, b);
-      SetAnsCode(b);
-      break;
-    case 245:
-      if (CellArgOk(a)) DelVarsInRing(a);
-      SetAnsCode(a);
-      break;
-    case 246:
-      if (CellArgOk(b)) AppendNumToRing(ArgX(0), b);
-      SetAnsCode(b);
-      break;
-    case 247:
-      if (CellArgOk(a) && NthNum(a, b)) SetPair();
-      else SetAnsCode(0);
-      break;
-    case 248:
-      if (CellArgOk(a) && tc[a] != 0 && tc[a] < DDTC && CheckVarCode(tc[a])) SetPair();
-      else SetAnsCode(0);
-      break;
-    case 249:
-      if (a != 0 && a < DDTC && CheckVarCode(a)) SetPair();
-      else SetAnsCode(0);
-      break;
-    case 250: SetNumber(CellArgOk(a) ? (double)tc[a] : 0.0); break;
-    case 251:
-    case 252: SetNumber(ArgX(0)); break;
-    case 253: SetCode(CellArgOk(a) ? tc[a] : 0); break;
-    case 254:
-      if (CellArgOk(a)) {
-        to = a, ta = b;
-        DelObjAtr();
-      }
-      VLinkSw = ALinkSw = 1;
-      SetCode(a);
-      break;
-    case 256:
-      if (CellArgOk(a) && CellArgOk(b)) AppendAryNum(a, b);
-      SetAnsCode(b);
-      break;
-    case 257: SetCode(u3h); break;
-    case 258: SetCode(u4h); break;
-    case 259:
-      if (CellArgOk(a) && CellArgOk(b)) CpyAryAsNum(a, b);
-      SetAnsCode(b);
-      break;
-    case 260:
-    case 291:
-      if (a == 0 || b == 0 || !CellArgOk(a) || !CellArgOk(b)) {
-        SetNumber(0);
-        break;
-      }
-      if (prim == 260) ValOfToAry(a, b);
-      else AtrOfToAry(a, b);
-      SetNumber(b);
-      break;
-    case 261: SetCode(iCellInRange(a, "CellArg") ? NextRingHead(a) : 0); break;
-    case 262: SetCodeTest(RingCloses(a)); break;
-    case 263: SetCodeTest(IsNumHalfPair(a)); break;
-    case 264: SetCodeTest(IsListRing(a) != 0); break;
-    case 265: {
-      if (!CellArgOk(a)) {
-        SetCodeTest(false);
-        break;
-      }
-      UL t = tt[a], f = tsf[a] & 0xFFF;
-      if (t > LogicalTime) ErMsg("Er.BadTime");
-      SetCodeTest(b < t && t <= c && f <= d);
-      break;
-    }
-    case 266:
-      // the put count stops at the store's limit of 1000
-      if (CellArgOk(a)) StampValCell(a, 0);
-      SetNumber(a);
-      break;
-    case 267: SetNumber(CellArgOk(a) ? tt[a] : 0); break;
-    case 268: SetNumber(CellArgOk(a) ? (tsf[a] & 0xFFF) : 0); break;
-    case 269: {
-      UL r = 0;
-      if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) r = NextValAndAtr(a, b, c);
-      if (r) SetNumber(r);
-      else SetCode(0);
-      break;
-    }
-    case 270: SetNumber(LogicalTick); break;
-    case 271: SetNumber(LogicalTime); break;
-    case 286: SetCodeTest(IsNumericAttr(a) != 0); break;
-    case 287:
-      // a time past the 16-bit stamp is held to its largest value
-      if (CellArgOk(a)) tt[a] = (US)(b > 0xFFFF ? 0xFFFF : b);
-      SetCode(a);
-      break;
-    case 288:
-      // a count past the 12-bit field is held to its largest value
-      if (CellArgOk(a)) {
-        tb = a;
-        tbf = (US)(b > 0xFFF ? 0xFFF : b);
-        PutCellF();
-      }
-      SetCode(a);
-      break;
-    case 289:
-      if (CellArgOk(a) && tp[a] == a) {
-        if (a < FirstFreeCell) {
-          ErMsgN("Er.FreeFixedRing=%ld", (long)a, a);  // the fixed rings stay
-        } else {
-          tb = a;
-          txch();
-        }
-      }
-      SetCode(a);
-      break;
-    case 290: SetCode(tz); break;
-    case 292:
-      TraceOpen();
-      SetCode(1);
-      break;
-    case 293:
-      TraceWord(a);
-      TraceBlank();
-      SetNumber(a);
-      break;
-    case 294:
-      TraceInt(a);
-      TraceBlank();
-      SetNumber(a);
-      break;
-    case 295:
-      TraceNewLine();
-      SetCode(1);
-      break;
-    default:
-      return 0;
+  if (!CellArgOk(a)) {
+    SetCodeTest(false);
+    return;
   }
-  return 1;
+  UL t = tt[a], f = tsf[a] & 0xFFF;
+  if (t > LogicalTime) ErMsg("Er.BadTime");
+  SetCodeTest(b < t && t <= c && f <= d);
+}
+
+void PvStampValCell(const PrimCall&) {
+  UL a = ArgC(0);
+  // the put count stops at the store's limit of 1000
+  if (CellArgOk(a)) StampValCell(a, 0);
+  SetNumber(a);
+}
+
+void PvTimeOf(const PrimCall&) {
+  UL a = ArgC(0);
+  SetNumber(CellArgOk(a) ? tt[a] : 0);
+}
+
+void PvPutCountOf(const PrimCall&) {
+  UL a = ArgC(0);
+  SetNumber(CellArgOk(a) ? (tsf[a] & 0xFFF) : 0);
+}
+
+void PvNextValAndAtr(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
+  UL r = 0;
+  if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) r = NextValAndAtr(a, b, c);
+  if (r) SetNumber(r);
+  else SetCode(0);
+}
+
+void PvLogicalTick(const PrimCall&) { SetNumber(LogicalTick); }
+void PvLogicalTime(const PrimCall&) { SetNumber(LogicalTime); }
+void PvIsNumericAttr(const PrimCall&) { SetCodeTest(IsNumericAttr(ArgC(0)) != 0); }
+
+void PvSetTime(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  // a time past the 16-bit stamp is held to its largest value
+  if (CellArgOk(a)) tt[a] = (US)(b > 0xFFFF ? 0xFFFF : b);
+  SetCode(a);
+}
+
+void PvSetPutCount(const PrimCall&) {
+  UL a = ArgC(0), b = ArgC(1);
+  // a count past the 12-bit field is held to its largest value
+  if (CellArgOk(a)) {
+    tb = a;
+    tbf = (US)(b > 0xFFF ? 0xFFF : b);
+    PutCellF();
+  }
+  SetCode(a);
+}
+
+void PvFreeEmptyRing(const PrimCall&) {
+  UL a = ArgC(0);
+  if (CellArgOk(a) && tp[a] == a) {
+    if (a < FirstFreeCell) {
+      ErMsgN("Er.FreeFixedRing=%ld", (long)a, a);  // the fixed rings stay
+    } else {
+      tb = a;
+      txch();
+    }
+  }
+  SetCode(a);
+}
+
+void PvFreeListHead(const PrimCall&) { SetCode(tz); }
+
+void PvTraceOpen(const PrimCall&) {
+  TraceOpen();
+  SetCode(1);
+}
+
+void PvTraceWord(const PrimCall&) {
+  UL a = ArgC(0);
+  TraceWord(a);
+  TraceBlank();
+  SetNumber(a);
+}
+
+void PvTraceInt(const PrimCall&) {
+  UL a = ArgC(0);
+  TraceInt(a);
+  TraceBlank();
+  SetNumber(a);
+}
+
+void PvTraceNewLine(const PrimCall&) {
+  TraceNewLine();
+  SetCode(1);
 }
