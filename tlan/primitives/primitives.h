@@ -1,5 +1,6 @@
-// What the executor and the rows of the built-in primitives share: reading
-// the argument slots and giving a statement its result in one of its forms.
+// What the executor and the rows of the built-in primitives share: the table
+// of rows, reading the argument slots and giving a statement its result in
+// one of its forms.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 // The rows find their arguments fetched and released before they act, except
 // 250 to 253, which have them fetched as codes (a number variable arrives as
 // its code), and 255, which needs the first argument word as written and
-// releases at its end. A cell or ring argument of 0, past the store or on a free cell is
-// reported (CellArgOk) and the row gives its neutral result without touching
-// the store; every walk is bounded.
+// releases at its end. A cell or ring argument of 0, past the store or on a
+// free cell is reported (CellArgOk) and the row gives its neutral result
+// without touching the store; every walk is bounded.
 #include <cstdio>
 
 #include "screen/screen.h"
