@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/benchdir.h"
 #include "compiled/compiled.h"
 
 namespace {
@@ -38,6 +39,7 @@ void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
+  EnterBenchDir("vorn-bridgebench");  // the store writes its files there
   InitBase();
   AddCompiledSection(&gSec);
   for (UL k = 0; k < kBigCount; k++) gBig[k] = gWords[0], gBig[k].code = kBigFirst + 7 * k;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchdir.h"
 #include "app/app.h"
 #include "screen/screen.h"
 
@@ -20,8 +21,7 @@ void InTempDir() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
-  if (char* d = mkdtemp(tmpl.data())) std::filesystem::current_path(d);
+  EnterBenchDir("vorn-bench");
   FILE* f = fopen("JCntrlMaiin.txt", "wb");
   if (f) {
     fputs("0001", f);

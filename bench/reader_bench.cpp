@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/benchdir.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "store/store.h"
@@ -31,8 +32,7 @@ void WriteCrlf(const char* name, const std::string& text) {
 
 // About 1 MB of sources; the number of statements.
 long MakeSources() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vorn-readerbench-XXXXXX").string();
-  if (char* d = mkdtemp(tmpl.data())) std::filesystem::current_path(d);
+  EnterBenchDir("vorn-readerbench");
   std::string decl =
       ";// built-in verbs\n_LVERBP add 1;\n_LVERBP setq 2;\n_TVERBP prnum 3;\n_LVERBP sub 4;\n"
       "_LVERBP mul 5;\n_LVERBP lt 20;\n_TVERBP ret 21;\n";

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchdir.h"
 #include "store/store.h"
 
 namespace {
@@ -54,8 +55,7 @@ void InTempDir() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vorn-bench-XXXXXX").string();
-  if (char* d = mkdtemp(tmpl.data())) std::filesystem::current_path(d);
+  EnterBenchDir("vorn-bench");
 }
 
 struct Rates {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchdir.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "store/store.h"
@@ -31,8 +32,7 @@ void InTempDir() {
   static bool done = false;
   if (done) return;
   done = true;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "vorn-tlanbench-XXXXXX").string();
-  if (char* d = mkdtemp(tmpl.data())) std::filesystem::current_path(d);
+  EnterBenchDir("vorn-tlanbench");
 }
 
 UL Num(double x) {
@@ -143,6 +143,7 @@ double LuaSeconds(const char* body) {
   double t = 0;
   if (fgets(buf, sizeof buf, p)) t = atof(buf);
   pclose(p);
+  std::remove(path.c_str());
   return t;
 }
 
