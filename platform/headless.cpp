@@ -6,7 +6,8 @@
 // the view's OnTimer; an expose shows the last frame again and runs no step.
 //
 // The headless host paints once as the window's first paint, then runs the
-// events of a file, writing each frame as a PNG.
+// events of a file, writing each frame as a PNG. A quit requested during a
+// step ends the events after that step.
 #include "platform/platform.h"
 #include "platform/host.h"
 
@@ -75,7 +76,7 @@ int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev) {
 
 void DriveHeadless(CWinApp* app, Framebuffer& fb, const std::vector<HostEvent>& evs,
                    const std::function<void(int, const Framebuffer&)>& after) {
-  for (size_t i = 0; i < evs.size(); i++) {
+  for (size_t i = 0; i < evs.size() && !HostQuitSeen(); i++) {
     DispatchHostEvent(app, fb, evs[i]);
     if (after) after((int)i, fb);
   }
@@ -122,43 +123,80 @@ bool LineNumbers(const char* s, int want, long long* out) {
   return got == want;
 }
 
-void ReadTextEvents(const std::string& d, std::vector<HostEvent>& evs) {
+// A line as a report shows it: printable ASCII, at most 60 characters.
+std::string ShownLine(const std::string& line) {
+  std::string o;
+  for (unsigned char c : line) {
+    if (c == '\r') continue;
+    if (o.size() == 60) {
+      o += "...";
+      break;
+    }
+    o += (c >= 32 && c < 127) ? (char)c : '?';
+  }
+  return o;
+}
+
+void ReadTextEvents(const std::string& d, std::vector<HostEvent>& evs,
+                    std::vector<std::string>* faults) {
   std::istringstream in(d);
   std::string line;
+  int no = 0;
   while (std::getline(in, line)) {
+    no++;
     size_t i = line.find_first_not_of(" \t\r");
     if (i == std::string::npos || line[i] == '#') continue;
     char k = line[i];
     const char* rest = line.c_str() + i + 1;
-    if (*rest && *rest != ' ' && *rest != '\t' && *rest != '\r') continue;
     long long n[2] = {0, 0};
     HostEvent e{0, 0, 0, 0};
+    const char* bad = nullptr;
+    if (*rest && *rest != ' ' && *rest != '\t' && *rest != '\r') k = 0;
     switch (k) {
       case 'L': case 'U': case 'R':
-        if (!LineNumbers(rest, 2, n)) continue;
+        if (!LineNumbers(rest, 2, n)) {
+          bad = "needs two numbers x y";
+          break;
+        }
         e.kind = k == 'L' ? HE_LDOWN : k == 'U' ? HE_LUP : HE_RDOWN;
         e.x = (int)n[0];
         e.y = (int)n[1];
         break;
       case 'K':
-        if (!LineNumbers(rest, 1, n) || n[0] < 0 || n[0] > 255) continue;
+        if (!LineNumbers(rest, 1, n) || n[0] < 0 || n[0] > 255) {
+          bad = "needs one key code from 0 to 255";
+          break;
+        }
         e.kind = HE_KEY;
         e.vk = (unsigned)n[0];
         break;
       case 'T': case 'E': case 'A':
-        if (!LineNumbers(rest, 0, n)) continue;
+        if (!LineNumbers(rest, 0, n)) {
+          bad = "takes no numbers";
+          break;
+        }
         e.kind = k == 'T' ? HE_TIMER : k == 'E' ? HE_EXPOSE : HE_ABOUT;
         break;
       case 'S':
         if (!LineNumbers(rest, 2, n) || n[0] < 1 || n[1] < 1 || n[0] > kFbMaxSide ||
-            n[1] > kFbMaxSide)
-          continue;
+            n[1] > kFbMaxSide) {
+          bad = "needs a width and a height from 1 to 16384";
+          break;
+        }
         e.kind = HE_RESIZE;
         e.x = (int)n[0];
         e.y = (int)n[1];
         break;
       default:
-        continue;
+        bad = "is no event (L U R K T E S A or #)";
+        break;
+    }
+    if (bad) {
+      if (faults) {
+        std::string what = k ? std::string(1, k) + " " + bad : std::string("it ") + bad;
+        faults->push_back("line " + std::to_string(no) + ": " + what + ": " + ShownLine(line));
+      }
+      continue;
     }
     evs.push_back(e);
   }
@@ -180,14 +218,38 @@ void ReadDemoEvents(const std::string& d, std::vector<HostEvent>& evs) {
 
 }  // namespace
 
-std::vector<HostEvent> ReadHostEvents(const std::string& path) {
+std::vector<HostEvent> ReadHostEvents(const std::string& path, std::vector<std::string>* faults) {
   std::vector<HostEvent> evs;
   std::ifstream f(path, std::ios::binary);
   if (!f) return evs;
   std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (LooksLikeText(d)) ReadTextEvents(d, evs);
-  else ReadDemoEvents(d, evs);
+  if (LooksLikeText(d)) {
+    ReadTextEvents(d, evs, faults);
+  } else {
+    ReadDemoEvents(d, evs);
+    if (faults && d.size() % 17 != 0)
+      faults->push_back("the last " + std::to_string(d.size() % 17) +
+                        " bytes are not a whole 17-byte record");
+  }
   return evs;
+}
+
+int LoadEventFile(const std::string& path, std::vector<HostEvent>& evs) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    fprintf(stderr, "vorn: cannot read event file %s\n", path.c_str());
+    evs.clear();
+    return 0;
+  }
+  std::vector<std::string> faults;
+  evs = ReadHostEvents(path, &faults);
+  // A file of garbage would bury the terminal: the first few are enough.
+  const size_t kShown = 20;
+  for (size_t i = 0; i < faults.size() && i < kShown; i++)
+    fprintf(stderr, "vorn: %s %s\n", path.c_str(), faults[i].c_str());
+  if (faults.size() > kShown)
+    fprintf(stderr, "vorn: %s: %zu more lines are not events\n", path.c_str(), faults.size() - kShown);
+  return faults.empty() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -198,16 +260,10 @@ int RunHeadless(CWinApp* app, const HostOptions& opt) {
     fprintf(stderr, "vorn: no view to run\n");
     return 1;
   }
+  ClearHostQuit();
   int rc = 0;
   std::vector<HostEvent> evs;
-  if (!opt.eventFile.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(opt.eventFile, ec)) {
-      fprintf(stderr, "vorn: cannot read event file %s\n", opt.eventFile.c_str());
-      rc = 1;
-    }
-    evs = ReadHostEvents(opt.eventFile);
-  }
+  if (!opt.eventFile.empty() && !LoadEventFile(opt.eventFile, evs)) rc = 1;
   if (!opt.frameDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(opt.frameDir, ec);
@@ -227,10 +283,12 @@ int RunHeadless(CWinApp* app, const HostOptions& opt) {
   fb.Resize(opt.width, opt.height);
   PaintOnce(app, fb);
   if (!opt.lastFrameOnly) writeFrame(0, fb);
+  int done = 0;
   DriveHeadless(app, fb, evs, [&](int i, const Framebuffer& f) {
+    done = i + 1;
     if (!opt.lastFrameOnly) writeFrame(i + 1, f);
   });
-  if (opt.lastFrameOnly) writeFrame((int)evs.size(), fb);
+  if (opt.lastFrameOnly) writeFrame(done, fb);
   if (!opt.screenshot.empty() && !WritePng(fb, opt.screenshot)) {
     fprintf(stderr, "vorn: cannot write %s\n", opt.screenshot.c_str());
     rc = 1;

@@ -19,5 +19,10 @@ int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev);
 // New size for fb keeping the pixels that still fit; the rest white.
 void ResizeKeeping(Framebuffer& fb, int w, int h);
 
+// Reads the event file of a host run into evs, telling on standard error what
+// is wrong with it (unreadable, lines that are not events). 1 when all of it
+// was read, 0 when something was told.
+int LoadEventFile(const std::string& path, std::vector<HostEvent>& evs);
+
 int RunHeadless(CWinApp* app, const HostOptions& opt);
 int RunWindow(CWinApp* app, const HostOptions& opt);

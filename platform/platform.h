@@ -274,6 +274,22 @@ void ShowAboutBox(const char* text);
 // without handling them, for about ms milliseconds. Headless: returns at once.
 void HostWait(int ms);
 
+// A request to end the program that comes while a step runs. The window's
+// close button, Alt+F4 and the window system's quit are queued events, which
+// the host takes only between steps, so code that may run long (the TLan
+// interpreter) asks HostQuitRequested() now and then. It takes in the window
+// system's events at most every 20 ms and looks for a quit among them,
+// leaving them queued. Once seen, a request stays: every later call answers
+// true, and the host ends after the step in progress without running further
+// events. Headless, only QuitPollHook can request it (tests inject a quit
+// there; asked at every call, a true answer is the request).
+bool HostQuitRequested();
+// The request as seen so far, without looking for a new one.
+bool HostQuitSeen();
+// Forgets a request seen; each run of a host starts without one.
+void ClearHostQuit();
+extern bool (*QuitPollHook)();
+
 // Events for the host and for tests.
 enum HostEventKind { HE_LDOWN = 1, HE_LUP = 2, HE_RDOWN = 3, HE_KEY = 4, HE_TIMER = 5,
                      HE_EXPOSE = 6, HE_ABOUT = 7, HE_RESIZE = 8 };
@@ -285,8 +301,11 @@ struct HostEvent {
 // Reads a headless event file: 17-byte demo records (mouse kind, x, y, key
 // flag, key code) or a text list, one event a line: "L x y", "U x y", "R x y",
 // "K code", "T" (timer tick), "E" (expose), "A" (about), "S w h" (resize),
-// "#" comment. Unreadable lines are skipped; a partial record is dropped.
-std::vector<HostEvent> ReadHostEvents(const std::string& path);
+// "#" comment. A line that is not an event is skipped and, with faults, told
+// there as "line N: what is wrong: the line"; a partial record at the end is
+// dropped and told too.
+std::vector<HostEvent> ReadHostEvents(const std::string& path,
+                                      std::vector<std::string>* faults = nullptr);
 // Runs the events through the application's view as the window would: each
 // input event calls its handler; a dirty view repaints once into fb. A timer
 // tick calls OnTimer (when a timer is set) and paints nothing; an expose
@@ -294,6 +313,7 @@ std::vector<HostEvent> ReadHostEvents(const std::string& path);
 // kept), which the view's client size takes at its next repaint; an about
 // event calls the application's OnAppAbout.
 // after(i, fb) is called after every event i, after its repaint if any.
+// Once a quit has been requested no further event runs.
 void DriveHeadless(CWinApp* app, Framebuffer& fb, const std::vector<HostEvent>& evs,
                    const std::function<void(int, const Framebuffer&)>& after = {});
 // Repaints the view into fb once (as the first paint of the window).

@@ -14,6 +14,11 @@
 // view; Alt+A opens the about box and Alt+F4 closes the window. A held key
 // repeats its key-down events.
 //
+// A step that runs long (a TLan program that never ends) cannot be left by
+// the loop; HostQuitRequested, polled by such code, looks into SDL's queue
+// for the close button, Alt+F4 or a quit, and the loop ends as soon as the
+// step is over.
+//
 // An event file may drive the window: its events are fed one at a time
 // through SDL's queue and handled as live events are; the live timer waits
 // until they are done. With a screenshot name, the frame after the last event
@@ -26,7 +31,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -68,6 +72,11 @@ bool Present(const Framebuffer& fb, Framebuffer* out = nullptr) {
   return ok;
 }
 
+// Alt+F4 (Alt without Ctrl) is the window system's key to close the window.
+bool IsCloseKey(const SDL_KeyboardEvent& k) {
+  return k.keysym.sym == SDLK_F4 && (k.keysym.mod & KMOD_ALT) && !(k.keysym.mod & KMOD_CTRL);
+}
+
 // The host event of an SDL input event; kind 0 when it has none for the view.
 HostEvent HostEventOf(const SDL_Event& e, bool* quit) {
   HostEvent h{0, 0, 0, 0};
@@ -85,7 +94,7 @@ HostEvent HostEventOf(const SDL_Event& e, bool* quit) {
       // Alt with Ctrl is how some keyboards type characters, not a system key.
       if ((e.key.keysym.mod & KMOD_ALT) && !(e.key.keysym.mod & KMOD_CTRL)) {
         if (k == SDLK_a && !e.key.repeat) h.kind = HE_ABOUT;
-        else if (k == SDLK_F4) *quit = true;
+        else if (IsCloseKey(e.key)) *quit = true;
         break;
       }
       unsigned vk = VkOfSdlKey(k);
@@ -96,6 +105,23 @@ HostEvent HostEventOf(const SDL_Event& e, bool* quit) {
       break;
   }
   return h;
+}
+
+bool gQuitSeen = false;
+Uint64 gLastQuitPoll = 0;
+
+// A quit among the window system's queued events (all left in the queue).
+bool QuitQueued() {
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) return true;
+  static SDL_Event seen[256];
+  int n = SDL_PeepEvents(seen, 256, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < n; i++)
+    if (seen[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+  n = SDL_PeepEvents(seen, 256, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int i = 0; i < n; i++)
+    if (IsCloseKey(seen[i].key)) return true;
+  return false;
 }
 
 void CloseWindow() {
@@ -140,6 +166,7 @@ int RunWindow(CWinApp* app, const HostOptions& opt) {
     return 1;
   }
   SDL_StopTextInput();
+  ClearHostQuit();
   const Uint32 kScriptEvent = SDL_RegisterEvents(1);
 
   Framebuffer fb;
@@ -150,14 +177,7 @@ int RunWindow(CWinApp* app, const HostOptions& opt) {
   int rc = 0;
   std::vector<HostEvent> evs;
   bool script = !opt.eventFile.empty() || !opt.screenshot.empty();
-  if (!opt.eventFile.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(opt.eventFile, ec)) {
-      fprintf(stderr, "vorn: cannot read event file %s\n", opt.eventFile.c_str());
-      rc = 1;
-    }
-    evs = ReadHostEvents(opt.eventFile);
-  }
+  if (!opt.eventFile.empty() && !LoadEventFile(opt.eventFile, evs)) rc = 1;
   gScripted = script;
   auto pushScript = [&](size_t i) {
     SDL_Event s{};
@@ -174,7 +194,8 @@ int RunWindow(CWinApp* app, const HostOptions& opt) {
   bool quit = false;
   bool timerOn = false;
   Uint64 nextTick = 0;
-  while (!quit) {
+  // A quit seen inside a step ends the loop before any other event runs.
+  while (!quit && !gQuitSeen) {
     if (!timerOn && !gScripted && v->timerMs > 0) {
       timerOn = true;
       nextTick = SDL_GetTicks64() + v->timerMs;
@@ -257,6 +278,30 @@ void HostWait(int ms) {
   if (fb) Present(*fb);
   SDL_PumpEvents();
   if (ms > 0) SDL_Delay((Uint32)ms);
+}
+
+bool (*QuitPollHook)() = nullptr;
+
+bool HostQuitRequested() {
+  if (gQuitSeen) return true;
+  if (QuitPollHook && QuitPollHook()) gQuitSeen = true;
+  if (!gQuitSeen && gWin) {
+    // Taking in the window system's events costs microseconds; a person
+    // closing a window does not notice 20 ms.
+    Uint64 now = SDL_GetTicks64();
+    if (now - gLastQuitPoll >= 20) {
+      gLastQuitPoll = now;
+      gQuitSeen = QuitQueued();
+    }
+  }
+  return gQuitSeen;
+}
+
+bool HostQuitSeen() { return gQuitSeen; }
+
+void ClearHostQuit() {
+  gQuitSeen = false;
+  gLastQuitPoll = 0;
 }
 
 void ShowAboutBox(const char* text) {

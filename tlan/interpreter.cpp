@@ -15,6 +15,7 @@
 // closed by the loop that finishes.
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "store/walk.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
@@ -570,6 +571,21 @@ static void CloseOrphanStacks() {
   }
 }
 
+// A program that never ends must still let the window be closed: every
+// kQuitPollEvery passes of the loop head ask the host whether the program is
+// to end, at the price of one decrement a pass. A request, once seen, stays,
+// and the countdown stays at 1, so every loop still running, nested or not,
+// stops at its next pass.
+static const unsigned kQuitPollEvery = 4096;
+static unsigned QuitPollCountdown = kQuitPollEvery;
+
+static bool QuitRequested() {
+  bool q = HostQuitRequested();
+  QuitPollCountdown = q ? 1 : kQuitPollEvery;
+  if (q) TraceLabelNumber("Tr.On.QuitRequested.ovel=", (double)ovel);
+  return q;
+}
+
 namespace {
 // One run of the loop for stack S.
 struct Loop {
@@ -692,6 +708,7 @@ struct Loop {
     frame = olstkhd;
     for (;;) {
       // the loop head
+      if (--QuitPollCountdown == 0 && QuitRequested()) return Abort(0);
       if (pos == 0 || (pos < DDTC && te[pos] == TeFree)) {
         PrnMsg("Wr.ErBadPointer0InOn().NoProg.ovel=");
         TraceLabelNumber("Wr.ErBadPointer0InOn().NoProg.ovel=", (double)ovel);

@@ -251,6 +251,9 @@ TEST(PlatformEvents, DemoRecords) {
                                            {HE_RDOWN, -5, 70000, 0},
                                            {HE_KEY, 101, 201, 13},
                                            {HE_KEY, 0, 0, 190}});
+  std::vector<std::string> faults;
+  ReadHostEvents("JDemo.b", &faults);
+  EXPECT_EQ(faults, std::vector<std::string>{"the last 16 bytes are not a whole 17-byte record"});
   WriteFileBytes("short.b", Rec(1, 9, 9, 0, 0).substr(0, 10));
   EXPECT_TRUE(ReadHostEvents("short.b").empty());
   EXPECT_TRUE(ReadHostEvents("missing.b").empty());
@@ -288,6 +291,29 @@ TEST(PlatformEvents, TextList) {
                                           {HE_ABOUT, 0, 0, 0},
                                           {HE_RESIZE, 640, 480, 0},
                                           {HE_KEY, 0, 0, 65}});
+  // Each line that is not an event is told with its number and what is wrong.
+  std::vector<std::string> faults;
+  ReadHostEvents("ev.txt", &faults);
+  const std::vector<std::string> kFaults = {
+      "line 11: L needs two numbers x y: L 1",
+      "line 12: L needs two numbers x y: L 1 2 3",
+      "line 13: L needs two numbers x y: L a b",
+      "line 14: L needs two numbers x y: L 5000000000 1",
+      "line 15: it is no event (L U R K T E S A or #): Lx 1 2",
+      "line 16: K needs one key code from 0 to 255: K 300",
+      "line 17: K needs one key code from 0 to 255: K -1",
+      "line 18: S needs a width and a height from 1 to 16384: S 0 5",
+      "line 19: S needs a width and a height from 1 to 16384: S 100000 5",
+      "line 20: X is no event (L U R K T E S A or #): X 1 2",
+  };
+  EXPECT_EQ(faults, kFaults);
+  WriteFileBytes("odd.txt", "T 5\r\nK 13\nL 1 2\x01\xff" + std::string(80, 'x') + "\n");
+  faults.clear();
+  ExpectEvents(ReadHostEvents("odd.txt", &faults), {{HE_KEY, 0, 0, 13}});
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0], "line 1: T takes no numbers: T 5");
+  // Bytes a terminal cannot show are shown as "?", and a long line is cut.
+  EXPECT_EQ(faults[1], "line 3: L needs two numbers x y: L 1 2??" + std::string(53, 'x') + "...");
   WriteFileBytes("lead.txt", "\n\n  # only\nK 27\n");
   ExpectEvents(ReadHostEvents("lead.txt"), {{HE_KEY, 0, 0, 27}});
   WriteFileBytes("empty.txt", "");
@@ -353,6 +379,83 @@ TEST_F(PlatformHost, HeadlessRunReportsAMissingEventFile) {
   opt.eventFile = "none.txt";
   EXPECT_EQ(app.Run(opt), 1);
   EXPECT_EQ(app.Probe()->seen.size(), 1u);  // the first paint still ran
+}
+
+TEST_F(PlatformHost, HeadlessRunTellsLinesThatAreNotEvents) {
+  ProbeApp app;
+  ASSERT_TRUE(app.InitInstance());
+  std::string bad;
+  for (int i = 0; i < 25; i++) bad += "Q\n";
+  WriteFileBytes("ev.txt", "L 3 3\nL 4\nK 13\n" + bad);
+  HostOptions opt;
+  opt.headless = true;
+  opt.eventFile = "ev.txt";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Run(opt), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("vorn: ev.txt line 2: L needs two numbers x y: L 4\n"), std::string::npos) << err;
+  // The first twenty are told one by one, the rest counted.
+  EXPECT_NE(err.find("vorn: ev.txt line 22: Q is no event"), std::string::npos) << err;
+  EXPECT_EQ(err.find("line 23:"), std::string::npos) << err;
+  EXPECT_NE(err.find("vorn: ev.txt: 6 more lines are not events\n"), std::string::npos) << err;
+  // The good events still ran.
+  ASSERT_EQ(app.Probe()->seen.size(), 3u);
+  EXPECT_EQ(app.Probe()->seen[2].vk, 13u);
+}
+
+// A step that runs until the program is asked to end, as a TLan program
+// that never ends does.
+class SpinView : public ProbeView {
+ public:
+  void OnDraw(CDC* dc) override {
+    ProbeView::OnDraw(dc);
+    while (!HostQuitRequested()) polls++;
+  }
+  int polls = 0;
+};
+
+class SpinApp : public ProbeApp {
+ public:
+  bool InitInstance() override {
+    auto* t = new CSingleDocTemplate;
+    t->newDoc = [] { return new CDocument; };
+    t->newView = [] { return new SpinView; };
+    AddDocTemplate(t);
+    return ProcessShellCommand();
+  }
+};
+
+int gQuitPolls = 0;
+
+TEST_F(PlatformHost, QuitDuringTheFirstStepEndsTheHeadlessRun) {
+  SpinApp app;
+  ASSERT_TRUE(app.InitInstance());
+  WriteFileBytes("ev.txt", "L 3 3\nK 13\n");
+  gQuitPolls = 0;
+  QuitPollHook = [] { return ++gQuitPolls == 5; };
+  for (bool last : {false, true}) {
+    HostOptions opt;
+    opt.headless = true;
+    opt.eventFile = "ev.txt";
+    opt.frameDir = last ? "last" : "all";
+    opt.lastFrameOnly = last;
+    gQuitPolls = 0;
+    EXPECT_EQ(app.Run(opt), 0);
+    EXPECT_TRUE(HostQuitSeen());
+    EXPECT_EQ(gQuitPolls, 5);
+    // The request stays: every later poll answers at once.
+    EXPECT_TRUE(HostQuitRequested());
+    EXPECT_EQ(gQuitPolls, 5);
+    // The step that saw it ended; no event ran after it. The frame of the
+    // first paint is written, numbered as the events that ran.
+    Framebuffer f;
+    EXPECT_EQ(ReadPng(f, opt.frameDir + "/frame-0000.png"), 1);
+    EXPECT_TRUE(ReadFileBytes(opt.frameDir + "/frame-0001.png").empty());
+  }
+  EXPECT_EQ(app.Probe()->seen.size(), 2u);
+  QuitPollHook = nullptr;
+  ClearHostQuit();
+  EXPECT_FALSE(HostQuitRequested());  // headless and no hook: never
 }
 
 TEST(PlatformHostMisc, HeadlessAboutBoxAndWait) {

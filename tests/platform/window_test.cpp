@@ -336,6 +336,95 @@ TEST(PlatformWindow, TimerTicksWithoutRepaint) {
   EXPECT_EQ(v->draws, 1);
 }
 
+// A first step that never ends by itself, as a TLan program that loops: it
+// puts one of the window system's ways to close into the queue and runs until
+// the program is asked to end (or a few seconds, so a fault fails instead of
+// hanging).
+SDL_Event gCloseWith;
+Uint64 gTestSpinMs = 5000;
+
+class EndlessView : public PaintView {
+ public:
+  void OnDraw(CDC* dc) override {
+    PaintView::OnDraw(dc);
+    if (draws != 1) return;
+    SDL_PushEvent(&gCloseWith);
+    Uint64 until = SDL_GetTicks64() + gTestSpinMs;
+    while (!(ended = HostQuitRequested()) && SDL_GetTicks64() < until) {
+    }
+  }
+  bool ended = false;
+};
+
+TEST(PlatformWindow, CloseButtonAndAltF4EndAStepThatNeverEnds) {
+  VirtualDisplay x;
+  if (!x.Start()) GTEST_SKIP() << "no Xvfb";
+  WriteFileBytes("ev.txt", "K 65\nL 5 5\n");
+  struct Way {
+    const char* name;
+    Uint32 type;
+    Uint8 windowEvent;
+    SDL_Keycode key;
+    Uint16 mod;
+  };
+  const Way kWays[] = {
+      {"the close button", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, 0, 0},
+      {"Alt+F4", SDL_KEYDOWN, 0, SDLK_F4, KMOD_LALT},
+      {"the window system's quit", SDL_QUIT, 0, 0, 0},
+  };
+  for (const Way& w : kWays) {
+    gCloseWith = SDL_Event{};
+    gCloseWith.type = w.type;
+    gCloseWith.window.windowID = 1;
+    gCloseWith.window.event = w.windowEvent;
+    if (w.type == SDL_KEYDOWN) {
+      gCloseWith.key.keysym.sym = w.key;
+      gCloseWith.key.keysym.mod = w.mod;
+    }
+    PaintApp app;
+    auto* t = new CSingleDocTemplate;
+    t->newDoc = [] { return new CDocument; };
+    t->newView = [] { return new EndlessView; };
+    app.AddDocTemplate(t);
+    ASSERT_TRUE(app.ProcessShellCommand());
+    HostOptions opt;
+    opt.eventFile = "ev.txt";
+    opt.width = 64;
+    opt.height = 48;
+    EXPECT_EQ(app.Run(opt), 0) << w.name;
+    auto* v = static_cast<EndlessView*>(app.View());
+    EXPECT_TRUE(v->ended) << w.name;
+    // The program ends after that step: no event of the file runs.
+    EXPECT_TRUE(v->log.empty()) << w.name;
+    EXPECT_EQ(v->draws, 1) << w.name;
+  }
+  // Ctrl+Alt+F4 is a key of the view, not a way to close.
+  gCloseWith = SDL_Event{};
+  gCloseWith.type = SDL_KEYDOWN;
+  gCloseWith.key.keysym.sym = SDLK_F4;
+  gCloseWith.key.keysym.mod = KMOD_LALT | KMOD_LCTRL;
+  PaintApp app;
+  auto* t = new CSingleDocTemplate;
+  t->newDoc = [] { return new CDocument; };
+  t->newView = [] { return new EndlessView; };
+  app.AddDocTemplate(t);
+  ASSERT_TRUE(app.ProcessShellCommand());
+  WriteFileBytes("one.txt", "K 65\n");
+  HostOptions opt;
+  opt.eventFile = "one.txt";
+  opt.screenshot = "w.png";
+  opt.width = 64;
+  opt.height = 48;
+  gTestSpinMs = 300;
+  EXPECT_EQ(app.Run(opt), 0);
+  gTestSpinMs = 5000;
+  auto* v = static_cast<EndlessView*>(app.View());
+  EXPECT_FALSE(v->ended);
+  ASSERT_EQ(v->log.size(), 2u);
+  EXPECT_EQ(v->log[0].vk, 115u);  // F4
+  EXPECT_EQ(v->log[1].vk, 65u);
+}
+
 TEST(PlatformWindow, NoDisplayIsReportedNotFatal) {
   const char* old = getenv("DISPLAY");
   std::string keep = old ? old : "";
