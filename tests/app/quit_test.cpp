@@ -1,6 +1,8 @@
 // A start-up whose TLan program never ends: a quit requested while it runs
 // stops it, the rest of the start-up runs no more TLan, and no event runs
-// after the step.
+// after the step; the real program in a window ends on the window system's
+// quit.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,19 +17,25 @@ namespace {
 int gPolls = 0;
 int gQuitAt = 0;
 
+// The sample sources in dir with a verb "spin" that loops for ever, run at
+// start-up between two runs of "hello" (which prints "VornReady").
+void EndlessSources(const fs::path& dir) {
+  fs::create_directories(dir);
+  for (const auto& e : fs::directory_iterator(fs::path(VORN_SOURCE_DIR) / "data"))
+    fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+  WriteFileBytes((dir / "JCntrlMaiin.txt").string(), "0000");
+  std::string plus = ReadFileBytes((dir / "tlaninPlus.txt").string());
+  plus.insert(plus.rfind("//^^"), "_VERBD spin;\r\n_REG spin seq label L1 goto L1;\r\n");
+  WriteFileBytes((dir / "tlaninPlus.txt").string(), plus);
+  std::string main = ReadFileBytes((dir / "tlaninA.txt").string());
+  main.insert(main.rfind("//^^"), "_EXE spin;\r\n_EXE hello;\r\n");
+  WriteFileBytes((dir / "tlaninA.txt").string(), main);
+}
+
 struct EndlessStartUp : Engine {
   void SetUp() override {
     Engine::SetUp();
-    for (const auto& e : fs::directory_iterator(fs::path(VORN_SOURCE_DIR) / "data"))
-      fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing);
-    WriteFileBytes("JCntrlMaiin.txt", "0000");
-    // "spin" loops for ever; "hello" prints "VornReady" before and after it.
-    std::string plus = ReadFileBytes("tlaninPlus.txt");
-    plus.insert(plus.rfind("//^^"), "_VERBD spin;\r\n_REG spin seq label L1 goto L1;\r\n");
-    WriteFileBytes("tlaninPlus.txt", plus);
-    std::string main = ReadFileBytes("tlaninA.txt");
-    main.insert(main.rfind("//^^"), "_EXE spin;\r\n_EXE hello;\r\n");
-    WriteFileBytes("tlaninA.txt", main);
+    EndlessSources(".");
     gPolls = 0;
     QuitPollHook = [] { return ++gPolls == gQuitAt; };
   }
@@ -60,6 +68,26 @@ TEST_F(EndlessStartUp, AQuitEndsTheProgramThatNeverEnds) {
   gTextLog.clear();
   Drive({LDown(700, 470), Key(65)});
   EXPECT_TRUE(gTextLog.empty());
+}
+
+// The program in a window under Xvfb, its start-up spinning, is sent an
+// end signal (TERM), which SDL turns into the window system's quit: it ends, with
+// status 0, instead of running on until it is killed.
+TEST(EndlessStartUpWindow, TheWindowSystemsQuitEndsTheProgram) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  EndlessSources("home");
+  const std::string script =
+      std::string(VORN_BINARY) + " --home home >run.log 2>&1 & p=$!; i=0; "
+      // the merge is done once the window is open and the start-up runs
+      "while [ ! -e home/tlaninC.txt ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; sleep 1; "
+      "kill -TERM $p; i=0; "
+      "while kill -0 $p 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; "
+      "if kill -0 $p 2>/dev/null; then kill -KILL $p; echo running >rc; else wait $p; echo $? >rc; fi";
+  WriteFileBytes("endless.sh", script);
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh endless.sh >xvfb.log 2>&1";
+  std::system(cmd.c_str());
+  EXPECT_EQ(ReadFileBytes("rc"), "0\n") << ReadFileBytes("run.log") << ReadFileBytes("xvfb.log");
+  EXPECT_NE(ReadFileBytes("home/TestOut.txt").find("Tr.On.QuitRequested"), std::string::npos);
 }
 
 }  // namespace
