@@ -220,8 +220,8 @@ struct CSingleDocTemplate {
 // through the window's own loop, as live events are, and the live timer
 // waits until they are done. A screenshot is taken after the last event in
 // both modes (windowed: read back from the window, then the window closes).
-// Run returns 1 when the window cannot be opened or a file cannot be read or
-// written.
+// Run returns 1 when the window cannot be opened, a file cannot be read or
+// written, or the event file has lines that are not events (the others run).
 struct HostOptions {
   bool headless = false;
   std::string eventFile;   // a demo-format file or a text list of events
