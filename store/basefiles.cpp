@@ -8,13 +8,16 @@
 // version; every length follows from tzmx.
 //
 // A set is one unit. Saving or copying writes all six files beside their
-// places first and renames them into place only when all six are written (the
-// files they replace are kept as links until then and put back when a rename
-// fails), so a failure leaves the previous set whole. Loading stages all six
-// files (mapped, not yet in the store) and checks them: their sizes, tz and
-// tzmx, the bucket heads, the links, the free list; the live store is
-// replaced only when all of it is good, otherwise it stays as it was and the
-// report says why.
+// places and commits them in one step with the set's seal (setcommit.h): a
+// save that fails or is killed at any point leaves the previous set or the
+// new one, never a mixture, and the next save, load or start-up puts back
+// the previous set where a save stopped before its commit, and says so.
+// Loading stages all six files (mapped, not yet in the store) and checks
+// them: that they are the files their seal names, their sizes, tz and tzmx,
+// the bucket heads, the links, the free list, the kind of every cell and the
+// fixed rings 1 to 140; the live store is replaced only when all of it is
+// good, otherwise it stays as it was and the report says why. A set without a
+// seal (written before seals were kept) is checked the same way.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -25,6 +28,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "store/setcommit.h"
 #include "store/store.h"
 #include "translator/translator.h"
 
@@ -171,113 +175,89 @@ int WriteBaseFile(const char* name, int f, UL n) {
     case FTctp: ok = WriteTcTp(fp, n); break;
     case FTsf: ok = WriteU16s(fp, tsf, n); break;
   }
-  if (fflush(fp) != 0) ok = false;
+  if (fflush(fp) != 0 || !SyncFile(fileno(fp))) ok = false;
   if (fclose(fp) != 0) ok = false;
   return ok ? 0 : 2;
 }
 
 // ---------------------------------------------------------------------------
-// Putting a written set into place.
+// The names of a set, and a set made whole before it is used.
 
-void TempName(char* out, size_t n, const char* name) { snprintf(out, n, "%s.tmp", name); }
-void OldName(char* out, size_t n, const char* name) { snprintf(out, n, "%s.old", name); }
+// "oset.b", "osetB.b", "oset3.b", "oset3B.b": the seal of the set.
+void SealName(char* out, size_t n, int num, bool b) {
+  snprintf(out, n, "oset%.0d%s.b", num, b ? "B" : "");
+}
 
-void RemoveTemps(char names[NFiles][32]) {
-  char t[40];
+void PathsOf(SetPaths& p, int num, bool b) {
+  for (int f = 0; f < NFiles; f++) FileName(p.file[f], sizeof p.file[f], f, num, b);
+  SealName(p.seal, sizeof p.seal, num, b);
+}
+
+void RemoveTemps(const SetPaths& p) {
+  char t[SetNameLen + 8];
   for (int f = 0; f < NFiles; f++) {
-    TempName(t, sizeof t, names[f]);
+    snprintf(t, sizeof t, "%s.tmp", p.file[f]);
     unlink(t);
   }
 }
 
-// Renames the six written files over their places. A place that holds
-// something other than a file is refused before anything moves; a rename that
-// fails puts back what the renames before it replaced. -1 when all six moved,
-// else the file that could not be put in place.
-int PutSetInPlace(char names[NFiles][32]) {
-  struct stat st;
-  for (int f = 0; f < NFiles; f++) {
-    if (lstat(names[f], &st) == 0 && !S_ISREG(st.st_mode)) return f;
-  }
-  bool existed[NFiles], kept[NFiles];
-  char t[40], o[40];
-  for (int f = 0; f < NFiles; f++) {
-    OldName(o, sizeof o, names[f]);
-    unlink(o);
-    existed[f] = lstat(names[f], &st) == 0;
-    kept[f] = existed[f] && link(names[f], o) == 0;
-  }
-  int done = 0;
-  for (; done < NFiles; done++) {
-    TempName(t, sizeof t, names[done]);
-    if (rename(t, names[done]) != 0) break;
-  }
-  if (done < NFiles) {
-    for (int f = 0; f < done; f++) {
-      OldName(o, sizeof o, names[f]);
-      if (kept[f]) rename(o, names[f]);
-      else if (!existed[f]) unlink(names[f]);
+// A note about set num on the screen and in the trace:
+// "Warn.database.PutBack=3", "Warn.database.PutBack.B=0".
+void SayOfSet(const char* tag, int num, bool b) {
+  snprintf(MsgBuf, sizeof MsgBuf, "%s%s=%d", tag, b ? ".B" : "", num);
+  PrnMsg(MsgBuf);
+  TraceNewLine();
+  TraceStr(MsgBuf);
+}
+
+// Before a set is loaded, copied or replaced: the set before a save that
+// stopped is put back (and the report says so) and what saves left beside
+// the set is removed. sealMatch as for SetUnfinished. 1 when the set is in a
+// state to be used, 2 when it is so after a put-back, 0 when a put-back
+// failed (reported), -1 when the stop seam stopped it.
+int iMakeSetWhole(const SetPaths& p, int num, bool b, int sealMatch) {
+  if (SetUnfinished(p, sealMatch)) {
+    int r = iPutBackSet(p);
+    if (SetStopped) return -1;
+    if (!r) {
+      char t[64];
+      snprintf(t, sizeof t, "Er.database.PutBack%s=%%ld", b ? ".B" : "");
+      ErMsgN(t, num);
+      return 0;
     }
+    SayOfSet("Warn.database.PutBack", num, b);
+    TidySet(p);
+    return 2;
   }
-  for (int f = 0; f < NFiles; f++) {
-    OldName(o, sizeof o, names[f]);
-    unlink(o);
-  }
-  return done == NFiles ? -1 : done;
+  TidySet(p);
+  return 1;
 }
 
 // ---------------------------------------------------------------------------
 // Reading and checking a set.
 
-// The bytes of one file as read: the file mapped whole, private and read
-// only, its pages brought in at once. The live store is written only from a
-// set whose every file has been checked through these mappings; the files are
-// the system's own and nothing else writes them while a set is loaded.
-struct Bytes {
-  const unsigned char* p = nullptr;
-  size_t n = 0;
-  Bytes() = default;
-  Bytes(const Bytes&) = delete;
-  Bytes& operator=(const Bytes&) = delete;
-  ~Bytes() { Free(); }
-  void Free() {
-    if (p && n) munmap((void*)p, n);
-    p = nullptr;
-    n = 0;
-  }
-  const unsigned char* data() const { return p; }
-  size_t size() const { return n; }
-};
-
-// The six files of a set as read, and tz and tzmx.
+// The six files of a set as read, and tz and tzmx. The live store is
+// written only from a set whose every file has been checked through these
+// mappings; the files are the system's own and nothing else writes them
+// while a set is loaded.
 struct StagedSet {
   Bytes bytes[NFiles];
   UL tz = 0, tzmx = 0;
-};
-
-// Maps a whole file of at most `limit` bytes: 0 when it does not open, 1 when
-// mapped (its length may still differ from the one wanted), 2 when it is
-// longer than the limit or cannot be mapped.
-int ReadWholeFile(const char* name, Bytes& out, size_t limit) {
-  out.Free();
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat st;
-  int r = 1;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || (size_t)st.st_size > limit) {
-    r = 2;
-  } else if (st.st_size > 0) {
-    void* m = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-    if (m == MAP_FAILED) {
-      r = 2;
-    } else {
-      out.p = (const unsigned char*)m;
-      out.n = (size_t)st.st_size;
-    }
+  void Free() {
+    for (Bytes& x : bytes) x.Free();
+    tz = tzmx = 0;
   }
-  close(fd);
-  return r;
-}
+  // 1 when the set's seal names exactly these bytes.
+  bool Matches(const SetSeal& seal) const {
+    const unsigned char* p[NFiles];
+    size_t n[NFiles];
+    for (int f = 0; f < NFiles; f++) {
+      p[f] = bytes[f].data();
+      n[f] = bytes[f].size();
+    }
+    return SealMatches(seal, p, n);
+  }
+};
 
 // The byte length of file f for a store of n cells.
 size_t WantedBytes(int f, UL n) {
@@ -299,9 +279,10 @@ template <typename R>
 bool StageSet(int num, bool b, StagedSet& s, R report, bool probeRest = false) {
   char name[32];
   bool ok = true;
+  s.Free();
   for (int f : {FHash, FHd}) {
     FileName(name, sizeof name, f, num, b);
-    int r = ReadWholeFile(name, s.bytes[f], WantedBytes(f, 0));
+    int r = MapWholeFile(name, s.bytes[f], WantedBytes(f, 0));
     if (r == 0) {
       report(f, 0);
       ok = false;
@@ -330,7 +311,7 @@ bool StageSet(int num, bool b, StagedSet& s, R report, bool probeRest = false) {
   for (int f : {FTe, FTt, FTctp, FTsf}) {
     FileName(name, sizeof name, f, num, b);
     size_t want = WantedBytes(f, s.tzmx);
-    int r = ReadWholeFile(name, s.bytes[f], want);
+    int r = MapWholeFile(name, s.bytes[f], want);
     if (r == 0) {
       report(f, 0);
       ok = false;
@@ -342,15 +323,48 @@ bool StageSet(int num, bool b, StagedSet& s, R report, bool probeRest = false) {
   return ok;
 }
 
+// The kinds a cell can have: the fixed types, and the kind and marker cells
+// with any kind in bits 12-15.
+bool CellKindOk(US e) {
+  switch (e) {
+    case TeFree:
+    case TeValLink:
+    case TeAtrLink:
+    case TeHead:
+    case TeAtr:
+    case TeVal:
+    case TeNum:
+    case TeQuote:
+    case TeList:
+      return true;
+    default:
+      break;
+  }
+  US low = e & 0x0FFF;
+  return low == TeKind || low == TeMark;
+}
+
+// One bit per cell: the cells the walk of the fixed rings has met.
+uint64_t FixedSeen[DDTC / 64 + 1];
+
 // The checks of a staged set that the live store relies on: every bucket head
 // is 0 or a cell below tzmx; no link leaves the cells below tzmx (a free
 // cell's link may be tzmx itself, the start of the untouched area); the free
-// list runs from tz to tzmx without coming back on itself. The file that
-// fails, or -1.
+// list runs from tz to tzmx without coming back on itself; every cell has a
+// kind that a cell can have; each of the fixed cells 1 to 140 is the head of
+// a plain or a list ring that comes back to it through cells in use of its
+// own, none of them another fixed cell or a cell of another fixed ring. A
+// set of random bytes fails the kinds at once. The file that fails, or -1.
 int CheckStagedSet(const StagedSet& s) {
   const unsigned char* h = s.bytes[FHash].data();
   for (int i = 0; i < HASHN; i++)
     if (GetLE32(h + 4 * i) >= s.tzmx) return FHash;
+  const unsigned char* ty = s.bytes[FTe].data();
+  auto kind = [ty](UL c) { return GetLE16(ty + 2 * (size_t)c); };
+  for (UL c = 0; c < s.tzmx; c++)
+    if (!CellKindOk(kind(c))) return FTe;
+  for (UL c = 1; c < FixedCellsEnd; c++)
+    if (kind(c) != TeHead && kind(c) != TeList) return FTe;
   const unsigned char* ct = s.bytes[FTctp].data();
   auto link = [ct](UL c) { return GetLE32(ct + 8 * (size_t)c + 4); };
   for (UL c = 0; c < s.tzmx; c++)
@@ -360,6 +374,15 @@ int CheckStagedSet(const StagedSet& s) {
     if (steps > s.tzmx) return FTctp;  // round and round
     UL nx = link(c);
     c = nx ? nx : c + 1;
+  }
+  // each cell is met once at most, so the walks together take tzmx steps
+  memset(FixedSeen, 0, ((size_t)s.tzmx / 64 + 1) * sizeof FixedSeen[0]);
+  auto seen = [](UL x) { return (FixedSeen[x / 64] >> (x % 64)) & 1; };
+  for (UL head = 1; head < FixedCellsEnd; head++) {
+    for (UL x = link(head); x != head; x = link(x)) {
+      if (x < FixedCellsEnd || x >= s.tzmx || kind(x) == TeFree || seen(x)) return FTctp;
+      FixedSeen[x / 64] |= 1ull << (x % 64);
+    }
   }
   return -1;
 }
@@ -409,37 +432,78 @@ void PutStagedSet(const StagedSet& s) {
 // The set operations.
 
 int SaveSet(bool b) {
-  char names[NFiles][32], t[40];
   UL n = tzmx < DDTC ? tzmx : DDTC;
   // a store not laid out would replace the set with one that cannot be loaded
   if (!TzmxOk(n) || tz == 0 || tz > n) {
     Report(SaveWriteTag[FHd], b, false);
     return 0;
   }
-  for (int f = 0; f < NFiles; f++) FileName(names[f], sizeof names[f], f, 0, b);
+  SetPaths p;
+  PathsOf(p, 0, b);
+  if (iMakeSetWhole(p, 0, b, -1) != 1) return 0;
   // the order of the files as the system has always written them
+  char t[SetNameLen + 8];
   for (int f : {FHash, FHd, FTe, FTt, FTctp, FTsf}) {
-    TempName(t, sizeof t, names[f]);
+    snprintf(t, sizeof t, "%s.tmp", p.file[f]);
     int r = WriteBaseFile(t, f, n);
     if (r != 0) {
       Report(r == 1 ? SaveOpenTag[f] : SaveWriteTag[f], b, r == 1);
-      RemoveTemps(names);
+      RemoveTemps(p);
       return 0;
     }
+      if (SetStep()) return 0;
   }
-  int bad = PutSetInPlace(names);
+  int bad = CommitSet(p);
+  if (bad == -2) return 0;
   if (bad >= 0) {
-    Report(SaveWriteTag[bad], b, false);
-    RemoveTemps(names);
+    Report(SaveWriteTag[bad < NFiles ? bad : FHd], b, false);
+    RemoveTemps(p);
     return 0;
   }
   return 1;
 }
 
+// The failures of a staging, reported only once it is known which staging
+// of the set counts.
+struct StageReports {
+  int n = 0;
+  int f[3 * NFiles], what[3 * NFiles];
+  void Add(int file, int w) {
+    if (n < 3 * NFiles) {
+      f[n] = file;
+      what[n++] = w;
+    }
+  }
+};
+
 int LoadSet(bool b) {
+  SetPaths p;
+  PathsOf(p, 0, b);
   StagedSet s;
-  bool ok = StageSet(0, b, s, [b](int f, int what) {
-    if (what == 0) {
+  StageReports rep;
+  SetSeal seal;
+  int sealState = 0;
+  bool ok = false, sealed = false;
+  auto stage = [&] {
+    rep.n = 0;
+    ok = StageSet(0, b, s, [&rep](int f, int what) { rep.Add(f, what); });
+    sealState = ReadSetSeal(p.seal, seal);
+    sealed = ok && sealState == 1 && s.Matches(seal);
+  };
+  stage();
+  int whole = iMakeSetWhole(p, 0, b, ok && sealState == 1 ? sealed : -1);
+  if (whole < 0) return 0;
+  if (whole == 0) {
+    Report("Error database load.NotLoaded", b, false);
+    return 0;
+  }
+  if (whole == 2) stage();
+  // files that do not match their seal and no set to go back to: taken as
+  // they are, as a set without a seal, and checked as such
+  if (ok && sealState != 0 && !sealed) SayOfSet("Warn.database.Unsealed", 0, b);
+  for (int i = 0; i < rep.n; i++) {
+    int f = rep.f[i];
+    if (rep.what[i] == 0) {
       TraceNewLine();
       TraceNumber(b ? LoadOpenLabelB[f] : LoadOpenLabel[f], 0);
       if (f == FTe) Report("Er.database.load.te.f", b, true);
@@ -452,7 +516,7 @@ int LoadSet(bool b) {
         TraceStr(t);
       }
     }
-  });
+  }
   if (ok) {
     int bad = CheckStagedSet(s);
     if (bad >= 0) {
@@ -484,6 +548,15 @@ int CopySet(bool b, long from, long to) {
     for (int f = 0; f < NFiles; f++) Report(CopyTag[f][which], b, f == FHash);
     return 0;
   }
+  SetPaths src, dst;
+  PathsOf(src, (int)from, b);
+  PathsOf(dst, (int)to, b);
+  int whole = iMakeSetWhole(src, (int)from, b, -1);
+  if (whole < 0) return 0;
+  if (whole == 0) {
+    Report(CopyTag[FHash][CSource], b, true);
+    return 0;
+  }
   StagedSet s;
   bool ok = StageSet((int)from, b, s, [b, &s](int f, int what) {
     Report(CopyTag[f][what == 0 ? CSource : CRead], b, what == 0 || f == FHash);
@@ -497,29 +570,37 @@ int CopySet(bool b, long from, long to) {
     }
   }, true);
   if (!ok) return 0;
-  char names[NFiles][32], t[40];
-  for (int f = 0; f < NFiles; f++) FileName(names[f], sizeof names[f], f, (int)to, b);
+  whole = iMakeSetWhole(dst, (int)to, b, -1);
+  if (whole < 0) return 0;
+  if (whole == 0) {
+    Report(CopyTag[FHash][CDest], b, true);
+    return 0;
+  }
+  char t[SetNameLen + 8];
   for (int f = 0; f < NFiles; f++) {
-    TempName(t, sizeof t, names[f]);
+    snprintf(t, sizeof t, "%s.tmp", dst.file[f]);
     FILE* fp = fopen(t, "w+b");
     if (!fp) {
       Report(CopyTag[f][CDest], b, true);
-      RemoveTemps(names);
+      RemoveTemps(dst);
       return 0;
     }
     bool w = WriteAll(fp, s.bytes[f].data(), s.bytes[f].size());
-    if (fflush(fp) != 0) w = false;
+    if (fflush(fp) != 0 || !SyncFile(fileno(fp))) w = false;
     if (fclose(fp) != 0) w = false;
     if (!w) {
       Report(CopyTag[f][CWrite], b, f == FHash);
-      RemoveTemps(names);
+      RemoveTemps(dst);
       return 0;
     }
+    if (SetStep()) return 0;
   }
-  int bad = PutSetInPlace(names);
+  int bad = CommitSet(dst);
+  if (bad == -2) return 0;
   if (bad >= 0) {
+    if (bad >= NFiles) bad = FHd;
     Report(CopyTag[bad][CWrite], b, bad == FHash);
-    RemoveTemps(names);
+    RemoveTemps(dst);
     return 0;
   }
   return 1;
@@ -574,3 +655,13 @@ int LoadAllB() {
 
 int CopyBaseFiles(long from, long to) { return CopySet(false, from, to); }
 int CopyBaseFilesB(long from, long to) { return CopySet(true, from, to); }
+
+void TidyBaseFiles() {
+  for (bool b : {false, true}) {
+    for (int num = 0; num <= 4; num++) {
+      SetPaths p;
+      PathsOf(p, num, b);
+      if (SetHasLeftovers(p)) iMakeSetWhole(p, num, b, -1);
+    }
+  }
+}

@@ -428,7 +428,8 @@ void RestoreBaseInMem();
 // ---------------------------------------------------------------------------
 // Database files. Each returns 1 when the whole set was written, loaded or
 // copied, else 0 with the report shown; a failure changes neither the store
-// nor the files of the set it would have replaced.
+// nor the files of the set it would have replaced, and a program killed
+// while it saves leaves the previous set or the new one, never a mixture.
 
 int SaveAll();
 int LoadAll();
@@ -436,6 +437,10 @@ int SaveAllB();
 int LoadAllB();
 int CopyBaseFiles(long from, long to);    // 0 the working set, 1 to 4 its copies
 int CopyBaseFilesB(long from, long to);   // 0 the B set, 1 to 4 its copies
+// Puts back every set whose save stopped before it was committed (saying so)
+// and removes what saves left beside the sets; for the start of the program.
+// Looks only at names unless something was left.
+void TidyBaseFiles();
 
 // ---------------------------------------------------------------------------
 // The triple journal "JTriplesNew.txt".

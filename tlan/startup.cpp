@@ -99,6 +99,7 @@ int MergeFile() {
 }
 
 void StartTLanSystem() {
+  TidyBaseFiles();
   InitBase();
   ClearHashAr();
   ClearWordBuf();

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "store_fixture.h"
+#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 namespace fs = std::filesystem;
@@ -211,6 +212,26 @@ TEST_F(BaseFilesTest, ShortSourceIsNotCopied) {
   EXPECT_TRUE(SetFiles("1") == one);
 }
 
+// A store that the sample library builds at start-up saves and loads whole:
+// the checks of a load accept every cell a real store has.
+TEST_F(BaseFilesTest, SampleLibraryStoreRoundTrip) {
+  const char* const sources[] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
+                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
+                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt",
+                                 "tlrphrs.txt"};
+  for (const char* n : sources) fs::copy_file(fs::path(VORN_SOURCE_DIR) / "data" / n, n);
+  ErrPrintLevel = 0;
+  StartTLanSystem();
+  ASSERT_GT(tzmx, kAfterInitBase + 1000);
+  ASSERT_EQ(SaveAll(), 1);
+  StoreImage built = Image();
+  InitBase();
+  ClearHashAr();
+  TraceOpen();
+  ASSERT_EQ(LoadAll(), 1) << Trace();
+  EXPECT_TRUE(Image() == built);
+}
+
 // ---------------------------------------------------------------------------
 // Loading a bad set: the store stays as it was, the files too.
 
@@ -232,6 +253,13 @@ void SetHd(SetFilesMap& m, UL tzv, UL tzmxv) {
   memcpy(&m["ohd.b"][4], &tzmxv, 4);
 }
 void SetWord(SetFilesMap& m, const char* file, size_t at, UL v) { memcpy(&m[file][at], &v, 4); }
+void SetKind(SetFilesMap& m, UL cell, US kind) { memcpy(&m["ote.b"][2 * (size_t)cell], &kind, 2); }
+UL LinkIn(SetFilesMap& m, UL cell) {
+  UL v;
+  memcpy(&v, &m["otctp.b"][8 * (size_t)cell + 4], 4);
+  return v;
+}
+void SetLink(SetFilesMap& m, UL cell, UL to) { SetWord(m, "otctp.b", 8 * (size_t)cell + 4, to); }
 
 const BadSet kBadSets[] = {
     {"HashMissing", "OldHashAry.NotOpen=", [](auto& m, auto&) { m.erase("oHashAr.b"); }},
@@ -269,6 +297,29 @@ const BadSet kBadSets[] = {
      [](auto& m, auto& s) { SetWord(m, "otctp.b", 8 * (size_t)s.free2 + 4, s.tz); }},
     {"FreeListIntoARing", "Error database load.tc.tp",
      [](auto& m, auto& s) { SetWord(m, "otctp.b", 8 * (size_t)s.free2 + 4, 58); }},
+    // the contents of the cells
+    {"TeRandomBytes", "Error database load.te",
+     [](auto& m, auto&) {
+       uint32_t x = 12345;
+       for (char& c : m["ote.b"]) c = (char)((x = x * 1103515245u + 12345u) >> 24);
+     }},
+    {"KindNoCellHas", "Error database load.te", [](auto& m, auto&) { SetKind(m, 3000, 0x104); }},
+    {"KindOfAHeadWithAKindAbove", "Error database load.te", [](auto& m, auto&) { SetKind(m, 3000, 0x3005); }},
+    {"FixedCellFree", "Error database load.te", [](auto& m, auto&) { SetKind(m, RingListedObjs, TeFree); }},
+    {"FixedCellAValueCell", "Error database load.te", [](auto& m, auto&) { SetKind(m, CdQue, TeVal); }},
+    {"FixedRingIntoAnother", "Error database load.tc.tp", [](auto& m, auto&) { SetLink(m, 58, 59); }},
+    {"FixedRingThroughAFreeCell", "Error database load.tc.tp",
+     [](auto& m, auto& s) { SetLink(m, CdQue, s.tz); }},
+    {"FixedRingWithoutEnd", "Error database load.tc.tp",
+     [](auto& m, auto&) {
+       // arg1's ring (58, marker, attribute, mantissa, exponent): the last
+       // cell links back to the first instead of the head
+       UL first = LinkIn(m, 58), last = first;
+       while (LinkIn(m, last) != 58) last = LinkIn(m, last);
+       SetLink(m, last, first);
+     }},
+    {"FixedRingsMeet", "Error database load.tc.tp",
+     [](auto& m, auto&) { SetLink(m, 59, LinkIn(m, LinkIn(m, 58))); }},
 };
 
 class BadSetTest : public BaseFilesTest, public ::testing::WithParamInterface<BadSet> {};

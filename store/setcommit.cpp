@@ -1,0 +1,329 @@
+// Committing a database set in one step and putting back the set before a
+// save that stopped (see setcommit.h for the order of the steps and why it
+// leaves the previous set or the new one, never a mixture).
+//
+// The directory is synced after the pending seal is written, before the
+// commit and after it, so that the kept files and the moved ones are on the
+// disk before the seal that depends on them.
+#include "store/setcommit.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+long SetStopAt = -1;
+long SetStepCount = 0;
+bool SetStopped = false;
+
+bool SetStep() {
+  if (SetStopAt < 0) return false;
+  if (SetStopped) return true;
+  if (++SetStepCount == SetStopAt) SetStopped = true;
+  return SetStopped;
+}
+
+namespace {
+
+constexpr UL AllFiles = (1u << SetFileCount) - 1;
+
+void Derived(char* out, size_t n, const char* name, const char* ext) { snprintf(out, n, "%s%s", name, ext); }
+
+bool Exists(const char* name) {
+  struct stat st;
+  return lstat(name, &st) == 0;
+}
+
+void SyncDir() {
+  int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// ---------------------------------------------------------------------------
+// The seal: 128 bytes, little-endian.
+//   0  "vornseal"
+//   8  generation (64 bits)
+//  16  places that held a file before the save (32 bits), then 32 bits of 0
+//  24  six pairs: length, hash (64 bits each)
+// 120  SetBytesHash of bytes 0 to 119
+
+constexpr size_t SealBytes = 128;
+constexpr char SealMagic[8] = {'v', 'o', 'r', 'n', 's', 'e', 'a', 'l'};
+
+void Put64(unsigned char* p, uint64_t v) {
+  for (int i = 0; i < 8; i++) p[i] = (unsigned char)(v >> (8 * i));
+}
+uint64_t Get64(const unsigned char* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; i--) v = (v << 8) | p[i];
+  return v;
+}
+
+void PackSeal(const SetSeal& s, unsigned char* b) {
+  memset(b, 0, SealBytes);
+  memcpy(b, SealMagic, 8);
+  Put64(b + 8, s.gen);
+  Put64(b + 16, s.before);
+  for (int f = 0; f < SetFileCount; f++) {
+    Put64(b + 24 + 16 * f, s.size[f]);
+    Put64(b + 32 + 16 * f, s.hash[f]);
+  }
+  Put64(b + 120, SetBytesHash(b, 120));
+}
+
+bool WriteSeal(const char* name, const SetSeal& s) {
+  unsigned char b[SealBytes];
+  PackSeal(s, b);
+  FILE* fp = fopen(name, "wb");
+  if (!fp) return false;
+  bool ok = fwrite(b, 1, SealBytes, fp) == SealBytes;
+  if (fflush(fp) != 0 || !SyncFile(fileno(fp))) ok = false;
+  if (fclose(fp) != 0) ok = false;
+  if (!ok) unlink(name);
+  return ok;
+}
+
+// The seal of the six files as they lie in place (a missing file has no
+// seal that matches).
+bool SealMatchesFiles(const SetPaths& p, const SetSeal& s) {
+  for (int f = 0; f < SetFileCount; f++) {
+    Bytes b;
+    if (MapWholeFile(p.file[f], b, (size_t)-1) != 1) return false;
+    if (b.size() != s.size[f] || SetBytesHash(b.data(), b.size()) != s.hash[f]) return false;
+  }
+  return true;
+}
+
+inline uint64_t Rotl(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+
+inline uint64_t Load64(const unsigned char* p) {
+  uint64_t v;
+  memcpy(&v, p, 8);
+  if constexpr (std::endian::native != std::endian::little) v = Get64(p);
+  return v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void Bytes::Free() {
+  if (p && n) munmap((void*)p, n);
+  p = nullptr;
+  n = 0;
+}
+
+int MapWholeFile(const char* name, Bytes& out, size_t limit) {
+  out.Free();
+  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  int r = 1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || (uint64_t)st.st_size > limit) {
+    r = 2;
+  } else if (st.st_size > 0) {
+    void* m = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (m == MAP_FAILED) {
+      r = 2;
+    } else {
+      out.p = (const unsigned char*)m;
+      out.n = (size_t)st.st_size;
+    }
+  }
+  close(fd);
+  return r;
+}
+
+// Four lanes of multiply and rotate over 32-byte blocks, the rest folded in
+// by words and bytes, the length mixed in: a change of any byte or of the
+// length changes the hash but for chance (1 in 2^64).
+uint64_t SetBytesHash(const unsigned char* p, size_t n) {
+  const uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full, P3 = 0x165667B19E3779F9ull;
+  uint64_t v[4] = {P1 + P2, P2, 0, 0 - P1};
+  size_t i = 0;
+  for (; i + 32 <= n; i += 32)
+    for (int k = 0; k < 4; k++) v[k] = Rotl(v[k] + Load64(p + i + 8 * k) * P2, 31) * P1;
+  uint64_t h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18) + (uint64_t)n;
+  for (; i + 8 <= n; i += 8) h = Rotl(h ^ (Rotl(Load64(p + i) * P2, 31) * P1), 27) * P1 + P3;
+  for (; i < n; i++) h = Rotl(h ^ (p[i] * P3), 11) * P1;
+  h ^= h >> 33;
+  h *= P2;
+  h ^= h >> 29;
+  h *= P3;
+  h ^= h >> 32;
+  return h;
+}
+
+int ReadSetSeal(const char* name, SetSeal& s) {
+  FILE* fp = fopen(name, "rb");
+  if (!fp) return errno == ENOENT ? 0 : -1;
+  unsigned char b[SealBytes + 1];
+  size_t got = fread(b, 1, sizeof b, fp);
+  fclose(fp);
+  if (got != SealBytes || memcmp(b, SealMagic, 8) != 0 || Get64(b + 120) != SetBytesHash(b, 120)) return -1;
+  s.gen = Get64(b + 8);
+  s.before = (UL)(Get64(b + 16) & AllFiles);
+  for (int f = 0; f < SetFileCount; f++) {
+    s.size[f] = Get64(b + 24 + 16 * f);
+    s.hash[f] = Get64(b + 32 + 16 * f);
+  }
+  return 1;
+}
+
+bool SealMatches(const SetSeal& s, const unsigned char* const p[SetFileCount], const size_t n[SetFileCount]) {
+  for (int f = 0; f < SetFileCount; f++)
+    if (n[f] != s.size[f] || SetBytesHash(p[f], n[f]) != s.hash[f]) return false;
+  return true;
+}
+
+bool SyncFile(int fd) { return fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+
+bool SetUnfinished(const SetPaths& p, int sealMatch) {
+  char t[SetNameLen + 8];
+  Derived(t, sizeof t, p.seal, ".tmp");
+  if (Exists(t)) return true;
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".old");
+    if (!Exists(t)) return false;
+  }
+  if (sealMatch < 0) {
+    SetSeal s;
+    sealMatch = ReadSetSeal(p.seal, s) == 1 && SealMatchesFiles(p, s);
+  }
+  return !sealMatch;
+}
+
+int iPutBackSet(const SetPaths& p) {
+  char pend[SetNameLen + 8], t[SetNameLen + 8];
+  Derived(pend, sizeof pend, p.seal, ".tmp");
+  SetSeal ps;
+  int r = ReadSetSeal(pend, ps);
+  UL before = AllFiles;  // a place not known to have been empty is never emptied
+  if (r == 1) {
+    before = ps.before;
+  } else if (r == 0) {
+    // six kept files of an older save: first a pending seal, so that a
+    // put-back that stops is finished by the next one
+    SetSeal k;
+    k.before = AllFiles;
+    if (!WriteSeal(pend, k)) return 0;
+    SyncDir();
+    if (SetStep()) return 0;
+  }
+  bool ok = true;
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".old");
+    if (Exists(t)) {
+      if (rename(t, p.file[f]) != 0) {
+        ok = false;
+        continue;
+      }
+    } else if (!(before & (1u << f))) {
+      if (unlink(p.file[f]) != 0 && errno != ENOENT) {
+        ok = false;
+        continue;
+      }
+    } else {
+      continue;
+    }
+    if (SetStep()) return 0;
+  }
+  if (!ok) return 0;
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    unlink(t);
+  }
+  SyncDir();
+  if (unlink(pend) != 0 && errno != ENOENT) return 0;
+  SyncDir();
+  if (SetStep()) return 0;
+  return 1;
+}
+
+void TidySet(const SetPaths& p) {
+  char t[SetNameLen + 8];
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    unlink(t);
+    Derived(t, sizeof t, p.file[f], ".old");
+    unlink(t);
+  }
+  Derived(t, sizeof t, p.seal, ".tmp");
+  unlink(t);
+}
+
+bool SetHasLeftovers(const SetPaths& p) {
+  char t[SetNameLen + 8];
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    if (Exists(t)) return true;
+    Derived(t, sizeof t, p.file[f], ".old");
+    if (Exists(t)) return true;
+  }
+  Derived(t, sizeof t, p.seal, ".tmp");
+  return Exists(t);
+}
+
+int CommitSet(const SetPaths& p) {
+  struct stat st;
+  // a place that holds something other than a file is refused before anything moves
+  for (int f = 0; f <= SetFileCount; f++) {
+    const char* name = f < SetFileCount ? p.file[f] : p.seal;
+    if (lstat(name, &st) == 0 && !S_ISREG(st.st_mode)) return f;
+  }
+  char t[SetNameLen + 8], o[SetNameLen + 8], pend[SetNameLen + 8];
+  SetSeal nw, old;
+  nw.gen = ReadSetSeal(p.seal, old) == 1 ? old.gen + 1 : 1;
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    Bytes b;
+    if (MapWholeFile(t, b, (size_t)-1) != 1) return f;
+    nw.size[f] = b.size();
+    nw.hash[f] = SetBytesHash(b.data(), b.size());
+    if (Exists(p.file[f])) nw.before |= 1u << f;
+  }
+  Derived(pend, sizeof pend, p.seal, ".tmp");
+  if (!WriteSeal(pend, nw)) return SetFileCount;
+  SyncDir();
+  if (SetStep()) return -2;
+  // keep the files in place
+  for (int f = 0; f < SetFileCount; f++) {
+    if (!(nw.before & (1u << f))) continue;
+    Derived(o, sizeof o, p.file[f], ".old");
+    unlink(o);
+    if (link(p.file[f], o) != 0 && rename(p.file[f], o) != 0) {
+      iPutBackSet(p);
+      return f;
+    }
+    if (SetStep()) return -2;
+  }
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    if (rename(t, p.file[f]) != 0) {
+      iPutBackSet(p);
+      return f;
+    }
+    if (SetStep()) return -2;
+  }
+  SyncDir();
+  if (rename(pend, p.seal) != 0) {
+    iPutBackSet(p);
+    return SetFileCount;
+  }
+  SyncDir();
+  if (SetStep()) return -2;
+  for (int f = 0; f < SetFileCount; f++) {
+    if (!(nw.before & (1u << f))) continue;
+    Derived(o, sizeof o, p.file[f], ".old");
+    unlink(o);
+    if (SetStep()) return -2;
+  }
+  return -1;
+}
