@@ -121,9 +121,19 @@ constexpr bool HostLE = std::endian::native == std::endian::little;
 
 constexpr size_t ChunkBytes = 1 << 20;
 
-bool WriteAll(FILE* f, const void* p, size_t n) { return n == 0 || fwrite(p, 1, n, f) == n; }
+// A file being written, and the hash of what went into it.
+struct SetOut {
+  FILE* fp = nullptr;
+  SetHasher h;
+};
 
-bool WriteU16s(FILE* f, const US* a, UL n) {
+bool WriteAll(SetOut& o, const void* p, size_t n) {
+  if (n == 0) return true;
+  o.h.Add(p, n);
+  return fwrite(p, 1, n, o.fp) == n;
+}
+
+bool WriteU16s(SetOut& f, const US* a, UL n) {
   if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 2);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
@@ -134,7 +144,7 @@ bool WriteU16s(FILE* f, const US* a, UL n) {
   return true;
 }
 
-bool WriteU32s(FILE* f, const UL* a, UL n) {
+bool WriteU32s(SetOut& f, const UL* a, UL n) {
   if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 4);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
@@ -145,7 +155,7 @@ bool WriteU32s(FILE* f, const UL* a, UL n) {
   return true;
 }
 
-bool WriteTcTp(FILE* f, UL n) {
+bool WriteTcTp(SetOut& f, UL n) {
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
     UL k = 0;
@@ -158,25 +168,37 @@ bool WriteTcTp(FILE* f, UL n) {
   return true;
 }
 
-// Writes file f of the live store; 0 with the open (1) or write (2) failure.
-int WriteBaseFile(const char* name, int f, UL n) {
-  FILE* fp = fopen(name, "w+b");
-  if (!fp) return 1;
+// Closes a written file whose bytes are on their way to the disk (CommitSet
+// waits for them); false when a write failed.
+bool CloseWritten(SetOut& o, int f, SetSeal& seal) {
+  bool ok = fflush(o.fp) == 0;
+  if (ok) StartWriteback(fileno(o.fp));
+  if (fclose(o.fp) != 0) ok = false;
+  seal.size[f] = o.h.Size();
+  seal.hash[f] = o.h.Final();
+  return ok;
+}
+
+// Writes file f of the live store and notes it in the seal; 0, or the open
+// (1) or write (2) failure.
+int WriteBaseFile(const char* name, int f, UL n, SetSeal& seal) {
+  SetOut o;
+  o.fp = fopen(name, "w+b");
+  if (!o.fp) return 1;
   bool ok = false;
   switch (f) {
-    case FHash: ok = WriteU32s(fp, oHashAr, HASHN); break;
+    case FHash: ok = WriteU32s(o, oHashAr, HASHN); break;
     case FHd: {
       UL hd[2] = {tz, n};
-      ok = WriteU32s(fp, hd, 2);
+      ok = WriteU32s(o, hd, 2);
       break;
     }
-    case FTe: ok = WriteU16s(fp, te, n); break;
-    case FTt: ok = WriteU16s(fp, tt, n); break;
-    case FTctp: ok = WriteTcTp(fp, n); break;
-    case FTsf: ok = WriteU16s(fp, tsf, n); break;
+    case FTe: ok = WriteU16s(o, te, n); break;
+    case FTt: ok = WriteU16s(o, tt, n); break;
+    case FTctp: ok = WriteTcTp(o, n); break;
+    case FTsf: ok = WriteU16s(o, tsf, n); break;
   }
-  if (fflush(fp) != 0 || !SyncFile(fileno(fp))) ok = false;
-  if (fclose(fp) != 0) ok = false;
+  if (!CloseWritten(o, f, seal)) ok = false;
   return ok ? 0 : 2;
 }
 
@@ -325,7 +347,7 @@ bool StageSet(int num, bool b, StagedSet& s, R report, bool probeRest = false) {
 
 // The kinds a cell can have: the fixed types, and the kind and marker cells
 // with any kind in bits 12-15.
-bool CellKindOk(US e) {
+constexpr bool CellKindOk(US e) {
   switch (e) {
     case TeFree:
     case TeValLink:
@@ -343,6 +365,15 @@ bool CellKindOk(US e) {
   US low = e & 0x0FFF;
   return low == TeKind || low == TeMark;
 }
+
+// CellKindOk of every 16-bit word, for the walk over all cells of a load.
+struct KindTable {
+  bool ok[0x10000];
+  constexpr KindTable() : ok() {
+    for (unsigned e = 0; e < 0x10000; e++) ok[e] = CellKindOk((US)e);
+  }
+};
+constexpr KindTable CellKinds;
 
 // One bit per cell: the cells the walk of the fixed rings has met.
 uint64_t FixedSeen[DDTC / 64 + 1];
@@ -362,7 +393,7 @@ int CheckStagedSet(const StagedSet& s) {
   const unsigned char* ty = s.bytes[FTe].data();
   auto kind = [ty](UL c) { return GetLE16(ty + 2 * (size_t)c); };
   for (UL c = 0; c < s.tzmx; c++)
-    if (!CellKindOk(kind(c))) return FTe;
+    if (!CellKinds.ok[kind(c)]) return FTe;
   for (UL c = 1; c < FixedCellsEnd; c++)
     if (kind(c) != TeHead && kind(c) != TeList) return FTe;
   const unsigned char* ct = s.bytes[FTctp].data();
@@ -443,9 +474,10 @@ int SaveSet(bool b) {
   if (iMakeSetWhole(p, 0, b, -1) != 1) return 0;
   // the order of the files as the system has always written them
   char t[SetNameLen + 8];
+  SetSeal seal;
   for (int f : {FHash, FHd, FTe, FTt, FTctp, FTsf}) {
     snprintf(t, sizeof t, "%s.tmp", p.file[f]);
-    int r = WriteBaseFile(t, f, n);
+    int r = WriteBaseFile(t, f, n, seal);
     if (r != 0) {
       Report(r == 1 ? SaveOpenTag[f] : SaveWriteTag[f], b, r == 1);
       RemoveTemps(p);
@@ -453,7 +485,7 @@ int SaveSet(bool b) {
     }
       if (SetStep()) return 0;
   }
-  int bad = CommitSet(p);
+  int bad = CommitSet(p, seal);
   if (bad == -2) return 0;
   if (bad >= 0) {
     Report(SaveWriteTag[bad < NFiles ? bad : FHd], b, false);
@@ -577,17 +609,18 @@ int CopySet(bool b, long from, long to) {
     return 0;
   }
   char t[SetNameLen + 8];
+  SetSeal seal;
   for (int f = 0; f < NFiles; f++) {
     snprintf(t, sizeof t, "%s.tmp", dst.file[f]);
-    FILE* fp = fopen(t, "w+b");
-    if (!fp) {
+    SetOut o;
+    o.fp = fopen(t, "w+b");
+    if (!o.fp) {
       Report(CopyTag[f][CDest], b, true);
       RemoveTemps(dst);
       return 0;
     }
-    bool w = WriteAll(fp, s.bytes[f].data(), s.bytes[f].size());
-    if (fflush(fp) != 0 || !SyncFile(fileno(fp))) w = false;
-    if (fclose(fp) != 0) w = false;
+    bool w = WriteAll(o, s.bytes[f].data(), s.bytes[f].size());
+    if (!CloseWritten(o, f, seal)) w = false;
     if (!w) {
       Report(CopyTag[f][CWrite], b, f == FHash);
       RemoveTemps(dst);
@@ -595,7 +628,7 @@ int CopySet(bool b, long from, long to) {
     }
     if (SetStep()) return 0;
   }
-  int bad = CommitSet(dst);
+  int bad = CommitSet(dst, seal);
   if (bad == -2) return 0;
   if (bad >= 0) {
     if (bad >= NFiles) bad = FHd;

@@ -39,6 +39,17 @@ bool Exists(const char* name) {
   return lstat(name, &st) == 0;
 }
 
+// fsync that counts a file system without syncs (EINVAL) as synced.
+bool SyncFd(int fd) { return fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+
+bool SyncNamed(const char* name) {
+  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = SyncFd(fd);
+  close(fd);
+  return ok;
+}
+
 void SyncDir() {
   int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -84,7 +95,7 @@ bool WriteSeal(const char* name, const SetSeal& s) {
   FILE* fp = fopen(name, "wb");
   if (!fp) return false;
   bool ok = fwrite(b, 1, SealBytes, fp) == SealBytes;
-  if (fflush(fp) != 0 || !SyncFile(fileno(fp))) ok = false;
+  if (fflush(fp) != 0 || !SyncFd(fileno(fp))) ok = false;
   if (fclose(fp) != 0) ok = false;
   if (!ok) unlink(name);
   return ok;
@@ -144,21 +155,61 @@ int MapWholeFile(const char* name, Bytes& out, size_t limit) {
 // Four lanes of multiply and rotate over 32-byte blocks, the rest folded in
 // by words and bytes, the length mixed in: a change of any byte or of the
 // length changes the hash but for chance (1 in 2^64).
-uint64_t SetBytesHash(const unsigned char* p, size_t n) {
-  const uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full, P3 = 0x165667B19E3779F9ull;
-  uint64_t v[4] = {P1 + P2, P2, 0, 0 - P1};
+namespace {
+constexpr uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full, P3 = 0x165667B19E3779F9ull;
+inline uint64_t Lane(uint64_t v, const unsigned char* p) { return Rotl(v + Load64(p) * P2, 31) * P1; }
+inline void HashBlock(uint64_t v[4], const unsigned char* p) {
+  for (int k = 0; k < 4; k++) v[k] = Lane(v[k], p + 8 * k);
+}
+}  // namespace
+
+void SetHasher::Add(const void* data, size_t n) {
+  const unsigned char* p = (const unsigned char*)data;
+  total_ += n;
+  if (have_ > 0) {
+    size_t k = 32 - have_ < n ? 32 - have_ : n;
+    memcpy(buf_ + have_, p, k);
+    have_ += k;
+    p += k;
+    n -= k;
+    if (have_ < 32) return;
+    HashBlock(v_, buf_);
+    have_ = 0;
+  }
+  // the lanes in four registers: the bytes read are chars and could alias
+  // a member, and the four chains then run side by side
+  uint64_t a = v_[0], b = v_[1], c = v_[2], d = v_[3];
+  for (; n >= 32; p += 32, n -= 32) {
+    a = Lane(a, p);
+    b = Lane(b, p + 8);
+    c = Lane(c, p + 16);
+    d = Lane(d, p + 24);
+  }
+  v_[0] = a;
+  v_[1] = b;
+  v_[2] = c;
+  v_[3] = d;
+  memcpy(buf_, p, n);
+  have_ = n;
+}
+
+uint64_t SetHasher::Final() const {
+  uint64_t h = Rotl(v_[0], 1) + Rotl(v_[1], 7) + Rotl(v_[2], 12) + Rotl(v_[3], 18) + total_;
   size_t i = 0;
-  for (; i + 32 <= n; i += 32)
-    for (int k = 0; k < 4; k++) v[k] = Rotl(v[k] + Load64(p + i + 8 * k) * P2, 31) * P1;
-  uint64_t h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18) + (uint64_t)n;
-  for (; i + 8 <= n; i += 8) h = Rotl(h ^ (Rotl(Load64(p + i) * P2, 31) * P1), 27) * P1 + P3;
-  for (; i < n; i++) h = Rotl(h ^ (p[i] * P3), 11) * P1;
+  for (; i + 8 <= have_; i += 8) h = Rotl(h ^ (Rotl(Load64(buf_ + i) * P2, 31) * P1), 27) * P1 + P3;
+  for (; i < have_; i++) h = Rotl(h ^ (buf_[i] * P3), 11) * P1;
   h ^= h >> 33;
   h *= P2;
   h ^= h >> 29;
   h *= P3;
   h ^= h >> 32;
   return h;
+}
+
+uint64_t SetBytesHash(const unsigned char* p, size_t n) {
+  SetHasher h;
+  h.Add(p, n);
+  return h.Final();
 }
 
 int ReadSetSeal(const char* name, SetSeal& s) {
@@ -183,7 +234,7 @@ bool SealMatches(const SetSeal& s, const unsigned char* const p[SetFileCount], c
   return true;
 }
 
-bool SyncFile(int fd) { return fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+void StartWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 bool SetUnfinished(const SetPaths& p, int sealMatch) {
   char t[SetNameLen + 8];
@@ -271,7 +322,7 @@ bool SetHasLeftovers(const SetPaths& p) {
   return Exists(t);
 }
 
-int CommitSet(const SetPaths& p) {
+int CommitSet(const SetPaths& p, const SetSeal& written) {
   struct stat st;
   // a place that holds something other than a file is refused before anything moves
   for (int f = 0; f <= SetFileCount; f++) {
@@ -279,14 +330,12 @@ int CommitSet(const SetPaths& p) {
     if (lstat(name, &st) == 0 && !S_ISREG(st.st_mode)) return f;
   }
   char t[SetNameLen + 8], o[SetNameLen + 8], pend[SetNameLen + 8];
-  SetSeal nw, old;
+  SetSeal nw = written, old;
   nw.gen = ReadSetSeal(p.seal, old) == 1 ? old.gen + 1 : 1;
+  nw.before = 0;
   for (int f = 0; f < SetFileCount; f++) {
     Derived(t, sizeof t, p.file[f], ".tmp");
-    Bytes b;
-    if (MapWholeFile(t, b, (size_t)-1) != 1) return f;
-    nw.size[f] = b.size();
-    nw.hash[f] = SetBytesHash(b.data(), b.size());
+    if (!SyncNamed(t)) return f;
     if (Exists(p.file[f])) nw.before |= 1u << f;
   }
   Derived(pend, sizeof pend, p.seal, ".tmp");

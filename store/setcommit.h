@@ -69,7 +69,21 @@ struct Bytes {
 // or cannot be mapped.
 int MapWholeFile(const char* name, Bytes& out, size_t limit);
 
-// A 64-bit hash of a file's bytes, the same on every host.
+// A 64-bit hash of a file's bytes, the same on every host, taken in one
+// piece or in pieces as the file is written.
+class SetHasher {
+ public:
+  void Add(const void* p, size_t n);
+  uint64_t Final() const;
+  uint64_t Size() const { return total_; }
+
+ private:
+  uint64_t v_[4] = {0x9E3779B185EBCA87ull + 0xC2B2AE3D27D4EB4Full, 0xC2B2AE3D27D4EB4Full, 0,
+                    0 - 0x9E3779B185EBCA87ull};
+  unsigned char buf_[32] = {};
+  size_t have_ = 0;     // bytes in buf_, fewer than 32
+  uint64_t total_ = 0;  // bytes added
+};
 uint64_t SetBytesHash(const unsigned char* p, size_t n);
 
 // Reads a seal: 1 when it is whole, 0 when there is none, -1 when the file
@@ -97,15 +111,18 @@ void TidySet(const SetPaths& p);
 // 1 when anything of a save or a put-back lies beside the set.
 bool SetHasLeftovers(const SetPaths& p);
 
-// Commits the six files written beside their places (name + ".tmp", synced)
-// as the set. -1 when committed; 0 to 5 the file that could not be hashed,
-// kept or moved, SetFileCount when the seal could not be written or moved
-// (the previous set is in place again, the written files remain for the
-// caller to remove); -2 when the stop seam stopped it.
-int CommitSet(const SetPaths& p);
+// Commits the six files written beside their places (name + ".tmp") as the
+// set; `written` holds their lengths and hashes as they were written. The
+// files are synced to the disk before the pending seal is written. -1 when
+// committed; 0 to 5 the file that could not be synced, kept or moved,
+// SetFileCount when the seal could not be written or moved (the previous set
+// is in place again, the written files remain for the caller to remove); -2
+// when the stop seam stopped it.
+int CommitSet(const SetPaths& p, const SetSeal& written);
 
-// Flushes a written file to the disk; false when that failed.
-bool SyncFile(int fd);
+// Starts writing a written file's pages to the disk, so that the disk works
+// while the next file is written; CommitSet waits for them.
+void StartWriteback(int fd);
 
 // ---------------------------------------------------------------------------
 // The stop seam of the tests: with SetStopAt at k >= 1, the k-th step of

@@ -344,6 +344,15 @@ TEST_F(SetCommitTest, HashSeesEveryByteAndTheLength) {
   EXPECT_NE(h(a + '\0'), base);
   EXPECT_NE(h(a.substr(0, 999)), base);
   EXPECT_EQ(h(a), base);
+  // in pieces, as a file is written: the same hash wherever the cuts fall
+  for (size_t i = 0; i < a.size(); i++) a[i] = (char)(i * 7 + i / 13);
+  base = h(a);
+  for (size_t piece : {1, 3, 8, 31, 32, 33, 100, 999}) {
+    SetHasher sh;
+    for (size_t at = 0; at < a.size(); at += piece) sh.Add(a.data() + at, std::min(piece, a.size() - at));
+    EXPECT_EQ(sh.Final(), base) << piece;
+    EXPECT_EQ(sh.Size(), a.size());
+  }
 }
 
 // A set saved before seals were kept loads as before; one whose files do not
