@@ -369,11 +369,11 @@ constexpr bool CellKindOk(US e) {
 // CellKindOk of every 16-bit word, for the walk over all cells of a load.
 struct KindTable {
   bool ok[0x10000];
-  constexpr KindTable() : ok() {
+  KindTable() {
     for (unsigned e = 0; e < 0x10000; e++) ok[e] = CellKindOk((US)e);
   }
 };
-constexpr KindTable CellKinds;
+const KindTable CellKinds;
 
 // One bit per cell: the cells the walk of the fixed rings has met.
 uint64_t FixedSeen[DDTC / 64 + 1];
