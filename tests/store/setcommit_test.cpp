@@ -115,7 +115,7 @@ class KilledSaveTest : public SetCommitTest, public ::testing::WithParamInterfac
 TEST_P(KilledSaveTest, NextLoadGivesOneWholeSet) {
   const KillCase& c = GetParam();
   const char* set = c.b ? "B" : "";
-  bool sawNew = false;
+  bool sawNew = false, saidPutBack = false;
   long k = 1;
   for (;; k++) {
     RemoveSetFiles();
@@ -147,6 +147,10 @@ TEST_P(KilledSaveTest, NextLoadGivesOneWholeSet) {
     StoreImage other = Image();
     TraceOpen();
     int loaded = Load(c.b);
+    if (Traced(c.b ? "Warn.database.PutBack.B=0" : "Warn.database.PutBack=0")) {
+      saidPutBack = true;
+      EXPECT_FALSE(loaded && Image() == after) << "a put-back gave the new set after step " << k;
+    }
     if (!c.previous && !sawNew && loaded == 0) {
       // nothing was saved before: still nothing, and the store as it was
       EXPECT_TRUE(Image() == other) << "step " << k;
@@ -169,6 +173,7 @@ TEST_P(KilledSaveTest, NextLoadGivesOneWholeSet) {
     EXPECT_FALSE(Traced("Warn.database")) << "step " << k;
   }
   EXPECT_TRUE(sawNew) << "the new set never showed before the save's last step";
+  EXPECT_TRUE(saidPutBack) << "no load said that it put back the previous set";
   // every rename and kept file is a step: the six files written, the pending
   // seal, six moves and the commit at least
   EXPECT_GT(k, 14);
