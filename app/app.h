@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 // ---------------------------------------------------------------------------
 // The input event of one step (`EventRec`).
@@ -19,7 +20,6 @@ extern int32_t iKS;        // 1 for a key event
 extern uint8_t EvKeyCode;  // low byte of the virtual-key code
 extern char iKC;           // the typed character, derived by the dispatcher
 
-extern int32_t ClientW, ClientH;  // client size, stored at every repaint
 extern int32_t iTimerT;           // seconds since start, counted by the timer
 
 // ---------------------------------------------------------------------------
@@ -31,7 +31,6 @@ extern int32_t DemoRecSw;      // 1 while events are recorded
 extern int32_t DemoEndSw;      // 1 once a playback by Enter keys has ended
 extern int32_t IWTextTraceSw;  // the interface trace switch
 extern int32_t MenuExec;       // 1: menu items go through the menu-id routing
-extern double RegUnset;        // the unset value of the registers
 
 void MainStep(CDC* dc);
 int InitInterface(CDC* dc);
@@ -43,9 +42,6 @@ extern int SavedViewCursor[2];
 // ---------------------------------------------------------------------------
 // Control file and demonstrations.
 
-extern int32_t Language;        // 0 English, 1 Japanese
-extern int32_t TrMsgLevel;      // message level of the reader and the file copies
-extern int32_t CopyDelayLevel;  // pause level of the file copies, 1 to 4
 extern int32_t DemoFileNo;      // 2, 3, 4: "JDemo2.b"...; else "JDemo.b"
 
 struct DemoEventRec {
@@ -118,6 +114,11 @@ extern int32_t DispVal1, DispVal2, DispVal3;
 extern double DispNum;
 
 void RouteMenuId(int id, int wn);
+// Runs the menu command of that number; a1 to a4 are handed on to the key
+// menus. Commands not built yet say so in the current message window.
+void DoMenuCommand(int id, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0);
+// The sentence window's buttons and its opening.
+void ButtonClickDispatch();
 void MenuFc30(int id, int a1, int a2, int a3, int a4);
 void MenuFc31(int id, int a1, int a2, int a3, int a4);
 void MenuFc32(int id, int a1, int a2, int a3, int a4);

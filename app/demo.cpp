@@ -10,15 +10,11 @@
 
 #include "app/app.h"
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
 #include "store/store.h"
 #include "tlan/tlan.h"
 
-int32_t Language = 0;
-int32_t TrMsgLevel = 0;
-int32_t CopyDelayLevel = 1;
 int32_t DemoFileNo = 0;
 DemoEventRec DemoArea[1000];
 

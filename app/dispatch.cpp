@@ -32,8 +32,6 @@ char KeyHistory[200];
 int KeyHistoryPos = 0, KeyHistoryPos0 = 0;
 
 static const char kDbFull[] = "NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation";
-static const uint32_t kCellLimit = 5300000;
-
 void ClearScreen() {
   SelectBrush7();
   DrawRect(0, 0, ClientW, ClientH);
@@ -239,33 +237,33 @@ static void IdleLeftDown() {
 }
 
 void RngArnd(CDC*) {
-  // 1. The motion-recording name as an integer.
+  // The motion-recording name as an integer.
   double f = FAMName + 0.5;
   FAMNameCode = (f > -2147483648.0 && f < 2147483648.0) ? (int32_t)f : 0;
 
-  // 2. A full database stops all further operation.
+  // A full database stops all further operation.
   uint32_t freeCells = (uint32_t)CountFreeChain();
-  if ((uint32_t)(tzmx - freeCells) >= kCellLimit) {
+  if ((uint32_t)(tzmx - freeCells) >= StepCellLimit) {
     PrnText(kDbFull);
     Delay(160000);
     TraceNumber(kDbFull, tzmx);
     return;
   }
 
-  // 3.
+  // The event in the trace while the interface trace is on.
   if (IWTextTraceSw == 1) {
     PrnLabelNum("RngArnd.Top.iMS=", iMS);
     PrnLabelNum("iKS=", iKS);
   }
   TraceWinGroup(iWnMsg, "RngArnd.Top.IWTEXT.iWnMsg=");
 
-  // 4. A demonstration sequence.
+  // A demonstration sequence.
   if (DemoSeqSw == 1) {
     DemoSequence();
     return;
   }
 
-  // 5. ESC back to the normal state, unless the sentence window takes it.
+  // ESC back to the normal state, unless the sentence window takes it.
   if (iKS == 1 && EvKeyCode == 27) {
     if (SenModeSw == 1) {
       SenModeSw = 0;
@@ -287,14 +285,14 @@ void RngArnd(CDC*) {
     }
   }
 
-  // 6. Keys on the open scroll board; the event goes on.
+  // Keys on the open scroll board; the event goes on.
   if (ScrollOpen == 1 && iKS == 1) SBKeyAc(ScrollWin, ScrollBoard);
 
-  // 7.
+  // The window on top; nothing to do without one.
   HitWin = TopOfZStack();
   if (HitWin == 0) return;
 
-  // 8. One-key input mode takes every event but a click on the input-mode item.
+  // One-key input mode takes every event but a click on the input-mode item.
   int item = 0;
   if (iMS == 1) {
     int wn = HitWinInZStack(EvX, EvY);
@@ -310,7 +308,7 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 9. The hit-point commands take the next left click.
+  // The hit-point commands take the next left click.
   if (iMS == 1 && (iPickMode == 507 || iPickMode == 508 || iPickMode == 509)) {
     if (iPickMode == 507) iRotBlRobHitP();
     else if (iPickMode == 508) HitPoiToPoiA(TopGWin);
@@ -321,7 +319,7 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 10, 11. The right click.
+  // The right click.
   if (iMS == 3 && InputMode == 0) {
     DoComAcm2();
     return;
@@ -335,7 +333,7 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 12. The sentence window.
+  // The sentence window.
   if (iPickMode == 90162 || SIWmode != 0) {
     if (iMS == 1 || iMS == 2) {
       if (SIWWin == 0 && SIWBoxWin == 0) return;
@@ -350,7 +348,7 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 13. The command in progress.
+  // The command in progress.
   if (iPickMode != 0) {
     if (IWTextTraceSw == 1) PrnLabelNum("RngArnd.3.iMS=", iMS);
     TraceWinGroup(iWnMsg, "RngArnd.PickMd1.IWTEXT.iWnMsg=");
@@ -359,10 +357,10 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 14. The idle state.
+  // The idle state.
   TraceWinGroup(3, "RngArnd.AftJumpPkMd1.IWTEXT.wn=");
 
-  // 15. A menu command waiting for a key.
+  // A menu command waiting for a key.
   if (MenuKeyWait != 0) {
     if (iKS == 1) {
       TakeKey();
@@ -376,13 +374,13 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 16. Left button down.
+  // Left button down.
   if (iMS == 1) {
     IdleLeftDown();
     return;
   }
 
-  // 17. Left button up: the end of a drag.
+  // Left button up: the end of a drag.
   if (iMS == 2) {
     if (DragMode == 4) {
       MoveWin(DragX, DragY, EvX, EvY, HitWin);
@@ -395,7 +393,7 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // 18. A typed key: into the key-in line, echoed in the active window.
+  // A typed key: into the key-in line, echoed in the active window.
   if (iKS == 1) {
     TakeKey();
     AddKeyToKeyInLine((unsigned char)iKC);

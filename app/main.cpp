@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "compiled/compiled.h"
+#include "translator/translator.h"
 
 namespace fs = std::filesystem;
 

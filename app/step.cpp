@@ -20,7 +20,6 @@ int32_t DemoRecSw = 0;
 int32_t DemoEndSw = 0;
 int32_t IWTextTraceSw = 0;
 int32_t MenuExec = 0;
-double RegUnset = 1000000.0;
 double SavedViews[4][30];
 int SavedViewCursor[2];
 int32_t iWnMsg = 0;
@@ -132,7 +131,7 @@ void ClrSavedViews() {
 // keeps what it had; the reset command of the pick modes runs it again.
 int InitInterface(CDC* dc) {
   ViewDC = dc;
-  // 1. The command state of the dispatcher.
+  // The command state of the dispatcher.
   DragMode = 0;
   iPickMode = 0;
   MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
@@ -143,15 +142,15 @@ int InitInterface(CDC* dc) {
   UMenuWin[2] = 27;
   UMenuWin[3] = 26;
   InputMode = 1;
-  // 2. The layout of the windows.
+  // The layout of the windows.
   IniWinTable();
   BigMenuWinW = 140;
   BigMenuMode = 0;
   ViewDist = 8000.0;
   UseBitMapSw = 1;
-  // 3.
+  // The view cleared.
   ClearScreen();
-  // 4.
+  // The window picked last, the key-in lines, the window items and texts.
   HitWin = 1;
   PrevGTWin = 0;
   TopGWin = 0;
@@ -162,9 +161,9 @@ int InitInterface(CDC* dc) {
   memset(UMenuBoxWin, 0, sizeof UMenuBoxWin);
   ClrAllWnTxt();
   StatusWin = 0;
-  // 5.
+  // The display switches.
   IniDispSws();
-  // 6.
+  // Menu items through the menu-id routing; the drawing area.
   MenuExec = 1;
   iVdmx = 1200;
   iVdmy = 800;
@@ -189,23 +188,23 @@ int InitInterface(CDC* dc) {
   IBFieldPicked = 0;
   DispMenuId = 0;
   SenKeyInWin = 0;
-  // 7.
+  // The upper bar and the windows drawn, each window's axis and no pan.
   DefUprBar();
   DrawWindows();
   for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
   PanX = PanY = 0;
-  // 8.
+  // No event pending; one more step counted.
   PickBanner = 0;
   iMS = 0;
   iKS = 0;
   PrevKeyCode = 0;
   StepCounter++;
-  // 9.
+  // The candidate numbers, the window layout, balloon and mass-point counts.
   ClrCandUNum();
   IniWinLayout();
   ClrBalloonCounts();
   ClrMassPoiCounts();
-  // 10.
+  // The registers emptied with their unset mark.
   RegUnset = 1000000.0;
   ClrFaceDefs();
   ClrPoiDefs2();
@@ -213,24 +212,24 @@ int InitInterface(CDC* dc) {
   ClrBlkDefs();
   ClrVarDefs();
   ClrVecDefs();
-  // 11.
+  // The sentence window's parameters, the geometry state, the sentence buttons.
   TSenIniParam();
   InitGeoState();
   DefSIWButtons();
-  // 12.
+  // The sentence window closed; the point registers and saved boxes emptied.
   SIWmode = 0;
   SIWKeyOwner = 0;
   IWTextTraceSw = 0;
   ClrPoiDefs();
   ClrBoxSave();
-  // 13.
+  // The user-menu templates.
   IniUMenuTemplates();
-  // 14.
+  // No help item, no demonstration events, no saved views.
   HelpItem = 0;
   ClrDemoArea();
   SavedViewCursor[0] = SavedViewCursor[1] = 0;
   ClrSavedViews();
-  // 15.
+  // The scan lines, the scroll board, the sentence codes and the names.
   ClrScanLines();
   ScrollWin = ScrollBoard = ScrollOpen = 0;
   TlanCodesDone = 0;

@@ -14,7 +14,6 @@
 #include <cstdio>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
 

@@ -21,7 +21,6 @@
 #include <string>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
 #include "store/walk.h"
@@ -29,16 +28,6 @@
 int32_t rbSenserPos;
 double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 double rbFaceKeep[FaceLen];
-
-int NotYetAvailableOnce(const char* routine) {
-  static std::set<std::string> said;
-  if (said.insert(routine ? routine : "").second) {
-    char buf[128];
-    snprintf(buf, sizeof buf, "NotYetAvailable.%s", routine ? routine : "");
-    ErMsg(buf);
-  }
-  return 0;
-}
 
 int MoveBlkByName(uint32_t, int32_t, double) { return NotYetAvailableOnce("MoveBlkByName"); }
 int MoveBlkByName2(uint32_t, int32_t, double) { return NotYetAvailableOnce("MoveBlkByName2"); }

@@ -13,8 +13,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 int32_t rbColFace, rbColVx, rbColOther, rbColCrossFace;
@@ -203,6 +201,10 @@ int AddPoiToList(double x, double y, double z) {
 }
 
 void ClearWorkList100() { memset(MarkPoiList, 0, sizeof MarkPoiList); }
+
+void HookGeometryResets() { StoreResetHooks[RsGeoWorkList] = ClearWorkList100; }
+
+static const bool kResetsHooked = (HookGeometryResets(), true);
 
 int FindPoiInList3(double x, double y, double z) {
   const double p[3] = {x, y, z};

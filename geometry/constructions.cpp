@@ -7,8 +7,6 @@
 // it is used, and the slot emptied again: the count and the table end are as
 // before when the construction returns.
 #include "geometry/geometry.h"
-#include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 int32_t APLN, UPLN;

@@ -18,7 +18,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double rbary3[FaceLen];

@@ -15,9 +15,9 @@
 // the face it belongs to is not divided by it.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 namespace {

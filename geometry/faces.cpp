@@ -12,7 +12,6 @@
 #include <ctime>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double rbary[FaceLen], rbary2[FaceLen];

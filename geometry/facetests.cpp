@@ -9,8 +9,6 @@
 #include <cmath>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 int32_t rbLinePartner;

@@ -364,6 +364,104 @@ void ShowFace(int32_t f);
 void ShowRbpfLp(int32_t f);
 
 // ---------------------------------------------------------------------------
+// Frames and matrices.
+//
+// A matrix is 3 x 3 doubles stored row by row. Element (j, i) is the dot
+// product of axis j of the source frame with axis i of the target frame, and a
+// point is converted as a row vector: component i of the result is
+// x·m(0, i) + y·m(1, i) + z·m(2, i). The frame of three nodes A, B, C has its
+// origin at A, x axis U = unit(B - A), z axis W = unit(U x (C - A)) and y axis
+// V = unit(W x U): right-handed, with C in its xy plane on the side of +y.
+// A degenerate frame gives the identity matrix.
+
+extern double rbe[9];     // the current conversion matrix
+extern double rbeM2[9];   // a frame-to-world matrix kept while rbe is rebuilt
+extern double rbeBak[9];  // a plain backup of rbe
+extern double rbe2[9];    // the matrix of the window line drawing
+extern double rbCos, rbSin;   // the current rotation angle
+
+// Converts p by the matrix m into out (p and out may not overlap).
+inline void ConvByMatrix(const double* m, const double* p, double* out) {
+  out[0] = p[0] * m[0] + p[1] * m[3] + p[2] * m[6];
+  out[1] = p[0] * m[1] + p[1] * m[4] + p[2] * m[7];
+  out[2] = p[0] * m[2] + p[1] * m[5] + p[2] * m[8];
+}
+
+// Turns p about the x (type 1), y (2) or z (3) axis by the angle of rbCos and
+// rbSin, right-handed; any other type copies it.
+inline void TurnAboutAxis(const double* p, int type, double* out) {
+  const double c = rbCos, s = rbSin;
+  switch (type) {
+    case 1:
+      out[0] = p[0];
+      out[1] = p[1] * c - p[2] * s;
+      out[2] = p[1] * s + p[2] * c;
+      break;
+    case 2:
+      out[0] = p[2] * s + p[0] * c;
+      out[1] = p[1];
+      out[2] = p[2] * c - p[0] * s;
+      break;
+    case 3:
+      out[0] = p[0] * c - p[1] * s;
+      out[1] = p[0] * s + p[1] * c;
+      out[2] = p[2];
+      break;
+    default:
+      out[0] = p[0];
+      out[1] = p[1];
+      out[2] = p[2];
+  }
+}
+
+int UnitFrameOf3Nodes(int32_t n);
+void RbeOf2Frames(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+void RbeOf3Nodes(int32_t a, int32_t b, int32_t c, int dir);
+int32_t RbeFrom2Axes(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+int32_t Rbconvxyz(int32_t n);
+int32_t RbconvxyzM2(int32_t n);
+int32_t Rbconvxyz2(int32_t n);
+void RbeOf3Nodes2(int32_t a, int32_t b, int32_t c, int dir);
+void RbeOf2Frames2(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+int32_t LcsPoiToWcs(int32_t a, int32_t b, int32_t c, int32_t p, int sw);
+int32_t WcsPoiToLcs(int32_t a, int32_t b, int32_t c, int32_t p, int sw);
+int32_t ViewConvNode(int32_t n, int type);
+// Replaces axis points p + 1 to p + 3 of the block by the unit ends of the
+// right-handed frame of points p, p + 1 and p + 2; 0 when they give none.
+int BlkAxisFrom3Nodes(int32_t blk, int32_t p);
+void CopyRbeToM2();
+void CopyM2ToRbe();
+void CopyRbeToBak();
+void CopyBakToRbe();
+
+// ---------------------------------------------------------------------------
+// Volume centre and inside tests of blocks and faces.
+//
+// The faces of a block face outward: (V1 - V0) x (V2 - V0) of a face's first
+// three vertices points out of the block. The volume is the sum of the
+// pyramids from one apex over the block's faces, and a point lies inside a
+// block when it lies, for every face, on the side opposite to that normal or
+// in the face's plane.
+
+extern double rbBlkVol;
+extern double rbBlkCen[3];
+extern double rbFaceArea;
+extern double rbFaceCen[3];
+
+int rbBlockVolumeCenter(int32_t k);
+void FacePyramid(double x, double y, double z, int32_t f);
+void FaceAreaCen(int32_t f);
+void TriAreaCen(const double* q0, int32_t f, int32_t k);
+int IfPoiInFace(double x, double y, double z, int32_t f);
+int IfPoiInFaceBack(double x, double y, double z, int32_t f);
+int IfPoiInBlk(double x, double y, double z, int32_t k);
+// IfPoiInBlk for a caller that tests many points against one block: faces
+// lists the n faces IfPoiInBlk would visit, in its order, and area and cen
+// hold what FaceAreaCen gives for each of them. The answer and the words it
+// leaves (rbBlkVol, rbBlkCen, rbFaceArea, rbFaceCen) are those of IfPoiInBlk.
+int IfPoiInBlkListed(const double* p, const int32_t* faces, int n, const double* area, const double (*cen)[3]);
+
+// ---------------------------------------------------------------------------
 // Rotations about an axis.
 
 extern double rbRotPoi[3];       // the point RotPoiAroundAxis turned last
@@ -641,6 +739,8 @@ int FindPoiInList(double x, double y, double z);
 int FindPoiInList3(double x, double y, double z);
 int AddPoiToList(double x, double y, double z);
 void ClearWorkList100();
+// Puts ClearWorkList100 into the store's reset slot of the geometry.
+void HookGeometryResets();
 void AddElimPoi(double x, double y, double z);
 void ClearPairFaceTypes(int32_t n, int32_t a, int32_t b);
 int IfBlkInGroup(int32_t k, int32_t g);
@@ -663,7 +763,6 @@ int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);
 // An engine routine that is not built yet says so once, "NotYetAvailable.
 // <routine>" on the screen and in the trace, the first time it is asked for,
 // and its caller gives the routine's neutral value. Always 0.
-int NotYetAvailableOnce(const char* routine);
 
 // ---------------------------------------------------------------------------
 // Blocks, groups and sensors named by their words.

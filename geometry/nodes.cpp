@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 namespace {

@@ -13,8 +13,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double rbRotPoi[3];

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 GeomSlot GeomCopySlot[4];

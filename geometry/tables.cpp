@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double NodeArea[NodeMax][3];

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
 

@@ -8,8 +8,9 @@
 
 #include <cstdio>
 
-#include "app/app.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
+#include "store/store.h"
 
 namespace {
 
@@ -165,9 +166,6 @@ const ScreenLine kScreen[10] = {
      " JCntrlMaiin.txt-\x82\xc5\xba\xdd\xc4\xdb\xb0\xd9:  \xc3\xde\xd3\xd3\xb0\xc4\xde,\x89p\x8c\xea/\x93\xfa\x96{\x8c\xea,\xc4\xd7\xdd\xbd\xda\xb0\xc0\xd2\xaf\xbe\xb0\xbc\xde."},
 };
 
-// The number of cells in use at which the dispatcher stops all operation.
-const long kCellLimit = 5300000;
-
 }  // namespace
 
 void HelpMsg(int id) {
@@ -187,7 +185,7 @@ void HelpScreen() {
     for (int line = 0; line < 10; line++) {
       const char* t = Language == 1 ? kScreen[line].ja : kScreen[line].en;
       char buf[160];
-      if (line == 8) snprintf(buf, sizeof buf, t, kCellLimit);
+      if (line == 8) snprintf(buf, sizeof buf, t, (long)StepCellLimit);
       else snprintf(buf, sizeof buf, "%s", t);
       SetPrnXY(108, 86 + 20 * line);
       PrnText(buf);

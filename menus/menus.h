@@ -45,14 +45,6 @@ void SBComndName(int win, int board);
 // The number of the next automatic block name.
 extern int32_t iNextNewBlkNameNth;
 
-// Runs the menu command of that number; a1 to a4 are handed on to the key
-// menus. Commands not built yet say so in the current message window.
-void DoMenuCommand(int id, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0);
-// The sentence window's buttons and its opening.
-void ButtonClickDispatch();
-// Shows that a command is not built yet: "NotYetAvailable.<what>=<n>" in the
-// current message window and in the trace.
-void NotYetAvailable(const char* what, long n);
 
 // ---------------------------------------------------------------------------
 // Help.
@@ -86,8 +78,8 @@ extern char StrDef[NStrDef][StrDefLen];
 extern uint32_t AnsArySave[NAnsAry];
 extern uint32_t AnsAryArea5[NAnsAry], AnsAryArea6[NAnsAry], AnsAryArea7[NAnsAry];
 // The answers of the last query for the answer array, from index 0, ended by
-// 0. Kept here until the interpreter's query routines that fill it are built.
-extern uint32_t QueryAnsAry[NAnsAry];
+// 0: the store's query answer array iAnsAry under the menus' name.
+extern uint32_t (&QueryAnsAry)[NAnsAry];
 
 extern double FloatNumAccumlater;
 extern double PointAccumlater[3];

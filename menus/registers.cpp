@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 #include "store/store.h"
 
 int32_t BlkDef[NBlkDef];
@@ -28,7 +28,8 @@ char StrDef[NStrDef][StrDefLen];
 uint32_t AnsArray[NAnsAry + 1];
 uint32_t AnsArySave[NAnsAry];
 uint32_t AnsAryArea5[NAnsAry], AnsAryArea6[NAnsAry], AnsAryArea7[NAnsAry];
-uint32_t QueryAnsAry[NAnsAry];
+uint32_t (&QueryAnsAry)[NAnsAry] = iAnsAry;
+static_assert(sizeof iAnsAry == NAnsAry * sizeof(uint32_t));
 
 double FloatNumAccumlater;
 double PointAccumlater[3];

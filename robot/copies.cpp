@@ -10,7 +10,6 @@
 
 #include "robot/robot.h"
 #include "menus/menus.h"
-#include "screen/screen.h"
 #include "store/store.h"
 #include "tlan/tlan.h"
 

@@ -15,7 +15,6 @@
 #include <initializer_list>
 
 #include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double rbPrimSize[5];
@@ -343,34 +342,6 @@ void SetBlkAxisPoi(int32_t blk, int32_t p, double x, double y, double z) {
   rbAxis[blk][p][0] = x;
   rbAxis[blk][p][1] = y;
   rbAxis[blk][p][2] = z;
-}
-
-// Replaces points p + 1 to p + 3 by the unit ends of the right-handed
-// orthonormal frame of O (point p), X (p + 1, along the wanted x axis) and Y
-// (p + 2, on the side of the wanted y axis). 0, with the block unchanged, when
-// the three points give no frame.
-int BlkAxisFrom3Nodes(int32_t blk, int32_t p) {
-  if (!BlkInRange(blk, "BlkAxisFrom3Nodes")) return 0;
-  if (p < 0 || p > AxPoiMax - 4) {
-    ReportOvr("BlkAxisFrom3Nodes", "poi", p);
-    return 0;
-  }
-  if (!iNodeRoom(3)) return 0;
-  double(*ax)[3] = rbAxis[blk];
-  const double* O = ax[p];
-  double x[3] = {ax[p + 1][0] - O[0], ax[p + 1][1] - O[1], ax[p + 1][2] - O[2]};
-  double y[3] = {ax[p + 2][0] - O[0], ax[p + 2][1] - O[1], ax[p + 2][2] - O[2]};
-  double z[3], yy[3];
-  CrossVec(x, y, z);
-  if (!UnitVec(x) || !UnitVec(z)) return 0;
-  CrossVec(z, x, yy);
-  if (!UnitVec(yy)) return 0;
-  for (int i = 0; i < 3; i++) {
-    ax[p + 1][i] = O[i] + x[i];
-    ax[p + 2][i] = O[i] + yy[i];
-    ax[p + 3][i] = O[i] + z[i];
-  }
-  return 1;
 }
 
 double DegCos(double x) { return std::cos(x * 3.14159265 / 180); }

@@ -14,7 +14,6 @@
 #include <initializer_list>
 
 #include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 namespace {

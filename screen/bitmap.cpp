@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 #include "store/store.h"
 
 unsigned char VdmBitMap[VdmSize];

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 #include "store/store.h"
 
 namespace {

@@ -8,9 +8,9 @@
 // as unsigned, as the window system always has: a negative point lies in no
 // window.
 
-#include "app/app.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 
 static bool MinimisableKind(int wn) {
   return WinKind[wn] == WkGraphic || WinKind[wn] == WkText;

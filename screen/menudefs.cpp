@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
+#include "settings/settings.h"
 #include "store/store.h"
 
 int GWinCount = 0;
@@ -223,20 +224,3 @@ void DrawWinAllSw(int wn) {
   FaceDefLabelSw = l;
 }
 
-void (*DelayHook)(unsigned n) = nullptr;
-
-// The turns are really spent (the counter is volatile); every thousand units
-// the host shows the picture drawn so far and takes the window system's
-// events into its queue, so the window does not look hung.
-void Delay(unsigned n) {
-  if (DelayHook) {
-    DelayHook(n);
-    return;
-  }
-  if (n > 1000000) n = 1000000;
-  volatile unsigned turn = 0;
-  for (unsigned i = 0; i < n; i++) {
-    for (int k = 0; k < 10000; k++) turn = turn + 1;
-    if (i % 1000 == 999) HostWait(0);
-  }
-}

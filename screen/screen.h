@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "settings/settings.h"
+#include "store/store.h"
 
 // ---------------------------------------------------------------------------
 // Palette and drawing primitives.
@@ -52,24 +54,19 @@ void DrawRectByCol(int code, int x, int y, int w, int h);
 // ---------------------------------------------------------------------------
 // Screen text output.
 
-extern int TextCursorX, TextCursorY;   // the running text cursor, start (10, 0)
+// The running text cursor, PrnText, SetPrnXY, PrnTextXY, PrnLabelNum and
+// Delay are the store's (store/store.h); the screen draws their texts.
 extern char KeyInLine[400];            // the box key-in line, at most 399 characters
 
-void PrnText(const char* text);
-void SetPrnXY(int x, int y);
-void PrnTextXY(int x, int y, const char* text);
+// Puts the screen's text drawer and message-window writer into the store's
+// hooks (done when the program starts and by IniWinTable).
+void HookScreenText();
 void PrnCharXY(int x, int y, char c);
 void WrXYPrnShort(int x, int y, int mark, const char* text);
-void PrnLabelNum(const char* label, double v);
 void ClrKeyInLine();
 void PutKeyInLine(const char* text);
 void ClearWinTexts();
 
-// The one pause of the system: a busy wait of n x 10,000 empty turns (n held
-// to 1,000,000), during which the window keeps showing and no event is handled.
-void Delay(unsigned n);
-// Tests put a function here to replace the wait (it gets n).
-extern void (*DelayHook)(unsigned n);
 
 // ---------------------------------------------------------------------------
 // The window table.

@@ -1,9 +1,8 @@
-// Text drawn straight onto the view at the running cursor, the box key-in line
-// and the labelled numbers of the trace file.
+// The screen's side of the text output, and the box key-in line.
 //
-// The cursor counts 10 pixels a character whatever the font draws; after a
-// text that takes x to 300 or more the next text starts a new line 20 lower.
-// y is never held: texts below the view are simply not seen.
+// The running cursor and PrnText with its kin are the store's; the screen
+// lends them the drawing onto the view and the writing of the current message
+// window, putting both into the store's hooks when the program starts.
 #include <cstdio>
 #include <cstring>
 
@@ -11,33 +10,25 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-int TextCursorX = 10, TextCursorY = 0;
 char KeyInLine[400];
 
 static void DrawTextAt(int x, int y, const char* text, size_t n) {
   if (ViewDC && n > 0) ViewDC->TextOut(x, y, text, (int)n);
 }
 
-void PrnText(const char* text) {
-  if (!text) return;
-  size_t n = strlen(text);
-  DrawTextAt(TextCursorX, TextCursorY, text, n);
-  // Worked in 64 bits: a cursor put anywhere moves on without overflowing.
-  TextCursorX = Sat((int64_t)TextCursorX + 10 * (int64_t)n);
-  if (TextCursorX >= 300) {
-    TextCursorX = 0;
-    TextCursorY = Sat((int64_t)TextCursorY + 20);
-  }
+static void WriteMsgWin(const char* text) {
+  PutWnTxt(0, text);
+  ShwT(0);
 }
 
-void SetPrnXY(int x, int y) {
-  TextCursorX = x;
-  TextCursorY = y;
+void HookScreenText() {
+  ScreenTextHook = DrawTextAt;
+  MsgWinTextHook = WriteMsgWin;
 }
 
-void PrnTextXY(int x, int y, const char* text) {
-  if (text) DrawTextAt(x, y, text, strlen(text));
-}
+// Set before main runs, in every program that has the screen; the window
+// table's start sets them again.
+static const bool kTextHooked = (HookScreenText(), true);
 
 void PrnCharXY(int x, int y, char c) { DrawTextAt(x, y, &c, 1); }
 
@@ -60,11 +51,6 @@ void WrXYPrnShort(int x, int y, int mark, const char* text) {
   copy[k] = 0;
   SetPrnXY(x, y);
   PrnText(copy);
-}
-
-void PrnLabelNum(const char* label, double v) {
-  TraceNewLine();
-  TraceNumber(label, v);
 }
 
 void ClrKeyInLine() { memset(KeyInLine, 0, sizeof KeyInLine); }

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "settings/settings.h"
 
 IBoxDef IBox[NIBox];
 double IBFieldVal[20];

@@ -13,6 +13,7 @@
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
+#include "settings/settings.h"
 
 int WinKind[NWin];
 int WinLeft[NWin], WinTop[NWin], WinWidth[NWin], WinHeight[NWin];
@@ -53,6 +54,7 @@ int TxtOffX = 2, TxtOffY = 18;
 int SenLineStep = 16;
 
 void IniWinTable() {
+  HookScreenText();
   TitleBarH = 16;
   WinBtnW = WinBtnH = 12;
   GWinW = 560;

@@ -14,8 +14,8 @@
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
+#include "settings/settings.h"
 #include "store/store.h"
-#include "tlan/tlan.h"
 
 int CornerTxtSw = 0;
 int WinLineChars = 71;

@@ -12,7 +12,6 @@
 
 #include "geometry/geometry.h"
 #include "menus/menus.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
 

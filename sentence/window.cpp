@@ -3,8 +3,8 @@
 // linked actions are set up here once they are built; until then their
 // entries find nothing to do or say that they are not yet available.
 #include "sentence/sentence.h"
+#include "store/store.h"
 
-#include "menus/menus.h"
 
 int SIWWin = 0, SIWBoxWin = 0, SIWmode = 0, SIWKeyOwner = 0, SenModeSw = 0;
 int SenCandFlag = 0, SenStateWord1 = 0, SenStateWord2 = 0;

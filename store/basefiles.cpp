@@ -30,7 +30,6 @@
 
 #include "store/setcommit.h"
 #include "store/store.h"
-#include "translator/translator.h"
 
 namespace {
 
@@ -429,7 +428,7 @@ void PutStagedSet(const StagedSet& s) {
     memset(tt + n, 0, (old - n) * sizeof tt[0]);
     memset(tsf + n, 0, (old - n) * sizeof tsf[0]);
   }
-  ResetTranslator();
+  RunStoreReset(RsTranslator);
   const unsigned char* ct = s.bytes[FTctp].data();
   if constexpr (HostLE) {
     memcpy(te, s.bytes[FTe].data(), (size_t)n * 2);
@@ -565,8 +564,7 @@ int LoadSet(bool b) {
   // the translator's count of numbered statics travels in ring 120
   UL first = tp[RingTrCounter];
   UL count = (first != RingTrCounter && first < tzmx) ? tc[first] : 0;
-  TrStaticCount[0] = count;
-  TrStaticCount[1] = count;
+  if (StaticCountHook) StaticCountHook(count);
   return 1;
 }
 

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen/screen.h"
 #include "store/store.h"
 #include "store/walk.h"
 

@@ -6,7 +6,9 @@
 // kind cells of ten fixed words, the number variables of the argument words,
 // of the return variable and of the pool, the interpreter's history ring, the
 // process-list objects, the numeric-attribute ring and the translator's
-// counter. Every code handed out afterwards depends on this order.
+// counter. Every code handed out afterwards depends on this order. The
+// interpreter's and the translator's parts run through the reset slots
+// (StoreResetSlot), which keep that order.
 //
 // ResetBaseState resets the working state of the store; it runs inside
 // InitBase and after every load of the store. The registers that name cells
@@ -19,14 +21,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "geometry/geometry.h"
 #include "store/store.h"
 #include "store/walk.h"
-#include "tlan/tlan.h"
-#include "translator/translator.h"
 
 UL OldTzmx = 0;
 UL ChkGarSteps = 0;
+
+void (*StoreResetHooks[RsSlotCount])() = {};
+void (*StaticCountHook)(UL count) = nullptr;
+
+void RunStoreReset(StoreResetSlot slot) {
+  if (slot >= 0 && slot < RsSlotCount && StoreResetHooks[slot]) StoreResetHooks[slot]();
+}
 
 // ---------------------------------------------------------------------------
 // Working state.
@@ -61,8 +67,8 @@ void ResetBaseState() {
   LevelStop = 0;
   // the registers the interpreter, the reader and the argument slots keep
   // about the store's contents, and the geometry's work list
-  ResetInterpRegisters();
-  ClearWorkList100();
+  RunStoreReset(RsInterpRegisters);
+  RunStoreReset(RsGeoWorkList);
 }
 
 // Cells from tzmx up are all 0 (nothing writes past the cells taken), so the
@@ -97,16 +103,17 @@ static void KindCell(UL word, int kind) {
 }
 
 void InitBase() {
-  // 1.
+  // The working state, then the translator's counts.
   ResetBaseState();
-  ResetTranslator();
-  // 2. The verb-name file starts empty; a store is laid out all the same.
+  RunStoreReset(RsTranslator);
+  // The verb-name file starts empty; a store is laid out all the same.
   FILE* f = fopen("TrVerbNames.h", "w+b");
   if (f) fclose(f);
   else ErMsg("ErInitBase.TrVerbNames.h.NotOpen ");
-  // 3. to 5.
+  // The cells cleared, the fixed rings, an empty free list.
   InitCells();
-  // 6. "then", "else", "goto"; "varex", "varin", 30; 68, "TRY", "RETRY", "EVAL"
+  // Kind cells: "then", "else", "goto"; "varex", "varin", 30; 68, "TRY",
+  // "RETRY", "EVAL".
   KindCell(3, 8);
   KindCell(4, 8);
   KindCell(17, 8);
@@ -117,7 +124,7 @@ void InitBase() {
   KindCell(70, 1);
   KindCell(71, 1);
   KindCell(72, 1);
-  // 7. arg1 to arg10 and the return variable, then the pool
+  // Number variables: arg1 to arg10 and the return variable, then the pool.
   for (UL c = 58; c <= 67; c++) DefVar(c);
   DefVar(69);
   for (UL c = ResultPoolFirst; c < ResultPoolFirst + OVARPVNLEN; c++) {
@@ -126,26 +133,26 @@ void InitBase() {
     tp[c] = c;
     DefVar(c);
   }
-  // 8. the pool index, the try table and a new history ring
-  ResetInterpState();
-  // 9. the process lists
-  MakeProcessLists();
-  // 10.
+  // The interpreter's pool index, try table and a new history ring, then its
+  // process lists: both take cells, in this order.
+  RunStoreReset(RsInterpLayout);
+  RunStoreReset(RsProcessLists);
+  // The numeric attributes: a list ring of "ULNUMB" and "DNUMB".
   MarkListRing(RingNumAtrs);
   AppendToRing(CdULNUMB, RingNumAtrs);
   AppendToRing(CdDNUMB, RingNumAtrs);
-  // 11.
+  // The number half of the translator's counter ring.
   tb = RingTrCounter;
   tbe = TeNum;
   tbc = 0;
   tim();
-  // 12.
-  IntrMode = 0;
-  CodeFileMode = 0;
-  ResetTranslatorModes();
+  // The modes of the interpreter and the translator, the query mode, the
+  // trace on and the geometry's work list empty.
+  RunStoreReset(RsInterpModes);
+  RunStoreReset(RsTranslatorModes);
   sSrMod = 0;
   TraceSw = 1;
-  ClearWorkList100();
+  RunStoreReset(RsGeoWorkList);
   WarnLine = 0;
 }
 

@@ -22,8 +22,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "robot/robot.h"
-#include "screen/screen.h"
 #include "store/store.h"
 
 double iTFAns1 = 0, iTFAns2 = 0, iTFAns3 = 0;
@@ -463,10 +461,9 @@ int iDoTF(long traceSw, long n) {
     char text[64];
     snprintf(text, sizeof text, "JTriplesNew.txt was stopped at statement %ld.", stmt);
     ErMsgN("ErDoTF.StoppedAt=%ld", stmt);
-    PutWnTxt(0, text);
+    ShowInMsgWin(text);
   } else {
-    PutWnTxt(0, "JTriplesNew.txt was executed.     ");
+    ShowInMsgWin("JTriplesNew.txt was executed.     ");
   }
-  ShwT(0);
   return stopped ? 0 : 1;
 }

@@ -5,12 +5,10 @@
 // and number go to the trace file (TraceLabelNumber), and ReportError adds the
 // word of the code and, at error-print level 2 or more, the verb log. The
 // routine then returns its neutral value. Messages are drawn only while both
-// screen-message switches are 1; the cursor is the screen's own, shared with
-// PrnText.
+// screen-message switches are 1; the cursor is the one PrnText moves.
 #include <cstdio>
 #include <cstring>
 
-#include "screen/screen.h"
 #include "store/store.h"
 
 char MsgBuf[256];

@@ -19,16 +19,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "menus/menus.h"
 #include "store/store.h"
 #include "store/walk.h"
-#include "tlan/tlan.h"
 
-// The query answer array is the one the menus, scroll boards and commands
-// read: the same 100 words.
-UL (&iAnsAry)[NIANSARY] = QueryAnsAry;
-
-static_assert(sizeof QueryAnsAry == NIANSARY * sizeof(UL));
+UL iAnsAry[NIANSARY];
+UL ProgStartCell = 0;
 
 // ---------------------------------------------------------------------------
 // Small ring helpers.

@@ -16,6 +16,7 @@
 // `to`, `ta`, `tv`, `stv`), and many leave them changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 typedef uint32_t UL;
@@ -25,6 +26,12 @@ typedef uint16_t US;
 // Cells.
 
 inline constexpr UL DDTC = 6000000;  // cells in the store; every bound test uses it
+// The capacity limits below DDTC. The event step stops all further operation
+// once StepCellLimit cells are in use; a TLan run stops rather than take cells
+// from the untouched area past RunCellLimit, so a runaway program leaves the
+// store below the event step's guard.
+inline constexpr UL StepCellLimit = 5300000;
+inline constexpr UL RunCellLimit = 5000000;
 
 extern UL tc[DDTC];   // value
 extern US te[DDTC];   // type (below); 0 is a free cell
@@ -326,6 +333,70 @@ void LogVerb(UL code);
 void VerbLog();
 
 // ---------------------------------------------------------------------------
+// Screen text, the pause and the not-yet-available reports.
+//
+// Texts are drawn at the running text cursor (start (10, 0)), which counts 10
+// pixels a character and starts a new line 20 lower once x reaches 300. The
+// screen puts its drawer into ScreenTextHook and its message-window writer
+// (the text set into the current message window and shown) into
+// MsgWinTextHook when the program starts; without them a text is not drawn,
+// the cursor still moves, and a message-window text goes to the trace.
+
+extern int TextCursorX, TextCursorY;
+extern void (*ScreenTextHook)(int x, int y, const char* text, size_t n);
+extern void (*MsgWinTextHook)(const char* text);
+
+void PrnText(const char* text);
+void SetPrnXY(int x, int y);
+void PrnTextXY(int x, int y, const char* text);
+// The label and the number on a new line of the trace.
+void PrnLabelNum(const char* label, double v);
+// The error reporter of file readers and the solid builders: the label and
+// the value (as an integer, then in full) drawn, then both in the trace.
+void ReportErrValue(const char* label, double v);
+// The text into the current message window, shown.
+void ShowInMsgWin(const char* text);
+
+// The one pause of the system: a busy wait of n x 10,000 empty turns (n held
+// to 1,000,000), during which the window keeps showing and no event is handled.
+void Delay(unsigned n);
+// Tests put a function here to replace the wait (it gets n).
+extern void (*DelayHook)(unsigned n);
+
+// Routines not built yet say so and give their neutral value:
+// "NotYetAvailable.<what>=<n>" in the message window and the trace; once per
+// routine name as an error message "NotYetAvailable.<what>" (gives 0); or only a trace
+// line "<what>.NotYetAvailable" with n.
+void NotYetAvailable(const char* what, long n);
+int NotYetAvailableOnce(const char* what);
+void TraceNotYetAvailable(const char* what, double n);
+
+// ---------------------------------------------------------------------------
+// Reset steps of the rooms above the store.
+//
+// A fresh store and every set put in place reset what other rooms keep about
+// the cells, and the interpreter lays out rings of its own inside InitBase.
+// Those rooms put their steps into these slots when the program starts (each
+// room's Hook...Resets, run before main and by the application's start-up);
+// the store runs the slots of one moment in the order of this list, so the
+// layout of a fresh store does not depend on which room registered first. An
+// empty slot is skipped.
+enum StoreResetSlot {
+  RsInterpRegisters,  // ResetBaseState: the interpreter's registers naming cells
+  RsGeoWorkList,      // ResetBaseState, and last in InitBase: the geometry's work list
+  RsTranslator,       // InitBase, and before a set is put in place: the translator's counts
+  RsInterpLayout,     // InitBase, after the pool: pool index, try table, history ring
+  RsProcessLists,     // InitBase, next: the process-list objects
+  RsInterpModes,      // the end of InitBase: the interpreter's run and code-file modes
+  RsTranslatorModes,  // the end of InitBase, next: the translator's file modes
+  RsSlotCount
+};
+extern void (*StoreResetHooks[RsSlotCount])();
+void RunStoreReset(StoreResetSlot slot);
+// After a set is loaded: the count of numbered statics kept in ring 120.
+extern void (*StaticCountHook)(UL count);
+
+// ---------------------------------------------------------------------------
 // Trace file "TestOut.txt".
 
 extern UL TraceSw;    // the writers write only while it is not 0
@@ -345,11 +416,6 @@ void TraceNumPair(double x);
 void ShowRingWords(UL ring);
 void ShowAry(UL ring);
 void ShowAryNums(UL ring);
-// The execution-stack records (lines of the try table) of a stack, on the screen.
-void ShowStkRec(UL stack);
-// Appends the nine elements of the geometry's matrix rbe, row by row, as new
-// number variables.
-void AppendRbe(UL ring);
 
 // ---------------------------------------------------------------------------
 // The line tokeniser.
@@ -387,8 +453,11 @@ void ShowLineWords();
 inline constexpr UL NIANSARY = 100;
 inline constexpr UL CdProgCopyAtr = 106;   // the attribute of a prepared program copy
 // The query answer array: answers from entry 0, a 0 after the last, at most
-// 98. The same words as the menus' QueryAnsAry.
-extern UL (&iAnsAry)[NIANSARY];
+// 98. The menus read the same words as their QueryAnsAry.
+extern UL iAnsAry[NIANSARY];
+// The first value cell of the program copy made last (AtrValsOfTa and the
+// interpreter's program preparation).
+extern UL ProgStartCell;
 
 void StoreTripleBoth(UL o2, UL a2, UL o1, UL a1, UL v);
 void DelTripleBoth(UL o2, UL a2, UL x, UL o1, UL a1);

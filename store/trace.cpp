@@ -10,10 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "robot/robot.h"
 #include "store/store.h"
 #include "store/walk.h"
-#include "tlan/tlan.h"
 
 UL TraceSw = 0;
 UL TraceCol = 0;
@@ -250,24 +248,3 @@ static void ShowLine(const char* label, bool codes) {
 
 void ShowLineCodes() { ShowLine("LineCodes:[", true); }
 void ShowLineWords() { ShowLine("LineWords:[", false); }
-
-// The execution-stack records are the lines of the try table: word 0 the
-// owner verb, word 1 the stack, word 2 the active flag.
-void ShowStkRec(UL stack) {
-  char buf[48];
-  for (int i = 0; i < TtLines; i++) {
-    if (TryTable[i][1] != stack) continue;
-    snprintf(buf, sizeof buf, "[%ld]", (long)i);
-    PrnMsg(buf);
-    for (int w = 0; w < 3; w++) {
-      snprintf(buf, sizeof buf, ",%ld", (long)TryTable[i][w]);
-      PrnMsg(buf);
-    }
-  }
-}
-
-// The geometry's rotation matrix, row by row, as new number variables at the
-// end of the ring.
-void AppendRbe(UL ring) {
-  for (int i = 0; i < 9; i++) AppendNumToRing(rbe[i], ring);
-}

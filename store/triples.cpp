@@ -350,17 +350,8 @@ void StoreTriple() {
     ReportNoRoom();
     return;
   }
-  // 1. Every put of a number makes a new number variable.
-  if (numeric) {
-    CheckVarCode(v);
-    UL m = NumMant, e = NumExp;
-    UL nv = NewEmptyRing();
-    if (nv == 0) return;
-    DefVar(nv);
-    oPutVar(nv, m, e);
-    v = nv;
-  }
-  // 2.
+  // The object and its ring are checked before anything is taken, so a
+  // refused put leaves the store as it was.
   ValCellReg = 0;
   if (ALinkSw) AtrLinkPrefetch(a, o);
   if (!IsRingHead(o)) {
@@ -370,7 +361,8 @@ void StoreTriple() {
     TraceNumber("NoORing= ", (double)o);
     return;
   }
-  // 3. to 6. The value cell.
+  // Where the value goes: after the attribute's run, or a new run before
+  // the ring's end.
   UL before = 0;
   bool bad;
   UL atr = FindAtrRun(o, a, &before, &bad);
@@ -378,6 +370,18 @@ void StoreTriple() {
     ErMsgN("Er.StoreTriple.BadRing=%ld", (long)o);
     return;
   }
+  // Every put of a number makes a new number variable, the value stored.
+  if (numeric) {
+    CheckVarCode(v);
+    UL m = NumMant, e = NumExp;
+    UL nv = NewEmptyRing();
+    if (nv == 0) return;
+    DefVar(nv);
+    oPutVar(nv, m, e);
+    v = nv;
+  }
+  // The value cell: a new attribute run, a value already there stamped
+  // again (not for sequence attributes), or a new value at the run's end.
   UL cell;
   if (!atr) {
     cell = InsertCell(before, TeVal, v);
@@ -401,12 +405,12 @@ void StoreTriple() {
     }
   }
   ValCellReg = cell;
-  // 7. Value back-link.
+  // Value back-link.
   if (VLinkSw && IsRingHead(v)) {
     UL p = ValLinkPlace(v, o);
     if (p) InsertCell(p, TeValLink, o);
   }
-  // 8. Attribute back-link.
+  // Attribute back-link.
   if (ALinkSw) {
     if (!IsRingHead(a)) {
       snprintf(MsgBuf, sizeof MsgBuf, "NoAtrRing%ld", (long)a);
@@ -426,7 +430,10 @@ void StoreTriple() {
 
 void stkr0() {
   UL keep = tv;
-  if (IsNumericAttr(ta)) {
+  if (!IsRingHead(to)) {
+    // StoreTriple refuses it with its report; no number variable is made.
+    tv = 0;
+  } else if (IsNumericAttr(ta)) {
     UL upper = 5 + 2 + (VLinkSw ? 1 : 0) + (ALinkSw ? 1 : 0);
     if (!iRoomFor(upper) && !iRoomFor(5 + StoreCells(to, ta, 0, true))) {
       ReportNoRoom();
@@ -720,14 +727,15 @@ static void RemoveBackLink(UL head, US type, UL o) {
 void tkw0() {
   OwnQueries own;
   UL o = to, a = ta, v = tv;
-  // 1.
+  // Nothing to do unless (o, a, v) is there (quoted values too when the
+  // exact cell is asked for).
   if (ExactCellSw) QuoteSw = 1;
   tq3();
   QuoteSw = 0;
   bool has = RingHolds(u1h, v);
   FreeTq3Rings();
   if (!has) return;
-  // 2. The value back-link goes with the last attribute of o that has v.
+  // The value back-link goes with the last attribute of o that has v.
   if (VLinkSw) {
     QuoteSw = 1;
     tq2();
@@ -735,7 +743,7 @@ void tkw0() {
     if (RingCount(u1h) == 1 && IsRingHead(v)) RemoveBackLink(v, TeValLink, o);
     FreeTq3Rings();
   }
-  // 3. The attribute back-link goes with the last value of o under a.
+  // The attribute back-link goes with the last value of o under a.
   if (ALinkSw) {
     QuoteSw = 1;
     tq3();
@@ -743,7 +751,7 @@ void tkw0() {
     if (RingCount(u1h) == 1 && IsRingHead(a)) RemoveBackLink(a, TeAtrLink, o);
     FreeTq3Rings();
   }
-  // 4. The value cell, its attachment cells and, with the last value, the attribute cell.
+  // The value cell, its attachment cells and, with the last value, the attribute cell.
   if (!IsRingHead(o)) return;
   UL atrBefore = 0;
   bool bad;

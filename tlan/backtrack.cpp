@@ -13,6 +13,7 @@
 // Every walk over the alternatives is bounded by the rings closing and by the
 // step limit; the table has 40 lines and a line ten choice points.
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "store/walk.h"
@@ -156,6 +157,21 @@ UL FirstUsedTtLine() {
   for (int i = 0; i < TtLines; i++)
     if (TryTable[i][0] != 0) return (UL)i + 1;
   return 0;
+}
+
+// The execution-stack records are the lines of the try table: word 0 the
+// owner verb, word 1 the stack, word 2 the active flag.
+void ShowStkRec(UL stack) {
+  char buf[48];
+  for (int i = 0; i < TtLines; i++) {
+    if (TryTable[i][1] != stack) continue;
+    snprintf(buf, sizeof buf, "[%ld]", (long)i);
+    PrnMsg(buf);
+    for (int w = 0; w < 3; w++) {
+      snprintf(buf, sizeof buf, ",%ld", (long)TryTable[i][w]);
+      PrnMsg(buf);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

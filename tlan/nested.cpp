@@ -9,7 +9,6 @@
 //
 // Only a program that ends in ";" is run: a sentence cut short by a bad link
 // leaves its program without ")" and ";", and such a verb is deleted unrun.
-#include "menus/menus.h"
 #include "store/walk.h"
 #include "tlan/tlan.h"
 

@@ -204,6 +204,20 @@ UL TakeQueuedProc() {
   return v;
 }
 
+static void ResetInterpModes() {
+  IntrMode = 0;
+  CodeFileMode = 0;
+}
+
+void HookTLanResets() {
+  StoreResetHooks[RsInterpRegisters] = ResetInterpRegisters;
+  StoreResetHooks[RsInterpLayout] = ResetInterpState;
+  StoreResetHooks[RsProcessLists] = MakeProcessLists;
+  StoreResetHooks[RsInterpModes] = ResetInterpModes;
+}
+
+static const bool kResetsHooked = (HookTLanResets(), true);
+
 void MakeProcessLists() {
   InterpLayoutRuns++;
   UL* cols[7] = {&ProcStack, &ProcWaitFor, &ProcPriority, &ProcResult, &ProcHasRetVal, &ProcDone, &TriedProcs};

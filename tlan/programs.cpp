@@ -15,7 +15,6 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
-UL ProgStartCell = 0;
 
 static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
 static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }

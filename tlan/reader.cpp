@@ -9,13 +9,11 @@
 // copies), Readin in pass 2 (triples, queries, runs, saving, diagnostics).
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
-#include "screen/screen.h"
-#include "sentence/sentence.h"
+#include "settings/settings.h"
+#include "store/store.h"
 #include "tlan/tlan.h"
-#include "translator/translator.h"
-
-extern int32_t TrMsgLevel;
 
 UL ReadPass = 2;
 UL ReadinCount = 0;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen/screen.h"
 #include "sentence/sentence.h"
+#include "store/store.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 

@@ -8,12 +8,11 @@
 // half-written "tlaninC.txt" to be read.
 #include <cstdio>
 
-#include "screen/screen.h"
+#include "settings/settings.h"
 #include "sentence/sentence.h"
+#include "store/store.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
-
-extern int32_t TrMsgLevel;
 
 static const char* const kSrcNames[9] = {
     "tlaninA.txt",      "tlaninPlus0.txt", "tlaninPlus.txt",  "tlaninPlus2.txt", "tlaninPlus3.txt",

@@ -104,7 +104,6 @@ extern UL ShowCharsLine, ShowWordsLine, ShowCodesLine;  // reader's display sett
 // set before every built-in verb; ReloadFlag 1 makes the loop reload its
 // locals from ooVerbCode, olp and olstkhd after the verb.
 extern UL LoopVerb, LoopPos, LoopFrame, ReloadFlag;
-extern UL ProgStartCell;  // first cell of the program copy made last
 extern UL QueuedObj;      // queued-object word of the saved state
 extern UL StateSpare[3];  // three saved words that nothing else uses
 // Statements the loop has run: built-in verbs, control words and calls of
@@ -113,9 +112,7 @@ extern uint64_t TLanStmtCount;
 
 // Frames one execution stack may hold; a deeper call stops the run.
 inline constexpr UL MaxFrames = 10000;
-// A run stops instead of taking cells past this mark: a runaway program
-// leaves the store below the capacity guard of the event step.
-inline constexpr UL RunCellLimit = 5000000;
+// A run stops instead of taking cells past RunCellLimit (store/store.h).
 
 // ---------------------------------------------------------------------------
 // Laying out the interpreter's part of a fresh store. The base initialisation
@@ -123,10 +120,12 @@ inline constexpr UL RunCellLimit = 5000000;
 // reset; ResetInterpState after the result pool (pool index 1, empty try
 // table, new history ring: head, marker 73, end cell, open cell); then
 // MakeProcessLists (seven object rings by onew: the six columns of the
-// process table, then TriedProcs).
+// process table, then TriedProcs). HookTLanResets puts them, and the reset
+// of the run and code-file modes, into the store's reset slots.
 void ResetInterpRegisters();
 void ResetInterpState();
 void MakeProcessLists();
+void HookTLanResets();
 // Counts the runs of the two layout steps (tests see whether the base
 // initialisation already ran them).
 extern UL InterpLayoutRuns;
@@ -257,6 +256,8 @@ void AdvanceTtSlot(UL line);
 void CutTtLine(UL line, UL from);
 UL CountTtLinesOfStack(UL stack);
 UL FirstUsedTtLine();
+// The execution-stack records (lines of the try table) of a stack, on the screen.
+void ShowStkRec(UL stack);
 
 UL ResetStacks();
 UL NewHistoryRing();

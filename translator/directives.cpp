@@ -10,12 +10,12 @@
 UL TrSwitch = 0;
 UL AsmVerbNamesMode = 0;
 
-void OpenTranslatorFiles() { TraceLabelNumber("Tr.OpenFiles.NotYetAvailable", 0); }
-void CloseTranslatorFiles() { TraceLabelNumber("Tr.CloseFiles.NotYetAvailable", 0); }
+void OpenTranslatorFiles() { TraceNotYetAvailable("Tr.OpenFiles", 0); }
+void CloseTranslatorFiles() { TraceNotYetAvailable("Tr.CloseFiles", 0); }
 void ClearTrOut() {}
-void TranslateFunctionEntry(UL verb) { TraceLabelNumber("Tr.Translate.NotYetAvailable", verb); }
-void CopyFileFT() { TraceLabelNumber("Tr.CopyFileFT.NotYetAvailable", 0); }
-void oCopyFile(UL from, UL to) { TraceLabelNumber("Tr.CopyFile.NotYetAvailable", from * 100 + to); }
-void oSaveTrOut(UL n) { TraceLabelNumber("Tr.SaveTrOut.NotYetAvailable", n); }
-void oLoadTrOut(UL n) { TraceLabelNumber("Tr.LoadTrOut.NotYetAvailable", n); }
+void TranslateFunctionEntry(UL verb) { TraceNotYetAvailable("Tr.Translate", verb); }
+void CopyFileFT() { TraceNotYetAvailable("Tr.CopyFileFT", 0); }
+void oCopyFile(UL from, UL to) { TraceNotYetAvailable("Tr.CopyFile", from * 100 + to); }
+void oSaveTrOut(UL n) { TraceNotYetAvailable("Tr.SaveTrOut", n); }
+void oLoadTrOut(UL n) { TraceNotYetAvailable("Tr.LoadTrOut", n); }
 void PutTrVerbNames() {}

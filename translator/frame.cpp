@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "store/walk.h"
-#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 UL RtCell(double x, const char* where) {

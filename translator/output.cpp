@@ -8,9 +8,7 @@
 #include <cstdio>
 
 #include "geometry/geometry.h"
-#include "screen/screen.h"
 #include "store/walk.h"
-#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 static inline double D(UL c) { return (double)c; }

@@ -15,3 +15,16 @@ void ResetTranslatorModes() {
   MultiFileMode[0] = MultiFileMode[1] = MultiFileMode[2] = 0;
   TrErrCount = 0;
 }
+
+static void SetStaticCount(UL count) {
+  TrStaticCount[0] = count;
+  TrStaticCount[1] = count;
+}
+
+void HookTranslatorResets() {
+  StoreResetHooks[RsTranslator] = ResetTranslator;
+  StoreResetHooks[RsTranslatorModes] = ResetTranslatorModes;
+  StaticCountHook = SetStaticCount;
+}
+
+static const bool kResetsHooked = (HookTranslatorResets(), true);

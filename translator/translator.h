@@ -77,6 +77,9 @@ int AddCompiledSection(const CompiledSection* s);
 const CompiledEntry* FindCompiledWord(UL v);
 // Entries held by the dispatcher.
 UL CompiledWordCount();
+// Prints, per section, its words not built yet against its words, then the
+// total (the sections keep the lists; the program's "--pending").
+void PrintPendingWords();
 
 // ---------------------------------------------------------------------------
 // Variable exchange: the TLan globals of compiled code (static doubles) and
@@ -206,6 +209,9 @@ double sfPoiY(double p);
 double sfPoiZ(double p);
 double sfDelPoi(double p);
 double sfPoiDist(double p, double q);
+// Appends the nine elements of the geometry's matrix rbe, row by row, as new
+// number variables.
+void AppendRbe(UL ring);
 double sfPoiNear(double p, double q, double d);
 double sfPoiBetween(double p, double u, double q, double r);
 double sfSelByCenterPoi(double a, double p, double c);
@@ -299,6 +305,9 @@ void ResetTranslator();
 // Switches multi-file translation off with its file numbers and clears the
 // error count (the last step of the base initialisation).
 void ResetTranslatorModes();
+// Puts the two resets above and the count of numbered statics read after a
+// set is loaded into the store's reset slots.
+void HookTranslatorResets();
 
 // ---------------------------------------------------------------------------
 // What the TLan reader's directives ask of the translator.

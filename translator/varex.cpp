@@ -10,9 +10,7 @@
 // as rows (address, word code) in the order of the exchange.
 #include <cstdio>
 
-#include "screen/screen.h"
 #include "store/walk.h"
-#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 UL TrFuncCode = 0;

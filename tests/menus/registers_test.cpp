@@ -39,6 +39,7 @@ class Registers : public ::testing::Test {
     fb.Resize(780, 570);
     dc = std::make_unique<CDC>(&fb);
     ViewDC = dc.get();
+    HookScreenText();
     gTextLogOn = true;
     gTextLog.clear();
   }

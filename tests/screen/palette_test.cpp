@@ -13,6 +13,7 @@ struct StepDC : ::testing::Test {
     fb.Resize(200, 100);
     dc = std::make_unique<CDC>(&fb);
     ViewDC = dc.get();
+    HookScreenText();
     SelectPenDefault();
     SelectBrushDefault();
   }
@@ -40,6 +41,7 @@ TEST_F(StepDC, DefaultsSelectBlackAndRestoreGoesBackToTheContextsOwn) {
     RestoreBrush();
     EXPECT_EQ(fresh.CurrentBrush()->col, RGB(255, 255, 255));
     ViewDC = dc.get();
+    HookScreenText();
   }
 }
 

@@ -54,6 +54,7 @@ struct WinDC : ::testing::Test {
     fb.Resize(ClientW, ClientH);
     dc = std::make_unique<CDC>(&fb);
     ViewDC = dc.get();
+    HookScreenText();
     SelectPenDefault();
     SelectBrushDefault();
     ResetWindowTable();

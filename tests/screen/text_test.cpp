@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fixture.h"
 #include "screen/screen.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct TextDC : ::testing::Test {
     fb.Resize(400, 300);
     dc = std::make_unique<CDC>(&fb);
     ViewDC = dc.get();
+    HookScreenText();
     gTextLog.clear();
     gTextLogOn = true;
   }
@@ -115,3 +117,34 @@ TEST(WindowTexts, EscResetEmptiesEveryText) {
 }
 
 }  // namespace
+
+// The store's reports draw through the screen once the screen has started,
+// and before that (or in a program without the screen) move only the cursor
+// and leave the message-window text in the trace.
+TEST_F(TextDC, StoreReportsReachTheScreenThroughItsHooks) {
+  TraceOpen();
+  TraceSw = 1;
+  PrnSwA = PrnSwB = 1;
+  SetPrnXY(10, 40);
+  ErMsg("Er.Hooked");
+  ASSERT_FALSE(gTextLog.empty());
+  EXPECT_EQ(gTextLog[0].bytes, "Er.Hooked");
+  EXPECT_EQ(gTextLog[0].x, 10);
+  EXPECT_EQ(gTextLog[0].y, 40);
+
+  ScreenTextHook = nullptr;
+  MsgWinTextHook = nullptr;
+  gTextLog.clear();
+  SetPrnXY(10, 60);
+  PrnText("abc");
+  EXPECT_TRUE(gTextLog.empty());
+  EXPECT_EQ(TextCursorX, 40);
+  ShowInMsgWin("Only.Traced");
+  NotYetAvailable("Thing", 3);
+  EXPECT_TRUE(gTextLog.empty());
+  std::string trace = ReadFileBytes("TestOut.txt");
+  EXPECT_NE(trace.find("Only.Traced"), std::string::npos);
+  EXPECT_NE(trace.find("NotYetAvailable.Thing=3 "), std::string::npos);
+  HookScreenText();
+}
+

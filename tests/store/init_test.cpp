@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <vector>
+
 #include "store_fixture.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
@@ -51,6 +53,33 @@ TEST_F(InitTest, InitBaseResetsTheNeighbours) {
   EXPECT_EQ(ovl, 1u);
   EXPECT_EQ(HistoryHead, 10195u);
   EXPECT_EQ(tz, kAfterInitBase);
+}
+
+// The rooms above the store put their reset steps into fixed slots, so the
+// layout of a fresh store is the same whichever room registered first.
+TEST_F(InitTest, RegistrationOrderLeavesTheLayout) {
+  auto Layout = [] {
+    std::vector<UL> v;
+    for (UL c = 1; c < tz; c++) {
+      v.push_back(tc[c]);
+      v.push_back(te[c]);
+      v.push_back(tp[c]);
+    }
+    return v;
+  };
+  InitBase();
+  const std::vector<UL> want = Layout();
+  const UL history = HistoryHead, stack = ProcStack;
+  for (auto& h : StoreResetHooks) h = nullptr;
+  StaticCountHook = nullptr;
+  HookGeometryResets();
+  HookTranslatorResets();
+  HookTLanResets();
+  InitBase();
+  EXPECT_EQ(tz, kAfterInitBase);
+  EXPECT_EQ(HistoryHead, history);
+  EXPECT_EQ(ProcStack, stack);
+  EXPECT_EQ(Layout(), want);
 }
 
 // When "TrVerbNames.h" cannot be created the store is laid out all the same,

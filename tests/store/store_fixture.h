@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "fixture.h"
+#include "geometry/geometry.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "store/store.h"
+#include "tlan/tlan.h"
+#include "translator/translator.h"
 
 // The first free cell after InitBase. 2141 is the first cell after the fixed
 // cells and the pool; from there InitBase takes ten kind cells, eleven number
@@ -28,6 +31,10 @@ class StoreTest : public ::testing::Test {
   std::unique_ptr<CDC> dc;
 
   void SetUp() override {
+    // the rooms' reset steps, as the program has them from its start
+    HookTLanResets();
+    HookTranslatorResets();
+    HookGeometryResets();
     ClearHashAr();
     ClearWordBuf();
     InitBase();
@@ -35,6 +42,7 @@ class StoreTest : public ::testing::Test {
     fb.Resize(780, 570);
     dc = std::make_unique<CDC>(&fb);
     ViewDC = dc.get();
+    HookScreenText();
     gTextLogOn = true;
     gTextLog.clear();
     SetPrnXY(10, 0);

@@ -1,7 +1,5 @@
 // The trace file.
-#include "robot/robot.h"
 #include "store_fixture.h"
-#include "tlan/tlan.h"
 
 using TraceTest = StoreTest;
 
@@ -110,27 +108,3 @@ TEST_F(TraceTest, RingDumps) {
   EXPECT_TRUE(Drawn("NILL "));
 }
 
-TEST_F(TraceTest, StackRecordsAndTheMatrix) {
-  ClearTryTable();
-  TryTable[3][0] = 77;
-  TryTable[3][1] = 500;
-  TryTable[3][2] = 1;
-  TryTable[9][1] = 500;
-  TryTable[5][1] = 600;
-  gTextLog.clear();
-  ShowStkRec(500);
-  std::string shown;
-  for (const TextDraw& d : gTextLog) shown += d.bytes;
-  EXPECT_EQ(shown, "[3],77,500,1[9],0,500,0");
-  ClearTryTable();
-
-  for (int i = 0; i < 9; i++) rbe[i] = i + 0.5;
-  UL r = NewListRing();
-  AppendRbe(r);
-  std::vector<UL> vars = Elems(r);
-  ASSERT_EQ(vars.size(), 9u);
-  for (int i = 0; i < 9; i++) {
-    ASSERT_TRUE(GetVarNumber(vars[i]));
-    EXPECT_EQ(VarNumber, i + 0.5);
-  }
-}

@@ -349,6 +349,40 @@ TEST_F(TriplesTest, StoreIntoWhatIsNoRingHead) {
   EXPECT_EQ(CountType(v, TeValLink, o), 1u);
 }
 
+// A numeric put that is refused for its object takes no cells: the number
+// variable is made only once the object is known to be a ring.
+TEST_F(TriplesTest, RefusedNumericPutTakesNoCells) {
+  struct Case {
+    const char* what;
+    bool compiled;  // through stkr0, else StoreTriple
+    bool zero;      // object 0, else a cell that is no ring head
+  };
+  const Case kCases[] = {
+      {"StoreTriple, object 0", false, true},
+      {"StoreTriple, no ring head", false, false},
+      {"stkr0, object 0", true, true},
+      {"stkr0, no ring head", true, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const UL obj = c.zero ? 0 : tp[RingNumAtrs];
+    const UL tz0 = tz, tzmx0 = tzmx;
+    const uint64_t sum = StoreSum();
+    to = obj;
+    ta = CdDNUMB;
+    tv = 7;
+    stv = 7.5;
+    SetTrpLinkMode();
+    if (c.compiled) stkr0();
+    else StoreTriple();
+    EXPECT_TRUE(Traced("NoORing= "));
+    EXPECT_EQ(tz, tz0);
+    EXPECT_EQ(tzmx, tzmx0);
+    EXPECT_EQ(StoreSum(), sum);
+    EXPECT_EQ(ValCellReg, 0u);
+  }
+}
+
 // tq1 runs a tq3 for every object it meets and frees its rings: the tq3
 // registers must not be left naming those released cells, or a later
 // FreeTq3Rings releases cells that are in use again.

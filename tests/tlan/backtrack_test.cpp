@@ -247,3 +247,17 @@ TEST_F(BacktrackTest, TryTableLines) {
   ClearTtLinesOfStack(77);
   EXPECT_EQ(FirstUsedTtLine(), 0u);
 }
+
+TEST_F(BacktrackTest, StackRecordsOnTheScreen) {
+  ClearTryTable();
+  TryTable[3][0] = 77;
+  TryTable[3][1] = 500;
+  TryTable[3][2] = 1;
+  TryTable[9][1] = 500;
+  TryTable[5][1] = 600;
+  PrnSwA = PrnSwB = 1;
+  gTextLog.clear();
+  ShowStkRec(500);
+  EXPECT_EQ(Screen(), "[3],77,500,1[9],0,500,0");
+  ClearTryTable();
+}

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "compiled_fixture.h"
+#include "geometry/geometry.h"
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -354,4 +355,15 @@ TEST_F(LibraryTest, HandRewrittenBackLinkIsFoundByTheNextStore) {
   Put(o2, a, v);
   EXPECT_EQ(linksTo(o2).size(), 1u);
   EXPECT_TRUE(linksTo(o1).empty());
+}
+
+TEST_F(LibraryTest, TheMatrixAppendedAsNumbers) {
+  for (int i = 0; i < 9; i++) rbe[i] = i + 0.5;
+  UL r = NewListRing();
+  AppendRbe(r);
+  ASSERT_EQ(RingLen(r), 9u);
+  for (UL k = 1; k <= 9; k++) {
+    ASSERT_TRUE(GetVarNumber(NthVal(r, k)));
+    EXPECT_EQ(VarNumber, k - 0.5);
+  }
 }

@@ -11,7 +11,7 @@
 // A row that is declared but not built says so ("NotYetAvailable.<name>=<n>")
 // and leaves the result as it was; a number past the table says
 // "NotYetAvailable.Primitive=<n>".
-#include "menus/menus.h"
+#include "store/store.h"
 #include "tlan/primitives/primitives.h"
 
 void SetNumber(double v) { ResultRegister = PutCompiledResult(v); }

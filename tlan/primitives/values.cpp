@@ -9,7 +9,7 @@
 // without touching the store; every walk is bounded.
 #include <cstdio>
 
-#include "screen/screen.h"
+#include "store/store.h"
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 

@@ -13,8 +13,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "robot/robot.h"
-#include "screen/screen.h"
+#include "geometry/geometry.h"
 #include "store/store.h"
 
 double rbBlkVol;

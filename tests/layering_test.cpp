@@ -1,0 +1,194 @@
+// The arrows between the rooms of the source tree.
+//
+// The allowed arrows are the table in README.md ("| room | may include |");
+// every `#include "room/..."` of a room's sources into another room must be
+// one of them. The checker is tried on small trees first, so that a checker
+// that sees nothing cannot pass the real tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// room -> the rooms it may include; a target mapped to a file name may be
+// included from that file of the room only ("" for any file).
+using Allowed = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+
+std::string Trim(std::string s) {
+  size_t a = s.find_first_not_of(" \t");
+  size_t b = s.find_last_not_of(" \t\r");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// The rows of the table after the header "| room | may include |".
+Allowed ReadTable(const std::string& text) {
+  Allowed out;
+  std::istringstream in(text);
+  std::string line;
+  bool inTable = false;
+  static const std::regex entry(R"(^([a-z_]+)(?:\s*\(([^)]+)\))?$)");
+  while (std::getline(in, line)) {
+    if (line.rfind("| room | may include |", 0) == 0) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable) continue;
+    if (line.rfind("|", 0) != 0) break;
+    if (line.rfind("| ---", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    std::string cell;
+    while (std::getline(row, cell, '|')) cells.push_back(Trim(cell));
+    if (cells.size() < 2) continue;
+    auto& room = out[cells[0]];
+    std::stringstream targets(cells[1]);
+    std::string t;
+    while (std::getline(targets, t, ',')) {
+      std::smatch m;
+      t = Trim(t);
+      if (std::regex_match(t, m, entry)) room[m[1]].insert(m[2].matched ? Trim(m[2]) : "");
+    }
+  }
+  return out;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The folders of the tree that hold sources and are not the tests, the
+// benchmarks or the build.
+std::set<std::string> SourceRooms(const fs::path& root) {
+  static const std::set<std::string> notRooms = {"tests", "bench", "build", "data", "docs", "scripts"};
+  std::set<std::string> rooms;
+  for (const auto& d : fs::directory_iterator(root)) {
+    std::string name = d.path().filename().string();
+    if (!d.is_directory() || name[0] == '.' || notRooms.count(name)) continue;
+    for (const auto& f : fs::recursive_directory_iterator(d.path())) {
+      std::string ext = f.path().extension().string();
+      if (ext == ".h" || ext == ".cpp") {
+        rooms.insert(name);
+        break;
+      }
+    }
+  }
+  return rooms;
+}
+
+// One line per arrow that the table does not allow, and per room it does not
+// name.
+std::vector<std::string> Violations(const fs::path& root, const Allowed& allowed) {
+  std::vector<std::string> bad;
+  static const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/)");
+  for (const std::string& room : SourceRooms(root)) {
+    auto rules = allowed.find(room);
+    if (rules == allowed.end()) {
+      bad.push_back(room + "/ is no room of the table");
+      continue;
+    }
+    for (const auto& f : fs::recursive_directory_iterator(root / room)) {
+      std::string ext = f.path().extension().string();
+      if (ext != ".h" && ext != ".cpp") continue;
+      std::istringstream in(ReadFile(f.path()));
+      std::string line;
+      for (int n = 1; std::getline(in, line); n++) {
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        std::string to = m[1];
+        if (to == room) continue;
+        auto rule = rules->second.find(to);
+        std::string file = f.path().filename().string();
+        bool ok = rule != rules->second.end() && (rule->second.count("") || rule->second.count(file));
+        if (!ok)
+          bad.push_back(fs::relative(f.path(), root).string() + ":" + std::to_string(n) + " reaches " + to + "/");
+      }
+    }
+  }
+  return bad;
+}
+
+class TreeTest : public ::testing::Test {
+ protected:
+  fs::path root = fs::current_path() / "tree";
+  void Put(const std::string& path, const std::string& text) {
+    fs::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  }
+};
+
+const char kTable[] =
+    "| room | may include |\n"
+    "| --- | --- |\n"
+    "| store | platform |\n"
+    "| platform | — |\n"
+    "| translator | store, compiled (dispatch.cpp) |\n"
+    "| compiled | store, translator |\n"
+    "\n"
+    "| app | store |\n";
+
+TEST_F(TreeTest, TheTableIsReadAsWritten) {
+  Allowed a = ReadTable(kTable);
+  ASSERT_EQ(a.size(), 4u);  // the table ends at its first line that is no row
+  EXPECT_TRUE(a["platform"].empty());
+  EXPECT_EQ(a["store"].count("platform"), 1u);
+  EXPECT_EQ(a["translator"]["compiled"], std::set<std::string>{"dispatch.cpp"});
+  EXPECT_EQ(a["translator"]["store"], std::set<std::string>{""});
+}
+
+TEST_F(TreeTest, EveryArrowOutsideTheTableIsFound) {
+  Put("platform/platform.h", "#pragma once\n");
+  Put("store/store.h", "#include \"platform/platform.h\"\n#include \"store/walk.h\"\n");
+  Put("store/cells.cpp", "// #include \"screen/screen.h\" in a comment\n  #  include \"translator/translator.h\"\n");
+  Put("translator/dispatch.cpp", "#include \"compiled/compiled.h\"\n");
+  Put("translator/output.cpp", "#include \"compiled/compiled.h\"\n#include <vector>\n");
+  Put("compiled/compiled.h", "#include \"translator/translator.h\"\n");
+  Put("compiled/a/a.cpp", "#include \"store/store.h\"\n#include \"platform/platform.h\"\n");
+  Put("extra/x.cpp", "\n");
+  Put("tests/t.cpp", "#include \"app/app.h\"\n");
+  Put("docs/readme.txt", "#include \"app/app.h\"\n");
+  std::vector<std::string> bad = Violations(root, ReadTable(kTable));
+  std::set<std::string> got(bad.begin(), bad.end());
+  std::set<std::string> want = {
+      "store/cells.cpp:2 reaches translator/",
+      "translator/output.cpp:1 reaches compiled/",
+      "compiled/a/a.cpp:2 reaches platform/",
+      "extra/ is no room of the table",
+  };
+  EXPECT_EQ(got, want);
+}
+
+TEST(Layering, TheTreeKeepsTheArrowsOfTheTable) {
+  const fs::path root = VORN_SOURCE_DIR;
+  Allowed allowed = ReadTable(ReadFile(root / "README.md"));
+  ASSERT_GE(allowed.size(), 10u) << "the table of README.md was not found";
+  // the ground floor as the design has it, whatever the table says
+  std::set<std::string> store;
+  for (const auto& [to, files] : allowed["store"]) store.insert(to);
+  EXPECT_EQ(store, (std::set<std::string>{"platform", "settings"}));
+  EXPECT_TRUE(allowed["platform"].empty());
+  EXPECT_TRUE(allowed["settings"].empty());
+  for (const auto& [room, rules] : allowed) {
+    auto c = rules.find("compiled");
+    if (c == rules.end()) continue;
+    EXPECT_TRUE(room == "translator" && c->second == std::set<std::string>{"dispatch.cpp"})
+        << room << " may not reach compiled/";
+  }
+  std::vector<std::string> bad = Violations(root, allowed);
+  std::string list;
+  for (const std::string& b : bad) list += "\n  " + b;
+  EXPECT_TRUE(bad.empty()) << "arrows the table does not allow:" << list;
+}
+
+}  // namespace
