@@ -30,6 +30,7 @@ static void ShowIn1stTx(const char* text) {
 }
 
 void MainStep(CDC* dc) {
+  TraceFlushAtEnd flushTrace;
   RunMode = ReadCntrlFile();
   if (RunMode == 1) DemoRecSw = 1;
 

@@ -1,7 +1,13 @@
-// Start-up from a generated 1 MB TLan library: declarations, facts and
-// programs spread over the main source and the included sources, merged and
-// read in both passes. Counters: ms (StartTLanSystem to ready), stmts (the
-// statements read in pass 2) and stmts/s. The goal is under 1 second.
+// Start-up from a generated TLan library: declarations, facts and programs
+// spread over the main source and the included sources, merged and read in
+// both passes. Sizes 0.3, 1, 3 and 10 MB of the same mix, and a source of
+// 100,000 facts whose object names share their first three bytes, so that
+// every one of them falls into one bucket of the dictionary.
+//
+// Counters: ms (StartTLanSystem to ready, best run), stmts (the statements
+// read in pass 2), stmts/s, bytes (of the merged source) and ns/byte, which
+// stays flat when start-up is linear in the source. The goals: 1 MB under 1
+// second, 10 MB under 2 seconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,14 +15,34 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
-#include "bench/benchdir.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "store/store.h"
 #include "tlan/tlan.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The folder the sources are written to; removed at the end of the run.
+struct TempDir {
+  fs::path dir, home;
+  TempDir() {
+    home = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "vorn-readerbench-XXXXXX").string();
+    if (char* d = mkdtemp(tmpl.data())) {
+      dir = d;
+      fs::current_path(dir);
+    }
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::current_path(home, ec);
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+};
 
 void WriteCrlf(const char* name, const std::string& text) {
   std::string o;
@@ -26,46 +52,55 @@ void WriteCrlf(const char* name, const std::string& text) {
     o += c;
   }
   FILE* f = fopen(name, "wb");
+  if (!f) return;
   fwrite(o.data(), 1, o.size(), f);
   fclose(f);
 }
 
-// About 1 MB of sources; the number of statements.
-long MakeSources() {
-  EnterBenchDir("vorn-readerbench");
-  std::string decl =
-      ";// built-in verbs\n_LVERBP add 1;\n_LVERBP setq 2;\n_TVERBP prnum 3;\n_LVERBP sub 4;\n"
-      "_LVERBP mul 5;\n_LVERBP lt 20;\n_TVERBP ret 21;\n";
-  std::string progs = ";// verbs written in TLan\n", facts = ";// facts\n";
-  long n = 8;
-  for (int i = 0; progs.size() < 600000; i++) {
-    std::string v = "v" + std::to_string(i);
-    decl += "_TVERBD " + v + ";\n";
-    progs += "// " + v + " doubles its argument and adds " + std::to_string(i) + "\n";
-    progs += "_REG " + v + " seq ( n varin ) ( n arg1 setq )\n  if ( n 2 lt ) then ( n ret )\n  else ( ( ( n n add ) " +
-             std::to_string(i) + " add ) ret );\n";
-    n += 2;
-  }
-  for (int i = 0; facts.size() < 300000; i++) {
-    facts += "_REG obj" + std::to_string(i) + " colour c" + std::to_string(i % 50) + ";\n";
-    facts += "_REG obj" + std::to_string(i) + " parts < p1 p2 p" + std::to_string(i % 300) + " >;\n";
-    n += 2;
-  }
+void WriteMain(const std::string& decl, const std::string& progs, const std::string& facts) {
   WriteCrlf("tlaninA.txt", "// generated library\n#IN0\n#INC\n#IN2\n_EXE none;\n//^^");
   WriteCrlf("tlaninPlus0.txt", decl + "//^^");
   WriteCrlf("tlaninPlus.txt", progs + "//^^");
   WriteCrlf("tlaninPlus2.txt", facts + "//^^");
   for (int i = 3; i < 8; i++) WriteCrlf(("tlaninPlus" + std::to_string(i) + ".txt").c_str(), "//^^");
-  return n;
 }
 
-void BM_StartUp1MB(benchmark::State& st) {
+const char* kBuiltins =
+    ";// built-in verbs\n_LVERBP add 1;\n_LVERBP setq 2;\n_TVERBP prnum 3;\n_LVERBP sub 4;\n"
+    "_LVERBP mul 5;\n_LVERBP lt 20;\n_TVERBP ret 21;\n";
+
+// About kb kilobytes of sources: two thirds programs, one third facts.
+void MakeMixed(long kb) {
+  size_t want = (size_t)kb * 1000;
+  std::string decl = kBuiltins;
+  std::string progs = ";// verbs written in TLan\n", facts = ";// facts\n";
+  for (int i = 0; progs.size() < want * 6 / 10; i++) {
+    std::string v = "v" + std::to_string(i);
+    decl += "_TVERBD " + v + ";\n";
+    progs += "// " + v + " doubles its argument and adds " + std::to_string(i) + "\n";
+    progs += "_REG " + v + " seq ( n varin ) ( n arg1 setq )\n  if ( n 2 lt ) then ( n ret )\n  else ( ( ( n n add ) " +
+             std::to_string(i) + " add ) ret );\n";
+  }
+  for (int i = 0; facts.size() < want * 3 / 10; i++) {
+    facts += "_REG obj" + std::to_string(i) + " colour c" + std::to_string(i % 50) + ";\n";
+    facts += "_REG obj" + std::to_string(i) + " parts < p1 p2 p" + std::to_string(i % 300) + " >;\n";
+  }
+  WriteMain(decl, progs, facts);
+}
+
+// n facts about objects named "zzz0", "zzz1", ...: one bucket holds them all.
+void MakeOneBucket(long n) {
+  std::string facts = ";// facts\n";
+  for (long i = 0; i < n; i++) facts += "_REG zzz" + std::to_string(i) + " colour red;\n";
+  WriteMain(kBuiltins, ";\n", facts);
+}
+
+void Run(benchmark::State& st) {
   static Framebuffer fb;
   static std::unique_ptr<CDC> dc;
   fb.Resize(780, 570);
   dc = std::make_unique<CDC>(&fb);
   ViewDC = dc.get();
-  MakeSources();
   double best = 1e30;
   UL stmts = 0;
   for (auto _ : st) {
@@ -76,13 +111,34 @@ void BM_StartUp1MB(benchmark::State& st) {
     stmts = ReadinCount - before;
     if (ms < best) best = ms;
   }
+  double bytes = (double)fs::file_size("tlaninC.txt");
   st.counters["ms"] = best;
   st.counters["stmts"] = stmts;
   st.counters["stmts/s"] = stmts / (best / 1000.0);
-  st.counters["bytes"] = (double)std::filesystem::file_size("tlaninC.txt");
+  st.counters["bytes"] = bytes;
+  st.counters["ns/byte"] = best * 1e6 / bytes;
+  st.counters["tzmx"] = tzmx;
 }
-BENCHMARK(BM_StartUp1MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StartUp(benchmark::State& st) {
+  MakeMixed(st.range(0));
+  Run(st);
+}
+BENCHMARK(BM_StartUp)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StartUpOneBucket(benchmark::State& st) {
+  MakeOneBucket(st.range(0));
+  Run(st);
+}
+BENCHMARK(BM_StartUpOneBucket)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  TempDir dir;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

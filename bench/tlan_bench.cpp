@@ -7,7 +7,8 @@
 // stmts (built-in verbs, control words and calls of TLan-defined verbs in one
 // run) and stmts/s, lua_ms (Lua's time for the same program) and x_lua
 // (TLan's time over Lua's; the goal is 5 or less); for fib(20) also ns/call,
-// the time of one of its 21,891 calls of the TLan-defined verb.
+// the time of one of its 21,891 calls of the TLan-defined verb. And a runaway
+// recursion to the frame limit, on TLan's side only.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -181,9 +182,35 @@ void RunTLan(benchmark::State& state, bool fib) {
 void BM_TLanCountLoop(benchmark::State& state) { RunTLan(state, false); }
 void BM_TLanFib20(benchmark::State& state) { RunTLan(state, true); }
 
+// A runaway recursion: a verb that calls itself until the stack holds the
+// 10,000 frames it may hold; the push that would pass them is refused and
+// the run's frames are all taken down again. Counters: best_ms (the whole
+// run) and ns/frame (a push and its pop); a push and a pop that do not
+// depend on the depth keep ns/frame flat.
+void BM_TLanRunawayRecursion(benchmark::State& state) {
+  Setup();
+  static UL start = 0;
+  if (start == 0) {
+    Define("deeper", 4, "( deeper )");
+    start = Define("startdeep", 4, "( deeper )");
+  }
+  double best = 1e9;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    UL r = ExeVerbStack(start, 1);
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (t < best) best = t;
+    if (r != 0) state.SkipWithError("the recursion was not stopped");
+  }
+  state.counters["best_ms"] = best * 1000.0;
+  state.counters["frames"] = (double)MaxFrames;
+  state.counters["ns/frame"] = best * 1e9 / (double)MaxFrames;
+}
+
 }  // namespace
 
 BENCHMARK(BM_TLanCountLoop)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_TLanFib20)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_TLanRunawayRecursion)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

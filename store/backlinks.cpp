@@ -192,11 +192,13 @@ void AtrLinksClear() {
   ClearTable();
   IxState = kOn;
   AtrLinkRing = 0;
+  WordIxForget();
 }
 
 void AtrLinksForget() {
   IxState = kStale;
   memset(Tails, 0, sizeof Tails);
+  WordIxForget();
 }
 
 int AtrLinksScan() {

@@ -109,6 +109,7 @@ void tim() {
   }
   tz = next;
   if (tz > tzmx) tzmx = tz;
+  WordCellTouched(tb);
   tp[nw] = tp[tb];
   tp[tb] = nw;
   te[nw] = tbe;
@@ -148,6 +149,7 @@ void ter() {
     ErMsg("2.ter");
     return;
   }
+  WordCellTouched(tb);
   tp[tb] = tp[n];
   tc[n] = 0;
   te[n] = 0;
@@ -177,6 +179,7 @@ void FreeCell(UL cell) {
     ErMsgN("Er.FreeCell=%ld", (long)cell);
     return;
   }
+  WordCellTouched(cell);
   te[cell] = 0;
   tp[cell] = tz;
   tz = cell;
@@ -212,6 +215,7 @@ void oDelRing(UL head) {
     ErMsg("Er.oDelRing");
     return;
   }
+  WordCellTouched(head);
   UL c = head;
   while (c != last) {
     te[c] = 0;

@@ -21,6 +21,7 @@
 
 #include "store/store.h"
 #include "store/walk.h"
+#include "store/wordindex.h"
 
 unsigned char WordBuf[100];
 unsigned char TokBuf[100];
@@ -30,7 +31,10 @@ UL oHashAr[HASHN];
 static UL LastCharCell = 0;  // the last character cell MatchWordChars compared
 static UL DicClosing = 0;    // the closing cell of the entry dCodeToChars read
 
-void ClearHashAr() { memset(oHashAr, 0, sizeof oHashAr); }
+void ClearHashAr() {
+  memset(oHashAr, 0, sizeof oHashAr);
+  WordIxReset();
+}
 void ClearWordBuf() { memset(WordBuf, 0, sizeof WordBuf); }
 
 int HashCharClass(unsigned char c) {
@@ -72,6 +76,7 @@ static UL MakeBucket(int b) {
   tbc = CdDicAtr;
   tim();
   oHashAr[b] = h;
+  WordIxNewBucket(b, h);
   return h;
 }
 
@@ -126,32 +131,10 @@ int MatchWordChars(UL x) {
   return 0;
 }
 
-UL LookupWord() {
-  int b = BucketOfWordBuf();
-  UL h = oHashAr[b];
-  UL prev = 0;  // the last anchor of the bucket
-  if (h != 0) {
-    if (h >= DDTC || te[h] == TeFree) {
-      ErMsg("Er.NoDicAtr");
-      return 0;
-    }
-    UL at = tp[h];
-    if (!LinkOk(at) || te[at] != TeAtr) {
-      ErMsg("Er.NoDicAtr");
-      return 0;
-    }
-    UL e = tp[at];
-    for (LoopGuard g; e != h;) {
-      if (!LinkOk(e) || g.Looped(e)) {
-        ErMsgN("Er.DicChain=%ld", (long)h);
-        return 0;
-      }
-      UL x = tp[e];
-      if (LinkOk(x) && MatchWordChars(x)) return tc[tp[LastCharCell]];
-      prev = e;
-      e = tc[e];
-    }
-  }
+// Enters the word in WordBuf in bucket b (head h, 0 when the bucket is still
+// to be made) after the last anchor prev (0 when none) and the ring's last
+// cell; last 0 has it found by walking on from prev.
+static UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
   // A new word: all its cells must be there before the first is taken.
   UL need = 1 + CharCellsOfWordBuf() + 2;
   if (h == 0) {
@@ -168,15 +151,22 @@ UL LookupWord() {
   if (h == 0) {
     h = MakeBucket(b);
     if (h == 0) return 0;
+    last = tp[h];
   }
-  UL last = prev ? prev : tp[h];  // walk on from the last entry to the ring's end
-  for (LoopGuard g; tp[last] != h;) {
-    if (!LinkOk(tp[last]) || g.Looped(last)) {
-      ErMsgN("Er.DicChain=%ld", (long)h);
-      return 0;
+  if (last == 0) {
+    last = prev ? prev : tp[h];  // walk on from the last entry to the ring's end
+    UL steps = 0;
+    for (LoopGuard g; tp[last] != h; steps++) {
+      if (!LinkOk(tp[last]) || g.Looped(last)) {
+        ErMsgN("Er.DicChain=%ld", (long)h);
+        WordIxWalked(steps);
+        return 0;
+      }
+      last = tp[last];
     }
-    last = tp[last];
+    WordIxWalked(steps);
   }
+  WordIxOwn = true;
   tb = last;
   tbe = TeVal;
   tbc = h;
@@ -185,7 +175,49 @@ UL LookupWord() {
   if (prev) tc[prev] = anchor;
   UL code = StoreWordChars(anchor);
   if (code) tc[code] = anchor;
+  WordIxOwn = false;
+  if (!code) WordIxForget();
+  else if (indexed) WordIxAdded(b, anchor);
   return code;
+}
+
+UL LookupWord() {
+  int b = BucketOfWordBuf();
+  UL h = oHashAr[b];
+  UL code = 0, prev = 0, last = 0;
+  switch (WordIxFind(b, h, &code, &prev, &last)) {
+    case kIxFound: return code;
+    case kIxNew: return AppendWord(b, h, prev, last, true);
+    case kIxWalk: break;
+  }
+  if (h != 0) {
+    if (h >= DDTC || te[h] == TeFree) {
+      ErMsg("Er.NoDicAtr");
+      return 0;
+    }
+    UL at = tp[h];
+    if (!LinkOk(at) || te[at] != TeAtr) {
+      ErMsg("Er.NoDicAtr");
+      return 0;
+    }
+    UL e = tp[at], steps = 0;
+    for (LoopGuard g; e != h; steps++) {
+      if (!LinkOk(e) || g.Looped(e)) {
+        ErMsgN("Er.DicChain=%ld", (long)h);
+        WordIxWalked(steps);
+        return 0;
+      }
+      UL x = tp[e];
+      if (LinkOk(x) && MatchWordChars(x)) {
+        WordIxWalked(steps);
+        return tc[tp[LastCharCell]];
+      }
+      prev = e;
+      e = tc[e];
+    }
+    WordIxWalked(steps);
+  }
+  return AppendWord(b, h, prev, 0, false);
 }
 
 UL WordCode(const char* name) {
@@ -267,6 +299,8 @@ int DelDicEntry(UL code) {
   tp[z] = a;
   oDelRing(a);
   tc[code] = 0;  // no longer the way to a released anchor
+  // a later entry of the same text may be the one the walk finds now
+  WordIxForget();
   return 1;
 }
 

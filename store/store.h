@@ -214,10 +214,30 @@ void AtrLinkMade(UL after, UL o);
 UL AtrLinkFastPlace(UL a, UL o);
 void AtrLinkPrefetch(UL a, UL o);   // starts reading what AtrLinkFastPlace will read
 void AtrLinkWalked(UL a, UL last, UL steps);
+
+// The word index: from a word's text to its dictionary entry, so that
+// LookupWord need not walk a long bucket. The dictionary keeps it; any other
+// change of a cell that bucket walks read (a cell taken or released after it,
+// a value or link put by hand) makes it stale, as do loads and restores
+// (through AtrLinksForget) and InitCells (AtrLinksClear). A stale index is
+// rebuilt once the walks made meanwhile have cost about as much.
+extern uint64_t WordIxCellBits[DDTC / 64 + 1];  // the cells the index relies on
+void WordIxForget();       // the dictionary's cells may have changed
+void WordIxTouched(UL c);  // c, a cell the index relies on, changes
+void WordIxReset();        // the dictionary is empty (ClearHashAr)
+int WordIxScan();          // rebuilds now; 1 when the index is in use
+int WordIxInUse();
+void WordIxUse(int on);    // 0: every lookup walks (to compare the two)
+inline void WordCellTouched(UL c) {
+  if (c < DDTC && ((WordIxCellBits[c >> 6] >> (c & 63)) & 1)) WordIxTouched(c);
+}
+
 // A cell about to get another value or another link by hand: when it is an
-// attribute back-link, the index is rebuilt before its next use.
+// attribute back-link, the index is rebuilt before its next use; when the
+// word index relies on it, that is made stale.
 inline void AtrLinkTouched(UL c) {
   if (c != 0 && c < DDTC && te[c] == TeAtrLink) AtrLinksForget();
+  WordCellTouched(c);
 }
 
 // ---------------------------------------------------------------------------
@@ -403,6 +423,15 @@ extern UL TraceSw;    // the writers write only while it is not 0
 extern UL TraceCol;   // characters since the last line break
 
 void TraceOpen();
+// Writes out what the writers gathered (the file is complete after it); run
+// at the end of every engine step and at exit.
+void TraceFlush();
+// The size past which the file is not written (0: the usual 256 MB).
+void SetTraceLimit(uint64_t bytes);
+// Flushes the trace when it goes out of scope: at the end of an engine step.
+struct TraceFlushAtEnd {
+  ~TraceFlushAtEnd() { TraceFlush(); }
+};
 void TraceStr(const char* text);
 void TraceNewLine();
 void TraceBlank();

@@ -2,13 +2,34 @@
 //
 // Every error report writes its tag and number here, and the interpreter, the
 // built-in verbs and compiled words write labels, numbers and words while the
-// trace switch is on. The file is opened, appended to and closed on every
-// write, so it is complete at every moment; only TraceOpen empties it. A line
-// break (CR LF) is written by TraceNewLine and after every 100 characters of
-// text.
+// trace switch is on. A line break (CR LF) is written by TraceNewLine and
+// after every 100 characters of text. Only TraceOpen empties the file.
+//
+// The file stays open and the text is gathered in memory; TraceFlush writes
+// it out (at the end of every engine step, at exit, when the buffer fills,
+// and before a reader looks at the file). A flush writes to the file of that
+// name in the working directory: when the open file is no longer the one
+// there (removed, or the directory changed), that one is opened instead.
+//
+// A store that is full, or a program that fails the same way in a loop, can
+// write the same report thousands of times a step. A line, or a group of up
+// to four lines (a report and the verb log after it), written twice in a row
+// is written no more; its further repeats are counted and given as one line
+// when other text comes or at the next flush. And the file does not
+// grow past a limit (256 MB; a trace is far smaller): text that would pass it
+// is cut after its last whole line that fits, one line says that the trace
+// stops there, and nothing more is written until TraceOpen empties the file.
+// The program runs on.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "store/store.h"
 #include "store/walk.h"
@@ -18,33 +39,221 @@ UL TraceCol = 0;
 
 static const char* const TraceFile = "TestOut.txt";
 
+namespace {
+
+constexpr uint64_t kDefaultLimit = 256ull << 20;
+constexpr size_t kBufSize = 1 << 16;
+
+char Buf[kBufSize];
+size_t BufLen = 0;          // text gathered for the file
+int Fd = -1;                // the open file, -1 when none
+uint64_t FileSize = 0;      // the open file's size
+uint64_t Limit = kDefaultLimit;
+bool Stopped = false;       // the limit was reached
+bool ExitHook = false;      // TraceFlush runs at exit
+
+std::string Cur;            // the line being written, since the last line break
+size_t CurOut = 0;          // bytes of Cur gathered already (a flush came mid-line)
+
+// The file of the trace's name in the working directory, opened for
+// appending when the open one is not it; FileSize is its size now.
+bool FileReady() {
+  struct stat here;
+  bool exists = stat(TraceFile, &here) == 0;
+  if (Fd >= 0) {
+    struct stat open;
+    if (exists && fstat(Fd, &open) == 0 && open.st_dev == here.st_dev && open.st_ino == here.st_ino) {
+      FileSize = (uint64_t)open.st_size;
+      return true;
+    }
+    close(Fd);
+    Fd = -1;
+  }
+  Fd = ::open(TraceFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (Fd < 0) return false;
+  struct stat st;
+  FileSize = fstat(Fd, &st) == 0 ? (uint64_t)st.st_size : 0;
+  return true;
+}
+
+// What cannot be written is dropped: a trace that cannot be written has
+// nowhere to report it.
+void WriteAll(const char* p, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t k = write(Fd, p + done, n - done);
+    if (k <= 0) break;
+    done += (size_t)k;
+  }
+  FileSize += done;
+}
+
+// Writes the gathered text. Text that would take the file past the limit is
+// cut after its last whole line that fits, and the line saying that the
+// trace stops there ends the file.
+void WriteOut() {
+  if (BufLen == 0) return;
+  if (!FileReady()) {
+    BufLen = 0;
+    return;
+  }
+  size_t n = BufLen;
+  bool stop = FileSize + n > Limit;
+  if (stop) {
+    n = FileSize < Limit ? (size_t)(Limit - FileSize) : 0;
+    while (n > 0 && Buf[n - 1] != '\n') n--;
+  }
+  WriteAll(Buf, n);
+  BufLen = 0;
+  if (stop) {
+    char line[160];
+    int k = snprintf(line, sizeof line, "%sTrace stopped: the file reached its limit of %llu bytes.\r\n",
+                     n > 0 ? "" : "\r\n", (unsigned long long)Limit);
+    WriteAll(line, (size_t)k);
+    Stopped = true;
+  }
+}
+
+void Emit(const char* p, size_t n) {
+  while (n > 0 && !Stopped) {
+    if (BufLen == kBufSize) {
+      WriteOut();
+      continue;
+    }
+    size_t k = kBufSize - BufLen < n ? kBufSize - BufLen : n;
+    memcpy(Buf + BufLen, p, k);
+    BufLen += k;
+    p += k;
+    n -= k;
+  }
+  if (!ExitHook) {
+    ExitHook = true;
+    atexit(TraceFlush);
+  }
+}
+
+// Repeats: the last lines gathered (since the last count line), and while a
+// group of them is repeating, its length, the lines of the group seen so far
+// in the current repeat, and the whole repeats held back.
+constexpr size_t kGroupMax = 4;  // a report and the lines that come with it
+std::string Recent[2 * kGroupMax];
+size_t RecentN = 0;
+size_t Period = 0;
+std::vector<std::string> Partial;
+uint64_t Repeats = 0;
+
+void Remember(const std::string& line) {
+  if (RecentN == 2 * kGroupMax) {
+    for (size_t i = 1; i < RecentN; i++) Recent[i - 1].swap(Recent[i]);
+    RecentN--;
+  }
+  Recent[RecentN++] = line;
+}
+
+// A group of lines written twice in a row: its further repeats are counted.
+void LookForGroup() {
+  for (size_t k = 1; k <= kGroupMax && 2 * k <= RecentN; k++) {
+    size_t i = 0;
+    while (i < k && Recent[RecentN - k + i] == Recent[RecentN - 2 * k + i]) i++;
+    if (i == k) {
+      Period = k;
+      return;
+    }
+  }
+}
+
+void GatherLine(const char* p, size_t n) {
+  Emit(p, n);
+  Emit("\r\n", 2);
+}
+
+// Ends a run of repeats: the count, and the lines of an unfinished repeat.
+void EndRepeats() {
+  if (Period == 0) return;
+  if (Repeats > 0) {
+    char line[96];
+    int k = Period == 1
+                ? snprintf(line, sizeof line, "... the line above repeated %llu more times", (unsigned long long)Repeats)
+                : snprintf(line, sizeof line, "... the %zu lines above repeated %llu more times", Period,
+                           (unsigned long long)Repeats);
+    GatherLine(line, (size_t)k);
+    RecentN = 0;  // a group never spans a count line
+  }
+  Period = 0;
+  Repeats = 0;
+  for (const std::string& l : Partial) {
+    GatherLine(l.data(), l.size());
+    Remember(l);
+  }
+  Partial.clear();
+}
+
+// The line being written ends with a line break.
+void EndLine() {
+  if (Period > 0 && CurOut == 0 && Cur == Recent[RecentN - Period + Partial.size()]) {
+    Partial.push_back(Cur);
+    if (Partial.size() == Period) {
+      Repeats++;
+      Partial.clear();
+    }
+  } else {
+    EndRepeats();
+    GatherLine(Cur.data() + CurOut, Cur.size() - CurOut);
+    Remember(Cur);
+    LookForGroup();
+  }
+  Cur.clear();
+  CurOut = 0;
+}
+
+void ResetLines() {
+  Cur.clear();
+  CurOut = 0;
+  RecentN = 0;
+  Period = 0;
+  Partial.clear();
+  Repeats = 0;
+}
+
+}  // namespace
+
 void TraceOpen() {
-  FILE* f = fopen(TraceFile, "w+b");
-  if (!f) return;
-  fclose(f);
+  BufLen = 0;
+  ResetLines();
+  if (Fd >= 0) close(Fd);
+  Fd = ::open(TraceFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  if (Fd < 0) return;
+  FileSize = 0;
+  Stopped = false;
   TraceCol = 0;
 }
 
+void TraceFlush() {
+  if (Stopped) return;
+  EndRepeats();
+  if (CurOut < Cur.size()) {
+    Emit(Cur.data() + CurOut, Cur.size() - CurOut);
+    CurOut = Cur.size();
+  }
+  WriteOut();
+}
+
+void SetTraceLimit(uint64_t bytes) { Limit = bytes ? bytes : kDefaultLimit; }
+
 void TraceStr(const char* text) {
   if (!TraceSw || !text) return;
-  FILE* f = fopen(TraceFile, "a+b");
-  if (!f) return;
   for (const char* p = text; *p; p++) {
-    fputc((unsigned char)*p, f);
+    if (!Stopped) Cur += *p;
     if (++TraceCol >= 100) {
-      fputs("\r\n", f);
+      if (!Stopped) EndLine();
       TraceCol = 0;
     }
   }
-  fclose(f);
 }
 
 void TraceNewLine() {
   if (!TraceSw) return;
-  FILE* f = fopen(TraceFile, "a+b");
-  if (!f) return;
-  fputs("\r\n", f);
-  fclose(f);
+  if (!Stopped) EndLine();
   TraceCol = 0;
 }
 

@@ -15,8 +15,11 @@ inline void WriteFileBytes(const std::string& name, const std::string& bytes) {
   f.write(bytes.data(), (std::streamsize)bytes.size());
 }
 
-// Reads a whole file ("" when missing).
+void TraceFlush();
+
+// Reads a whole file ("" when missing), with the trace written out first.
 inline std::string ReadFileBytes(const std::string& name) {
+  TraceFlush();
   std::ifstream f(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }

@@ -8,6 +8,8 @@
 
 namespace fs = std::filesystem;
 
+void TraceFlush();
+
 namespace {
 class FreshDir : public ::testing::EmptyTestEventListener {
   fs::path dir_;
@@ -21,6 +23,7 @@ class FreshDir : public ::testing::EmptyTestEventListener {
     }
   }
   void OnTestEnd(const ::testing::TestInfo& info) override {
+    TraceFlush();  // the test's trace goes to its own folder
     fs::current_path(home_);
     std::error_code ec;
     if (!dir_.empty() && info.result()->Passed()) fs::remove_all(dir_, ec);

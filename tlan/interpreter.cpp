@@ -14,6 +14,8 @@
 // fully as its end does, and a stack that ended while no loop owned it is
 // closed by the loop that finishes.
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "store/walk.h"
@@ -87,8 +89,14 @@ void ResetInterpRegisters() {
   ActiveCount = 0;
 }
 
+namespace {
+void ForgetMemos();
+void MemoDrop(UL stack);
+}  // namespace
+
 void ResetInterpState() {
   InterpLayoutRuns++;
+  ForgetMemos();
   ovl = 1;
   CodeFileMode = 0;
   IntrMode = 0;
@@ -195,25 +203,137 @@ static UL AtrOf(UL o, UL a, UL* before) {
 namespace {
 struct FrameRun {
   UL atr = 0, atrPrev = 0, last = 0, lastPrev = 0, count = 0;
-  explicit FrameRun(UL stack, UL limit = 0xFFFFFFFF) {
-    if (BadLink(stack) || te[stack] == TeFree) return;
-    atr = AtrOf(stack, CdFrameStk, &atrPrev);
-    if (atr == 0) return;
-    UL p = atr, c = tp[atr];
-    for (LoopGuard g; c != stack && !BadLink(c) && IsRun(c) && !g.Looped(c); p = c, c = tp[c]) {
-      if (te[c] != TeVal) continue;
-      lastPrev = p;
-      last = c;
-      if (++count >= limit) return;
-    }
-  }
 };
+
+// The frame runs of the stacks used last, so that a push or a pop need not
+// walk a run that deep recursion makes long. A memo holds every frame cell of
+// the run with the cell before it, as the pushes and pops made them; it
+// counts only while its attribute cell is the stack's, its last cell is a
+// value cell that its remembered cell links to, and the run ends within a few
+// cells after it (run cells other than value cells may follow). Anything else
+// has the run walked and the memo made again. A stack's count is checked by a
+// walk before it is taken to have reached the frame limit.
+struct RunMemo {
+  UL stack = 0, atr = 0;
+  std::vector<std::pair<UL, UL>> frames;  // value cell, cell before it
+};
+constexpr int kMemos = 8;
+RunMemo Memos[kMemos];
+int MemoNext = 0;
+
+RunMemo* MemoOf(UL stack) {
+  for (RunMemo& m : Memos)
+    if (m.stack == stack) return &m;
+  return nullptr;
+}
+
+// The cell after c ends the run: no value cell follows within a few cells.
+bool RunEndsAfter(UL stack, UL c) {
+  for (int n = 0; n < 8; n++) {
+    c = tp[c];
+    if (c == stack || BadLink(c) || !IsRun(c)) return true;
+    if (te[c] == TeVal) return false;
+  }
+  return false;
+}
+
+bool MemoHolds(const RunMemo& m, UL stack, UL atr) {
+  if (m.atr != atr) return false;
+  if (atr == 0) return m.frames.empty();
+  if (m.frames.empty()) return RunEndsAfter(stack, atr);
+  auto [v, p] = m.frames.back();
+  if (v == stack || BadLink(v) || BadLink(p) || te[v] != TeVal || tp[p] != v) return false;
+  // the first value cell of the run is its only one
+  if (p == atr && m.frames.size() != 1) return false;
+  return RunEndsAfter(stack, v);
+}
+
+// Walks the run, making the stack's memo.
+FrameRun WalkRun(UL stack, UL atr, UL atrPrev) {
+  RunMemo* m = MemoOf(stack);
+  if (!m) {
+    m = &Memos[MemoNext];
+    MemoNext = (MemoNext + 1) % kMemos;
+  }
+  m->stack = stack;
+  m->atr = atr;
+  m->frames.clear();
+  FrameRun r;
+  r.atr = atr;
+  r.atrPrev = atrPrev;
+  if (atr == 0) return r;
+  UL p = atr, c = tp[atr];
+  for (LoopGuard g; c != stack && !BadLink(c) && IsRun(c) && !g.Looped(c); p = c, c = tp[c]) {
+    if (te[c] != TeVal) continue;
+    m->frames.emplace_back(c, p);
+    r.lastPrev = p;
+    r.last = c;
+    r.count++;
+  }
+  return r;
+}
+
+// The run of a stack; exact walks it whatever the memo says.
+FrameRun Frames(UL stack, bool exact = false) {
+  if (BadLink(stack) || te[stack] == TeFree) return FrameRun{};
+  UL atrPrev = 0;
+  UL atr = AtrOf(stack, CdFrameStk, &atrPrev);
+  if (atr == 0) atrPrev = 0;
+  RunMemo* m = MemoOf(stack);
+  if (exact || !m || !MemoHolds(*m, stack, atr)) return WalkRun(stack, atr, atrPrev);
+  FrameRun r;
+  r.atr = atr;
+  r.atrPrev = atrPrev;
+  r.count = (UL)m->frames.size();
+  if (r.count) {
+    r.last = m->frames.back().first;
+    r.lastPrev = m->frames.back().second;
+  }
+  return r;
+}
+
+// A frame cell v went in after p at the end of the stack's run (whose
+// attribute cell is atr).
+void MemoPushed(UL stack, UL atr, UL v, UL p) {
+  RunMemo* m = MemoOf(stack);
+  if (!m) return;
+  if (m->atr != atr) {
+    m->stack = 0;
+    return;
+  }
+  m->frames.emplace_back(v, p);
+}
+
+// The last frame cell left the run, with the attribute cell when noAtr.
+void MemoPopped(UL stack, bool noAtr) {
+  RunMemo* m = MemoOf(stack);
+  if (!m) return;
+  if (!m->frames.empty()) m->frames.pop_back();
+  if (noAtr) {
+    m->atr = 0;
+    m->frames.clear();
+  }
+}
+
+void MemoDrop(UL stack) {
+  if (RunMemo* m = MemoOf(stack)) {
+    m->stack = m->atr = 0;
+    m->frames.clear();
+  }
+}
+
+void ForgetMemos() {
+  for (RunMemo& m : Memos) {
+    m.stack = m.atr = 0;
+    m.frames.clear();
+  }
+}
 }  // namespace
 
-UL CountFrames(UL stack) { return FrameRun(stack).count; }
+UL CountFrames(UL stack) { return Frames(stack).count; }
 
 UL TopFrame(UL stack) {
-  FrameRun r(stack);
+  FrameRun r = Frames(stack);
   return r.last ? tc[r.last] : 0;
 }
 
@@ -292,18 +412,21 @@ UL NewFrame(UL stack, UL copy) {
   }
   QuoteSw = NewCellSw = ExactCellSw = 0;
   // (stack, 24, frame), no back-links
-  FrameRun run(stack);
+  FrameRun run = Frames(stack);
   UL v;
   if (run.atr == 0) {
     UL before = 0;
     AtrOf(stack, CdFrameStk, &before);
     v = InsCell(before, TeVal, f);
-    InsCell(before, TeAtr, CdFrameStk);
+    UL atr = InsCell(before, TeAtr, CdFrameStk);
+    if (RunMemo* m = MemoOf(stack)) m->atr = atr;
+    MemoPushed(stack, atr, v, atr);
   } else {
     UL p = run.last ? run.last : run.atr;
     // past the markers of the last frame cell, if any
     while (!BadLink(tp[p]) && tp[p] != stack && IsRun(tp[p]) && te[tp[p]] != TeVal) p = tp[p];
     v = InsCell(p, TeVal, f);
+    MemoPushed(stack, run.atr, v, p);
   }
   StampValCell(v, 1);
   // (copy, 22, frame) with its value back-link in the frame and its attribute
@@ -338,7 +461,7 @@ static void RemoveAtrLink(UL a, UL o) {
 }
 
 int PopFrame(UL stack) {
-  FrameRun run(stack);
+  FrameRun run = Frames(stack);
   if (run.last == 0) return 0;
   UL frame = tc[run.last];
   UL copy = CopyOfFrame(frame);
@@ -348,9 +471,11 @@ int PopFrame(UL stack) {
     tb = run.atrPrev;
     ter();
     ter();
+    MemoPopped(stack, true);
   } else {
     tb = run.lastPrev;
     ter();
+    MemoPopped(stack, false);
   }
   RemoveAtrLink(CdCopyFrame, copy);
   if (oPVArgAryHd) {
@@ -393,6 +518,7 @@ void CloseStack(UL stack) {
     VLinkSw = ALinkSw = 1;
     tb = stack;
     txch();
+    MemoDrop(stack);
   }
   // the history entry and the try-table lines go in every case: a stack that
   // cannot be closed must not keep a line
@@ -412,10 +538,11 @@ void DropStack(UL stack) {
       oPVArgAryHd = 0;
       if (!PopFrame(stack)) {
         // a frame without its copy: take it out of the stack all the same
-        FrameRun run(stack);
+        FrameRun run = Frames(stack);
         if (run.last == 0) break;
         tb = run.lastPrev;
         ter();
+        MemoPopped(stack, false);
         oDelRing(f);
       }
     }
@@ -431,7 +558,7 @@ void DropStack(UL stack) {
 // Opening stacks and pushing frames.
 
 UL oPileStack(UL stack, UL verb, UL) {
-  if (FrameRun(stack, MaxFrames).count >= MaxFrames) {
+  if (Frames(stack).count >= MaxFrames && Frames(stack, true).count >= MaxFrames) {
     ErMsg("Er.oPileStack");
     TraceLabelNumber("Er.oPileStack.Frames=", (double)MaxFrames);
     return 0;
@@ -451,7 +578,7 @@ UL oPileStack(UL stack, UL verb, UL) {
     FreeProgramCopy(copy);
     return 0;
   }
-  oStackHdrAdr = FrameRun(stack).last;
+  oStackHdrAdr = Frames(stack).last;
   SaveFrameRegs(f);
   return f;
 }
