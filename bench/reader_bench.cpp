@@ -2,7 +2,8 @@
 // spread over the main source and the included sources, merged and read in
 // both passes. Sizes 0.3, 1, 3 and 10 MB of the same mix, and a source of
 // 100,000 facts whose object names share their first three bytes, so that
-// every one of them falls into one bucket of the dictionary.
+// every one of them falls into one bucket of the dictionary (and their
+// values into another).
 //
 // Counters: ms (StartTLanSystem to ready, best run), stmts (the statements
 // read in pass 2), stmts/s, bytes (of the merged source) and ns/byte, which
@@ -88,10 +89,11 @@ void MakeMixed(long kb) {
   WriteMain(decl, progs, facts);
 }
 
-// n facts about objects named "zzz0", "zzz1", ...: one bucket holds them all.
+// n facts about objects named "zzz0", "zzz1", ... with values "zzc0",
+// "zzc1", ...: two buckets hold them all.
 void MakeOneBucket(long n) {
   std::string facts = ";// facts\n";
-  for (long i = 0; i < n; i++) facts += "_REG zzz" + std::to_string(i) + " colour red;\n";
+  for (long i = 0; i < n; i++) facts += "_REG zzz" + std::to_string(i) + " colour zzc" + std::to_string(i) + ";\n";
   WriteMain(kBuiltins, ";\n", facts);
 }
 

@@ -61,15 +61,15 @@ bool FileReady() {
   struct stat here;
   bool exists = stat(TraceFile, &here) == 0;
   if (Fd >= 0) {
-    struct stat open;
-    if (exists && fstat(Fd, &open) == 0 && open.st_dev == here.st_dev && open.st_ino == here.st_ino) {
-      FileSize = (uint64_t)open.st_size;
+    struct stat held;
+    if (exists && fstat(Fd, &held) == 0 && held.st_dev == here.st_dev && held.st_ino == here.st_ino) {
+      FileSize = (uint64_t)held.st_size;
       return true;
     }
     close(Fd);
     Fd = -1;
   }
-  Fd = ::open(TraceFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  Fd = open(TraceFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (Fd < 0) return false;
   struct stat st;
   FileSize = fstat(Fd, &st) == 0 ? (uint64_t)st.st_size : 0;
@@ -221,7 +221,7 @@ void TraceOpen() {
   BufLen = 0;
   ResetLines();
   if (Fd >= 0) close(Fd);
-  Fd = ::open(TraceFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  Fd = open(TraceFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
   if (Fd < 0) return;
   FileSize = 0;
   Stopped = false;
