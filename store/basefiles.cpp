@@ -91,7 +91,7 @@ void Report(const char* tag, bool b, bool openTag) {
 
 // "ohd.b", "ohdB.b", "ohd3.b", "ohd3B.b".
 void FileName(char* out, size_t n, int f, int num, bool b) {
-  char digit[2] = {num > 0 ? (char)('0' + num) : 0, 0};
+  char digit[2] = {(char)(num > 0 ? '0' + num : 0), 0};
   snprintf(out, n, "%s%s%s.b", BaseName[f], digit, b ? "B" : "");
 }
 

@@ -13,7 +13,9 @@
 // Every scan is bounded by the buffer sizes: the spacing pass stops before
 // its output could pass the end of PadBuf, a word stops at 99 characters, the
 // word list at 3,996 words, and the reading of a numeric word ends on any
-// value (an exponent that would make it infinite gives the largest number).
+// value (an exponent that would make it infinite gives the largest number;
+// characters of an exponent other than digits and signs are passed over).
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -112,6 +114,10 @@ static bool LooksNumeric(const unsigned char* w) {
   return (w[0] == '-' || w[0] == '+') && w[1] != 0;
 }
 
+// Past this many decimal places every value is 0 or infinite, so larger
+// exponents are held here; the exponent takes digits only.
+static constexpr long kExpCap = 100000;
+
 int WordToNumber() {
   const unsigned char* w = WordBuf;
   if (!LooksNumeric(w)) return 0;
@@ -155,7 +161,7 @@ int WordToNumber() {
     if (!hex && (c == 'E' || c == 'e' || c == 'F' || c == 'f')) {
       for (k++; k < (int)sizeof WordBuf && w[k] != 0; k++) {
         if (w[k] == '-') es = -1;
-        else if (w[k] != '+' && e < 100000) e = e * 10 + ((long)w[k] - 48);
+        else if (IsDigit(w[k])) e = std::min(e * 10 + (w[k] - '0'), kExpCap);
       }
       break;
     }

@@ -18,7 +18,6 @@
 
 static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
 static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
-static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
 static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
 
 // Inserts a cell of the type after `after`; the new cell or 0.

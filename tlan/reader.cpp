@@ -23,8 +23,6 @@ unsigned char StmtHistory[3][61];
 static constexpr UL kLongStmt = 31997;
 // Collected bytes at which the read stops.
 static constexpr UL kLineOvr = 31990;
-// Values a "_REG" or "_DEL" statement may carry.
-static constexpr UL kMaxVals = 3997;
 
 static UL ReadLen = 0;   // bytes collected in LineBuf
 

@@ -1,5 +1,6 @@
 // The directives of the TLan sources: pass 1 (DoDirective) reads the raw
 // statement bytes; pass 2 (Readin) reads the statement's word codes.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -290,7 +291,12 @@ static int ShowNumber(UL* sw, const char* err) {
     TraceLabelNumber("ErD", 0);
     return 0;
   }
+  // A setting is a line number of either sign in 32 bits; anything past that
+  // (or NaN) is held to the nearest end first, so the conversion is defined.
   double x = oVC(dCodesIn[1]);
+  if (std::isnan(x)) x = 0;
+  else if (x < -2147483648.0) x = -2147483648.0;
+  else if (x > 4294967295.0) x = 4294967295.0;
   *sw = (UL)(long)(x < 0 ? x - 0.5 : x + 0.5);
   return 1;
 }

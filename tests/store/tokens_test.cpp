@@ -158,6 +158,34 @@ TEST_F(TokensTest, ExtremeExponentsEnd) {
   EXPECT_EQ(v, 0.0);
 }
 
+// Only digits count in an exponent; signs set its sign, anything else is
+// passed over, however long the word.
+TEST_F(TokensTest, ExponentsTakeDigitsOnly) {
+  const NumCase kExp[] = {
+      {"1e!!!!!!!!!!!!!!!!!!!!!!!!!", 1},
+      {"2e1!", 20},
+      {"3e!2!", 300},
+      {"1e+2x", 100},
+      {"1e-1a1", 1e-11},
+      {"5e\xff\xff\x01" "3", 5000},
+      {"7E::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::::", 7},
+      {"-4f~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", -4},
+  };
+  for (const NumCase& k : kExp) {
+    double v;
+    ASSERT_TRUE(Number(k.word, &v)) << k.word;
+    EXPECT_NEAR(v, k.value, 1e-7 * std::fabs(k.value)) << k.word;
+  }
+  double v;
+  ASSERT_TRUE(Number("-1e!9999999999999999999999999999999999999999999999999999999999999999999", &v));
+  EXPECT_TRUE(std::isfinite(v));
+  EXPECT_LT(v, -1e300);
+  // and through the tokeniser into a number variable
+  Line("x 1e!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!;");
+  ASSERT_EQ(SplitLine(), 1);
+  EXPECT_EQ(Value(dCodesIn[1]), 1.0);
+}
+
 TEST_F(TokensTest, RetAndRetlAreRemembered) {
   EXPECT_EQ(RetWordCode, 0u);
   Line("x ret retl;");

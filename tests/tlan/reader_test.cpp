@@ -151,6 +151,33 @@ TEST_F(ReaderTest, TranslatorAndDisplayDirectives) {
   IntrMode = intr;
 }
 
+// A display setting past 32 bits is held to the nearest end of the range.
+TEST_F(ReaderTest, DisplaySettingsOutOfRangeAreHeld) {
+  struct Setting {
+    const char* text;
+    UL* var;
+    UL want;
+  };
+  const Setting kSettings[] = {
+      {"_SHOWLINECHARS 1e30;", &ShowCharsLine, 0xFFFFFFFFu},
+      {"_SHOWLINEWORDS -1e30;", &ShowWordsLine, 0x80000000u},
+      {"_SHOWLINECODES 1e99999;", &ShowCodesLine, 0xFFFFFFFFu},
+      {"_SHOWLINECHARS 4294967000;", &ShowCharsLine, 4294967000u},
+      {"_SHOWLINEWORDS -3;", &ShowWordsLine, (UL)-3},
+      {"_SHOWLINECODES 12.4;", &ShowCodesLine, 12u},
+      {"_ERRPRINTLEVEL 1e30;", &ErrPrintLevel, 0xFFFFFFFFu},
+  };
+  for (const Setting& k : kSettings) {
+    Sources(std::string(k.text) + "\n_REG ok x y;\n//^^");
+    *k.var = 1;
+    StartTLanSystem();
+    EXPECT_EQ(*k.var, k.want) << k.text;
+    EXPECT_TRUE(Holds("ok", "x", "y")) << k.text;
+    ShowCharsLine = ShowWordsLine = ShowCodesLine = 0;
+    ErrPrintLevel = 0;
+  }
+}
+
 TEST_F(ReaderTest, ProgramsStoreTheirClosingSemicolonAndRun) {
   Sources(Decls() +
           "_VERBD five;\n_REG five seq ( 2 add 3 ) ;\n_REG five seq ( ( 2 3 add ) ret );\n"
