@@ -30,10 +30,11 @@ UL RunCompiledVerb(UL verb);
 // The frame of a compiled word. Generated code loads its literals with oVC,
 // opens with sCSR, brackets every query "sSrMod=1; ... sSrMod=0;" so that its
 // five answer rings are listed in the scratch-ring register (ring 125), and
-// closes with sDSR, which deletes every ring listed since sCSR.
+// closes with sDSR, which deletes every ring listed since its own sCSR: a
+// nested word frees its rings and leaves its caller's listed.
 
-void sCSR();                 // empties the register; the rings it names stay
-void sDSR();                 // deletes the rings listed, then empties the register
+void sCSR();                 // marks the register (the outermost word empties it first)
+void sDSR();                 // deletes the rings listed since the mark and takes them off the list
 void oTP();                  // back-link switches from ta and tv, before every triple operation
 void sU6hTo1();              // u1h..u5h = u6h..u10h, after an object query
 UL sMakeRing();              // a new empty list ring, 0 when the store is full

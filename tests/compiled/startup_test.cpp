@@ -23,7 +23,8 @@ TEST_F(StartupWords, MarkTestAnswersInTheConditionWord) {
   EXPECT_EQ(oifret, 1u);
   EXPECT_EQ(Checked([other] { return sf19313(other); }), 22);
   EXPECT_EQ(oifret, 0u);
-  EXPECT_EQ(Checked([] { return sf19313(W("nothing")); }), 22);
+  UL nothing = W("nothing");
+  EXPECT_EQ(Checked([nothing] { return sf19313(nothing); }), 22);
   // the same through the dispatcher
   EXPECT_EQ(Call(19313, {(double)o}), 11);
 }
@@ -69,12 +70,15 @@ TEST_F(StartupWords, RingStoresKeepNoWorkingRing) {
   UL ring = ListOf({W("x1"), W("x2")});
   sfApndNum(4.5, ring);
   UL live = LiveCells();
-  Call(19567, {(double)o, (double)a, (double)ring});
+  // what the stores keep: two values under one attribute (8 cells), then
+  // three number variables with their values (19 cells); the working ring
+  // of sf19574 is gone
+  Call(19567, {(double)o, (double)a, (double)ring}, 8);
   EXPECT_EQ(sfTripleHolds(o, a, W("x1")), 1);
   EXPECT_EQ(sfTripleHolds(o, a, W("x2")), 1);
   UL afterFirst = LiveCells();
   EXPECT_GT(afterFirst, live);
-  Checked([&] { return sf19574(o, b, ring); });
+  Checked([&] { return sf19574(o, b, ring); }, 19);
   // three numbers stored: 0 for each word code, then 4.5
   std::vector<double> got;
   to = o;

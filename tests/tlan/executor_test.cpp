@@ -24,12 +24,13 @@ TEST_F(ExecutorTest, NoBodyKeepsTheResult) {
 }
 
 TEST_F(ExecutorTest, PrimitivesNotBuiltYetSaySo) {
-  Declare(W("prim350"), 2, 350);
-  UL v = Prog("later", "( 5 ret ) ( 1 2 prim600 ) ( 1 2 prim350 )");
-  EXPECT_NEAR(RunNum(v), 5, 1e-9);
-  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=600"));
-  EXPECT_TRUE(Traced("NotYetAvailable.NodeZ=350"));
-  EXPECT_EQ(PVUseI[600], 1u);
+  Declare(W("prim365"), 2, 365);
+  Declare(W("prim800"), 2, 800);
+  UL v = Prog("later", "( 5 ret ) ( 1 2 prim800 ) ( 1 2 prim365 )");
+  EXPECT_NEAR(RunNum(v), 0, 1e-9);  // the declared row's neutral number
+  EXPECT_TRUE(Traced("NotYetAvailable.Primitive=800"));
+  EXPECT_TRUE(Traced("NotYetAvailable.GeometrySelfTest"));
+  EXPECT_EQ(PVUseI[800], 1u);
 }
 
 TEST_F(ExecutorTest, UseCountersAndTheirReport) {
@@ -163,8 +164,8 @@ TEST_F(ExecutorTest, ThePrimitiveTableIsWhole) {
   EXPECT_EQ(PrimRowOf(2)->fetch, PrimFetch::Keep);  // setq reads its words as written
 }
 
-// A row that is declared but not built names itself, fetches and releases its
-// arguments and leaves the statement's result as it was.
+// A row that is declared but not built names itself the first time it runs,
+// fetches and releases its arguments and gives the number 0.
 TEST_F(ExecutorTest, DeclaredRowsNotBuiltSayTheirNames) {
   UL verb = ListOf({W("later")});
   for (UL n = 0; n < PrimRowCount; n++) {
@@ -175,11 +176,16 @@ TEST_F(ExecutorTest, DeclaredRowsNotBuiltSayTheirNames) {
     UL ring = ListOf({a, b});
     ResultRegister = 4321;
     ExecuteBuiltinVerb(2, tp[verb], n, ring, 0);
-    std::string said = std::string("NotYetAvailable.") + PrimRows[n].name + "=" + std::to_string(n);
+    std::string said = std::string("NotYetAvailable.") + PrimRows[n].name;
     EXPECT_TRUE(Traced(said)) << said;
-    EXPECT_EQ(ResultRegister, 4321u) << n;
+    EXPECT_EQ(GVC(ResultRegister), 0.0) << n;
+    ReleaseOvl(ResultRegister);
     EXPECT_EQ(LiveCells(), live) << "argument ring of " << n << " not released";
     EXPECT_EQ(PVUseI[n], 1u) << n;
+    // once per row
+    TraceOpen();
+    ExecuteBuiltinVerb(2, tp[verb], n, ListOf({a, b}), 0);
+    EXPECT_FALSE(Traced(said)) << said;
   }
 }
 

@@ -242,14 +242,20 @@ class CompiledTest : public TLanTest {
   // ---------------------------------------------------------------------------
   // Calls that check what a word leaves.
 
-  // What every word leaves as it found it.
+  // What every word leaves as it found it: the counts of the scene and the
+  // cells of the store in use (a word frees every ring it made or had listed,
+  // nested words included).
   struct WordMarks {
     int32_t nodes, faces;
     int16_t blocks;
+    UL cells;
   };
-  static WordMarks Marks() { return WordMarks{rgh, rbpfl, rbblknum}; }
-  // The scratch-ring register is empty and the counts are as before.
-  static ::testing::AssertionResult LeftAsFound(const WordMarks& before) {
+  static WordMarks Marks() { return WordMarks{rgh, rbpfl, rbblknum, LiveCells()}; }
+  // The scratch-ring register is empty, the counts are as before and the
+  // store holds `kept` cells more than before: what the word's description
+  // says it keeps (records made with sfNewRing, points it returns), 0 for
+  // most words.
+  static ::testing::AssertionResult LeftAsFound(const WordMarks& before, UL kept = 0) {
     UL rings = (UL)ScratchRegister().size();
     if (rings != 0) return ::testing::AssertionFailure() << "the scratch-ring register lists " << rings << " rings";
     if (rgh != before.nodes)
@@ -258,19 +264,23 @@ class CompiledTest : public TLanTest {
       return ::testing::AssertionFailure() << "face count " << rbpfl << ", was " << before.faces;
     if (rbblknum != before.blocks)
       return ::testing::AssertionFailure() << "block count " << rbblknum << ", was " << before.blocks;
+    UL cells = LiveCells();
+    if (cells != before.cells + kept)
+      return ::testing::AssertionFailure() << "cells in use " << cells << ", was " << before.cells << " and "
+                                           << kept << " kept";
     return ::testing::AssertionSuccess();
   }
   // Runs a direct call (a lambda that calls the word) and checks it.
   template <class F>
-  static double Checked(F&& call) {
+  static double Checked(F&& call, UL kept = 0) {
     WordMarks m = Marks();
     double r = call();
-    EXPECT_TRUE(LeftAsFound(m));
+    EXPECT_TRUE(LeftAsFound(m, kept));
     return r;
   }
   // Runs the word of the verb code through the dispatcher with the arguments
   // in osag, and checks it.
-  static double Call(UL code, const std::vector<double>& args = {}) {
+  static double Call(UL code, const std::vector<double>& args = {}, UL kept = 0) {
     const CompiledEntry* e = FindCompiledWord(code);
     EXPECT_NE(e, nullptr) << "no compiled word " << code;
     if (e == nullptr) return 0.0;
@@ -278,7 +288,7 @@ class CompiledTest : public TLanTest {
     UL k = 0;
     for (double a : args)
       if (k < 10) osag[k++] = a;
-    return Checked([code] { return sJumpAndDoSF(code); });
+    return Checked([code] { return sJumpAndDoSF(code); }, kept);
   }
 
   // ---------------------------------------------------------------------------

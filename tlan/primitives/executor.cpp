@@ -8,9 +8,11 @@
 // argument ring from the call on and releases it exactly once on every path;
 // the statement's result is what it leaves in ResultRegister.
 //
-// A row that is declared but not built says so ("NotYetAvailable.<name>=<n>")
-// and leaves the result as it was; a number past the table says
-// "NotYetAvailable.Primitive=<n>".
+// A row that is declared but not built says so the first time it runs
+// ("NotYetAvailable.<name>", the name being its routine's) and gives the
+// number 0; a number past the table says "NotYetAvailable.Primitive=<n>".
+#include <cstdio>
+
 #include "store/store.h"
 #include "tlan/primitives/primitives.h"
 
@@ -122,11 +124,17 @@ static void RunRetryEval(UL cell, UL mode) {
 void PvNoBody(const PrimCall&) {}
 
 constexpr PrimRow PrimRows[] = {
-#define PRIM(n, name, fetch, fn) {n, #name, PrimFetch::fetch, fn},
-#define LATER(n, name) {n, #name, PrimFetch::Ord, nullptr},
+#define PRIM(n, name, fetch, fn) {n, #name, PrimFetch::fetch, fn, nullptr, 0, "", PrimOut::Num, EntryOut::Res, false},
+#define LATER(n, name) {n, #name, PrimFetch::Ord, nullptr, nullptr, 0, "", PrimOut::Num, EntryOut::Res, false},
+#define BODY(n, name, k, kinds, out, eout) \
+  {n, #name, PrimFetch::Ord, PvBody, Pb##n, k, kinds, PrimOut::out, EntryOut::eout, true},
+#define LATER_ENTRY(n, name, k, kinds) \
+  {n, #name, PrimFetch::Ord, nullptr, nullptr, k, kinds, PrimOut::Num, EntryOut::Res, true},
 #include "tlan/primitives/primitives.def"
 #undef PRIM
 #undef LATER
+#undef BODY
+#undef LATER_ENTRY
 };
 const UL PrimRowCount = sizeof PrimRows / sizeof PrimRows[0];
 
@@ -138,6 +146,37 @@ static constexpr bool RowsInPlace() {
   return true;
 }
 static_assert(RowsInPlace(), "primitives.def: a row is out of order or missing");
+
+// Every number from 366 to 719 has an entry except these, which compiled
+// words never call; the count of a row is the length of its kinds.
+static constexpr bool EntriesWhole() {
+  constexpr UL kNone[] = {399, 418, 420, 431, 432, 434, 437, 440, 442, 443, 444, 446, 447, 448, 449, 450};
+  for (UL n = 0; n < sizeof PrimRows / sizeof PrimRows[0]; n++) {
+    bool want = n >= 366 && n <= 719;
+    for (UL x : kNone)
+      if (x == n) want = false;
+    if (PrimRows[n].entry != want) return false;
+    UL len = 0;
+    while (PrimRows[n].kinds[len] != 0) {
+      char c = PrimRows[n].kinds[len++];
+      if (c != 'n' && c != 't' && c != 'x') return false;
+    }
+    if (len != PrimRows[n].count || len > 9) return false;
+  }
+  return sizeof PrimRows / sizeof PrimRows[0] == 720;
+}
+static_assert(EntriesWhole(), "primitives.def: an entry is missing, extra, or its kinds do not match its count");
+
+void SayRowNotYet(const PrimRow& row) {
+  static bool said[720];
+  if (row.number < 720) {
+    if (said[row.number]) return;
+    said[row.number] = true;
+  }
+  char buf[96];
+  snprintf(buf, sizeof buf, "NotYetAvailable.%s", row.name);
+  ErMsg(buf);
+}
 
 void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
   if (cell == 0 || cell >= DDTC) {
@@ -199,7 +238,8 @@ void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
     case PrimFetch::None: break;
   }
   if (row->run == nullptr) {
-    NotYetAvailable(row->name, (long)prim);
+    SayRowNotYet(*row);
+    SetNumber(0.0);
     return;
   }
   row->run(PrimCall{prim, cell, ring, prog});

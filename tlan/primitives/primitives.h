@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "geometry/geometry.h"
 #include "tlan/tlan.h"
 
 // Argument k as a value (slot minus 1.0).
@@ -66,17 +67,38 @@ enum class PrimFetch : unsigned char { Ord, Codes, Keep, None };
 
 using PrimFn = void (*)(const PrimCall&);
 
+// The body of a row that also has a compiled-code entry: it takes the
+// arguments converted by the row's kinds and gives the routine's result. The
+// interpreted row and the entry both run it; they differ only in where the
+// arguments come from and in the form of the result.
+using PrimBody = double (*)(const double* a);
+
+// What the interpreted statement of a body row gives: Num the body's result
+// as a number, Uns that result as an unsigned 32-bit number, One the number
+// 1, Plain the result as a code.
+enum class PrimOut : unsigned char { Num, Uns, One, Plain };
+// What the entry gives: Res the body's result, M1 -1, One 1.
+enum class EntryOut : unsigned char { Res, M1, One };
+
 // One row of the table of built-in primitives: its number, its name and the
 // routine that runs it. A row without a routine is declared but not built:
-// it fetches its arguments, says "NotYetAvailable.<name>=<n>" and leaves the
-// result as it was. A routine of an Ord row reads nothing but the argument
-// slots and the call's numbers, so it can also be run straight from slots
-// that were filled another way.
+// it fetches its arguments, says "NotYetAvailable.<name>" the first time it
+// runs and gives the number 0. A routine of an Ord row reads nothing but the
+// argument slots and the call's numbers, so it can also be run straight from
+// slots that were filled another way. A row with an entry (sPVb<number>)
+// has its argument count and kinds ("n" +0.5 and truncated, "t" truncated,
+// "x" as it is); a built one has its body.
 struct PrimRow {
   UL number;
   const char* name;
   PrimFetch fetch;
   PrimFn run;
+  PrimBody body;
+  unsigned char count;
+  const char* kinds;
+  PrimOut out;
+  EntryOut entryOut;
+  bool entry;
 };
 
 // The table, indexed by primitive number: row n holds the number n. Numbers
@@ -87,9 +109,37 @@ extern const UL PrimRowCount;
 // The row of a primitive number, or nullptr past the table.
 inline const PrimRow* PrimRowOf(UL prim) { return prim < PrimRowCount ? &PrimRows[prim] : nullptr; }
 
+// The argument conversions of the entries and body rows: an integer kind
+// becomes a 32-bit integer (held in a double), and NaN, infinities and
+// magnitudes past 32 bits become the one number that no table accepts.
+inline double ConvArgN(double x) { return (double)IdxOf(x); }
+inline double ConvArgT(double x) {
+  if (!(x > -2147483648.0 && x < 2147483648.0)) return (double)IdxNone;
+  return (double)(int32_t)x;
+}
+inline double ConvArg(char kind, double x) {
+  return kind == 'n' ? ConvArgN(x) : kind == 't' ? ConvArgT(x) : x;
+}
+// An argument a body received converted, back as an integer.
+inline int32_t BI(double a) { return (int32_t)a; }
+inline UL BU(double a) { return (UL)(uint32_t)(int32_t)a; }
+
+// Runs a body row: converts the arguments by the row's kinds and calls the
+// body. A row not built says so once and gives 0.
+double RunPrimBody(const PrimRow& row, const double* args);
+// Once per row: "NotYetAvailable.<name>" on the screen and in the trace.
+void SayRowNotYet(const PrimRow& row);
+
+// The interpreted form of every body row.
+void PvBody(const PrimCall& call);
+
 // The routines of the rows, one each, declared from the list.
 #define PRIM(n, name, fetch, fn) void fn(const PrimCall&);
 #define LATER(n, name)
+#define BODY(n, name, k, kinds, out, eout) double Pb##n(const double* a);
+#define LATER_ENTRY(n, name, k, kinds)
 #include "tlan/primitives/primitives.def"
 #undef PRIM
 #undef LATER
+#undef BODY
+#undef LATER_ENTRY

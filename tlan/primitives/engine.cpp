@@ -1,0 +1,373 @@
+// Built-in primitives 300 to 365 and the rows of 399 to 450 that have no
+// compiled-code entry: faces, blocks, nodes, the result point, the matrix rbe
+// and run-time declarations, each handing its arguments to one routine of
+// the geometry kernel, the robot code or the drawing.
+//
+// Numbers that name a block, face, window or axis point travel the kernel's
+// checked road (IdxOf): a value past 32 bits, a NaN or an infinity becomes a
+// number that no table accepts. A row that indexes a table itself checks the
+// index first; every other index is checked by the routine that uses it.
+#include <cmath>
+#include <cstdio>
+
+#include "robot/robot.h"
+#include "screen/screen.h"
+#include "tlan/primitives/primitives.h"
+
+namespace {
+
+int32_t I(int k) { return IdxOf(ArgX(k)); }
+double D(int32_t x) { return (double)x; }
+// A window number 0 to 29, else reported; -1.
+int32_t WinArg(int k, const char* where) { return IdxIn(ArgX(k), ViewWinMax, where, "wn", -1); }
+
+}  // namespace
+
+void PvSetPrimParms(const PrimCall&) {
+  SetPrimSize(ArgX(0), ArgX(1), ArgX(2), ArgX(3), ArgX(4));
+  SetCode(BU(ConvArgT(ArgX(0))));
+}
+
+void PvBuildPrimitive(const PrimCall&) {
+  int32_t b = I(1);
+  if (BlkInRange(b, "BuildPrimitive")) rbDefPrim(I(0), b);
+  SetNumber(D(b));
+}
+
+// Nine numbers of a ring, in ring order; a short ring meets its head (no
+// number: 0.0) and goes on with its first cell. False when the ring is no
+// cell in use or a link leaves the store.
+static bool NineOfRing(UL ring, double* v) {
+  if (!CellArgOk(ring)) return false;
+  UL c = ring;
+  for (int k = 0; k < 9; k++) {
+    c = tp[c];
+    if (!LinkOk(c)) return false;
+    v[k] = c != ring && GetVarNumber(tc[c]) ? VarNumber : 0.0;
+  }
+  return true;
+}
+
+void PvSetBlkAxisPoi(const PrimCall&) {
+  int32_t b = I(0), p = I(1);
+  double v[9];
+  if (BlkInRange(b, "SetBlkAxisPoi") && IdxIn(p, AxPoiMax - 2, "SetBlkAxisPoi", "poi", -1) >= 0 &&
+      NineOfRing(ArgC(2), v))
+    for (int k = 0; k < 3; k++) SetBlkAxisPoi(b, p + k, v[3 * k], v[3 * k + 1], v[3 * k + 2]);
+  SetNumber(D(p) + 2);
+}
+
+void PvSetLowerLink(const PrimCall&) {
+  SetLowerLink(I(0), I(1), I(2));
+  SetNumber(D(I(1)));
+}
+
+void PvInitFaceBlkTable(const PrimCall&) {
+  InitFaceBlkTable();
+  SetCode(ArgC(2));
+}
+
+void PvDF2(const PrimCall&) {
+  DF2(I(0), I(1), I(2));
+  SetCode(ArgC(2));
+}
+
+void PvGetRbpfl(const PrimCall&) { SetNumber(D(rbpfl)); }
+
+// The face count and the face limit of the collision tests, held to the
+// table so that a later walk over the faces stays inside it.
+void PvSetRbpfl(const PrimCall&) {
+  int32_t n = IdxIn(ArgX(0), FaceMax + 1, "SetRbpfl", "n", -1);
+  if (n >= 0) rbpfl = rbpflBuilt = n;
+  SetNumber(D(I(0)));
+}
+
+void PvCopyRbgToRbgnc(const PrimCall&) {
+  CopyRbgToRbgnc();
+  SetCode(1);
+}
+
+void PvClearRbgs(const PrimCall&) {
+  ClearRbgs();
+  SetCode(1);
+}
+
+void PvBusyWait(const PrimCall&) {
+  BusyWait(I(0));
+  SetNumber(D(I(0)));
+}
+
+void PvCLRW(const PrimCall&) {
+  int32_t w = WinArg(0, "CLRW");
+  if (w >= 0) CLRW(w);
+  SetNumber(D(I(0)));
+}
+
+void PvDrawAllPlanesWin(const PrimCall&) {
+  int32_t w = WinArg(0, "rbDrawAllPlanesWin");
+  if (w >= 0) rbDrawAllPlanesWin(w);
+  SetNumber(D(I(0)));
+}
+
+void PvLocateArms(const PrimCall&) {
+  int32_t b = I(0);
+  if (BlkInRange(b, "LocateArms")) LocateArms(b);
+  SetNumber(D(b));
+}
+
+void PvDrawBlkAxisCrosses(const PrimCall&) {
+  int32_t w = WinArg(0, "DrawBlkAxisCrosses"), b = I(1);
+  if (w >= 0 && BlkInRange(b, "DrawBlkAxisCrosses")) DrawBlkAxisCrosses(w, b);
+  SetNumber(D(b));
+}
+
+void PvClearFaceBytes(const PrimCall&) {
+  ClearFaceBytes();
+  SetCode(1);
+}
+
+void PvSetMotion(const PrimCall&) {
+  rbMoveDeg = ArgX(0);
+  for (int i = 0; i < 3; i++) rbMoveXYZ[i] = ArgX(1 + i);
+  SetCode(1);
+}
+
+void PvRbMoveBlock2(const PrimCall&) {
+  int32_t b = I(0);
+  if (BlkInRange(b, "RbMoveBlock2")) RbMoveBlock2(b, I(1));
+  SetNumber(D(b));
+}
+
+void PvSetWinView(const PrimCall&) {
+  int32_t w = WinArg(0, "SetWinView");
+  if (w >= 0) SetWinView(w, ArgX(1), ArgX(2), ArgX(3), ArgX(4), ArgX(5), ArgX(6));
+  SetNumber(D(I(0)));
+}
+
+void PvSeqCode(const PrimCall&) { SetNumber(1.0); }
+void PvArg3Code(const PrimCall&) { SetNumber(60.0); }
+void PvSemiCode(const PrimCall&) { SetNumber(10.0); }
+
+void PvRegProgByAry(const PrimCall&) {
+  UL w = ArgC(0), r = ArgC(1);
+  if (CellArgOk(w) && CellArgOk(r)) RegProgByAry(w, r);
+  SetNumber((double)w);
+}
+
+void PvFaceNumInBlk(const PrimCall&) {
+  int32_t f = I(0);
+  SetNumber(FaceInRange(f, "FaceNumInBlk") ? D(FaceNumInBlk(f)) : 0.0);
+}
+
+void PvNthFaceOfBlk(const PrimCall&) { SetNumber(D(NthFaceOfBlk(ArgC(0), I(1)))); }
+void PvFaceCountOfBlk(const PrimCall&) { SetNumber(D(FaceCountOfBlk(ArgC(0)))); }
+void PvVerbTrue(const PrimCall&) { SetNumber(D(I(0))); }
+void PvBlkCenByNameW(const PrimCall&) { SetNumber(D(BlkCenByNameW(ArgC(0)))); }
+
+void PvFcCen(const PrimCall&) {
+  FcCen();
+  SetNumber(0.0);
+}
+
+void PvLkCen(const PrimCall&) {
+  LkCen(D(I(0)), D(I(1)));
+  SetNumber(0.0);
+}
+
+void PvVerbFalse(const PrimCall&) { SetNumber(0.0); }
+void PvDistOfBlks(const PrimCall&) { SetNumber(DistOfBlks(ArgC(0), ArgC(1))); }
+void PvRetPoiX(const PrimCall&) { SetNumber(ResultPoi[0]); }
+void PvRetPoiY(const PrimCall&) { SetNumber(ResultPoi[1]); }
+void PvRetPoiZ(const PrimCall&) { SetNumber(ResultPoi[2]); }
+
+void PvIfPoiInFace(const PrimCall&) {
+  int32_t f = I(3);
+  SetCodeTest(FaceInRange(f, "IfPoiInFace") && IfPoiInFace(ArgX(0), ArgX(1), ArgX(2), f) != 0);
+}
+
+void PvProjectPoiOnFacePlane(const PrimCall&) {
+  int32_t f = I(3);
+  if (FaceInRange(f, "ProjectPoiOnFacePlane")) ProjectPoiOnFacePlane(ArgX(0), ArgX(1), ArgX(2), f);
+  SetCode(1);
+}
+
+// Axis point p + o of block b, as the compiled form reads it.
+void PvGetAxisXYZ(const PrimCall&) {
+  GetAxisXYZ(I(0), I(1), I(2));
+  SetCode(1);
+}
+
+// The result point takes the normal register also when the face gave none
+// (then the normal before).
+void PvFaceNormal(const PrimCall&) {
+  int32_t f = I(0);
+  int r = FaceInRange(f, "FaceNormal") ? FaceNormal(f) : 0;
+  for (int i = 0; i < 3; i++) ResultPoi[i] = rbFaceNrm[i];
+  SetCode(r ? 1 : 0);
+}
+
+void PvBlkVol(const PrimCall&) {
+  int32_t b = I(0);
+  SetNumber(BlkInRange(b, "BlkVol") ? BlkVol(b) : 0.0);
+}
+
+void PvFacePoiToRet(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "FacePoiToRet")) FaceEdgeMidToRet(f, I(1));
+  SetCode(1);
+}
+
+void PvShowFaceNum(const PrimCall&) {
+  int32_t f = I(0);
+  char buf[48];
+  snprintf(buf, sizeof buf, "l343.l1=%ld", (long)f);
+  PrnText(buf);
+  if (FaceInRange(f, "ShowFace")) ShowFace(f);
+  SetCode(1);
+}
+
+void PvPutFacePoi(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "PutFacePoi")) PutFacePoi(f, I(1), ArgX(2), ArgX(3), ArgX(4));
+  SetCode(1);
+}
+
+void PvRetCode(const PrimCall&) { SetNumber((double)WordCode("ret")); }
+void PvNodeCount(const PrimCall&) { SetNumber(D(NodeCount())); }
+
+void PvNodeCountSet(const PrimCall&) {
+  int32_t n = IdxIn(ArgX(0), NodeMax + 1, "NodeCountSet", "n", -1);
+  if (n >= 0) NodeCountSet(n);
+  SetNumber(D(I(0)));
+}
+
+void PvNodeX(const PrimCall&) { SetNumber(NodeX(I(0))); }
+void PvNodeY(const PrimCall&) { SetNumber(NodeY(I(0))); }
+void PvNodeZ(const PrimCall&) { SetNumber(NodeZ(I(0))); }
+void PvNewNode(const PrimCall&) { SetNumber(D(NewNode(ArgX(0), ArgX(1), ArgX(2)))); }
+void PvPerpendicularFoot(const PrimCall&) { SetNumber(D(PerpendicularFoot(I(0), I(1), I(2)))); }
+void PvNodeDistance(const PrimCall&) { SetNumber(NodeDistance(I(0), I(1))); }
+void PvRbconvxyz(const PrimCall&) { SetNumber(D(Rbconvxyz(I(0)))); }
+
+void PvAppendRbe(const PrimCall&) {
+  UL r = ArgC(0);
+  if (CellArgOk(r)) AppendRbe(r);
+  SetNumber((double)r);
+}
+
+void PvAryToRbe(const PrimCall&) {
+  UL r = ArgC(0);
+  AryToRbe(r);
+  SetNumber((double)r);
+}
+
+void PvAtan2(const PrimCall&) { SetNumber(std::atan2(ArgX(1), ArgX(0))); }
+
+void PvRbeAxToAx(const PrimCall&) {
+  UL r = ArgC(0);
+  if (CellArgOk(r)) RbeAxToAx(r);
+  SetNumber((double)r);
+}
+
+void PvSetFaceTriangle(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "SetFaceTriangle")) SetFaceTriangle(f, I(1), I(2), I(3));
+  SetNumber(D(f));
+}
+
+void PvCrossNodeLineFacePlane(const PrimCall&) {
+  int32_t f = I(0);
+  SetNumber(FaceInRange(f, "CrossNodeLineFacePlane") ? D(CrossNodeLineFacePlane(f, I(1), I(2))) : 0.0);
+}
+
+// Rows 361, 363 and 364: the word becomes a verb defined in TLan (kind 4, 6
+// or 5) through a kind cell of value 100 after its head; the T and L forms
+// link the word's uses in the running program.
+void PvDeclrPVb(const PrimCall& call) {
+  const char* label = call.prim == 361 ? "iMs.DeclrPVbNINTR " : call.prim == 363 ? "iMs.DeclrPVbTINTR" : "iMs.DeclrPVbLINTR";
+  int kind = call.prim == 361 ? 4 : call.prim == 363 ? 6 : 5;
+  UL w = ArgC(0);
+  TraceLabelNumber(label, 0);
+  if (!CellArgOk(w)) {
+    SetCode(w);
+    return;
+  }
+  TraceWord(w);
+  tb = w;
+  tbe = TeKind;
+  tbc = 100;
+  UL before = tp[w];
+  tim();
+  if (tp[w] != before) SetWordKind(tp[w], kind);
+  if (kind != 4 && call.prog != 0 && call.prog < DDTC && te[call.prog] != TeFree) LinkVrbArgsOf(call.prog, w);
+  SetCode(w);
+}
+
+void PvTraceNum(const PrimCall&) {
+  double x = ArgX(0);
+  TraceNumber("", x);
+  SetNumber(x);
+}
+
+void PvNodeCloserThan(const PrimCall&) { SetCodeTest(NodeCloserThan(I(0), I(1), I(2), ArgX(3)) != 0); }
+
+void PvOrthoBlkAxis(const PrimCall&) {
+  int32_t b = I(0);
+  SetNumber(BlkInRange(b, "OrthoBlkAxis") ? D(OrthoBlkAxis(b, I(1))) : 0.0);
+}
+
+void PvAbsVal(const PrimCall&) {
+  double x = ArgX(0);
+  SetNumber(x >= 0 ? x : -x);
+}
+
+void PvProjectNodeOnPlane(const PrimCall&) { SetNumber(D(ProjectNodeOnPlane(I(0)))); }
+void PvTripleSign(const PrimCall&) { SetNumber(D(TripleSign(I(0), I(1), I(2), I(3)))); }
+
+// Outside -1 to 1 the arc cosine has no value; the argument is held to the
+// range (and a NaN gives 0), so no NaN comes back to be used as an index.
+void PvAcos(const PrimCall&) {
+  double x = ArgX(0);
+  SetNumber(x == x ? std::acos(x < -1 ? -1 : x > 1 ? 1 : x) : 0.0);
+}
+
+void PvClearElimPois(const PrimCall&) {
+  jElimPoisLim = 0;
+  SetNumber(1.0);
+}
+
+void PvGetRbpfVal(const PrimCall&) { SetNumber(GetRbpfVal(I(0), I(1))); }
+
+// The owner of a face past the table is refused (reported, 0).
+void PvGetRblay(const PrimCall&) {
+  int32_t f = I(0);
+  SetNumber(FaceInRange(f, "GetRblay") ? D(GetRblay(f)) : 0.0);
+}
+
+void PvIfPoiOnFace(const PrimCall&) {
+  int32_t f = I(3);
+  SetNumber(FaceInRange(f, "IfPoiOnFace") ? D(IfPoiOnFace(ArgX(0), ArgX(1), ArgX(2), f)) : 0.0);
+}
+
+void PvSetFaceModeSw(const PrimCall&) {
+  SetColExclFace(I(0));
+  SetNumber(1.0);
+}
+
+void PvGetFaceToWorkPoly(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "GetFaceToWorkPoly")) GetFaceToWorkPoly(f);
+  SetNumber(1.0);
+}
+
+void PvOffsetFace(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "OffsetFace")) OffsetFace(f, ArgX(1));
+  SetNumber(1.0);
+}
+
+void PvPutWorkPolyToFace(const PrimCall&) {
+  int32_t f = I(0);
+  if (FaceInRange(f, "PutWorkPolyToFace")) PutWorkPolyToFace(f);
+  SetNumber(1.0);
+}
