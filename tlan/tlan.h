@@ -478,4 +478,6 @@ void SelNearPoi(UL objs, UL p, UL out);
 // The same for the point (6p - q) / 5: a fifth of the way beyond p, away
 // from q.
 void SelNearCenter(UL objs, UL p, UL q, UL out);
+
+// The compiled-code entries of the built-in primitives (sPVb<number>).
 #include "tlan/primitives/entries.h"
