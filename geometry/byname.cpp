@@ -12,8 +12,7 @@
 // disturbed, and free every answer ring they make.
 //
 // The guarded moves by name (a move with the collision-avoiding step, a group
-// attached to or detached from group 1) come with those moves; until then they
-// say once that they are not available and give 0.
+// attached to or detached from group 1) live with those moves.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -29,10 +28,6 @@ int32_t rbSenserPos;
 double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 double rbFaceKeep[FaceLen];
 
-int MoveBlkByName(uint32_t, int32_t, double) { return NotYetAvailableOnce("MoveBlkByName"); }
-int MoveBlkByName2(uint32_t, int32_t, double) { return NotYetAvailableOnce("MoveBlkByName2"); }
-int RotBlkByFaceNum(uint32_t) { return NotYetAvailableOnce("RotBlkByFaceNum"); }
-int RotBlkByFaceNum2(uint32_t) { return NotYetAvailableOnce("RotBlkByFaceNum2"); }
 
 namespace {
 

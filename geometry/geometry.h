@@ -777,13 +777,13 @@ extern int32_t rbSenserPos;                        // position (from 1) of the l
 extern double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 extern double rbFaceKeep[FaceLen];                 // the work polyline: one face row kept
 
-// The guarded moves by name, not built yet: each says so once and gives 0.
-// Moves the named block by amount with the current unit step (kind 0 along
-// its first axis, 1 to 3 a turn about x, y or z); 2 with collision avoidance.
+// The guarded moves by name; each gives 0. Moves the named block by amount
+// with the fraction rbMoveStep (kind 0 along its first axis, 1 to 3 a turn
+// about x, y or z) through rbMoveParm; 2 through rbMoveParmMAT.
 int MoveBlkByName(uint32_t word, int32_t kind, double amount);
 int MoveBlkByName2(uint32_t word, int32_t kind, double amount);
-// The face group that the word holds under "cGrpNumb" joins group 1, and
-// gets its own faces back.
+// The face group that the word holds under "cGrpNumb" joins group 1
+// (AttachGroup), and gets its own faces back (DetachGroup, then settling).
 int RotBlkByFaceNum(uint32_t word);
 int RotBlkByFaceNum2(uint32_t word);
 
@@ -906,3 +906,103 @@ double GetRbTimeD(int32_t f);   // rbTimeD of the face, 0.0 out of the table
 // the frame of the last three (RbeFrom2Axes). An element that is no number
 // is reported ("Er.RbeAxToAx ") and names node 0. 1, or 0 for no ring.
 int RbeAxToAx(uint32_t ring);
+
+// ---------------------------------------------------------------------------
+// Guarded moves: collision-avoiding moves of face groups, pushing, settling.
+//
+// A move takes a block and what hangs on it as the moving group g and steps
+// the current motion in trial steps against the other face groups: it is cut
+// back in front of the obstacle group h, other groups that it runs into are
+// laid against it and pushed along, and afterwards the blocks that were
+// disturbed settle onto the faces below them. rbg is the working group of
+// each face, rbgnc the group the scene gives it, rbgs the group a face was
+// attached from (NotFound: not attached).
+//
+// The entry points (rbMoveParm, rbMoveParmMAT, MAT, SettleBlocks and the
+// group routines) leave the node count and the current motion (rbMoveDeg,
+// rbMoveXYZ, the axis nodes and what they hold) as they found them, on every
+// path. A refused move ("Er.rbMoveParm") changes nothing.
+
+extern int32_t rbMATDone;     // 1 when the last MAT cut its motion short
+extern int32_t rbMATBlk;      // the moving block whose contact cut it shortest; NotFound when none
+extern int32_t rbMATGrp;      // the obstacle group of that contact; NotFound when none
+extern int32_t rbMATColFace, rbMATColVx, rbMATColOther;   // its collision record
+extern double rbSlideXYZ[3];  // the last slide of SlideGroupAlongFace
+
+// Moves block b of source group a, with every block that hangs on it, by
+// the fraction t of the motion SMP(b, k, amount) makes (kind 0 a shift along
+// b's x axis, 1 to 3 a turn about its x, y, z axis), stopping in front of
+// group h and pushing other groups along; then the disturbed blocks settle
+// and the scene's groups are back.
+void rbMoveParm(double t, int32_t a, int32_t b, int32_t k, double amount, int32_t g, int32_t h);
+// The same set-up, then MAT: the fraction moved, 0.0 when refused. The
+// move's groups stay in rbg and nothing settles.
+double rbMoveParmMAT(double t, int32_t a, int32_t b, int32_t k, double amount, int32_t g, int32_t h);
+// Moves group g by the fraction t of the current motion, or by less when a
+// block of g would run into another group (group 0 is no obstacle), in
+// sub-steps of a tenth of the motion; answers the fraction moved.
+double MAT(double t, int32_t g, int32_t unused);
+// The share of t at which the deepest vertex of the last collision test
+// meets its partner face's plane, measured from its place in slot 1.
+double StepFractionToPlane(double t);
+
+void MoveGroupPush(double t, int32_t g, int32_t h);
+// t + 1.0 when block b does not go into group q, else StepFractionToPlane(t).
+double GroupStepFraction(double t, int32_t b, int32_t q);
+// The face of block b with a vertex at P whose normal is most nearly opposite
+// to face F's (dot product 0 or less; the later face of equals); -1 when none.
+int32_t FacingFaceAtPoi(int32_t F, int32_t b, double x, double y, double z);
+int FaceHasVertexAt(int32_t f, double x, double y, double z);
+void MoveGroupBack(int32_t q);
+
+void SettleBlocks(int32_t g, int32_t h, double t);
+void SettleGroupOnFace(int32_t f, int32_t b, int32_t g, int32_t h, double t);
+int SlideCorrection(int32_t G, int32_t F, int32_t J, int32_t f, int32_t b, double t);
+int SlideGroupAlongFace(double x, double y, double z, int32_t f, int32_t b);
+// Turns and shifts the group so that its face a lies flat on the plane of
+// face b; rbMoveXYZ keeps the last shift, the rest of the motion is kept.
+void LayGroupFaceOnFace(int32_t grp, int32_t a, int32_t b);
+// The turn about the edge from vertex i to vertex j of face a (indexes of x
+// values) that brings vertex k level with the edge over face b's plane: sets
+// rbCenPoi1, rbCenPoi2, rbCenPoi3 to three new nodes and rbMoveDeg.
+void EdgeTiltToFace(int32_t a, int32_t i, int32_t j, int32_t k, int32_t b);
+// A new node: the foot of node n on the plane of face f; -1 when refused.
+int32_t ProjectNodeOnFacePlane(int32_t n, int32_t f);
+
+void RestoreRbgFromRbgnc();
+void SetMoveGroups(int32_t a, int32_t b, int32_t g, int32_t h);
+void SetGroupOfBlk(int32_t blk, int32_t g);
+void AddAttachedToGroup(int32_t g);
+void AttachGroup(int32_t g, int32_t g2);
+void DetachGroup(int32_t g, int32_t a, int32_t b);
+
+// ---------------------------------------------------------------------------
+// Support and contact questions about blocks named by their words.
+
+extern double rbAxisSvJ[BlkMax][AxPoiMax][3];   // rbAxis as SaveAllBlkAxis found it
+extern int32_t rbTouchCnt1;                     // grid points the last TouchPoi found in its first face
+
+// The face of the block whose outward normal points most nearly from the
+// volume centre to the first frame's origin (sw 1) or away from it (sw 0);
+// -1 when there is none or sw is neither.
+int32_t SBFOWT(uint32_t name, int32_t sw);
+// The face whose normal points most nearly along (x, y, z); -1 when none.
+int32_t SBFFV(uint32_t name, double x, double y, double z);
+// The face of the block most nearly opposite to face f; -1 when none.
+int32_t OpFace(uint32_t name, int32_t f);
+void SaveAllBlkAxis();
+// A new node: the volume centre less the first frame's origin; 0 when none.
+int32_t BlkLayDire(uint32_t name);
+// How the laying direction and the motion of the volume centre since
+// SaveAllBlkAxis agree: a cosine, -2 when either has no direction.
+double PropUp(uint32_t name);
+// A new node: how the point (x, y, z), in the block's first frame, moved in
+// the world since SaveAllBlkAxis; -2 for no block, 0 for a full node area.
+int32_t BlkMotionVecSvJ(double x, double y, double z, uint32_t name);
+// v over the arm of the point (x, y, z), in the block's first frame, about
+// the frame's x, y or z axis (1, 2, 3); 0 when there is no arm.
+double ArmF(double x, double y, double z, uint32_t name, int32_t axis, double v);
+// Of an m x k grid over face a, how many points projected on face a and then
+// on face b lie in both; 0 when refused.
+int32_t TouchPoi(int32_t a, int32_t b, int32_t m, int32_t k);
+int32_t TouchPoiCount();

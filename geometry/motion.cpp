@@ -368,7 +368,12 @@ int RotBlk(uint32_t name, int32_t axis, double deg) {
     return 0;
   }
   rbMoveAxisNum = axis;
-  SMPN(k, axis, deg);
+  // Without a motion of its own the block would take the one set before.
+  if (!SMPN(k, axis, deg)) {
+    GeoReport("Er.RotBlk", "Er.RotBlk", k);
+    rgh = keep;
+    return 0;
+  }
   RbMoveBlock2(k, 0);
   OrthoBlkAxis(k, 1);
   int32_t L = rbLowerBlk[k];

@@ -273,26 +273,21 @@ TEST_F(ValuePrimTest, GeometryStateRows) {
   rbblknum = 0;
 }
 
-// The guarded moves by name say once that they are not available and give
-// their neutral results.
-TEST_F(ValuePrimTest, BlockRowsNotAvailableYetSaySoOnce) {
+// The guarded moves by name give 0; a word that names no block or group
+// moves nothing.
+TEST_F(ValuePrimTest, GuardedMovesByNameGiveZero) {
   const struct {
     UL prim;
-    const char* name;
     std::vector<UL> args;
-    UL want;
   } kRows[] = {
-      {234, "MoveBlkByName", {W("blk"), Num(0), Num(5)}, 0},
-      {235, "MoveBlkByName2", {W("blk"), Num(1), Num(5)}, 0},
-      {236, "RotBlkByFaceNum", {W("grp")}, 0},
-      {237, "RotBlkByFaceNum2", {W("grp")}, 0},
+      {234, {W("blk"), Num(0), Num(5)}},
+      {235, {W("blk"), Num(1), Num(5)}},
+      {236, {W("grp")}},
+      {237, {W("grp")}},
   };
   TraceOpen();
-  for (int round = 0; round < 2; round++)
-    for (const auto& r : kRows) EXPECT_EQ(Exec(r.prim, r.args), r.want) << r.name;
-  std::string t = Trace();
-  for (const auto& r : kRows)
-    EXPECT_EQ(Count(t, std::string("NotYetAvailable.") + r.name + " "), 1u) << r.name << "\n" << t;
+  for (const auto& r : kRows) EXPECT_EQ(Exec(r.prim, r.args), 0u) << r.prim;
+  EXPECT_EQ(Trace().find("NotYetAvailable"), std::string::npos);
 }
 
 }  // namespace
