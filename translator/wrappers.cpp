@@ -172,8 +172,11 @@ double sfRbMoveBlock2(double b, double s) {
   return D(blk);
 }
 
-double sfRbMoveParm(double, double, double, double, double, double, double) {
-  return NotYetAvailableOnce("rbMoveParm");
+double sfRbMoveParm(double t, double a, double b, double k, double amount, double g, double h) {
+  int32_t blk = Blk(b, "sfRbMoveParm");
+  if (blk < 0) return 0.0;
+  rbMoveParm(t, IdxOf(a), blk, IdxOf(k), amount, IdxOf(g), IdxOf(h));
+  return D(blk);
 }
 
 double sfMoveBlkByName(double n, double m, double s) {

@@ -274,7 +274,7 @@ TEST_F(ValuePrimTest, GeometryStateRows) {
 }
 
 // The guarded moves by name give 0; a word that names no block or group
-// moves nothing.
+// moves nothing. The move by block number answers the block.
 TEST_F(ValuePrimTest, GuardedMovesByNameGiveZero) {
   const struct {
     UL prim;
@@ -287,6 +287,11 @@ TEST_F(ValuePrimTest, GuardedMovesByNameGiveZero) {
   };
   TraceOpen();
   for (const auto& r : kRows) EXPECT_EQ(Exec(r.prim, r.args), 0u) << r.prim;
+  // 315 by block number: the value is the block; block 250 is refused.
+  EXPECT_EQ(ExecNum(315, {Num(1), Num(1), Num(3), Num(0), Num(50), Num(1), Num(2)}), 3.0);
+  gTextLog.clear();
+  EXPECT_EQ(ExecNum(315, {Num(1), Num(1), Num(250), Num(0), Num(50), Num(1), Num(2)}), 250.0);
+  EXPECT_TRUE(Drawn("Er.rbMoveParm"));
   EXPECT_EQ(Trace().find("NotYetAvailable"), std::string::npos);
 }
 

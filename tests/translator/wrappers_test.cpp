@@ -296,7 +296,6 @@ TEST_F(Wrappers, PendingRoutinesSaySoOnce) {
     std::function<double()> call;
   };
   const Case kCases[] = {
-      {"rbMoveParm", [] { return sfRbMoveParm(1, 1, 1, 0, 5, 1, 2); }},
       {"SMPBlk", [] { return sfBlkPairMove(1, 2, 5, 30); }},
       {"AddFaceFromNodesChk", [] { return sfAddFaceFromNodes(0, 1, 2, 3, 4); }},
       {"AryToRbe", [] { return sfAryToRbe(0); }},
@@ -310,6 +309,20 @@ TEST_F(Wrappers, PendingRoutinesSaySoOnce) {
     EXPECT_NE(at, std::string::npos) << tag;
     if (at != std::string::npos) EXPECT_EQ(t.find(tag, at + 1), std::string::npos) << tag;
   }
+}
+
+// The guarded move: BoxA goes 50 along its first axis (up); the value is
+// the block, and a block out of the table is refused.
+TEST_F(Wrappers, GuardedMove) {
+  ClearRbgs();
+  CopyRbgToRbgnc();
+  rbGrpCnt = 3;
+  EXPECT_EQ(Checked([] { return sfRbMoveParm(1, 1, 1, 0, 50, 1, 2); }), 1.0);
+  EXPECT_NEAR(BlkBox(1)[2], 50, 1e-9);
+  EXPECT_NEAR(BlkBox(2)[2], 0, 1e-9);
+  EXPECT_EQ(Checked([] { return sfRbMoveParm(1, 1, 250, 0, 50, 1, 2); }), 0.0);
+  EXPECT_TRUE(Drawn("ErsfRbMoveParmOvr.blk=250"));
+  EXPECT_NEAR(BlkBox(1)[2], 50, 1e-9);
 }
 
 TEST_F(Wrappers, SmallStateWords) {

@@ -1,5 +1,5 @@
-// Built-in primitives 234 to 242 and 296 to 299: blocks and sensors named by
-// their words, and the geometry state.
+// Built-in primitives 234 to 242, 296 to 299 and 315: blocks and sensors
+// named by their words, the geometry state and the guarded move.
 //
 // Integer arguments that name table places (motion kinds, counts, groups,
 // blocks) travel the geometry's checked road (IdxOf, IdxIn), so a value past
@@ -25,6 +25,14 @@ void PvRotBlkByFaceNum(const PrimCall&) {
 void PvRotBlkByFaceNum2(const PrimCall&) {
   RotBlkByFaceNum2(ArgC(0));
   SetCode(0);
+}
+
+// Fraction, source group, block, motion kind, amount, moving group, obstacle
+// group; the value is the block.
+void PvrbMoveParm(const PrimCall&) {
+  UL b = ArgC(2);
+  rbMoveParm(ArgX(0), IdxOf(ArgX(1)), IdxOf(ArgX(2)), IdxOf(ArgX(3)), ArgX(4), IdxOf(ArgX(5)), IdxOf(ArgX(6)));
+  SetNumber((double)b);
 }
 
 void PvSenserPoi(const PrimCall&) {
