@@ -55,6 +55,23 @@ TEST_F(Support, FaceItStandsOn) {
   EXPECT_EQ(SBFOWT(box, 0), rbpfl - 1);
 }
 
+// The n-th live face of a block and the ordinal of a face in its block
+// undo each other, with faces of another block and taken-out faces between.
+TEST_F(Support, NthFaceAndOrdinalAgree) {
+  BoxAt(2, 300, 0, 0, 50, 50, 50);
+  BoxAt(3, 600, 0, 0, 50, 50, 50);
+  for (int32_t f = 0; f < 3; f++) std::swap(rblay[2 * f + 1], rblay[12 + 2 * f]);   // interleave blocks 1 and 3
+  rbft[4] = 2;
+  rbft[13] = 1;
+  UL w3 = Named("Box3", 3);
+  for (UL w : {box, w3}) {
+    const int32_t n = FaceCountOfBlk(w);
+    EXPECT_EQ(n, 5);
+    for (int32_t k = 1; k <= n; k++) EXPECT_EQ(FaceNumInBlk(NthFaceOfBlk(w, k)), k) << k;
+    EXPECT_EQ(NthFaceOfBlk(w, n + 1), NotFound);
+  }
+}
+
 TEST_F(Support, RefusedQuestions) {
   const int32_t n = rgh;
   struct Case {
