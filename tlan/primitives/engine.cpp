@@ -13,6 +13,7 @@
 #include "robot/robot.h"
 #include "screen/screen.h"
 #include "tlan/primitives/primitives.h"
+#include "translator/translator.h"
 
 namespace {
 
