@@ -33,7 +33,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 
 int32_t rbMATDone;

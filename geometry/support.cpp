@@ -16,7 +16,6 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
-#include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
