@@ -69,13 +69,13 @@ std::string ReadFile(const fs::path& p) {
 }
 
 // The folders of the tree that hold sources and are not the tests, the
-// benchmarks or the build.
+// fuzz targets, the benchmarks or a build (build/, build-sanitize/, ...).
 std::set<std::string> SourceRooms(const fs::path& root) {
-  static const std::set<std::string> notRooms = {"tests", "bench", "build", "data", "docs", "scripts"};
+  static const std::set<std::string> notRooms = {"tests", "fuzz", "bench", "data", "docs", "scripts"};
   std::set<std::string> rooms;
   for (const auto& d : fs::directory_iterator(root)) {
     std::string name = d.path().filename().string();
-    if (!d.is_directory() || name[0] == '.' || notRooms.count(name)) continue;
+    if (!d.is_directory() || name[0] == '.' || name.rfind("build", 0) == 0 || notRooms.count(name)) continue;
     for (const auto& f : fs::recursive_directory_iterator(d.path())) {
       std::string ext = f.path().extension().string();
       if (ext == ".h" || ext == ".cpp") {
