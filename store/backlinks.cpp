@@ -139,9 +139,9 @@ inline bool IsSeen(UL c) { return (Seen[c >> 6] >> (c & 63)) & 1; }
 // back-links and marking its cells, until the walk comes back, meets a bad
 // link or goes round a loop.
 void ScanRing(UL head, uint64_t* steps) {
-  UL c = tp[head];
-  for (LoopGuard g; c != head && LinkOk(c) && !g.Looped(c); c = tp[c]) {
+  for (UL c : RingCells(head)) {
     if (te[c] == TeAtrLink) Enter(head, tc[c]);
+
     MarkSeen(c);
     ++*steps;
   }

@@ -189,16 +189,12 @@ void FreeCell(UL cell) {
 // link is bad, a cell other than the head is free, or the walk does not come
 // back. *why: 1 link 0, 2 link past the store, 3 free cell, 4 no return.
 static UL RingLast(UL head, int* why) {
-  UL c = head;
-  for (LoopGuard g; !g.Looped(c);) {
-    UL nx = tp[c];
-    if (nx == head) return c;
-    if (nx == 0) { *why = 1; return 0; }
-    if (nx >= DDTC) { *why = 2; return 0; }
-    if (te[nx] == TeFree) { *why = 3; return 0; }
-    c = nx;
-  }
-  *why = 4;
+  UL last = head;
+  LiveRingWalk w(head, tp[head]);
+  for (; w.On(); w.Step()) last = w.c;
+  if (w.c == head) return last;
+  UL c = w.c;
+  *why = c == 0 ? 1 : c >= DDTC ? 2 : te[c] == TeFree ? 3 : 4;
   return 0;
 }
 
@@ -276,13 +272,11 @@ void tdelarray() {
 
 void DelVarsInRing(UL ring) {
   if (!iValiRing(ring, true)) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    UL nx = tp[c];
-    UL v = tc[c];
+  for (RingWalk w(ring); w.On();) {
+    UL nx = tp[w.c];
+    UL v = tc[w.c];
     if (IfVar(v)) oValiDelRing(v);
-    if (nx == 0 || nx >= DDTC) return;
-    c = nx;
+    w.To(nx);
   }
 }
 
@@ -339,12 +333,9 @@ UL onewNoHis() {
 // the store and at a bad link.
 static int IsListedObj(UL code) {
   UL h = RingListedObjs;
-  UL c = tp[h];
-  for (LoopGuard g; c != h && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return 0;
+  for (UL c : RingCells(h)) {
     if (tc[c] == 0 || tc[c] >= DDTC) return 0;
     if (tc[c] == code) return 1;
-    c = tp[c];
   }
   return 0;
 }
@@ -400,14 +391,10 @@ int IsEmptyRing(UL head) { return head != 0 && head < DDTC && tp[head] == head; 
 UL LastValCell(UL head) {
   if (head == 0 || head >= DDTC) return 0;
   UL last = 0;
-  UL c = tp[head];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == head) return last;
-    if (c == 0 || c >= DDTC) return 0;
-    if ((te[c] & 0xC0) == 0x80) last = c;
-    c = tp[c];
-  }
-  return 0;
+  RingWalk w(head);
+  for (; w.On(); w.Step())
+    if ((te[w.c] & 0xC0) == 0x80) last = w.c;
+  return w.Closed() ? last : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -480,12 +467,8 @@ static void CellsToAry(UL head, UL ring, Test test) {
   if (head == 0 || head >= DDTC) return;
   if (tp[ring] != ring) return;  // ClearRing stopped at a bad link
   UL tail = ring;
-  UL c = tp[head];
-  for (LoopGuard g; c != head && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return;
+  for (UL c : RingCells(head))
     if (test(te[c])) AppendAfter(&tail, tc[c]);
-    c = tp[c];
-  }
 }
 
 void AtrsToAry(UL object, UL ring) {
@@ -513,9 +496,7 @@ void AtrValsToAry(UL object, UL ring) {
   ClearRing(ring);
   if (object == 0 || object >= DDTC || tp[ring] != ring) return;
   UL tail = ring;
-  UL c = tp[object];
-  for (LoopGuard g; c != object && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return;
+  for (UL c : RingCells(object)) {
     if (te[c] == TeAtr) {
       UL v = NextVal(c, object);
       if (v) {
@@ -523,7 +504,6 @@ void AtrValsToAry(UL object, UL ring) {
         AppendAfter(&tail, tc[v]);
       }
     }
-    c = tp[c];
   }
 }
 
@@ -579,20 +559,16 @@ UL ClearRing(UL ring) {
 
 void AppendToRing(UL value, UL ring) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
-  UL c = ring;
-  for (LoopGuard g; !g.Looped(c);) {
-    UL nx = tp[c];
-    if (nx == ring) {
-      tb = c;
-      tbe = TeList;
-      tbc = value;
-      tim();
-      return;
-    }
-    if (nx == 0 || nx >= DDTC) return;
-    c = nx;
-  }
+  UL last = ring;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) last = w.c;
+  if (!w.Closed()) return;
+  tb = last;
+  tbe = TeList;
+  tbc = value;
+  tim();
 }
+
 
 void oAA(UL value, UL ring) { AppendToRing(value, ring); }
 

@@ -250,23 +250,15 @@ UL NewEmptyRing() {
 // Local variables in the head statement of a ring.
 
 static UL FirstValOf(UL ring) {
-  if (ring == 0 || ring >= DDTC) return 0;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return 0;
+  for (UL c : RingCells(ring))
     if ((te[c] & 0xC0) == 0x80) return c;
-    c = tp[c];
-  }
   return 0;
 }
 
 int IsCodeInHead(UL ring, UL code) {
-  UL c = FirstValOf(ring);
-  for (LoopGuard g; c != 0 && !g.Looped(c);) {
+  for (UL c : RingCells(ring, FirstValOf(ring))) {
     if ((te[c] & 0xC0) == 0x80 && tc[c] == CdSemi) return 0;
     if (te[c] == TeVal && tc[c] == code) return 1;
-    c = tp[c];
-    if (c == ring || c == 0 || c >= DDTC) return 0;
   }
   return 0;
 }
@@ -286,14 +278,12 @@ static UL ReplaceInHead(UL ring, UL old, UL nw, bool stopAtMark) {
   UL c = FirstValOf(ring);
   if (c == 0) return 0;
   bool stop = false;
-  for (LoopGuard g; !g.Looped(c);) {
-    if ((te[c] & 0xC0) == 0x80) {
-      if (tc[c] == CdSemi) return nw;
-      if (stopAtMark && tc[c] == CdVarMark) stop = true;
+  for (UL x : RingCells(ring, c)) {
+    if ((te[x] & 0xC0) == 0x80) {
+      if (tc[x] == CdSemi) return nw;
+      if (stopAtMark && tc[x] == CdVarMark) stop = true;
     }
-    if (!stop && te[c] == TeVal && tc[c] == old) tc[c] = nw;
-    c = tp[c];
-    if (c == 0 || c >= DDTC || c == ring) return 0;
+    if (!stop && te[x] == TeVal && tc[x] == old) tc[x] = nw;
   }
   return 0;
 }
@@ -329,7 +319,7 @@ UL ChangeVarDeclaration(UL ring, UL old, UL nw, int kind) {
 // tag after it. Nothing when v is listed already.
 static void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
   if (mark) {
-    for (UL x = tp[mark]; x != semi; x = tp[x])
+    for (UL x : RingCells(semi, tp[mark]))
       if (te[x] == TeVal && tc[x] == v) return;
   }
   if (!iRoomFor(mark ? 2 : 3)) {
@@ -353,16 +343,14 @@ static void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
 void ImbedDelVar(UL ring, UL v) {
   if (ring == 0 || ring >= DDTC) return;
   // p: the cell before the first value cell holding ";"; mark: the 29 before it
-  UL p = ring, c = tp[ring], mark = 0, semi = 0;
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == ring || c == 0 || c >= DDTC) return;
+  UL p = ring, mark = 0, semi = 0;
+  for (UL c : RingCells(ring)) {
     if (te[c] == TeVal && tc[c] == CdSemi) {
       semi = c;
       break;
     }
     if (te[c] == TeVal && tc[c] == CdVarMark && mark == 0) mark = c;
     p = c;
-    c = tp[c];
   }
   if (semi == 0) return;
   ImbedDelVarAt(p, mark, semi, v);
@@ -383,11 +371,12 @@ static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
   if (nw == CdSemi || nw == CdVarMark || old == CdSemi || old == CdVarMark) return 0;
   static UL hits[64];
   UL n = 0;
-  UL c = FirstValOf(ring);
-  if (c == 0) return 0;
+  UL first = FirstValOf(ring);
+  if (first == 0) return 0;
   UL p = 0, mark = 0;
   bool stop = false;
-  for (LoopGuard g; !g.Looped(c);) {
+  for (UL c : RingCells(ring, first)) {
+
     if ((te[c] & 0xC0) == 0x80) {
       if (tc[c] == CdSemi) {
         if (te[c] != TeVal || p == 0) return 0;
@@ -408,8 +397,6 @@ static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
       }
     }
     p = c;
-    c = tp[c];
-    if (c == 0 || c >= DDTC || c == ring) return 0;
   }
   return 0;
 }
@@ -437,12 +424,8 @@ void LocalListVar(UL ring, UL old) {
 int InFixedSet(UL code) {
   UL h = RingFixedSet;
   if (tc[h] == code) return 1;
-  UL c = tp[h];
-  for (LoopGuard g; c != h && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return 0;
+  for (UL c : RingCells(h))
     if (tc[c] == code) return 1;
-    c = tp[c];
-  }
   return 0;
 }
 
@@ -453,25 +436,20 @@ void AddToFixedSet(UL code) {
 
 UL CellBeforeValue(UL ring, UL value) {
   if (ring == 0 || ring >= DDTC) return 0;
-  UL p = ring, c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return 0;
+  UL p = ring;
+  for (UL c : RingCells(ring)) {
     if (tc[c] == value) return p;
     p = c;
-    c = tp[c];
   }
   return 0;
 }
 
 void ReplaceInRing(UL ring, UL old, UL nw) {
   if (ring == 0 || ring >= DDTC) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC) return;
+  for (UL c : RingCells(ring))
     if (tc[c] == old) tc[c] = nw;
-    c = tp[c];
-  }
 }
+
 
 int IsLocalDeclVerb(UL word) {
   if (word == 0 || word >= DDTC) return 0;

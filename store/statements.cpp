@@ -33,12 +33,10 @@ UL ProgStartCell = 0;
 template <typename F>
 static void ForListCells(UL ring, F f) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (!LinkOk(c) || te[c] == TeFree) return;
-    UL nx = tp[c];
-    if (!f(c)) return;
-    c = nx;
+  for (LiveRingWalk w(ring); w.On();) {
+    UL nx = tp[w.c];
+    if (!f(w.c)) return;
+    w.To(nx);
   }
 }
 
@@ -57,15 +55,9 @@ static void Collect(UL v, UL ring) {
 }
 
 // The number of cells of a ring after its head (a bounded walk).
-static UL RingCells(UL head) {
+static UL CountCells(UL head) {
   UL n = 0;
-  if (head == 0 || head >= DDTC) return 0;
-  UL c = tp[head];
-  for (LoopGuard g; c != head && !g.Looped(c);) {
-    if (!LinkOk(c)) break;
-    n++;
-    c = tp[c];
-  }
+  for ([[maybe_unused]] UL c : RingCells(head)) n++;
   return n;
 }
 
@@ -301,17 +293,17 @@ static void DeleteOne(UL w, UL a, UL v, UL collect) {
 // the repetition ends.
 static void DeletePairsOf(UL w, UL work, UL collect) {
   for (;;) {
-    UL before = RingCells(w);
+    UL before = CountCells(w);
     AtrValsToAry(w, work);
     if (IsEmptyRing(work)) break;
-    UL c = tp[work];
-    for (LoopGuard g; c != work && LinkOk(c) && !g.Looped(c);) {
-      UL vc = tp[c];
+    for (RingWalk k(work); k.On();) {
+      UL vc = tp[k.c];
       if (!LinkOk(vc) || vc == work) break;
-      DeleteOne(w, tc[c], tc[vc], collect);
-      c = tp[vc];
+      DeleteOne(w, tc[k.c], tc[vc], collect);
+      k.To(tp[vc]);
     }
-    if (RingCells(w) < before) continue;
+
+    if (CountCells(w) < before) continue;
     // nothing went: the rest of each attribute's values, past its quoted ones
     AtrsToAry(w, work);
     ForListCells(work, [&](UL a) {

@@ -382,13 +382,9 @@ void TraceNumPair(double x) {
 template <typename F>
 static void ForElements(UL ring, F f) {
   if (ring == 0 || ring >= DDTC) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (c == 0 || c >= DDTC || te[c] == TeFree) return;
-    f(tc[c]);
-    c = tp[c];
-  }
+  for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
 }
+
 
 void ShowRingWords(UL ring) {
   if (IsEmptyRing(ring)) {

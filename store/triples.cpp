@@ -106,16 +106,12 @@ struct RingCursor {
 // Attribute classes.
 
 int IsNumericAttr(UL a) {
-  UL h = RingNumAtrs;
-  UL c = tp[h];
-  for (LoopGuard g; c != h && !g.Looped(c);) {
-    if (!LinkOk(c)) return 0;
+  for (UL c : RingCells(RingNumAtrs)) {
     if (te[c] == TeFree) {
       ErMsg("Er.NumAtrWAry");
       return 0;
     }
     if (te[c] == TeList && tc[c] == a) return 1;
-    c = tp[c];
   }
   return 0;
 }
@@ -125,16 +121,13 @@ int IsNumericAttr(UL a) {
 // attribute is mostly back-links.
 int SeqAtrCheck(UL a) {
   if (a == 0 || a >= DDTC) return 0;
-  UL c = tp[a];
-  for (LoopGuard g; c != a && !g.Looped(c);) {
-    if (!LinkOk(c)) return 0;
+  for (UL c : RingCells(a)) {
     if (te[c] == TeFree) {
       ErMsg("Er.SeqAtrCheck");
       return 0;
     }
     if (IsBackLink(c)) return 0;
     if (te[c] == TeAtr && tc[c] == CdSeqAtr) return 1;
-    c = tp[c];
   }
   return 0;
 }
@@ -152,23 +145,18 @@ void SetTrpLinkMode() {
 
 int IsQuotedVal(UL cell) {
   if (QuoteSw) return 0;
-  if (cell == 0 || cell >= DDTC) return 0;
-  UL c = tp[cell];
-  for (LoopGuard g; c != cell && !g.Looped(c);) {
-    if (!LinkOk(c) || !IsAttach(c)) return 0;
+  for (UL c : RingCells(cell)) {
+    if (!IsAttach(c)) return 0;
     if (te[c] == TeQuote) return 1;
-    c = tp[c];
   }
   return 0;
 }
 
 // A quote cell among the attachment cells after cell, whatever the switch.
 static bool HasQuoteCell(UL cell) {
-  UL c = tp[cell];
-  for (LoopGuard g; c != cell && !g.Looped(c);) {
-    if (!LinkOk(c) || !IsAttach(c)) return false;
+  for (UL c : RingCells(cell)) {
+    if (!IsAttach(c)) return false;
     if (te[c] == TeQuote) return true;
-    c = tp[c];
   }
   return false;
 }
@@ -286,34 +274,34 @@ static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
 // The cell after which a value back-link for o goes into v's ring, or 0 when
 // there is one already (or the ring is damaged).
 static UL ValLinkPlace(UL v, UL o) {
-  UL p = v, c = tp[v];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == v) return p;
-    if (!LinkOk(c)) return 0;
+  UL p = v;
+  RingWalk w(v);
+  for (; w.On(); w.Step()) {
+    UL c = w.c;
     if (tc[c] == o && te[c] == TeValLink) return 0;
     if (te[c] == TeAtrLink) return p;
     p = c;
-    c = tp[c];
   }
-  return 0;
+  return w.Closed() ? p : 0;
 }
 
 // The last cell of a's ring when it holds no attribute back-link for o, else
 // 0. The index of attribute back-links answers most searches without the walk.
 static UL AtrLinkPlace(UL a, UL o) {
   if (UL last = AtrLinkFastPlace(a, o)) return last;
-  UL p = a, c = tp[a], n = 0;
-  for (LoopGuard g; !g.Looped(c); n++) {
-    if (c == a) {
-      AtrLinkWalked(a, p, n);
-      return p;
-    }
-    if (!LinkOk(c)) break;
+  UL p = a, n = 0;
+  RingWalk w(a);
+  for (; w.On(); w.Step(), n++) {
+    UL c = w.c;
     if (tc[c] == o && te[c] == TeAtrLink) break;  // the value first: most cells differ in it
     p = c;
-    c = tp[c];
+  }
+  if (w.Closed()) {
+    AtrLinkWalked(a, p, n);
+    return p;
   }
   AtrLinkWalked(a, 0, n);
+
   return 0;
 }
 
@@ -561,16 +549,14 @@ int tq3() {
   if (!atr) return 0;
   int found = 0;
   UL p = atr;
-  UL c = tp[atr];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == o || !LinkOk(c) || !IsRun(c)) break;
+  for (UL c : RingCells(o, tp[atr])) {
+    if (!IsRun(c)) break;
     if (IsVal(c) && !IsQuotedVal(c)) {
       UL s, f;
       CellSF(c, &s, &f);
       if (AddAnswer(r, tc[c], c, s, f, p)) found = 1;
     }
     p = c;
-    c = tp[c];
   }
   return found;
 }
@@ -584,9 +570,8 @@ int tq2() {
   if (!VLinkSw || !IsRingHead(o)) return 0;
   int found = 0;
   UL atr = 0, atrBefore = 0;
-  UL p = o, c = tp[o];
-  for (LoopGuard g; c != o && !g.Looped(c);) {
-    if (!LinkOk(c)) break;
+  UL p = o;
+  for (UL c : RingCells(o)) {
     if (te[c] == TeAtr) {
       atr = c;
       atrBefore = p;
@@ -598,7 +583,6 @@ int tq2() {
       if (AddAnswer(r, tc[atr], atr, s, f, atrBefore)) found = 1;
     }
     p = c;
-    c = tp[c];
   }
   return found;
 }
@@ -615,9 +599,8 @@ int tq1() {
   if (!VLinkSw || !IsRingHead(v)) return 0;
   UL keepTo = to, keepSr = sSrMod;
   int found = 0;
-  UL p = v, c = tp[v];
-  for (LoopGuard g; c != v && !g.Looped(c);) {
-    if (!LinkOk(c)) break;
+  UL p = v;
+  for (UL c : RingCells(v)) {
     if (te[c] == TeValLink) {
       UL o = tc[c];
       to = o;
@@ -637,7 +620,6 @@ int tq1() {
       FreeTq3Rings();
     }
     p = c;
-    c = tp[c];
   }
   to = keepTo;
   return found;
@@ -670,23 +652,15 @@ void FreeTq1Rings() {
 // 1 when an element of the list ring is v.
 static bool RingHolds(UL ring, UL v) {
   if (ring == 0) return false;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (!LinkOk(c)) return false;
+  for (UL c : RingCells(ring))
     if (tc[c] == v) return true;
-    c = tp[c];
-  }
   return false;
 }
 
 static UL RingCount(UL ring) {
   if (ring == 0) return 0;
-  UL k = 0, c = tp[ring];
-  for (LoopGuard g; c != ring && !g.Looped(c);) {
-    if (!LinkOk(c)) break;
-    k++;
-    c = tp[c];
-  }
+  UL k = 0;
+  for ([[maybe_unused]] UL c : RingCells(ring)) k++;
   return k;
 }
 
@@ -711,16 +685,14 @@ int IsTriple() {
 
 // Removes the first back-link of the type with tc = o from the ring of head.
 static void RemoveBackLink(UL head, US type, UL o) {
-  UL p = head, c = tp[head];
-  for (LoopGuard g; c != head && !g.Looped(c);) {
-    if (!LinkOk(c)) return;
+  UL p = head;
+  for (UL c : RingCells(head)) {
     if (te[c] == type && tc[c] == o) {
       tb = p;
       ter();
       return;
     }
     p = c;
-    c = tp[c];
   }
 }
 
@@ -758,23 +730,21 @@ void tkw0() {
   UL atr = FindAtrRun(o, a, &atrBefore, &bad);
   if (!atr) {
     // a run after a back-link is still the object's: search the whole ring
-    UL p = o, c = tp[o];
-    for (LoopGuard g; c != o && !g.Looped(c);) {
-      if (!LinkOk(c)) return;
+    UL p = o;
+    for (UL c : RingCells(o)) {
       if (te[c] == TeAtr && tc[c] == a) {
         atr = c;
         atrBefore = p;
         break;
       }
       p = c;
-      c = tp[c];
     }
     if (!atr) return;
   }
   UL vals = 0, del = 0, delBefore = 0;
-  UL p = atr, c = tp[atr];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == o || !LinkOk(c) || !IsRun(c)) break;
+  UL p = atr;
+  for (UL c : RingCells(o, tp[atr])) {
+    if (!IsRun(c)) break;
     if (IsVal(c)) {
       vals++;
       if (!del && tc[c] == v) {
@@ -786,7 +756,6 @@ void tkw0() {
       }
     }
     p = c;
-    c = tp[c];
   }
   if (!del) return;
   tb = delBefore;
@@ -808,17 +777,16 @@ void DelObjAtr() {
   if (!IsNumericAttr(ta)) return;
   UL o = to;
   if (!IsRingHead(o)) return;
-  UL p = o, c = tp[o], atr = 0;
-  for (LoopGuard g; c != o && !g.Looped(c);) {
-    if (!LinkOk(c)) return;
+  UL p = o, atr = 0;
+  for (UL c : RingCells(o)) {
     if (te[c] == TeAtr && tc[c] == ta) {
       atr = c;
       break;
     }
     p = c;
-    c = tp[c];
   }
   if (!atr) return;
+
   for (;;) {  // every turn releases a cell or ends
     UL x = tp[atr];
     if (x == o || !LinkOk(x) || !IsRun(x)) break;

@@ -14,14 +14,13 @@ double osag[10];
 UL ArgVarCodes[10] = {58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 UL GAFTempAnsRingCFlag = 0;
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
 static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
 static inline bool IsPoolVar(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
 
 int IsTempNumRing(UL code) {
-  if (BadLink(code) || te[code] != TeNum) return 0;
+  if (!LinkOk(code) || te[code] != TeNum) return 0;
   UL x = tp[code];
-  return !BadLink(x) && x != code && te[x] == TeNum && tp[x] == code;
+  return LinkOk(x) && x != code && te[x] == TeNum && tp[x] == code;
 }
 
 static double TempNumValue(UL code) { return NumberToDouble(tc[code], tc[tp[code]]); }
@@ -29,15 +28,17 @@ static double TempNumValue(UL code) { return NumberToDouble(tc[code], tc[tp[code
 // The value an element gives as an argument: its result, which is consumed,
 // or its own code.
 static UL ElemValue(UL e) {
-  if (BadLink(e)) return 0;
-  UL p = e, c = tp[e];
-  for (LoopGuard g; !BadLink(c) && c != e && IsAttach(c) && !g.Looped(c); p = c, c = tp[c]) {
+  if (!LinkOk(e)) return 0;
+  UL p = e;
+  for (UL c : RingCells(e)) {
+    if (!IsAttach(c)) break;
     if ((te[c] >> 12) == MkResult && (te[c] & 0xFFF) == TeMark) {
       UL v = tc[c];
       tb = p;
       ter();
       return v;
     }
+    p = c;
   }
   return tc[e];
 }
@@ -55,7 +56,7 @@ static UL AppendArg(UL tail, UL v) {
 // (tverb) or an L verb (lverb) or neither.
 static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
   UL ring = t1stdul();
-  if (ring == 0 || BadLink(cell)) return ring;
+  if (ring == 0 || !LinkOk(cell)) return ring;
   if (tverb) {
     UL m = FindKindCell(cell, MkArg);
     if (m) AppendArg(ring, ElemValue(tc[m]));
@@ -65,10 +66,10 @@ static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
   UL m2 = FindKindCell(cell, MkGroup);
   if (m2 == 0) return ring;
   UL open = tc[m2];
-  if (BadLink(open)) return ring;
+  if (!LinkOk(open)) return ring;
   UL tail = ring;
-  UL c = tp[open];
-  for (LoopGuard g; !BadLink(c) && c != open && IsAttach(c) && !g.Looped(c); c = tp[c]) {
+  for (UL c : RingCells(open)) {
+    if (!IsAttach(c)) break;
     if ((te[c] >> 12) != MkArg || (te[c] & 0xFFF) != TeMark) continue;
     UL v = ElemValue(tc[c]);
     // the same pool variable twice: one result handed out while still in use
@@ -81,13 +82,13 @@ static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
     if (n == 0) break;
     tail = n;
     UL nx = tp[c];
-    if (BadLink(nx) || (te[nx] & 0xFFF) != TeMark) break;
+    if (!LinkOk(nx) || (te[nx] & 0xFFF) != TeMark) break;
   }
   return ring;
 }
 
 UL MakeArgAry(UL cell) {
-  UL w = BadLink(cell) ? 0 : tc[cell];
+  UL w = LinkOk(cell) ? tc[cell] : 0;
   return MakeArgAryAs(cell, IsTVerb(w) != 0, IsLVerb(w) != 0);
 }
 
@@ -102,7 +103,7 @@ static bool FetchMetTempRing = true;
 // The fetch shared by GAFTAR (byCode 0) and GAFTempAnsRing2 (byCode 1).
 static UL Fetch(UL ring, bool byCode) {
   FetchMetTempRing = false;
-  if (BadLink(ring) || BadLink(tp[ring])) {
+  if (!LinkOk(ring) || !LinkOk(tp[ring])) {
     ErMsg("Er.GAFTAR0 ");
     TraceLabelNumber("ErGAFTAR0 ", 0);
     ArgSlots[0] = 0;  // no stale arguments of an earlier statement
@@ -146,7 +147,7 @@ static UL Fetch(UL ring, bool byCode) {
     }
     ArgSlots[k] = slot;
     UL nx = tp[c];
-    if (BadLink(nx)) {
+    if (!LinkOk(nx)) {
       if (byCode) {
         ArgSlots[k + 1] = 0;
         return k + 1;
@@ -165,14 +166,13 @@ UL GAFTAR(UL ring) { return Fetch(ring, false); }
 UL GAFTempAnsRing2(UL ring) { return Fetch(ring, true); }
 
 void FreeArgNumRings(UL ring) {
-  if (BadLink(ring)) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+  if (!LinkOk(ring)) return;
+  for (UL c : RingCells(ring))
     if (IsTempNumRing(tc[c])) oDelRing(tc[c]);
 }
 
 static void DelArgRing(UL ring) {
-  if (!BadLink(ring) && te[ring] != TeFree) oDelRing(ring);
+  if (CellLive(ring)) oDelRing(ring);
 }
 
 void FetchArgs(UL ring) {
@@ -188,10 +188,10 @@ void FetchArgCodes(UL ring) {
 }
 
 UL GAFTempAnsRingD(UL ring) {
-  if (BadLink(ring)) return 0;
+  if (!LinkOk(ring)) return 0;
   UL k = 0;
-  UL c = tp[ring];
-  for (LoopGuard g; k < 10 && c != ring && !BadLink(c) && !g.Looped(c); c = tp[c], k++) {
+  for (UL c : RingCells(ring)) {
+    if (k == 10) break;
     UL code = tc[c];
     if (code >= DDTC) {
       ErMsg("Er.GAFTempAnsRingD ");
@@ -214,8 +214,10 @@ UL GAFTempAnsRingD(UL ring) {
       oPutVar(ArgVarCodes[k], NumMant, NumExp);
       osag[k] = (double)code;
     }
+    k++;
   }
   return k;
+
 }
 
 double GAFTempAnsRingC(UL code) {

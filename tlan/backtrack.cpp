@@ -28,23 +28,21 @@ UL ChosenValue = 0, ChosenCount = 0, ChosenCell = 0, ChosenFourth = 0;
 UL TryRetryFlag = 0, TryLineReg = 0, TryReuseFlag = 0;
 UL TryStmtReg = 0, TrySearchMode = 0, TryScoreReg = 0, TryStepLimit = 10000;
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
 static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
 
 // ---------------------------------------------------------------------------
 // Linking at preparation.
 
 void InsMarker(UL cell, int kind, UL value) {
-  if (BadLink(cell) || te[cell] == TeFree) return;
+  if (!CellLive(cell)) return;
   tb = cell;
   tbc = value;
   InsKindCell(kind);
 }
 
 UL FindTryOfLabel(UL tryCode, UL label, UL ring) {
-  if (BadLink(ring)) return 0;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && te[c] != TeFree && !g.Looped(c); c = tp[c]) {
+  if (!LinkOk(ring)) return 0;
+  for (UL c : LiveRingCells(ring)) {
     if (te[c] != TeVal || tc[c] != tryCode) continue;
     UL nv = NextVal(c, ring);
     if (nv && tc[nv] == label) return c;
@@ -53,9 +51,8 @@ UL FindTryOfLabel(UL tryCode, UL label, UL ring) {
 }
 
 void LinkRetryEval(UL ring) {
-  if (BadLink(ring)) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+  if (!LinkOk(ring)) return;
+  for (UL c : RingCells(ring)) {
     if (te[c] != TeVal || (tc[c] != CdRetry && tc[c] != CdEval)) continue;
     UL nv = NextVal(c, ring);
     if (nv == 0) {
@@ -71,13 +68,13 @@ void LinkRetryEval(UL ring) {
 // walk steps over the markers it inserts.
 template <typename Test>
 static void MarkCells(UL ring, int kind, Test test) {
-  if (BadLink(ring)) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+  if (!LinkOk(ring)) return;
+  for (RingWalk w(ring); w.On(); w.Step()) {
+    UL c = w.c;
     if (te[c] != TeVal || !test(tc[c])) continue;
     UL was = tp[c];
     InsMarker(c, kind, 0);
-    if (tp[c] != was) c = tp[c];
+    if (tp[c] != was) w.To(tp[c]);
   }
 }
 
@@ -179,10 +176,10 @@ void ShowStkRec(UL stack) {
 
 // The ten slot cells of a record, 0s when it is no record.
 static bool RecordCells(UL rec, UL cells[10]) {
-  if (BadLink(rec) || te[rec] != TeHead) return false;
+  if (!LinkOk(rec) || te[rec] != TeHead) return false;
   UL c = tp[rec];
   for (int i = 0; i < 10; i++) {
-    if (BadLink(c) || c == rec || te[c] != TeList) return false;
+    if (!LinkOk(c) || c == rec || te[c] != TeList) return false;
     cells[i] = c;
     c = tp[c];
   }
@@ -225,8 +222,7 @@ void LoadTryRecord(UL rec) {
 // its program ends.
 static bool IsRegisteredRing(UL ring) {
   UL h = CdAnsRegistry;
-  UL c = tp[h];
-  for (LoopGuard g; c != h && !BadLink(c) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(h))
     if (te[c] == TeVal && tc[c] == ring) return true;
   return false;
 }
@@ -253,7 +249,7 @@ void StoreTryRecord(UL rec) {
 }
 
 void FreeTryRecord(UL rec) {
-  if (!BadLink(rec) && te[rec] == TeHead) oValiDelRing(rec);
+  if (LinkOk(rec) && te[rec] == TeHead) oValiDelRing(rec);
 }
 
 // ---------------------------------------------------------------------------
@@ -269,12 +265,11 @@ bool AltCells(UL codes, UL counts, UL cells, std::vector<UL> c[3]) {
   UL r[3] = {codes, counts, cells};
   for (int i = 0; i < 3; i++) {
     c[i].clear();
-    if (BadLink(r[i])) return false;
-    UL x = tp[r[i]];
-    for (LoopGuard g; x != r[i]; x = tp[x]) {
-      if (BadLink(x) || g.Looped(x)) return false;
-      c[i].push_back(x);
-    }
+    if (!LinkOk(r[i])) return false;
+    RingWalk w(r[i]);
+    for (; w.On(); w.Step()) c[i].push_back(w.c);
+    if (!w.Closed()) return false;
+
   }
   return true;
 }
@@ -302,7 +297,7 @@ int SortAlternatives(UL codes, UL counts, UL cells) {
 
 UL NextAlternative(UL codes, UL counts, UL cells, UL value, UL flag) {
   if ((flag & 0xFFFF) == 1) return value;
-  if (BadLink(codes) || BadLink(counts) || BadLink(cells)) {
+  if (!LinkOk(codes) || !LinkOk(counts) || !LinkOk(cells)) {
     ChosenValue = ChosenCount = ChosenCell = 0;
     return 0;
   }
@@ -314,20 +309,20 @@ UL NextAlternative(UL codes, UL counts, UL cells, UL value, UL flag) {
     return ChosenValue;
   }
   for (UL step = 1; step < TryStepLimit; step++) {
-    if (a == codes || BadLink(a)) return 0;
+    if (a == codes || !LinkOk(a)) return 0;
     if (tc[a] == value) {
       a = tp[a];
-      b = BadLink(b) ? 0 : tp[b];
-      d = BadLink(d) ? 0 : tp[d];
-      if (a == codes || BadLink(a) || BadLink(b) || BadLink(d) || b == counts || d == cells) return 0;
+      b = LinkOk(b) ? tp[b] : 0;
+      d = LinkOk(d) ? tp[d] : 0;
+      if (a == codes || !LinkOk(a) || !LinkOk(b) || !LinkOk(d) || b == counts || d == cells) return 0;
       ChosenValue = tc[a];
       ChosenCount = tc[b];
       ChosenCell = tc[d];
       return ChosenValue;
     }
     a = tp[a];
-    b = BadLink(b) ? 0 : tp[b];
-    d = BadLink(d) ? 0 : tp[d];
+    b = LinkOk(b) ? tp[b] : 0;
+    d = LinkOk(d) ? tp[d] : 0;
     if (b == 0 || d == 0) return 0;
   }
   return 0;

@@ -10,9 +10,8 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
-static inline bool Dead(UL c) { return c == 0 || c >= DDTC || te[c] == TeFree; }
-static inline UL Nx(UL c) { return Dead(c) ? 0 : tp[c]; }
-static inline UL Val(UL c) { return Dead(c) ? 0 : tc[c]; }
+static inline UL Nx(UL c) { return CellLive(c) ? tp[c] : 0; }
+static inline UL Val(UL c) { return CellLive(c) ? tc[c] : 0; }
 
 static UL FirstValC(UL o, UL a) {
   UL c = (o && a) ? FirstValCellOf(o, a) : 0;
@@ -32,9 +31,8 @@ int IsCpNode(UL w) { return BasicIs(w, CdCpNode); }
 int IsCvaNode(UL w) { return BasicIs(w, CdCvaNode); }
 
 UL OpenParenOf(UL L, UL x) {
-  if (Dead(L) || x == 0) return 0;
-  UL c = tp[L];
-  for (LoopGuard g; c != L && !Dead(c) && !g.Looped(c); c = tp[c])
+  if (!CellLive(L) || x == 0) return 0;
+  for (UL c : LiveRingCells(L))
     if (tc[c] == CdOpen) {
       UL m = MatchParen(L, c);
       if (m && tp[m] == x) return c;
@@ -43,25 +41,26 @@ UL OpenParenOf(UL L, UL x) {
 }
 
 UL FindVerbClause(UL L, UL c, UL s) {
-  if (Dead(L) || Dead(c)) return 0;
-  UL p = tp[c];
-  for (LoopGuard g; p != s && p != L && !Dead(p) && !g.Looped(p); p = tp[p])
+  if (!CellLive(L) || !CellLive(c)) return 0;
+  for (UL p : LiveRingCells(L, tp[c])) {
+    if (p == s) break;
     if (IsCrVerb(tc[p])) {
       UL n = Nx(p);
       return Val(n) == CdClose ? OpenParenOf(L, n) : 0;
     }
+  }
   return 0;
 }
 
 UL CellBeforeClause(UL L, UL c) {
   UL n = Nx(c);
-  if (Dead(L) || Val(n) != CdClose) return 0;
+  if (!CellLive(L) || Val(n) != CdClose) return 0;
   UL o = OpenParenOf(L, n);
   return o ? LastCell(o) : 0;
 }
 
 UL NextElem(UL L, UL c) {
-  if (Dead(L) || Dead(c) || tc[c] == CdClose) return 0;
+  if (!CellLive(L) || !CellLive(c) || tc[c] == CdClose) return 0;
   UL e = c;
   if (tc[c] == CdOpen) {
     UL m = MatchParen(L, c);
@@ -74,7 +73,7 @@ UL NextElem(UL L, UL c) {
 }
 
 int IsVerbClause(UL L, UL c) {
-  if (Dead(L) || Val(c) != CdOpen) return 0;
+  if (!CellLive(L) || Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   return (m && tc[m] != 0 && IsCrVerb(tc[m])) ? 1 : 0;
 }
@@ -82,10 +81,12 @@ int IsVerbClause(UL L, UL c) {
 // The cell before the first ")" after c; 0 when the walk comes back to c or
 // ends without one.
 UL LastBeforeClose(UL c) {
-  if (Dead(c)) return 0;
-  UL p = c, n = tp[c];
-  for (LoopGuard g; n != c && !Dead(n) && !g.Looped(n); p = n, n = tp[n])
+  if (!CellLive(c)) return 0;
+  UL p = c;
+  for (UL n : LiveRingCells(c)) {
     if (tc[n] == CdClose) return p;
+    p = n;
+  }
   return 0;
 }
 
@@ -96,7 +97,7 @@ int CvaOrder(UL c1, UL c2) {
   UL cva = CdCvaNode;
   auto holds = [&](UL o, UL v) {
     UL cell = FirstValCellOf(o, cva);
-    for (LoopGuard g; cell && !Dead(cell) && !g.Looped(cell); cell = tp[cell]) {
+    for (LoopGuard g; cell && CellLive(cell) && !g.Looped(cell); cell = tp[cell]) {
       if (te[cell] != TeVal) break;
       if (tc[cell] == v) return true;
     }
@@ -109,21 +110,21 @@ int CvaOrder(UL c1, UL c2) {
 
 UL SubListEnd(UL L, UL c) {
   UL n = Nx(c);
-  return (!Dead(L) && Val(n) == CdOpen) ? MatchParen(L, n) : 0;
+  return (CellLive(L) && Val(n) == CdOpen) ? MatchParen(L, n) : 0;
 }
 
 UL OuterClauseOf(UL L, UL c) {
   UL n = Nx(c);
-  if (Dead(L) || Val(n) != CdClose) return 0;
+  if (!CellLive(L) || Val(n) != CdClose) return 0;
   UL n2 = Nx(Nx(n));
   return Val(n2) == CdClose ? OpenParenOf(L, n2) : 0;
 }
 
-UL ListEnd(UL L, UL c) { return (!Dead(L) && Val(c) == CdOpen) ? MatchParen(L, c) : 0; }
+UL ListEnd(UL L, UL c) { return (CellLive(L) && Val(c) == CdOpen) ? MatchParen(L, c) : 0; }
 
 UL ClauseOpenAfter(UL L, UL c) {
   UL n = Nx(c);
-  return (!Dead(L) && Val(n) == CdClose) ? OpenParenOf(L, n) : 0;
+  return (CellLive(L) && Val(n) == CdClose) ? OpenParenOf(L, n) : 0;
 }
 
 UL OpenParenAfter(UL, UL c) {
@@ -132,12 +133,12 @@ UL OpenParenAfter(UL, UL c) {
 }
 
 UL OpenParenBefore(UL, UL c) {
-  UL p = Dead(c) ? 0 : LastCell(c);
+  UL p = CellLive(c) ? LastCell(c) : 0;
   return Val(p) == CdOpen ? p : 0;
 }
 
 UL NthElem(UL L, UL c, UL n) {
-  if (Dead(L) || Val(c) != CdOpen || n == 0) return 0;
+  if (!CellLive(L) || Val(c) != CdOpen || n == 0) return 0;
   UL e = Nx(c);
   if (e == 0 || Val(e) == CdClose) return 0;
   for (UL k = 1; k < n; k++) {
@@ -149,7 +150,7 @@ UL NthElem(UL L, UL c, UL n) {
 
 UL ElemPos(UL L, UL c, UL x) {
   UL o = Nx(c);
-  if (Dead(L) || Val(o) != CdOpen) return 0;
+  if (!CellLive(L) || Val(o) != CdOpen) return 0;
   UL e = Nx(o);
   for (UL k = 1; e && k < DDTC && Val(e) != CdClose; k++, e = NextElem(L, e))
     if (e == x) return k;
@@ -178,13 +179,13 @@ static UL CaseWalk(UL w, UL name, UL k, int mode) {
   if (R == 0) return 0;
   UL cn = WordCode("cCaseName"), ex = WordCode("cExmpl");
   UL r = 0, n = 1;
-  UL c = tp[R];
-  for (LoopGuard g; c != R && !Dead(c) && !g.Looped(c); c = tp[c], n++) {
+  for (UL c : LiveRingCells(R)) {
     UL A = tc[c];
     UL nm = FirstValC(A, cn);
     if (mode == 0 && nm == name && name) { r = n; break; }
     if (mode == 1 && n == k) { r = nm; break; }
     if (mode == 2 && nm == name && name) { r = FirstValC(A, ex); break; }
+    n++;
   }
   tb = R;
   tdelarray();
@@ -205,7 +206,7 @@ UL CaseNameOfArg(UL w, UL k) {
 UL CaseExample(UL w, UL n) { return CaseWalk(w, n, 0, 2); }
 
 UL Append4ToRing(UL R, UL a, UL b, UL c, UL d) {
-  if (Dead(R)) return R;
+  if (!CellLive(R)) return R;
   AppendToRing(a, R);
   AppendToRing(b, R);
   AppendToRing(c, R);
@@ -219,7 +220,7 @@ UL ValAfter(UL c, int k) {
 }
 
 UL SetqValueEnd(UL L, UL c) {
-  if (Dead(L) || Val(c) != CdOpen) return 0;
+  if (!CellLive(L) || Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   if (m == 0 || tc[m] != WordCode("setq") || tc[m] == 0) return 0;
   UL e2 = NthElem(L, c, 2);
@@ -229,10 +230,9 @@ UL SetqValueEnd(UL L, UL c) {
 int IsCpNodeWord(UL w) { return IsCpNode(w); }
 
 UL FindSetqDef(UL L, UL v) {
-  if (Dead(L)) return 0;
+  if (!CellLive(L)) return 0;
   UL setq = WordCode("setq");
-  UL r = tp[L];
-  for (LoopGuard g; r != L && !Dead(r) && !g.Looped(r); r = tp[r]) {
+  for (UL r : LiveRingCells(L)) {
     UL a = Nx(r);
     if (tc[r] != CdOpen || Val(a) != CdOpen || Val(Nx(a)) != v) continue;
     UL m = MatchParen(L, a);
@@ -244,7 +244,7 @@ UL FindSetqDef(UL L, UL v) {
 
 UL InnerListStart(UL L, UL c) {
   UL n3 = Nx(Nx(Nx(c)));
-  if (Dead(L) || Val(n3) != CdClose) return 0;
+  if (!CellLive(L) || Val(n3) != CdClose) return 0;
   UL n5 = Nx(Nx(n3));
   if (Val(n5) != CdClose) return 0;
   UL o = OpenParenOf(L, n5);
@@ -252,7 +252,7 @@ UL InnerListStart(UL L, UL c) {
 }
 
 int IsFollowedBySetq(UL L, UL c) {
-  if (Dead(L) || Val(c) != CdOpen) return 0;
+  if (!CellLive(L) || Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   if (m == 0) return 0;
   UL after = Nx(tp[m]);
@@ -270,10 +270,11 @@ UL LastElemFrom(UL L, UL c) {
 }
 
 UL NextCellWithVal(UL L, UL c, UL v) {
-  if (Dead(c)) return 0;
-  UL p = tp[c];
-  for (LoopGuard g; p != L && p != c && !Dead(p) && !g.Looped(p); p = tp[p])
+  if (!CellLive(c)) return 0;
+  for (UL p : LiveRingCells(L, tp[c])) {
+    if (p == c) break;
     if (tc[p] == v) return p;
+  }
   return 0;
 }
 
@@ -296,14 +297,13 @@ UL CollectArgValueEnds(UL L, UL c, UL f, UL out) {
   UL e = s ? Nx(s) : 0;
   bool ok = s != 0;
   for (UL k = 0; ok && e != c && k < DDTC; k++) {
-    if (Dead(e)) { ok = false; break; }
+    if (!CellLive(e)) { ok = false; break; }
     if (f == 0 || e == f) AppendToRing(e, T);
     e = NextElem(L, e);
     if (e == 0) ok = false;
   }
   if (ok) {
-    UL t = tp[T];
-    for (LoopGuard g; t != T && !Dead(t) && !g.Looped(t); t = tp[t]) {
+    for (UL t : LiveRingCells(T)) {
       UL p = tc[t], q = Val(p), r = 0;
       if (q == CdOpen) r = p;
       else {
@@ -362,10 +362,14 @@ UL FuncItselfOwner(UL v) {
 UL FuncItselfOf(UL o) { return (o && o < DDTC) ? FirstValC(o, WordCode("cFuncItself")) : 0; }
 
 int DelFirstCells(UL R, UL k) {
-  if (Dead(R)) return 0;
-  UL n = 0, c = tp[R];
-  for (LoopGuard g; c != R && n < k && !Dead(c) && !g.Looped(c); c = tp[c]) n++;
+  if (!CellLive(R)) return 0;
+  UL n = 0;
+  for ([[maybe_unused]] UL c : LiveRingCells(R)) {
+    if (n >= k) break;
+    n++;
+  }
   if (n < k) return 0;
+
   for (UL i = 0; i < k; i++) {
     tb = R;
     ter();
@@ -376,14 +380,14 @@ int DelFirstCells(UL R, UL k) {
 UL CellAfter2(UL, UL c) { return Nx(Nx(c)); }
 
 UL FirstSubListEnd(UL L, UL c) {
-  UL o = Dead(L) ? 0 : OpenParenOf(L, Nx(c));
+  UL o = CellLive(L) ? OpenParenOf(L, Nx(c)) : 0;
   return o ? SubListEnd(L, o) : 0;
 }
 
 UL PrevCellIn(UL R, UL x) {
-  if (Dead(R)) return 0;
+  if (!CellLive(R)) return 0;
   UL c = R;
-  for (LoopGuard g; !Dead(c) && !g.Looped(c);) {
+  for (LoopGuard g; CellLive(c) && !g.Looped(c);) {
     if (tp[c] == x) return c;
     c = tp[c];
     if (c == R) return 0;

@@ -18,17 +18,15 @@
 
 UL HistoryHead = 0;
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
-
 inline constexpr int EntryCells = 29;
 
 // The end cell of the ring, 0 when the ring is not laid out.
 static UL EndCell(UL hist) {
-  if (BadLink(hist) || te[hist] != TeList) return 0;
+  if (!LinkOk(hist) || te[hist] != TeList) return 0;
   UL m = tp[hist];
-  if (BadLink(m) || m == hist || tc[m] != CdHistMark) return 0;
+  if (!LinkOk(m) || m == hist || tc[m] != CdHistMark) return 0;
   UL e = tp[m];
-  return (BadLink(e) || e == hist) ? 0 : e;
+  return (!LinkOk(e) || e == hist) ? 0 : e;
 }
 
 // A marked list: head, a list cell holding the mark, the end cell (its value
@@ -66,7 +64,7 @@ UL ResetStacks() {
 static bool EntryOf(UL s, UL hist, UL cell[EntryCells + 1]) {
   UL c = s;
   for (int i = 1; i <= EntryCells; i++) {
-    if (BadLink(c) || c == hist) return false;
+    if (!LinkOk(c) || c == hist) return false;
     cell[i] = c;
     c = tp[c];
   }
@@ -77,24 +75,24 @@ UL FindHistoryEntry(UL stack, UL hist) {
   UL end = EndCell(hist);
   if (end == 0 || stack == 0) return 0;
   UL open = tc[end];
-  UL s = tp[end];
-  for (LoopGuard g; s != open && !BadLink(s) && s != hist && !g.Looped(s);) {
+  for (RingWalk w(open, tp[end]); w.On() && w.c != hist;) {
+    UL s = w.c;
     UL link = tp[s];
-    if (BadLink(link)) return 0;
+    if (!LinkOk(link)) return 0;
     UL k = link;
-    for (int i = 0; i < 3 && !BadLink(k); i++) k = tp[k];
-    if (BadLink(k)) return 0;
+    for (int i = 0; i < 3 && LinkOk(k); i++) k = tp[k];
+    if (!LinkOk(k)) return 0;
     if (tc[k] == stack) return s;
-    s = tc[link];
+    w.To(tc[link]);
   }
   return 0;
 }
 
 UL NextHistoryEntry(UL link, UL hist) {
   UL end = EndCell(hist);
-  if (end == 0 || BadLink(link)) return 0;
+  if (end == 0 || !LinkOk(link)) return 0;
   UL next = tc[link];
-  if (next == tc[end] || BadLink(next)) return 0;
+  if (next == tc[end] || !LinkOk(next)) return 0;
   return tp[next];
 }
 
@@ -106,7 +104,7 @@ int AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL) {
     return 0;
   }
   UL open = tc[end];
-  if (BadLink(open)) return 0;
+  if (!LinkOk(open)) return 0;
   UL at = open;
   UL cell[EntryCells + 2];
   cell[1] = open;
@@ -135,7 +133,7 @@ int UnlinkHistoryEntry(UL stack, UL hist) {
   UL c = tp[s];
   int n = 1;
   for (; c != next && n <= EntryCells; n++) {
-    if (BadLink(c) || c == hist) return 0;
+    if (!LinkOk(c) || c == hist) return 0;
     c = tp[c];
   }
   if (c != next) return 0;
@@ -145,9 +143,9 @@ int UnlinkHistoryEntry(UL stack, UL hist) {
   }
   UL end = EndCell(hist);
   UL last = tp[end];
-  for (LoopGuard g; !BadLink(last) && !g.Looped(last);) {
+  for (LoopGuard g; LinkOk(last) && !g.Looped(last);) {
     UL link = tp[last];
-    if (link == hist || BadLink(link)) break;
+    if (link == hist || !LinkOk(link)) break;
     last = tc[link];
   }
   tc[end] = last;
@@ -215,15 +213,14 @@ void ClearHistoryOwner(UL verb) {
   UL end = EndCell(HistoryHead);
   if (end == 0) return;
   UL open = tc[end];
-  UL s = tp[end];
-  for (LoopGuard g; s != open && !BadLink(s) && !g.Looped(s);) {
+  for (RingWalk w(open, tp[end]); w.On();) {
     UL cell[EntryCells + 1];
-    if (!EntryOf(s, HistoryHead, cell)) return;
+    if (!EntryOf(w.c, HistoryHead, cell)) return;
     if (tc[cell[4]] == verb) {
       tc[cell[4]] = 0;
       return;
     }
-    s = tc[cell[2]];
+    w.To(tc[cell[2]]);
   }
 }
 
@@ -238,11 +235,11 @@ int HasHistoryOwner(UL stack) {
 UL NewCopyList() { return NewMarkedList(CdCopyListMark); }
 
 void AddCopyToList(UL list, UL value, UL second) {
-  if (BadLink(list) || te[list] != TeList || !iRoomFor(2)) return;
+  if (!LinkOk(list) || te[list] != TeList || !iRoomFor(2)) return;
   UL end = tp[tp[list]];
-  if (BadLink(end) || end == list) return;
+  if (!LinkOk(end) || end == list) return;
   UL last = tc[end];
-  if (BadLink(last)) return;
+  if (!LinkOk(last)) return;
   UL vals[2] = {value, second};
   for (UL v : vals) {
     tb = last;
@@ -260,15 +257,14 @@ int CloseStackHistory(UL stack, UL hist) {
   if (s == 0 || !EntryOf(s, hist, cell)) return 0;
   UL list = tc[cell[6]];
   if (!UnlinkHistoryEntry(stack, hist)) return 0;
-  if (!BadLink(list) && te[list] == TeList) {
+  if (LinkOk(list) && te[list] == TeList) {
     UL end = tp[tp[list]];
-    UL first = BadLink(end) ? 0 : tp[end];
-    UL c = BadLink(first) ? list : tp[first];
-    for (LoopGuard g; c != list && !BadLink(c) && !g.Looped(c);) {
-      UL second = tp[c];
-      if (tc[c]) FreeProgramCopy(tc[c]);
-      if (BadLink(second) || second == list) break;
-      c = tp[second];
+    UL first = LinkOk(end) ? tp[end] : 0;
+    for (RingWalk w(list, !LinkOk(first) ? list : tp[first]); w.On();) {
+      UL second = tp[w.c];
+      if (tc[w.c]) FreeProgramCopy(tc[w.c]);
+      if (!LinkOk(second) || second == list) break;
+      w.To(tp[second]);
     }
     oValiDelRing(list);
   }
@@ -280,11 +276,11 @@ int CloseStackHistory(UL stack, UL hist) {
 // local variables listed in its head statement whose tag did not run (a jump
 // to the ";" passes over them), and the copy ring itself.
 void FreeProgramCopy(UL copy) {
-  if (BadLink(copy) || te[copy] == TeFree) return;
+  if (!CellLive(copy)) return;
   bool inList = false, headDone = false;
-  UL c = tp[copy];
-  LoopGuard g;
-  for (; c != copy && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+  RingWalk walk(copy);
+  for (; walk.On(); walk.Step()) {
+    UL c = walk.c;
     if (te[c] == TeVal) {
       UL w = tc[c];
       if (!headDone) {
@@ -292,7 +288,7 @@ void FreeProgramCopy(UL copy) {
         else if (w == CdVarMark) inList = true;
         else if (inList && w == CdVarTag) {
           UL v = tp[c];
-          if (!BadLink(v) && te[v] == TeVal) {
+          if (LinkOk(v) && te[v] == TeVal) {
             UL var = tc[v];
             if (var != 0 && var < DDTC && var != ResultVariable && (IfVar(var) || te[var] == TeList))
               oValiDelRing(var);
@@ -310,7 +306,8 @@ void FreeProgramCopy(UL copy) {
     }
   }
   // the walk has seen the ring close: it goes in one splice
-  if (c == copy) oDelRing(copy);
+  if (walk.Closed()) oDelRing(copy);
+
   else oValiDelRing(copy);
 }
 

@@ -493,8 +493,7 @@ int PopFrame(UL stack) {
 
 // The verb of a stack: the object of the stack's value back-link.
 static UL VerbOfStack(UL stack) {
-  UL c = tp[stack];
-  for (LoopGuard g; c != stack && !BadLink(c) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(stack))
     if (te[c] == TeValLink) return tc[c];
   return 0;
 }
@@ -683,15 +682,14 @@ int RunBuiltinVerb(UL cell, UL copy) {
 static void CloseOrphanStacks() {
   for (int round = 0; round < 64; round++) {
     UL victim = 0;
-    UL c = BadLink(ProcStack) ? 0 : tp[ProcStack];
     UL d = BadLink(ProcDone) ? 0 : tp[ProcDone];
-    for (LoopGuard g; c && d && c != ProcStack && d != ProcDone && !BadLink(c) && !BadLink(d) &&
-                      !g.Looped(c);
-         c = tp[c], d = tp[d]) {
+    for (UL c : RingCells(ProcStack)) {
+      if (d == 0 || d == ProcDone || BadLink(d)) break;
       if (tc[d] == 1 && !IsActiveStack(tc[c])) {
         victim = tc[c];
         break;
       }
+      d = tp[d];
     }
     if (victim == 0) return;
     DropStack(victim);

@@ -14,8 +14,6 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
-
 // Inserts a list cell after `after`; the new cell, or 0 when the store refused.
 static UL InsList(UL after, UL value) {
   tb = after;
@@ -30,28 +28,23 @@ static UL InsList(UL after, UL value) {
 // elements before it are kept), or when the ring does not close.
 static bool Elements(UL ring, std::vector<UL>& out, bool freeIsBad = true) {
   out.clear();
-  if (BadLink(ring)) return false;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring;) {
-    if (BadLink(c) || g.Looped(c)) return false;
-    if (freeIsBad && te[c] == TeFree) return false;
-    out.push_back(tc[c]);
-    c = tp[c];
+  if (!LinkOk(ring)) return false;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) {
+    if (freeIsBad && te[w.c] == TeFree) return false;
+    out.push_back(tc[w.c]);
   }
-  return true;
+  return w.Closed();
 }
 
 // The cell whose link is the head (the head for an empty ring), 0 when a bad
 // link comes first.
 static UL TailOf(UL ring) {
-  if (BadLink(ring)) return 0;
-  UL c = ring;
-  for (LoopGuard g;;) {
-    UL nx = tp[c];
-    if (nx == ring) return c;
-    if (BadLink(nx) || g.Looped(nx)) return 0;
-    c = nx;
-  }
+  if (!LinkOk(ring)) return 0;
+  UL last = ring;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) last = w.c;
+  return w.Closed() ? last : 0;
 }
 
 // A new number variable holding x, 0 when the store is full.
@@ -67,7 +60,7 @@ static UL NumVarOf(double x) {
 // Copying and appending.
 
 void CpyAry(UL a, UL b) {
-  if (BadLink(b) || te[b] == TeFree) return;
+  if (!CellLive(b)) return;
   std::vector<UL> v;
   bool ok = Elements(a, v);
   ClearRing(b);
@@ -84,7 +77,7 @@ void CpyAry(UL a, UL b) {
 // mode 0 the element's number (0 for a code that is none), mode 1 the
 // element's code as a number.
 static void CopyAsNums(UL a, UL b, int mode, bool keep) {
-  if (BadLink(b) || te[b] == TeFree) return;
+  if (!CellLive(b)) return;
   std::vector<UL> v;
   bool ok = Elements(a, v);
   if (!keep) ClearRing(b);
@@ -131,7 +124,7 @@ void ApA(UL a, UL b) {
 }
 
 void CpyValsAfter(UL a, UL cell) {
-  if (BadLink(cell) || te[cell] == TeFree) return;
+  if (!CellLive(cell)) return;
   std::vector<UL> v;
   Elements(a, v, false);
   UL at = cell;
@@ -152,18 +145,15 @@ void AppendNumToRing(double x, UL ring) {
 void oANA(double x, UL ring) { AppendNumToRing(x, ring); }
 
 UL CpyRunUntil(UL end, UL start, UL value, UL out) {
-  if (BadLink(out) || te[out] == TeFree) return 0;
+  if (!CellLive(out)) return 0;
   ClearRing(out);
   if (start == 0 || start >= DDTC) return 0;
   UL tail = out;
-  UL c = tp[start];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == end || BadLink(c)) return 0;
+  for (UL c : RingCells(end, tp[start])) {
     UL n = InsList(tail, tc[c]);
     if (!n) return 0;
     tail = n;
     if (tc[c] == value) return c;
-    c = tp[c];
   }
   return 0;
 }
@@ -172,31 +162,28 @@ UL CpyRunUntil(UL end, UL start, UL value, UL out) {
 // Measuring and searching.
 
 UL RingLen(UL ring) {
-  if (BadLink(ring)) return 0;
-  UL n = 0, c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c]) n++;
+  if (!LinkOk(ring)) return 0;
+  UL n = 0;
+  for ([[maybe_unused]] UL c : RingCells(ring)) n++;
   return n;
 }
 
 UL IsClosedRing(UL ring) {
-  if (BadLink(ring)) return 0;
-  UL n = 0, c = tp[ring];
-  for (LoopGuard g; c != ring; c = tp[c]) {
-    if (c == 0 || g.Looped(c)) return 0;
-    if (c >= DDTC) {
-      PrnMsgLevel(0, "BadRing");
-      PrnCodeLevel(0, ring);
-      return 0;
-    }
-    n++;
+  if (!LinkOk(ring)) return 0;
+  UL n = 0;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) n++;
+  if (w.Closed()) return n + 1;
+  if (w.c >= DDTC) {
+    PrnMsgLevel(0, "BadRing");
+    PrnCodeLevel(0, ring);
   }
-  return n + 1;
+  return 0;
 }
 
 UL FindValCell(UL value, UL ring) {
-  if (BadLink(ring)) return 0;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+  if (!LinkOk(ring)) return 0;
+  for (UL c : RingCells(ring))
     if (tc[c] == value) return c;
   return 0;
 }
@@ -204,46 +191,46 @@ UL FindValCell(UL value, UL ring) {
 int IsInAry(UL value, UL ring) { return FindValCell(value, ring) != 0; }
 
 int RingHasAtr(UL ring, UL value) {
-  if (BadLink(ring)) return 0;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); c = tp[c])
+  if (!LinkOk(ring)) return 0;
+  for (UL c : RingCells(ring))
     if (te[c] == TeAtr && tc[c] == value) return 1;
   return 0;
 }
 
 UL PrevOfVal(UL ring, UL value) {
-  if (BadLink(ring)) return 0;
-  UL p = ring, c = tp[ring];
-  for (LoopGuard g; c != ring && !BadLink(c) && !g.Looped(c); p = c, c = tp[c])
+  if (!LinkOk(ring)) return 0;
+  UL p = ring;
+  for (UL c : RingCells(ring)) {
     if (tc[c] == value) return p;
+    p = c;
+  }
   return 0;
 }
 
 UL LastButOneCell(UL ring) {
-  if (BadLink(ring) || tp[ring] == ring) return 0;
-  UL p = ring, c = tp[ring];
-  for (LoopGuard g;;) {
-    if (BadLink(c) || g.Looped(c)) return 0;
-    UL nx = tp[c];
-    if (nx == ring) return p;
-    p = c;
-    c = nx;
+  if (!LinkOk(ring) || tp[ring] == ring) return 0;
+  UL p = ring, last = ring;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) {
+    p = last;
+    last = w.c;
   }
+  return w.Closed() ? p : 0;
 }
 
 UL NthVal(UL ring, UL k) {
-  if (k == 0 || k > 10000 || BadLink(ring)) return 0;
+  if (k == 0 || k > 10000 || !LinkOk(ring)) return 0;
   UL c = tp[ring];
-  for (UL i = 1; c != ring && !BadLink(c); i++, c = tp[c])
+  for (UL i = 1; c != ring && LinkOk(c); i++, c = tp[c])
     if (i == k) return tc[c];
   return 0;
 }
 
 int NthNum(UL ring, UL k) {
   NumMant = NumExp = 0;
-  if (k == 0 || k > 10000 || BadLink(ring)) return 0;
+  if (k == 0 || k > 10000 || !LinkOk(ring)) return 0;
   UL c = tp[ring];
-  for (UL i = 1; c != ring && !BadLink(c); i++, c = tp[c])
+  for (UL i = 1; c != ring && LinkOk(c); i++, c = tp[c])
     if (i == k) return tc[c] < DDTC && CheckVarCode(tc[c]);
   return 0;
 }
@@ -276,7 +263,7 @@ int IsSubAry(UL a, UL b) {
 // The elements of a that do (keep 1) or do not (keep 0) occur in b, inserted
 // at the front of c in a's order.
 static void Select(UL a, UL b, UL c, bool keep) {
-  if (BadLink(c) || te[c] == TeFree) return;
+  if (!CellLive(c)) return;
   std::vector<UL> x, y;
   Elements(a, x, false);
   Elements(b, y, false);
@@ -305,17 +292,15 @@ void OrAry(UL a, UL b, UL c) {
 }
 
 void DelValInAry(UL value, UL ring) {
-  if (BadLink(ring) || te[ring] == TeFree) return;
+  if (!CellLive(ring)) return;
   UL p = ring;
-  for (LoopGuard g;;) {
-    UL c = tp[p];
-    if (c == ring || BadLink(c) || g.Looped(c)) return;
-    if (tc[c] == value) {
+  for (RingWalk w(ring); w.On(); w.To(tp[p])) {
+    if (tc[w.c] == value) {
       tb = p;
       ter();
-      if (tp[p] == c) return;  // refused
+      if (tp[p] == w.c) return;  // refused
     } else {
-      p = c;
+      p = w.c;
     }
   }
 }
@@ -337,12 +322,12 @@ void InvtAry(UL ring) {
 }
 
 UL SpliceRunVb(UL a, UL b, UL c) {
-  if (BadLink(a) || BadLink(b) || BadLink(c)) return 0;
+  if (!LinkOk(a) || !LinkOk(b) || !LinkOk(c)) return 0;
   UL pa = tp[a], pb = tp[b], pc = tp[c];
   // the run pa..b changes rings; a back-link in it (or a run that cannot be
   // followed to b) has the back-link index rebuilt
   UL x = pa;
-  for (UL n = 0; x != b && n < 100000 && !BadLink(x); n++) {
+  for (UL n = 0; x != b && n < 100000 && LinkOk(x); n++) {
     AtrLinkTouched(x);
     x = tp[x];
   }
@@ -355,13 +340,13 @@ UL SpliceRunVb(UL a, UL b, UL c) {
 }
 
 int MoveRingInto(UL ring, UL cell) {
-  if (cell == 0 || BadLink(ring)) return 0;
+  if (cell == 0 || !LinkOk(ring)) return 0;
   if (cell >= DDTC) return 0;
   if (tp[ring] == ring) return 1;
   UL last = TailOf(ring);
   if (last == 0) return 0;
   UL first = tp[ring];
-  for (UL x = first; x != ring && !BadLink(x); x = tp[x]) {
+  for (UL x = first; x != ring && LinkOk(x); x = tp[x]) {
     AtrLinkTouched(x);
     if (x == last) break;
   }
@@ -375,33 +360,29 @@ int MoveRingInto(UL ring, UL cell) {
 // Brackets in program rings.
 
 UL MatchParen(UL end, UL cell) {
-  if (BadLink(cell)) return 0;
+  if (!LinkOk(cell)) return 0;
   int depth = 10;
-  UL p = cell, c = tp[cell];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == end || c == 0 || c >= DDTC || te[c] == TeFree) return 0;
+  UL p = cell;
+  for (UL c : LiveRingCells(end, tp[cell])) {
     if (tc[c] == CdOpen) depth++;
     else if (tc[c] == CdClose && --depth == 9) return p;
     p = c;
-    c = tp[c];
   }
   return 0;
 }
 
 UL CellBeforeOpen(UL end, UL cell) {
-  if (BadLink(cell)) return 0;
-  UL p = cell, c = tp[cell];
-  for (LoopGuard g; !g.Looped(c);) {
-    if (c == end || c == 0 || c >= DDTC || te[c] == TeFree) return 0;
+  if (!LinkOk(cell)) return 0;
+  UL p = cell;
+  for (UL c : LiveRingCells(end, tp[cell])) {
     if (tc[c] == CdOpen) return p;
     p = c;
-    c = tp[c];
   }
   return 0;
 }
 
 UL ElemEnd(UL end, UL cell) {
-  if (BadLink(cell) || tc[cell] == CdClose) return 0;
+  if (!LinkOk(cell) || tc[cell] == CdClose) return 0;
   UL last = cell;
   if (tc[cell] == CdOpen) {
     UL in = MatchParen(end, cell);
@@ -409,7 +390,7 @@ UL ElemEnd(UL end, UL cell) {
     last = tp[in];  // the closing ")"
   }
   UL nx = tp[last];
-  if (BadLink(nx) || tc[nx] == CdClose) return 0;
+  if (!LinkOk(nx) || tc[nx] == CdClose) return 0;
   return last;
 }
 
@@ -484,27 +465,28 @@ void VarOperandsToCodes() {
 }
 
 UL AnsCellOf(UL code) {
-  if (BadLink(u1h) || BadLink(u2h)) return 0;
-  UL c = tp[u1h], d = tp[u2h];
-  for (LoopGuard g; c != u1h && d != u2h && !BadLink(c) && !BadLink(d) && !g.Looped(c);) {
+  if (!LinkOk(u1h) || !LinkOk(u2h)) return 0;
+  UL d = tp[u2h];
+  for (UL c : RingCells(u1h)) {
+    if (d == u2h || !LinkOk(d)) break;
     if (tc[c] == code) return tc[d];
-    c = tp[c];
     d = tp[d];
   }
   return 0;
+
 }
 
 void CpyAnsCodes(UL ring) { CpyAry(u1h, ring); }
 void CpyAnsCells(UL ring) { CpyAry(u2h, ring); }
 
 void SetAnsCodes(UL ring) {
-  if (BadLink(u1h)) return;
+  if (!LinkOk(u1h)) return;
   ClearRing(u1h);
   CpyAry(ring, u1h);
 }
 
 void SetAnsCells(UL ring) {
-  if (BadLink(u2h)) return;
+  if (!LinkOk(u2h)) return;
   ClearRing(u2h);
   CpyAry(ring, u2h);
 }
@@ -535,15 +517,15 @@ void RegAnsRings() {
 static void FreeRegistrations(UL only, bool all) {
   UL h = CdAnsRegistry;
   UL p = h;
-  for (LoopGuard g;;) {
-    UL c = tp[p];
-    if (c == h || BadLink(c) || g.Looped(c)) return;
+  for (RingWalk w(h); w.On(); w.To(tp[p])) {
+    UL c = w.c;
     if (te[c] != TeAtr) {
+
       p = c;
       continue;
     }
-    UL v1 = tp[c], v2 = BadLink(v1) ? 0 : tp[v1], v3 = BadLink(v2) ? 0 : tp[v2];
-    if (BadLink(v1) || BadLink(v2) || BadLink(v3) || te[v1] != TeVal || te[v2] != TeVal ||
+    UL v1 = tp[c], v2 = LinkOk(v1) ? tp[v1] : 0, v3 = LinkOk(v2) ? tp[v2] : 0;
+    if (!LinkOk(v1) || !LinkOk(v2) || !LinkOk(v3) || te[v1] != TeVal || te[v2] != TeVal ||
         te[v3] != TeVal) {
       p = c;
       continue;

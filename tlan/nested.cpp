@@ -16,14 +16,13 @@
 // a stale ovel (no run in progress) is neither waited on nor restored.
 static int CallerLive = 0;
 
-static inline bool LiveRing(UL c) { return LinkOk(c) && te[c] != TeFree; }
-
 // 1 when the verb's last "seq" value is ";".
 static bool ProgramWhole(UL verb) {
-  UL c = FirstValCellOf(verb, CdSeq);
   UL last = 0;
-  for (LoopGuard g; c != 0 && c != verb && LinkOk(c) && (te[c] & 0x80) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(verb, FirstValCellOf(verb, CdSeq))) {
+    if (!(te[c] & 0x80)) break;
     if (te[c] == TeVal) last = tc[c];
+  }
   return last == CdSemi;
 }
 
@@ -38,25 +37,24 @@ void PutTempProgram(UL verb, UL sentence) {
   put(CdOpen);
   if (IsNumericAttr(CdSeq)) ErMsg("Er.PutTempProgram.SeqIsNumeric");
   // a free sentence would lead the walk down the free list
-  if (!LiveRing(sentence)) {
+  if (!CellLive(sentence)) {
     VLinkSw = ALinkSw = 1;
     return;
   }
-  UL c = tp[sentence];
-  for (LoopGuard g; c != sentence; c = tp[c]) {
-    if (!LinkOk(c) || te[c] == TeFree || g.Looped(c)) {
-      VLinkSw = ALinkSw = 1;
-      return;
-    }
-    put(tc[c]);
+  LiveRingWalk w(sentence);
+  for (; w.On(); w.Step()) put(tc[w.c]);
+  if (!w.Closed()) {
+    VLinkSw = ALinkSw = 1;
+    return;
   }
   put(CdClose);
+
   put(CdSemi);
   VLinkSw = ALinkSw = 1;
 }
 
 UL MakeTempVerb(UL ring, UL sentence) {
-  if (!LiveRing(ring)) {
+  if (!CellLive(ring)) {
     ErMsgN("Er.MakeTempVerb=%ld", (long)ring, ring);
     return 0;
   }
@@ -70,7 +68,7 @@ UL MakeTempVerb(UL ring, UL sentence) {
 }
 
 UL RunVerbNested(UL verb) {
-  if (!LiveRing(verb)) {
+  if (!CellLive(verb)) {
     ErMsgN("Er.RunVerbNested=%ld", (long)verb, verb);
     return 0;
   }
@@ -142,7 +140,7 @@ UL RunVerbRing(UL verb) { return RunAsCallee(verb, nullptr); }
 
 UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
   UL r = (UL)RunTLanVerb(sentence);
-  if (LiveRing(sentence)) oDelRing(sentence);
+  if (CellLive(sentence)) oDelRing(sentence);
   NextStmtReg = LinkOk(stmt) ? NextVal(stmt, end) : 0;
   return r;
 }

@@ -233,9 +233,9 @@ int IsNearPoi(UL o, double x, double y, double z) {
 static void SelNearXYZ(UL objs, double x, double y, double z, UL out) {
   ClearRing(out);
   if (!LinkOk(objs) || te[objs] == TeFree) return;
-  UL c = tp[objs];
-  for (LoopGuard g; c != objs && LinkOk(c) && te[c] != TeFree && !g.Looped(c); c = tp[c])
+  for (UL c : LiveRingCells(objs))
     if (IsNearPoi(tc[c], x, y, z)) AppendToRing(tc[c], out);
+
 }
 
 void SelNearPoi(UL objs, UL p, UL out) {

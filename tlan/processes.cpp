@@ -16,8 +16,6 @@ UL TriedProcs = 0;
 
 static std::deque<UL> QueuedObjs;
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
-
 namespace {
 // One walk over the rows: the six cells of the current row.
 struct Rows {
@@ -29,20 +27,20 @@ struct Rows {
     UL heads[6] = {ProcStack, ProcWaitFor, ProcPriority, ProcResult, ProcHasRetVal, ProcDone};
     for (int i = 0; i < 6; i++) {
       col[i] = heads[i];
-      cell[i] = BadLink(heads[i]) ? 0 : tp[heads[i]];
+      cell[i] = LinkOk(heads[i]) ? tp[heads[i]] : 0;
     }
-    if (BadLink(ProcStack)) bad = true;
+    if (!LinkOk(ProcStack)) bad = true;
   }
   // true while cell holds a row; a bad link ends the walk with bad set
   bool More() {
     if (bad) return false;
     if (cell[0] == col[0]) return false;
-    if (BadLink(cell[0]) || guard.Looped(cell[0])) {
+    if (!LinkOk(cell[0]) || guard.Looped(cell[0])) {
       bad = true;
       return false;
     }
     for (int i = 1; i < 6; i++)
-      if (BadLink(cell[i]) || cell[i] == col[i]) {
+      if (!LinkOk(cell[i]) || cell[i] == col[i]) {
         bad = true;
         return false;
       }
@@ -78,18 +76,15 @@ UL GetColumn(UL stack, int col, UL dflt, bool* bad = nullptr) {
 }  // namespace
 
 UL LastCellOrHead(UL ring) {
-  if (BadLink(ring)) return 0;
-  UL c = ring;
-  for (LoopGuard g;;) {
-    UL nx = tp[c];
-    if (nx == ring) return c;
-    if (BadLink(nx) || g.Looped(nx)) return 0;
-    c = nx;
-  }
+  if (!LinkOk(ring)) return 0;
+  UL last = ring;
+  RingWalk w(ring);
+  for (; w.On(); w.Step()) last = w.c;
+  return w.Closed() ? last : 0;
 }
 
 void AddProcess(UL stack, UL waitFor, UL priority) {
-  if (BadLink(ProcStack) || IsInAry(stack, ProcStack)) return;
+  if (!LinkOk(ProcStack) || IsInAry(stack, ProcStack)) return;
   if (!iRoomFor(6)) {
     ReportNoRoom();
     return;
@@ -115,7 +110,7 @@ UL GetProcResult(UL stack) { return GetColumn(stack, kResult, 0); }
 UL GetProcDone(UL stack) { return GetColumn(stack, kDone, 0); }
 
 UL QHRV(UL stack) {
-  if (BadLink(ProcStack) || tp[ProcStack] == ProcStack) {
+  if (!LinkOk(ProcStack) || tp[ProcStack] == ProcStack) {
     ErMsg("ErQHRV ");
     return 0;
   }
@@ -169,7 +164,7 @@ UL ReleaseWaiters(UL stack) {
 void RemoveProcess(UL stack) {
   UL heads[6] = {ProcStack, ProcWaitFor, ProcPriority, ProcResult, ProcHasRetVal, ProcDone};
   for (UL h : heads)
-    if (BadLink(h)) return;
+    if (!LinkOk(h)) return;
   UL prev[6];
   for (int i = 0; i < 6; i++) prev[i] = heads[i];
   for (Rows r; r.More(); r.Next()) {
@@ -182,9 +177,9 @@ void RemoveProcess(UL stack) {
     }
     for (int i = 0; i < 6; i++) prev[i] = r.cell[i];
   }
-  UL c = tp[ProcWaitFor];
-  for (LoopGuard g; c != ProcWaitFor && !BadLink(c) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(ProcWaitFor))
     if (tc[c] == stack) tc[c] = 0;
+
 }
 
 UL CountProcesses() {

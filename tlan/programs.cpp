@@ -18,8 +18,6 @@
 
 static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
 static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
-
 // Inserts a cell of the type after `after`; the new cell or 0.
 static UL InsCell(UL after, US type, UL value) {
   tb = after;
@@ -33,9 +31,8 @@ static UL InsCell(UL after, US type, UL value) {
 // The attribute cell of a in o's ring (only the attribute runs are searched),
 // 0 when there is none.
 static UL AtrCellOf(UL o, UL a) {
-  if (BadLink(o) || te[o] == TeFree) return 0;
-  UL c = tp[o];
-  for (LoopGuard g; c != o && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+  if (!CellLive(o)) return 0;
+  for (UL c : RingCells(o)) {
     if (te[c] == TeAtr && tc[c] == a) return c;
     if (te[c] == TeValLink || te[c] == TeAtrLink) return 0;
   }
@@ -47,9 +44,10 @@ static UL AtrCellOf(UL o, UL a) {
 UL FirstValCellOf(UL o, UL a) {
   UL atr = AtrCellOf(o, a);
   if (atr == 0) return 0;
-  UL c = tp[atr];
-  for (LoopGuard g; c != o && !BadLink(c) && IsRun(c) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(o, tp[atr])) {
+    if (!IsRun(c)) break;
     if (IsVal(c) && !IsQuotedVal(c)) return c;
+  }
   return 0;
 }
 
@@ -72,11 +70,10 @@ int HasProgram(UL verb) { return FirstValCellOf(verb, CdSeq) != 0; }
 // Only the first attribute cell of each attribute counts, as for a query.
 VerbScan ScanVerb(UL verb, UL trAtr) {
   VerbScan r;
-  if (BadLink(verb) || te[verb] == TeFree) return r;
+  if (!CellLive(verb)) return r;
   bool seqSeen = false, prepSeen = false, trSeen = trAtr == 0;
   UL want = 0;  // 1 seq, 2 the translated mark: the run whose first value is wanted
-  UL c = tp[verb];
-  for (LoopGuard g; c != verb && !BadLink(c) && !g.Looped(c); c = tp[c]) {
+  for (UL c : RingCells(verb)) {
     US t = te[c];
     if (IsRun(c)) {
       // most cells: the value and marker cells of the runs
@@ -97,7 +94,7 @@ VerbScan ScanVerb(UL verb, UL trAtr) {
         want = 1;
       } else if (a == oPVseqRel && !prepSeen) {
         prepSeen = true;
-        if (!BadLink(tp[c]) && IsRun(tp[c])) r.prepAtr = c;
+        if (LinkOk(tp[c]) && IsRun(tp[c])) r.prepAtr = c;
       } else if (a == trAtr && !trSeen) {
         trSeen = true;
         want = 2;
@@ -112,13 +109,13 @@ VerbScan ScanVerb(UL verb, UL trAtr) {
 
 int HasPreparedProgram(UL verb) {
   UL atr = AtrCellOf(verb, oPVseqRel);
-  return atr != 0 && !BadLink(tp[atr]) && IsRun(tp[atr]);
+  return atr != 0 && LinkOk(tp[atr]) && IsRun(tp[atr]);
 }
 
 int HasGroupLink(UL cell) { return FindKindCell(cell, MkGroup) != 0; }
 
 int IsRelocLink(UL cell) {
-  if (BadLink(cell) || (te[cell] & 0xFFF) != TeMark) return 0;
+  if (!LinkOk(cell) || (te[cell] & 0xFFF) != TeMark) return 0;
   int k = te[cell] >> 12;
   return k == MkJump || k == MkGroup || k == MkArg || k == MkTryLink;
 }
@@ -128,7 +125,7 @@ int IsRelocLink(UL cell) {
 
 UL CellBeforeIn(UL start, UL stop, UL end) {
   UL c = start;
-  for (LoopGuard g; !BadLink(c) && !g.Looped(c);) {
+  for (LoopGuard g; LinkOk(c) && !g.Looped(c);) {
     UL nx = tp[c];
     if (nx == stop || nx == end) return c;
     if (nx == 0) return 0;
@@ -138,32 +135,25 @@ UL CellBeforeIn(UL start, UL stop, UL end) {
 }
 
 UL PrevCell(UL cell) {
-  if (BadLink(cell)) return 0;
-  UL c = cell;
-  for (LoopGuard g; !g.Looped(c);) {
-    UL nx = tp[c];
-    if (nx == 0) return 0;
-    if (nx >= DDTC) {
-      ErMsg("Warn.PreCellDanger");
-      return 0;
-    }
-    if (nx == cell) return c;
-    c = nx;
-  }
+  if (!LinkOk(cell)) return 0;
+  UL last = cell;
+  RingWalk w(cell);
+  for (; w.On(); w.Step()) last = w.c;
+  if (w.Closed()) return last;
+  if (w.c >= DDTC) ErMsg("Warn.PreCellDanger");
   return 0;
 }
 
 UL FirstValCell(UL head) {
-  if (BadLink(head)) return 0;
-  UL c = tp[head];
-  for (LoopGuard g; c != head && !BadLink(c) && !g.Looped(c); c = tp[c])
+  if (!LinkOk(head)) return 0;
+  for (UL c : RingCells(head))
     if (IsVal(c)) return c;
   return 0;
 }
 
 void PrnProgBegin(UL cell) {
   UL c = cell;
-  for (int i = 0; i < 5 && !BadLink(c); i++) {
+  for (int i = 0; i < 5 && LinkOk(c); i++) {
     PrnWordByCode(tc[c]);
     PrnMsg(" ");
     c = NextVal(c, 0);
@@ -174,7 +164,7 @@ void PrnProgBegin(UL cell) {
 // Markers.
 
 void SetLinkCell(UL cell, int kind) {
-  if (BadLink(cell) || te[cell] == TeFree) return;
+  if (!CellLive(cell)) return;
   UL v = tbc;
   UL m = FindKindCell(cell, kind);
   if (m) {
@@ -188,14 +178,14 @@ void SetLinkCell(UL cell, int kind) {
 
 void PutVerbResult(UL cell, UL result, UL, UL end) {
   // a cell the statement itself released (the 30 tag) takes no result
-  if (BadLink(cell) || te[cell] == TeFree) return;
+  if (!CellLive(cell)) return;
   UL target = cell;
   UL nv = NextVal(cell, end);
   if (nv && tc[nv] == CdClose) {
     UL k2 = FindKindCell(cell, MkGroup);
     if (k2 == 0) return;
     target = tc[k2];
-    if (BadLink(target) || te[target] == TeFree) return;
+    if (!CellLive(target)) return;
   }
   UL m = FindKindCell(target, MkResult);
   if (m) {
@@ -416,8 +406,9 @@ static int Prepare(UL verb) {
   MarkTrys(P);
   UL first = tp[P];
   UL last = P;
-  for (LoopGuard g; tp[last] != P && !g.Looped(last);) last = tp[last];
-  if (tp[last] != P) return 0;
+  RingWalk w(P);
+  for (; w.On(); w.Step()) last = w.c;
+  if (!w.Closed()) return 0;
   UL anchor = IsKindCell(tp[verb]) ? tp[verb] : verb;
   tp[last] = tp[anchor];
   tp[anchor] = first;
@@ -464,7 +455,7 @@ bool iLinkFromShape(const RunShape& sh) {
 }  // namespace
 
 UL CopyVerbProgram(UL verb) {
-  if (BadLink(verb) || te[verb] != TeHead) return 0;
+  if (!LinkOk(verb) || te[verb] != TeHead) return 0;
   if (!HasPreparedProgram(verb) && !Prepare(verb)) return 0;
   UL atr = AtrCellOf(verb, oPVseqRel);
   if (atr == 0) {
@@ -481,9 +472,10 @@ UL CopyVerbProgram(UL verb) {
   UL head = tail;
   gSrc.clear();
   gDst.clear();
-  UL c = tp[atr];
-  for (LoopGuard g; !BadLink(c) && c != verb && IsRun(c) && !g.Looped(c); c = tp[c]) {
+  for (UL c : RingCells(verb, tp[atr])) {
+    if (!IsRun(c)) break;
     UL d = InsCell(tail, te[c], tc[c]);
+
     if (d == 0) {
       oDelRing(copy);
       return 0;

@@ -11,8 +11,8 @@
 
 // Removes the attribute run oPVseqRel (the prepared program) from the verb.
 static void DropPreparedProgram(UL verb) {
-  UL p = verb, c = tp[verb];
-  for (LoopGuard g; c != verb && LinkOk(c) && !g.Looped(c); p = c, c = tp[c]) {
+  UL p = verb;
+  for (UL c : RingCells(verb)) {
     if (te[c] == TeAtr && tc[c] == oPVseqRel) {
       // every cell of the run, then the attribute cell itself
       for (UL n = 0; n < DDTC; n++) {
@@ -25,8 +25,10 @@ static void DropPreparedProgram(UL verb) {
       ter();
       return;
     }
+    p = c;
   }
 }
+
 
 void RegProgByAry(UL verb, UL ring) {
   if (!LinkOk(verb) || te[verb] == TeFree || !LinkOk(ring) || te[ring] == TeFree) return;

@@ -99,14 +99,14 @@ void sDSR() {
   // A register that runs into a loop is refused before anything is deleted,
   // so no ring is deleted twice and the walk is bounded.
   {
-    LoopGuard g;
-    for (UL x = c; x != RingScratch && x != 0 && x < DDTC && te[x] != TeFree; x = tp[x]) {
-      if (g.Looped(x)) {
-        PrnMsg("sErDSR");
-        return;
-      }
+    LiveRingWalk w(RingScratch, c);
+    while (w.On()) w.Step();
+    if (w.Looped()) {
+      PrnMsg("sErDSR");
+      return;
     }
   }
+
   while (c != RingScratch) {
     if (c == 0 || c >= DDTC || te[c] == TeFree) {
       PrnMsg("sErDSR");

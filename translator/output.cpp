@@ -95,8 +95,8 @@ double sfNewTextLine() {
 template <class F>
 static void EachVal(UL ring, F f) {
   if (ring == 0 || ring >= DDTC) return;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && LinkOk(c) && te[c] != TeFree && !g.Looped(c); c = tp[c]) f(tc[c]);
+  for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
+
 }
 
 double sfPrtRingWords(double x) {

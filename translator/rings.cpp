@@ -10,7 +10,6 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
-static inline bool Bad(UL c) { return c == 0 || c >= DDTC; }
 static inline double D(UL c) { return (double)c; }
 static inline double Truth(bool t) {
   oifret = t ? 1 : 0;
@@ -36,13 +35,10 @@ double sfCellVal2(double x) { return sfCellVal(x); }
 double sfLastCell(double x) {
   UL h = RtCell(x, "LastCell");
   if (h == 0) return 0.0;
-  UL c = h;
-  for (LoopGuard g;;) {
-    UL nx = tp[c];
-    if (nx == h) return D(c);
-    if (Bad(nx) || te[nx] == TeFree || g.Looped(nx)) return 0.0;
-    c = nx;
-  }
+  UL last = h;
+  LiveRingWalk w(h, tp[h]);
+  for (; w.On(); w.Step()) last = w.c;
+  return w.Closed() ? D(last) : 0.0;
 }
 
 double sfLastButOne(double x) { return D(LastButOneCell(RtCell(x, "LastButOne"))); }
@@ -198,9 +194,7 @@ double sfMatchParen(double a, double b) {
 double sfScanSeq(double a, double b, double c) {
   UL end = RtCell(a, "ScanSeq"), cb = RtCell(b, "ScanSeq"), rc = RtCell(c, "ScanSeq");
   if (cb == 0) return 0.0;
-  UL x = tp[cb];
-  for (LoopGuard g; x != end; x = tp[x]) {
-    if (Bad(x) || te[x] == TeFree || g.Looped(x)) return 0.0;
+  for (UL x : LiveRingCells(end, tp[cb])) {
     if ((te[x] & 0xC0) == 0x80) return D(x);
     if (te[x] == TeAtr && rc) {
       if (tp[rc] == rc) AppendToRing(tc[x], rc);
@@ -259,7 +253,7 @@ double sfFreeIfEmpty(double x) {
 
 double sfDelNextCell(double x) {
   UL c = RtCell(x, "DelNextCell");
-  if (c && !Bad(tp[c]) && tp[c] != c) {
+  if (c && LinkOk(tp[c]) && tp[c] != c) {
     tb = c;
     ter();
   }
@@ -281,10 +275,12 @@ double sfDelCell(double a, double b) {
 // a bad link or a free cell, so a cell of another ring frees nothing.
 static void DelRun(UL a, UL b, bool through) {
   if (a == 0 || a == b) return;
-  UL c = tp[a];
-  for (LoopGuard g; c != b; c = tp[c])
-    if (Bad(c) || c == a || te[c] == TeFree || g.Looped(c)) return;
+  LiveRingWalk w(b, tp[a]);
+  while (w.On() && w.c != a) w.Step();
+  if (w.c != b) return;
+  UL c;
   for (;;) {
+
     c = tp[a];
     if (c == b && !through) return;
     tb = a;

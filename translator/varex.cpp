@@ -100,8 +100,9 @@ void PutVarex(UL code, double x) {
 }
 
 void PrintVarex() {
-  UL a = tp[RingVarexCode], b = tp[RingVarexStatic], m = tp[RingVarexMant], e = tp[RingVarexExp];
-  for (LoopGuard g; a != RingVarexCode && LinkOk(a) && LinkOk(b) && LinkOk(m) && LinkOk(e) && !g.Looped(a);) {
+  UL b = tp[RingVarexStatic], m = tp[RingVarexMant], e = tp[RingVarexExp];
+  for (UL a : RingCells(RingVarexCode)) {
+    if (!LinkOk(b) || !LinkOk(m) || !LinkOk(e)) break;
     snprintf(MsgBuf, sizeof MsgBuf, "|%ld", (long)tc[a]);
     PrnMsg(MsgBuf);
     const UL more[3] = {tc[b], tc[m], tc[e]};
@@ -109,7 +110,8 @@ void PrintVarex() {
       snprintf(MsgBuf, sizeof MsgBuf, ",%ld ", (long)v);
       PrnMsg(MsgBuf);
     }
-    a = tp[a], b = tp[b], m = tp[m], e = tp[e];
+    b = tp[b], m = tp[m], e = tp[e];
+
   }
 }
 
