@@ -252,22 +252,24 @@ static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
 // quoted, new-cell switch off), or 0; *last is the last run cell.
 static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
   UL found = 0;
-  UL p = atr, c = tp[atr];
+  UL p = atr;
   *bad = false;
-  for (LoopGuard g;;) {
-    if (c == o || !LinkOk(c) || !IsRun(c)) break;
-    if (g.Looped(c)) {
-      *bad = true;
-      return 0;
-    }
+  RingWalk w(o, tp[atr]);
+  for (; w.On() && IsRun(w.c); w.Step()) {
+    UL c = w.c;
     if (!found && !NewCellSw && te[c] == TeVal && tc[c] == v) {
       UL nx = tp[c];
       if (!(LinkOk(nx) && te[nx] == TeQuote)) found = c;
     }
     p = c;
-    c = tp[c];
+  }
+  // only a loop stops the walk on a run cell
+  if (w.Looped() && IsRun(w.c)) {
+    *bad = true;
+    return 0;
   }
   *last = p;
+
   return found;
 }
 

@@ -96,12 +96,13 @@ int CvaOrder(UL c1, UL c2) {
   UL x1 = tc[a], x2 = tc[b];
   UL cva = CdCvaNode;
   auto holds = [&](UL o, UL v) {
-    UL cell = FirstValCellOf(o, cva);
-    for (LoopGuard g; cell && CellLive(cell) && !g.Looped(cell); cell = tp[cell]) {
+    // the run ends at a cell other than a value cell, at the latest at o
+    for (UL cell : LiveRingCells(o, FirstValCellOf(o, cva))) {
       if (te[cell] != TeVal) break;
       if (tc[cell] == v) return true;
     }
     return false;
+
   };
   if (holds(x2, x1)) return 0;
   if (holds(x1, x2)) return 1;

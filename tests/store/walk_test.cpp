@@ -89,6 +89,38 @@ TEST_F(WalkTest, VisitsAndStops) {
   }
 }
 
+// Store routines built on the walk, on the same rings: an append goes after
+// the last cell only when the ring closes (a damaged ring takes no cell), and
+// a search finds what lies before the damage.
+struct UseCase {
+  Damage damage;
+  bool appends;  // AppendToRing adds the value after the fifth cell
+  int before4;   // CellBeforeValue(head, 4): index of the cell, -1 for none
+};
+const UseCase kUse[] = {
+    {Damage::None, true, 2},      {Damage::LinkZero, false, -1}, {Damage::LinkPast, false, -1},
+    {Damage::LoopBack, false, 2}, {Damage::LoopSelf, false, -1}, {Damage::FreeCell, true, 2},
+};
+
+TEST_F(WalkTest, StoreRoutinesOnDamagedRings) {
+  for (const UseCase& k : kUse) {
+    SCOPED_TRACE((int)k.damage);
+    cells.clear();
+    Build(k.damage);
+    EXPECT_EQ(CellBeforeValue(head, 4), k.before4 < 0 ? 0u : cells[k.before4]);
+    UL free = tz, last = tp[cells[4]];
+    AppendToRing(99, head);
+    if (k.appends) {
+      ASSERT_NE(tp[cells[4]], last);
+      EXPECT_EQ(tc[tp[cells[4]]], 99u);
+      EXPECT_EQ(tp[tp[cells[4]]], head);
+    } else {
+      EXPECT_EQ(tz, free);
+      EXPECT_EQ(tp[cells[4]], last);
+    }
+  }
+}
+
 // A head that is no cell of the store gives an empty walk that reads nothing
 // and is not closed.
 TEST_F(WalkTest, BadHeadVisitsNothing) {
