@@ -141,7 +141,6 @@ inline bool IsSeen(UL c) { return (Seen[c >> 6] >> (c & 63)) & 1; }
 void ScanRing(UL head, uint64_t* steps) {
   for (UL c : RingCells(head)) {
     if (te[c] == TeAtrLink) Enter(head, tc[c]);
-
     MarkSeen(c);
     ++*steps;
   }

@@ -569,7 +569,6 @@ void AppendToRing(UL value, UL ring) {
   tim();
 }
 
-
 void oAA(UL value, UL ring) { AppendToRing(value, ring); }
 
 void DelDuplVals(UL ring) {

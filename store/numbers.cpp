@@ -376,7 +376,6 @@ static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
   UL p = 0, mark = 0;
   bool stop = false;
   for (UL c : RingCells(ring, first)) {
-
     if ((te[c] & 0xC0) == 0x80) {
       if (tc[c] == CdSemi) {
         if (te[c] != TeVal || p == 0) return 0;
@@ -449,7 +448,6 @@ void ReplaceInRing(UL ring, UL old, UL nw) {
   for (UL c : RingCells(ring))
     if (tc[c] == old) tc[c] = nw;
 }
-
 
 int IsLocalDeclVerb(UL word) {
   if (word == 0 || word >= DDTC) return 0;

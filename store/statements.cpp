@@ -302,7 +302,6 @@ static void DeletePairsOf(UL w, UL work, UL collect) {
       DeleteOne(w, tc[k.c], tc[vc], collect);
       k.To(tp[vc]);
     }
-
     if (CountCells(w) < before) continue;
     // nothing went: the rest of each attribute's values, past its quoted ones
     AtrsToAry(w, work);

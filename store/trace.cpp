@@ -385,7 +385,6 @@ static void ForElements(UL ring, F f) {
   for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
 }
 
-
 void ShowRingWords(UL ring) {
   if (IsEmptyRing(ring)) {
     PrnMsg("NILL ");

@@ -269,7 +269,6 @@ static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
     return 0;
   }
   *last = p;
-
   return found;
 }
 
@@ -303,7 +302,6 @@ static UL AtrLinkPlace(UL a, UL o) {
     return p;
   }
   AtrLinkWalked(a, 0, n);
-
   return 0;
 }
 
@@ -788,7 +786,6 @@ void DelObjAtr() {
     p = c;
   }
   if (!atr) return;
-
   for (;;) {  // every turn releases a cell or ends
     UL x = tp[atr];
     if (x == o || !LinkOk(x) || !IsRun(x)) break;

@@ -217,7 +217,6 @@ UL GAFTempAnsRingD(UL ring) {
     k++;
   }
   return k;
-
 }
 
 double GAFTempAnsRingC(UL code) {

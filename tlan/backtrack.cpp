@@ -269,7 +269,6 @@ bool AltCells(UL codes, UL counts, UL cells, std::vector<UL> c[3]) {
     RingWalk w(r[i]);
     for (; w.On(); w.Step()) c[i].push_back(w.c);
     if (!w.Closed()) return false;
-
   }
   return true;
 }

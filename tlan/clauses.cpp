@@ -102,7 +102,6 @@ int CvaOrder(UL c1, UL c2) {
       if (tc[cell] == v) return true;
     }
     return false;
-
   };
   if (holds(x2, x1)) return 0;
   if (holds(x1, x2)) return 1;
@@ -370,7 +369,6 @@ int DelFirstCells(UL R, UL k) {
     n++;
   }
   if (n < k) return 0;
-
   for (UL i = 0; i < k; i++) {
     tb = R;
     ter();

@@ -260,7 +260,7 @@ int CloseStackHistory(UL stack, UL hist) {
   if (LinkOk(list) && te[list] == TeList) {
     UL end = tp[tp[list]];
     UL first = LinkOk(end) ? tp[end] : 0;
-    for (RingWalk w(list, !LinkOk(first) ? list : tp[first]); w.On();) {
+    for (RingWalk w(list, LinkOk(first) ? tp[first] : list); w.On();) {
       UL second = tp[w.c];
       if (tc[w.c]) FreeProgramCopy(tc[w.c]);
       if (!LinkOk(second) || second == list) break;
@@ -307,7 +307,6 @@ void FreeProgramCopy(UL copy) {
   }
   // the walk has seen the ring close: it goes in one splice
   if (walk.Closed()) oDelRing(copy);
-
   else oValiDelRing(copy);
 }
 

@@ -473,7 +473,6 @@ UL AnsCellOf(UL code) {
     d = tp[d];
   }
   return 0;
-
 }
 
 void CpyAnsCodes(UL ring) { CpyAry(u1h, ring); }
@@ -520,7 +519,6 @@ static void FreeRegistrations(UL only, bool all) {
   for (RingWalk w(h); w.On(); w.To(tp[p])) {
     UL c = w.c;
     if (te[c] != TeAtr) {
-
       p = c;
       continue;
     }

@@ -48,7 +48,6 @@ void PutTempProgram(UL verb, UL sentence) {
     return;
   }
   put(CdClose);
-
   put(CdSemi);
   VLinkSw = ALinkSw = 1;
 }

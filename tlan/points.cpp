@@ -235,7 +235,6 @@ static void SelNearXYZ(UL objs, double x, double y, double z, UL out) {
   if (!LinkOk(objs) || te[objs] == TeFree) return;
   for (UL c : LiveRingCells(objs))
     if (IsNearPoi(tc[c], x, y, z)) AppendToRing(tc[c], out);
-
 }
 
 void SelNearPoi(UL objs, UL p, UL out) {

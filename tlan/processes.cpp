@@ -179,7 +179,6 @@ void RemoveProcess(UL stack) {
   }
   for (UL c : RingCells(ProcWaitFor))
     if (tc[c] == stack) tc[c] = 0;
-
 }
 
 UL CountProcesses() {

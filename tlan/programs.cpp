@@ -475,7 +475,6 @@ UL CopyVerbProgram(UL verb) {
   for (UL c : RingCells(verb, tp[atr])) {
     if (!IsRun(c)) break;
     UL d = InsCell(tail, te[c], tc[c]);
-
     if (d == 0) {
       oDelRing(copy);
       return 0;

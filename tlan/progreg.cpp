@@ -29,7 +29,6 @@ static void DropPreparedProgram(UL verb) {
   }
 }
 
-
 void RegProgByAry(UL verb, UL ring) {
   if (!LinkOk(verb) || te[verb] == TeFree || !LinkOk(ring) || te[ring] == TeFree) return;
   UL n = 0;

@@ -106,7 +106,6 @@ void sDSR() {
       return;
     }
   }
-
   while (c != RingScratch) {
     if (c == 0 || c >= DDTC || te[c] == TeFree) {
       PrnMsg("sErDSR");

@@ -96,7 +96,6 @@ template <class F>
 static void EachVal(UL ring, F f) {
   if (ring == 0 || ring >= DDTC) return;
   for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
-
 }
 
 double sfPrtRingWords(double x) {

@@ -280,7 +280,6 @@ static void DelRun(UL a, UL b, bool through) {
   if (w.c != b) return;
   UL c;
   for (;;) {
-
     c = tp[a];
     if (c == b && !through) return;
     tb = a;

@@ -111,7 +111,6 @@ void PrintVarex() {
       PrnMsg(MsgBuf);
     }
     b = tp[b], m = tp[m], e = tp[e];
-
   }
 }
 
