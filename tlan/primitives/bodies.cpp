@@ -360,6 +360,21 @@ double Pb506(const double*) {
   ClearBlnCounts();
   return 1.0;
 }
+// Rows 507 to 516 name their block by its word; the routines answer a word
+// that names no block with their neutral value.
+double Pb507(const double* a) { return D(SBFOWT(BU(a[0]), BI(a[1]))); }
+double Pb508(const double* a) { return D(SBFFV(BU(a[0]), a[1], a[2], a[3])); }
+double Pb509(const double* a) { return D(OpFace(BU(a[0]), BI(a[1]))); }
+double Pb510(const double*) {
+  SaveAllBlkAxis();
+  return 1.0;
+}
+double Pb511(const double* a) { return D(BlkLayDire(BU(a[0]))); }
+double Pb512(const double* a) { return PropUp(BU(a[0])); }
+double Pb513(const double* a) { return D(BlkMotionVecSvJ(a[0], a[1], a[2], BU(a[3]))); }
+double Pb514(const double* a) { return ArmF(a[0], a[1], a[2], BU(a[3]), BI(a[4]), a[5]); }
+double Pb515(const double* a) { return D(TouchPoi(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]))); }
+double Pb516(const double*) { return D(TouchPoiCount()); }
 // Run twice, the vertex order of the face is back as it was.
 double Pb517(const double* a) {
   int32_t f = BI(a[0]);
