@@ -55,6 +55,10 @@ int RecDemoEvent();
 int PutDemoArea(int n, int ms, int x, int y, int ks, int key);
 void WrJDemoFile();
 void ClrDemoArea();
+// The engine as a new run finds it, before its first step: no window on the
+// stack, no demo, the input modes at rest. A new application then starts
+// from InitInstance.
+void ResetEngineState();
 void RdJDemoFile();
 void PlayDemo(CDC* dc);
 void ShowDemoMarks(CDC* dc);

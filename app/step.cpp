@@ -111,6 +111,25 @@ void MainStep(CDC* dc) {
   if (RunMode == 3 && StepCounter <= 2) ShowIn1stTx("HitEnterKeyForNextStepOfDemo ");
 }
 
+void ResetEngineState() {
+  StepCounter = 0;
+  RunMode = 0;
+  DemoRecSw = 0;
+  DemoEndSw = 0;
+  DemoFileNo = 0;
+  IWTextTraceSw = 0;
+  iMS = iKS = 0;
+  EvX = EvY = 0;
+  EvKeyCode = 0;
+  ViewDC = nullptr;
+  ClrDemoArea();
+  SetPrnXY(10, 0);
+  ClrZStack();
+  ClrWinArgs();
+  SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = SenModeSw = 0;
+  InputMode = 1;
+}
+
 void RedrawWindows() {
   if (GWinCount >= 2) {
     DrawWindows();

@@ -30,15 +30,7 @@ void InTempDir() {
 }
 
 // The engine as a new run finds it: before its first step, no window.
-void FreshEngine() {
-  StepCounter = 0;
-  RunMode = 0;
-  iMS = iKS = 0;
-  ViewDC = nullptr;
-  ClrZStack();
-  ClrWinArgs();
-  SetPrnXY(10, 0);
-}
+void FreshEngine() { ResetEngineState(); }
 
 // One event through the view: handler, repaint, MainStep.
 void BM_EngineStep(benchmark::State& st) {

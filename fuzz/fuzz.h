@@ -86,22 +86,7 @@ inline void FreshStore() {
 // The engine as before its first step: no window on the stack, no demo, the
 // input modes at rest. A new application then starts from InitInstance.
 inline void FreshEngine() {
-  StepCounter = 0;
-  RunMode = 0;
-  DemoRecSw = 0;
-  DemoEndSw = 0;
-  DemoFileNo = 0;
-  IWTextTraceSw = 0;
-  iMS = iKS = 0;
-  EvX = EvY = 0;
-  EvKeyCode = 0;
-  ViewDC = nullptr;
-  ClrDemoArea();
-  SetPrnXY(10, 0);
-  ClrZStack();
-  ClrWinArgs();
-  SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = SenModeSw = 0;
-  InputMode = 1;
+  ResetEngineState();
   TraceOpen();
 }
 

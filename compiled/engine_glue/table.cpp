@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/engine_glue/engine_glue.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/engine_glue/engine_glue.def"
-#undef W
-};
-VORN_SECTION(SecEngineGlue, "engine_glue", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/engine_glue/engine_glue.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/engine_glue/engine_glue.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendEngineGlue, "engine_glue", kPending);
+#define VORN_SECTION_LIST "compiled/engine_glue/engine_glue.def"
+#define VORN_SECTION_NAME "engine_glue"
+#define VORN_SECTION_VAR SecEngineGlue
+#define VORN_PENDING_VAR PendEngineGlue
+#include "compiled/section_table.inc"

@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/motion_a/motion_a.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/motion_a/motion_a.def"
-#undef W
-};
-VORN_SECTION(SecMotionA, "motion_a", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/motion_a/motion_a.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/motion_a/motion_a.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendMotionA, "motion_a", kPending);
+#define VORN_SECTION_LIST "compiled/motion_a/motion_a.def"
+#define VORN_SECTION_NAME "motion_a"
+#define VORN_SECTION_VAR SecMotionA
+#define VORN_PENDING_VAR PendMotionA
+#include "compiled/section_table.inc"

@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/motion_processes/motion_processes.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/motion_processes/motion_processes.def"
-#undef W
-};
-VORN_SECTION(SecMotionProcesses, "motion_processes", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/motion_processes/motion_processes.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/motion_processes/motion_processes.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendMotionProcesses, "motion_processes", kPending);
+#define VORN_SECTION_LIST "compiled/motion_processes/motion_processes.def"
+#define VORN_SECTION_NAME "motion_processes"
+#define VORN_SECTION_VAR SecMotionProcesses
+#define VORN_PENDING_VAR PendMotionProcesses
+#include "compiled/section_table.inc"

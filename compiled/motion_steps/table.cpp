@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/motion_steps/motion_steps.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/motion_steps/motion_steps.def"
-#undef W
-};
-VORN_SECTION(SecMotionSteps, "motion_steps", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/motion_steps/motion_steps.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/motion_steps/motion_steps.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendMotionSteps, "motion_steps", kPending);
+#define VORN_SECTION_LIST "compiled/motion_steps/motion_steps.def"
+#define VORN_SECTION_NAME "motion_steps"
+#define VORN_SECTION_VAR SecMotionSteps
+#define VORN_PENDING_VAR PendMotionSteps
+#include "compiled/section_table.inc"

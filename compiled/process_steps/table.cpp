@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/process_steps/process_steps.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/process_steps/process_steps.def"
-#undef W
-};
-VORN_SECTION(SecProcessSteps, "process_steps", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/process_steps/process_steps.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/process_steps/process_steps.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendProcessSteps, "process_steps", kPending);
+#define VORN_SECTION_LIST "compiled/process_steps/process_steps.def"
+#define VORN_SECTION_NAME "process_steps"
+#define VORN_SECTION_VAR SecProcessSteps
+#define VORN_PENDING_VAR PendProcessSteps
+#include "compiled/section_table.inc"

@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/record_entries/record_entries.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/record_entries/record_entries.def"
-#undef W
-};
-VORN_SECTION(SecRecordEntries, "record_entries", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/record_entries/record_entries.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/record_entries/record_entries.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendRecordEntries, "record_entries", kPending);
+#define VORN_SECTION_LIST "compiled/record_entries/record_entries.def"
+#define VORN_SECTION_NAME "record_entries"
+#define VORN_SECTION_VAR SecRecordEntries
+#define VORN_PENDING_VAR PendRecordEntries
+#include "compiled/section_table.inc"

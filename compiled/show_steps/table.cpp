@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/show_steps/show_steps.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/show_steps/show_steps.def"
-#undef W
-};
-VORN_SECTION(SecShowSteps, "show_steps", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/show_steps/show_steps.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/show_steps/show_steps.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendShowSteps, "show_steps", kPending);
+#define VORN_SECTION_LIST "compiled/show_steps/show_steps.def"
+#define VORN_SECTION_NAME "show_steps"
+#define VORN_SECTION_VAR SecShowSteps
+#define VORN_PENDING_VAR PendShowSteps
+#include "compiled/section_table.inc"

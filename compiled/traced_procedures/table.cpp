@@ -1,20 +1,8 @@
 // The section's table and the words of it not built yet, both from its list.
 #include "compiled/traced_procedures/traced_procedures.h"
 
-static const CompiledEntry kWords[] = {
-#define W VORN_TABLE_ROW
-#include "compiled/traced_procedures/traced_procedures.def"
-#undef W
-};
-VORN_SECTION(SecTracedProcedures, "traced_procedures", kWords);
-
-#define W VORN_PENDING_BODY
-#include "compiled/traced_procedures/traced_procedures.def"
-#undef W
-
-static const UL kPending[] = {
-#define W VORN_PENDING_CODE
-#include "compiled/traced_procedures/traced_procedures.def"
-#undef W
-    0};
-VORN_PENDING_LIST(PendTracedProcedures, "traced_procedures", kPending);
+#define VORN_SECTION_LIST "compiled/traced_procedures/traced_procedures.def"
+#define VORN_SECTION_NAME "traced_procedures"
+#define VORN_SECTION_VAR SecTracedProcedures
+#define VORN_PENDING_VAR PendTracedProcedures
+#include "compiled/section_table.inc"

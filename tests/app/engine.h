@@ -14,25 +14,7 @@
 #include "sentence/sentence.h"
 
 // Puts the engine back to the state before its first step.
-inline void ResetEngine() {
-  StepCounter = 0;
-  RunMode = 0;
-  DemoRecSw = 0;
-  DemoEndSw = 0;
-  DemoFileNo = 0;
-  IWTextTraceSw = 0;
-  iMS = iKS = 0;
-  EvX = EvY = 0;
-  EvKeyCode = 0;
-  ViewDC = nullptr;
-  ClrDemoArea();
-  SetPrnXY(10, 0);
-  // The window table as a new run finds it: no window on the stack.
-  ClrZStack();
-  ClrWinArgs();
-  SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = SenModeSw = 0;
-  InputMode = 1;
-}
+inline void ResetEngine() { ResetEngineState(); }
 
 struct Engine : ::testing::Test {
   std::unique_ptr<CVornApp> app;
