@@ -156,15 +156,13 @@ static UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
   if (last == 0) {
     last = prev ? prev : tp[h];  // walk on from the last entry to the ring's end
     UL steps = 0;
-    for (LoopGuard g; tp[last] != h; steps++) {
-      if (!LinkOk(tp[last]) || g.Looped(last)) {
-        ErMsgN("Er.DicChain=%ld", (long)h);
-        WordIxWalked(steps);
-        return 0;
-      }
-      last = tp[last];
-    }
+    RingWalk w(h, tp[last]);
+    for (; w.On(); w.Step(), steps++) last = w.c;
     WordIxWalked(steps);
+    if (!w.Closed()) {
+      ErMsgN("Er.DicChain=%ld", (long)h);
+      return 0;
+    }
   }
   WordIxOwn = true;
   tb = last;
@@ -200,22 +198,23 @@ UL LookupWord() {
       ErMsg("Er.NoDicAtr");
       return 0;
     }
-    UL e = tp[at], steps = 0;
-    for (LoopGuard g; e != h; steps++) {
-      if (!LinkOk(e) || g.Looped(e)) {
-        ErMsgN("Er.DicChain=%ld", (long)h);
-        WordIxWalked(steps);
-        return 0;
-      }
+    // the entries are chained through their anchors' values
+    UL steps = 0;
+    RingWalk w(h, tp[at]);
+    for (; w.On(); w.To(tc[w.c]), steps++) {
+      UL e = w.c;
       UL x = tp[e];
       if (LinkOk(x) && MatchWordChars(x)) {
         WordIxWalked(steps);
         return tc[tp[LastCharCell]];
       }
       prev = e;
-      e = tc[e];
     }
     WordIxWalked(steps);
+    if (!w.Closed()) {
+      ErMsgN("Er.DicChain=%ld", (long)h);
+      return 0;
+    }
   }
   return AppendWord(b, h, prev, 0, false);
 }
@@ -266,14 +265,10 @@ int dCodeToChars(UL code) {
 
 UL LastCell(UL head) {
   if (head == 0 || head >= DDTC) return 0;
-  UL c = head;
-  for (LoopGuard g; !g.Looped(c);) {
-    UL nx = tp[c];
-    if (nx == head) return c;
-    if (!LinkOk(nx)) return 0;
-    c = nx;
-  }
-  return 0;
+  UL last = head;
+  RingWalk w(head);
+  for (; w.On(); w.Step()) last = w.c;
+  return w.Closed() ? last : 0;
 }
 
 int DelDicEntry(UL code) {
@@ -285,16 +280,17 @@ int DelDicEntry(UL code) {
   if (p == 0) return 0;
   UL after = tp[z];
   // the previous anchor: the cell holding a that follows an attribute or closing cell
-  UL pc = a, c = tp[a];
-  for (LoopGuard g; c != a && !g.Looped(c);) {
-    if (!LinkOk(c)) return 0;
+  UL pc = a;
+  RingWalk w(a);
+  for (; w.On(); w.Step()) {
+    UL c = w.c;
     if (tc[c] == a && te[c] == TeVal && (te[pc] == TeAtr || te[pc] == TeMark)) {
       tc[c] = after;
       break;
     }
     pc = c;
-    c = tp[c];
   }
+  if (!LinkOk(w.c)) return 0;  // the ring broke off before coming back to a
   tp[p] = after;
   tp[z] = a;
   oDelRing(a);

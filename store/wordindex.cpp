@@ -205,9 +205,10 @@ bool ScanBucket(int b, uint64_t* steps) {
   if (!LinkOk(at) || te[at] != TeAtr) return false;
   Mark(h);
   Mark(at);
-  UL prev = 0, e = tp[at];
-  for (LoopGuard g; e != h;) {
-    if (!LinkOk(e) || g.Looped(e)) return false;
+  UL prev = 0;
+  RingWalk w(h, tp[at]);
+  for (; w.On(); w.To(tc[w.c])) {
+    UL e = w.c;
     Mark(e);
     UL x = tp[e];
     if (LinkOk(x)) {
@@ -216,16 +217,18 @@ bool ScanBucket(int b, uint64_t* steps) {
       if (key && BucketOfGroup(g0) == b) Insert(key, e);
     }
     prev = e;
-    e = tc[e];
     ++*steps;
   }
+  if (!w.Closed()) return false;
+  // on from the last entry to the cell before the head
   UL last = prev ? prev : at;
-  for (LoopGuard g; tp[last] != h;) {
-    if (!LinkOk(tp[last]) || g.Looped(last)) return false;
-    last = tp[last];
+  RingWalk t(h, tp[last]);
+  for (; t.On(); t.Step()) {
+    last = t.c;
     Mark(last);
     ++*steps;
   }
+  if (!t.Closed()) return false;
   k.lastAnchor = prev;
   k.lastCell = last;
   return true;

@@ -33,7 +33,6 @@ UL StateSpare[3] = {0, 0, 0};
 UL InterpLayoutRuns = 0;
 uint64_t TLanStmtCount = 0;
 
-static inline bool BadLink(UL c) { return c == 0 || c >= DDTC; }
 static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
 
 // The next value cell after cell before end: the store's NextVal, walked here
@@ -186,13 +185,14 @@ static UL InsCell(UL after, US type, UL value) {
 
 // The attribute cell a among the attribute runs of o, and the cell before it.
 static UL AtrOf(UL o, UL a, UL* before) {
-  UL p = o, c = tp[o];
-  for (LoopGuard g; c != o && !BadLink(c) && !g.Looped(c); p = c, c = tp[c]) {
+  UL p = o;
+  for (UL c : RingCells(o)) {
     if (te[c] == TeAtr && tc[c] == a) {
       if (before) *before = p;
       return c;
     }
     if (te[c] == TeValLink || te[c] == TeAtrLink) break;
+    p = c;
   }
   if (before) *before = p;
   return 0;
@@ -231,7 +231,7 @@ RunMemo* MemoOf(UL stack) {
 bool RunEndsAfter(UL stack, UL c) {
   for (int n = 0; n < 8; n++) {
     c = tp[c];
-    if (c == stack || BadLink(c) || !IsRun(c)) return true;
+    if (c == stack || !LinkOk(c) || !IsRun(c)) return true;
     if (te[c] == TeVal) return false;
   }
   return false;
@@ -242,7 +242,7 @@ bool MemoHolds(const RunMemo& m, UL stack, UL atr) {
   if (atr == 0) return m.frames.empty();
   if (m.frames.empty()) return RunEndsAfter(stack, atr);
   auto [v, p] = m.frames.back();
-  if (v == stack || BadLink(v) || BadLink(p) || te[v] != TeVal || tp[p] != v) return false;
+  if (v == stack || !LinkOk(v) || !LinkOk(p) || te[v] != TeVal || tp[p] != v) return false;
   // the first value cell of the run is its only one
   if (p == atr && m.frames.size() != 1) return false;
   return RunEndsAfter(stack, v);
@@ -262,20 +262,23 @@ FrameRun WalkRun(UL stack, UL atr, UL atrPrev) {
   r.atr = atr;
   r.atrPrev = atrPrev;
   if (atr == 0) return r;
-  UL p = atr, c = tp[atr];
-  for (LoopGuard g; c != stack && !BadLink(c) && IsRun(c) && !g.Looped(c); p = c, c = tp[c]) {
-    if (te[c] != TeVal) continue;
-    m->frames.emplace_back(c, p);
-    r.lastPrev = p;
-    r.last = c;
-    r.count++;
+  UL p = atr;
+  for (UL c : RingCells(stack, tp[atr])) {
+    if (!IsRun(c)) break;
+    if (te[c] == TeVal) {
+      m->frames.emplace_back(c, p);
+      r.lastPrev = p;
+      r.last = c;
+      r.count++;
+    }
+    p = c;
   }
   return r;
 }
 
 // The run of a stack; exact walks it whatever the memo says.
 FrameRun Frames(UL stack, bool exact = false) {
-  if (BadLink(stack) || te[stack] == TeFree) return FrameRun{};
+  if (!LinkOk(stack) || te[stack] == TeFree) return FrameRun{};
   UL atrPrev = 0;
   UL atr = AtrOf(stack, CdFrameStk, &atrPrev);
   if (atr == 0) atrPrev = 0;
@@ -340,7 +343,7 @@ UL TopFrame(UL stack) {
 static const int FrameRegCount = 6;
 
 void SaveFrameRegs(UL frame) {
-  if (BadLink(frame) || te[frame] == TeFree) return;
+  if (!LinkOk(frame) || te[frame] == TeFree) return;
   UL regs[FrameRegCount] = {oPVc, oPVp, oPVArgAryHd, oVerbElem, oStackHdrAdr, oPVpp};
   UL before = 0;
   UL a = AtrOf(frame, CdFrameRegs, &before);
@@ -348,7 +351,7 @@ void SaveFrameRegs(UL frame) {
     UL c = a;
     for (int i = 0; i < FrameRegCount; i++) {
       c = tp[c];
-      if (BadLink(c) || te[c] != TeVal) return;
+      if (!LinkOk(c) || te[c] != TeVal) return;
       tc[c] = regs[i];
     }
     return;
@@ -367,29 +370,25 @@ void SaveFrameRegs(UL frame) {
 }
 
 void LoadFrameRegs(UL frame) {
-  if (BadLink(frame) || te[frame] == TeFree) return;
+  if (!LinkOk(frame) || te[frame] == TeFree) return;
   UL a = AtrOf(frame, CdFrameRegs, nullptr);
   if (a == 0) return;
   UL* regs[FrameRegCount] = {&oPVc, &oPVp, &oPVArgAryHd, &oVerbElem, &oStackHdrAdr, &oPVpp};
   UL c = a;
   for (int i = 0; i < FrameRegCount; i++) {
     c = tp[c];
-    if (BadLink(c) || te[c] != TeVal) return;
+    if (!LinkOk(c) || te[c] != TeVal) return;
     *regs[i] = tc[c];
   }
 }
 
 // The last cell of a program copy, where its attribute 22 goes.
 static UL LastCopyTail(UL copy) {
-  if (!BadLink(CopyTailCell) && tp[CopyTailCell] == copy && te[CopyTailCell] != TeFree) return CopyTailCell;
-  UL c = copy;
-  for (LoopGuard g; !g.Looped(c);) {
-    UL nx = tp[c];
-    if (nx == copy) return c;
-    if (BadLink(nx)) return 0;
-    c = nx;
-  }
-  return 0;
+  if (LinkOk(CopyTailCell) && tp[CopyTailCell] == copy && te[CopyTailCell] != TeFree) return CopyTailCell;
+  UL last = copy;
+  RingWalk w(copy);
+  for (; w.On(); w.Step()) last = w.c;
+  return w.Closed() ? last : 0;
 }
 
 UL NewFrame(UL stack, UL copy) {
@@ -424,7 +423,10 @@ UL NewFrame(UL stack, UL copy) {
   } else {
     UL p = run.last ? run.last : run.atr;
     // past the markers of the last frame cell, if any
-    while (!BadLink(tp[p]) && tp[p] != stack && IsRun(tp[p]) && te[tp[p]] != TeVal) p = tp[p];
+    for (UL c : RingCells(stack, tp[p])) {
+      if (!IsRun(c) || te[c] == TeVal) break;
+      p = c;
+    }
     v = InsCell(p, TeVal, f);
     MemoPushed(stack, run.atr, v, p);
   }
@@ -442,21 +444,21 @@ UL NewFrame(UL stack, UL copy) {
 
 // The program copy of a frame: the object of the frame's value back-link.
 static UL CopyOfFrame(UL frame) {
-  if (BadLink(frame) || te[frame] == TeFree) return 0;
-  UL c = tp[frame];
-  for (LoopGuard g; c != frame && !BadLink(c) && !g.Looped(c); c = tp[c])
+  if (!LinkOk(frame) || te[frame] == TeFree) return 0;
+  for (UL c : RingCells(frame))
     if (te[c] == TeValLink) return (tc[c] < DDTC && te[tc[c]] == TeHead) ? tc[c] : 0;
   return 0;
 }
 
 static void RemoveAtrLink(UL a, UL o) {
-  UL p = a, c = tp[a];
-  for (LoopGuard g; c != a && !BadLink(c) && !g.Looped(c); p = c, c = tp[c]) {
+  UL p = a;
+  for (UL c : RingCells(a)) {
     if (te[c] == TeAtrLink && tc[c] == o) {
       tb = p;
       ter();
       return;
     }
+    p = c;
   }
 }
 
@@ -499,7 +501,7 @@ static UL VerbOfStack(UL stack) {
 }
 
 void CloseStack(UL stack) {
-  if (BadLink(stack) || te[stack] == TeFree) return;
+  if (!LinkOk(stack) || te[stack] == TeFree) return;
   UL n = CountFrames(stack);
   if (n >= 2) return;
   if (n == 1 && !PopFrame(stack)) return;
@@ -528,7 +530,7 @@ void CloseStack(UL stack) {
 }
 
 void DropStack(UL stack) {
-  if (BadLink(stack)) return;
+  if (!LinkOk(stack)) return;
   if (te[stack] != TeFree) {
     for (UL i = 0; i < MaxFrames + 10; i++) {
       UL f = TopFrame(stack);
@@ -654,7 +656,7 @@ UL ExeVerbStack(UL verb, int withResult) {
 int RunBuiltinVerb(UL cell, UL copy) {
   NextStmtReg = 0;
   UL w = tc[cell];
-  if (BadLink(w)) return 0;
+  if (!LinkOk(w)) return 0;
   UL k = tp[w];
   if (k == w || !IsKindCell(k)) return 0;
   LogVerb(w);
@@ -682,9 +684,9 @@ int RunBuiltinVerb(UL cell, UL copy) {
 static void CloseOrphanStacks() {
   for (int round = 0; round < 64; round++) {
     UL victim = 0;
-    UL d = BadLink(ProcDone) ? 0 : tp[ProcDone];
+    UL d = !LinkOk(ProcDone) ? 0 : tp[ProcDone];
     for (UL c : RingCells(ProcStack)) {
-      if (d == 0 || d == ProcDone || BadLink(d)) break;
+      if (d == 0 || d == ProcDone || !LinkOk(d)) break;
       if (tc[d] == 1 && !IsActiveStack(tc[c])) {
         victim = tc[c];
         break;
@@ -956,7 +958,7 @@ struct Loop {
 }  // namespace
 
 UL On(UL, UL stack) {
-  if (BadLink(stack) || te[stack] == TeFree) return 0;
+  if (!LinkOk(stack) || te[stack] == TeFree) return 0;
   if (ActiveCount >= 64) {
     ErMsg("Er.On.TooDeep");
     return 0;

@@ -3,8 +3,8 @@
 //
 // A cell or ring argument of 0, past the store or on a free cell is reported
 // ("Er.CellArg=<n>", or the store's range report) and the row gives its
-// neutral result without touching the store. Every walk here is bounded by a
-// LoopGuard and ends at a link of 0 or past the store.
+// neutral result without touching the store. Every walk here is a bounded
+// ring walk and ends at a link of 0 or past the store.
 #include <vector>
 
 #include "sentence/sentence.h"
@@ -29,8 +29,7 @@ static bool InsertAfter(UL cell, UL v) {
 // inserted.
 static void InsertValsAfter(UL ring, UL cell) {
   std::vector<UL> vals;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && LinkOk(c) && !g.Looped(c); c = tp[c]) vals.push_back(tc[c]);
+  for (UL c : RingCells(ring)) vals.push_back(tc[c]);
   if (!iRoomFor((UL)vals.size())) {
     ReportNoRoom();
     return;
@@ -55,33 +54,37 @@ static bool RephrasersOwnWord(UL w) {
 static UL CountVal(UL ring, UL w) {
   if (RephrasingSw == 1 && RephrasersOwnWord(w)) return 0;
   UL n = 0;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && LinkOk(c) && !g.Looped(c); c = tp[c])
+  for (UL c : RingCells(ring))
     if (tc[c] == w) n++;
   return n;
 }
 
 // Row 175: fills the places of b holding v with the values of a, in order.
+// The walk over b goes on from the place last filled; the row ends when
+// either ring does.
 static void FillPlaces(UL a, UL b, UL v) {
-  UL y = b;
-  LoopGuard gb;
-  UL x = tp[a];
-  for (LoopGuard ga; x != a && LinkOk(x) && !ga.Looped(x); x = tp[x]) {
-    do {
-      y = tp[y];
-      if (y == b || !LinkOk(y) || gb.Looped(y)) return;
-    } while (tc[y] != v);
-    AtrLinkTouched(y);
-    tc[y] = tc[x];
+  RingWalk y(b);
+  auto nextPlace = [&]() -> UL {
+    for (; y.On(); y.Step())
+      if (tc[y.c] == v) {
+        UL place = y.c;
+        y.Step();
+        return place;
+      }
+    return 0;
+  };
+  for (UL x : RingCells(a)) {
+    UL place = nextPlace();
+    if (place == 0) return;
+    AtrLinkTouched(place);
+    tc[place] = tc[x];
   }
 }
 
-// Rows 45 and 46: the walk over a ring that stops at a bad link with
-// "Er.ARY2TRP".
-static bool Ary2TrpLinkOk(UL c) {
-  if (LinkOk(c)) return true;
-  ErMsg("Er.ARY2TRP");
-  return false;
+// Rows 45 and 46: a walk over a ring that stopped at a bad link (not at its
+// head, at a loop or at the caller's own stop) is reported with "Er.ARY2TRP".
+static void ReportBadLink(const RingWalk& w) {
+  if (!w.Closed() && !w.Looped()) ErMsg("Er.ARY2TRP");
 }
 
 // Rows 11 and 160: (a0, a1, v) for each value of the run.
@@ -100,14 +103,12 @@ static void StoreRunOf(bool noLinks) {
   SetCode(tv);
 }
 
-static bool LiveRing(UL c) { return LinkOk(c) && te[c] != TeFree; }
-
 // The answer-code, put-count and value-cell rings of the query just run live
 // until the running program ends; the other two are deleted.
 static void KeepAnsRings() {
   RegAnsRings();
-  if (LiveRing(u3h)) oDelRing(u3h);
-  if (LiveRing(u5h)) oDelRing(u5h);
+  if (CellLive(u3h)) oDelRing(u3h);
+  if (CellLive(u5h)) oDelRing(u5h);
   u3h = u5h = 0;
 }
 
@@ -133,7 +134,7 @@ void PvQueryOnePlace(const PrimCall&) {
   else
     ran = false;
   VLinkSw = ALinkSw = 1;
-  if (!ran || !LiveRing(u1h)) {
+  if (!ran || !CellLive(u1h)) {
     SetCode(0);
     return;
   }
@@ -323,8 +324,7 @@ void PvDelDuplVals(const PrimCall&) {
 void PvWalkRing(const PrimCall&) {
   UL a = ArgC(0);
   if (CellArgOk(a)) {
-    UL x = tp[a];
-    for (LoopGuard g; x != a && LinkOk(x) && !g.Looped(x); x = tp[x]) {
+    for ([[maybe_unused]] UL x : RingCells(a)) {
     }
   }
   SetNumber(a);
@@ -443,16 +443,16 @@ void PvSetAnsCells(const PrimCall&) {
   SetNumber(u2h);
 }
 
-void PvNoAnswers(const PrimCall&) { SetTest(!LiveRing(u1h) || tp[u1h] == u1h); }
+void PvNoAnswers(const PrimCall&) { SetTest(!CellLive(u1h) || tp[u1h] == u1h); }
 
 void PvFirstAnsCode(const PrimCall&) {
-  UL f = (LiveRing(u1h) && LinkOk(tp[u1h]) && tp[u1h] != u1h) ? tc[tp[u1h]] : 0;
+  UL f = (CellLive(u1h) && LinkOk(tp[u1h]) && tp[u1h] != u1h) ? tc[tp[u1h]] : 0;
   SetNumber(f);
 }
 
 void PvAnsCellsToAry(const PrimCall&) {
   UL a = ArgC(0);
-  if (CellArgOk(a) && LiveRing(u2h)) CpyAry(u2h, a);
+  if (CellArgOk(a) && CellLive(u2h)) CpyAry(u2h, a);
   SetAnsCode(a);
 }
 
@@ -474,13 +474,14 @@ void PvDelTriple(const PrimCall&) {
 void PvAry2Trp(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
   if (CellArgOk(a)) {
-    UL x = tp[a];
-    for (LoopGuard g; x != a && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
-      to = b, ta = c, tv = tc[x];
+    RingWalk x(a);
+    for (; x.On(); x.Step()) {
+      to = b, ta = c, tv = tc[x.c];
       SetTrpLinkMode();
       VLinkSw = ALinkSw = 0;
       StoreTriple();
     }
+    ReportBadLink(x);
   }
   VLinkSw = ALinkSw = 1;
   SetAnsCode(b);
@@ -495,12 +496,13 @@ void PvTrp2Ary(const PrimCall&) {
     VLinkSw = ALinkSw = 0;
     tq3();
     UL p = c;
-    if (LiveRing(u1h)) {
-      UL x = tp[u1h];
-      for (LoopGuard g; x != u1h && Ary2TrpLinkOk(x) && !g.Looped(x); x = tp[x]) {
-        if (!InsertAfter(p, tc[x])) break;
+    if (CellLive(u1h)) {
+      RingWalk x(u1h);
+      for (; x.On(); x.Step()) {
+        if (!InsertAfter(p, tc[x.c])) break;
         p = tp[p];
       }
+      ReportBadLink(x);
     }
     FreeTq3Rings();
   }

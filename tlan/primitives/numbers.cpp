@@ -20,10 +20,10 @@ static inline bool BadCell(UL c) { return c == 0 || c >= DDTC; }
 static std::vector<UL> RingValues(UL ring, size_t limit = 1000000) {
   std::vector<UL> v;
   if (BadCell(ring) || te[ring] == TeFree) return v;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !BadCell(c) && te[c] != TeFree && !g.Looped(c) && v.size() < limit;
-       c = tp[c])
+  for (UL c : LiveRingCells(ring)) {
+    if (v.size() >= limit) break;
     v.push_back(tc[c]);
+  }
   return v;
 }
 

@@ -7,14 +7,11 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
-static inline bool Dead(UL c) { return c == 0 || c >= DDTC || te[c] == TeFree; }
-
 // 1 when b is met walking on from a (a itself excluded) before the walk comes
 // back to a, ends or loops.
 static bool Follows(UL a, UL b) {
-  if (Dead(a) || b == 0) return false;
-  UL c = tp[a];
-  for (LoopGuard g; c != a && !Dead(c) && !g.Looped(c); c = tp[c])
+  if (!CellLive(a) || b == 0) return false;
+  for (UL c : LiveRingCells(a))
     if (c == b) return true;
   return false;
 }
@@ -24,10 +21,9 @@ static bool Follows(UL a, UL b) {
 // the head is copied; the values are read before the first insert, so a2
 // inside the run changes nothing of what is copied.
 static void CopyRunAfter(UL ring, UL last, UL at) {
-  if (Dead(ring) || Dead(at)) return;
+  if (!CellLive(ring) || !CellLive(at)) return;
   std::vector<UL> vals;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring && !Dead(c) && !g.Looped(c); c = tp[c]) {
+  for (UL c : LiveRingCells(ring)) {
     vals.push_back(tc[c]);
     if (c == last) break;
   }
@@ -61,16 +57,18 @@ static void FreeRunAfter(UL a0, UL a1, bool inclusive) {
 }
 
 static UL FindFrom(UL ring, UL cell, UL v, bool before) {
-  if (Dead(ring) || Dead(cell)) return 0;
-  UL p = cell, c = tp[cell];
-  for (LoopGuard g; c != ring && !Dead(c) && !g.Looped(c); p = c, c = tp[c])
+  if (!CellLive(ring) || !CellLive(cell)) return 0;
+  UL p = cell;
+  for (UL c : LiveRingCells(ring, tp[cell])) {
     if (tc[c] == v) return before ? p : c;
+    p = c;
+  }
   return 0;
 }
 
 void PvDelCellAfter(const PrimCall&) {
   UL a = ArgC(0);
-  if (!Dead(a)) {
+  if (CellLive(a)) {
     tb = a;
     ter();
   }
@@ -89,7 +87,7 @@ void PvRingHasAtr(const PrimCall&) { SetCodeTest(RingHasAtr(ArgC(0), ArgC(1))); 
 
 void PvSetValAt(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1);
-  if (b != 0 && !Dead(b)) {
+  if (b != 0 && CellLive(b)) {
     AtrLinkTouched(b);
     tc[b] = a;
   }
@@ -100,7 +98,7 @@ void PvLastButOneCell(const PrimCall&) { SetCode(LastButOneCell(ArgC(0))); }
 
 void PvInsertValAfter(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1);
-  if (b != 0 && !Dead(b)) {
+  if (b != 0 && CellLive(b)) {
     if (iRoomFor(1)) {
       tb = b;
       tbe = TeList;

@@ -51,10 +51,10 @@ static UL NextRingHead(UL c) {
 // or above tzmx.
 static bool RingCloses(UL ring) {
   if (ring == 0 || ring >= tzmx || ring >= DDTC || te[ring] == TeFree) return false;
-  UL c = tp[ring];
-  for (LoopGuard g; c != ring; c = tp[c])
-    if (c == 0 || c >= tzmx || c >= DDTC || te[c] == TeFree || g.Looped(c)) return false;
-  return true;
+  LiveRingWalk w(ring);
+  for (; w.On(); w.Step())
+    if (w.c >= tzmx) return false;
+  return w.Closed();
 }
 
 // Row 263: 1 when c and the cell after it form a ring of these two cells,
@@ -69,8 +69,7 @@ static bool IsNumHalfPair(UL c) {
 // code), noting the last attribute passed in out's first cell; 0 at the head,
 // a free cell or a bad link.
 static UL NextValAndAtr(UL h, UL s, UL out) {
-  UL c = tp[s];
-  for (LoopGuard g; c != h && LinkOk(c) && te[c] != TeFree && !g.Looped(c); c = tp[c]) {
+  for (UL c : LiveRingCells(h, tp[s])) {
     if (te[c] == TeVal) return c;
     if (te[c] != TeAtr) continue;
     if (tp[out] == out) {
