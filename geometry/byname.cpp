@@ -70,9 +70,10 @@ void QuerySensers(uint32_t word) {
 UL PlaceInAnswers(UL v) {
   if (!LinkOk(u1h)) return 0;
   UL k = 1;
-  LoopGuard g;
-  for (UL c = tp[u1h]; c != u1h && LinkOk(c) && !g.Looped(c); c = tp[c], k++)
+  for (UL c : RingCells(u1h)) {
     if (tc[c] == v) return k;
+    k++;
+  }
   return 0;
 }
 
@@ -80,9 +81,10 @@ UL PlaceInAnswers(UL v) {
 UL AnswerAt(UL n) {
   if (!LinkOk(u1h) || n == 0) return 0;
   UL k = 1;
-  LoopGuard g;
-  for (UL c = tp[u1h]; c != u1h && LinkOk(c) && !g.Looped(c); c = tp[c], k++)
+  for (UL c : RingCells(u1h)) {
     if (k == n) return tc[c];
+    k++;
+  }
   return 0;
 }
 

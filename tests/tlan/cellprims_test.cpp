@@ -232,6 +232,34 @@ TEST_F(CellPrimTest, RingsToTriplesAndBack) {
   tp[tp[b]] = keep;
 }
 
+// A ring whose last cell links back to its first (not to the head) ends
+// every walk once the guard sees the loop (perhaps after a lap or two): no
+// row runs on, and a loop is not reported as the broken link of 45.
+TEST_F(CellPrimTest, LoopedRingsEndTheWalk) {
+  UL at = W("holds");
+  UL looped = ListOf({W("ink"), W("lid"), W("cap")});
+  std::vector<UL> c = CellsOf(looped);
+  tp[c[2]] = c[0];
+  Exec(45, {looped, W("bag"), at});
+  EXPECT_FALSE(Traced("Er.ARY2TRP"));
+  EXPECT_EQ(Values(W("bag"), at), (std::vector<UL>{W("ink"), W("lid"), W("cap")}));
+  // 175 with the values looped and with the places looped
+  UL places = ListOf({CdQue, CdQue, CdQue, CdQue, CdQue});
+  Exec(175, {looped, places, CdQue});
+  std::vector<UL> filled = Elems(places);
+  ASSERT_EQ(filled.size(), 5u);
+  EXPECT_EQ(std::vector<UL>(filled.begin(), filled.begin() + 3),
+            (std::vector<UL>{W("ink"), W("lid"), W("cap")}));
+  UL loopedPlaces = ListOf({CdQue, W("x"), CdQue});
+  std::vector<UL> p = CellsOf(loopedPlaces);
+  tp[p[2]] = p[0];
+  Exec(175, {ListOf({W("one"), W("two"), W("three"), W("four")}), loopedPlaces, CdQue});
+  EXPECT_EQ(tc[p[0]], W("one"));
+  EXPECT_EQ(tc[p[2]], W("two"));
+  tp[p[2]] = loopedPlaces;
+  tp[c[2]] = looped;
+}
+
 TEST_F(CellPrimTest, Queries) {
   UL at = W("size");
   Store(W("ant"), at, W("small"));
