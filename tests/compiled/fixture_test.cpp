@@ -164,9 +164,9 @@ TEST_F(CompiledFixture, LiteralCellsReadWithoutReportAtAnyHeight) {
   // planted again: the same variable, the new number
   SetLit(1841447, -1);
   EXPECT_EQ(oVC(1841447), -1);
-  // past LitTop the store opens further
-  PlantNumber(LitTop + 10, 4);
-  EXPECT_EQ(oVC(LitTop + 10), 4);
+  // past the work area the store opens further
+  PlantNumber(WorkTop + 10, 4);
+  EXPECT_EQ(oVC(WorkTop + 10), 4);
   EXPECT_FALSE(Drawn("Er.VC.ovr"));
   EXPECT_TRUE(FreeListWhole());
 }
@@ -204,6 +204,54 @@ TEST_F(CompiledFixture, TakingCellsKeepsTheFreeListWhole) {
   // the list hands out the same cells as before the store was opened
   UL next = tz;
   EXPECT_EQ(NewEmptyRing(), next);
+}
+
+// The lowest literal cells, which many words share: the counter step, the
+// loop start and step, and the exit cells of the first-match and all-hold
+// walks. The set-up takes none of them.
+const UL kLowLiterals[] = {10289, 10390, 10402, 10528, 10544, 10730, 10735, 10740, 10745,
+                           10750, 10762, 10767, 10772, 10777, 10782};
+
+TEST_F(CompiledFixture, LowestLiteralCellsAreFreeAndPlantable) {
+  for (UL c = 10250; c < 10800; c++) EXPECT_EQ(te[c], TeFree) << "cell " << c << " taken by the set-up";
+  gTextLog.clear();
+  for (UL c : kLowLiterals) EXPECT_EQ(oVC(c), c) << "a cell not planted reads as its own code";
+  double k = 0;
+  for (UL c : kLowLiterals) SetLit(c, -(k += 1));
+  k = 0;
+  for (UL c : kLowLiterals) EXPECT_EQ(oVC(c), -(k += 1)) << c;
+  EXPECT_FALSE(Drawn("Er.VC.ovr"));
+  EXPECT_TRUE(FreeListWhole());
+  // what a test makes after planting does not come from the literal cells
+  UL made = NewEmptyRing();
+  EXPECT_GE(made, LitTop);
+  EXPECT_LT(made, WorkTop);
+}
+
+// A counter that steps by [10289] from 0 until it reaches n: its number of
+// steps.
+constexpr UL kCounter = 5999002;
+double sfCounter(double v1) {
+  VORN_STANDIN(kCounter, v1);
+  double x1 = oVC(10289);
+  sCSR();
+  double r7s = 0.0, i = 0.0;
+  for (UL guard = 0; guard < 1000 && (sfLtReal(i, v1), oifret == 1); guard++) {
+    i = sfplus(i, x1);
+    r7s = sfplus(r7s, 1);
+  }
+  sDSR();
+  return r7s;
+}
+
+TEST_F(CompiledFixture, PlantedCounterStepCountsByIt) {
+  struct {
+    double step, n, steps;
+  } const kSteps[] = {{1, 5, 5}, {1, 0, 0}, {2, 5, 3}, {0.5, 2, 4}};
+  for (auto c : kSteps) {
+    SetLit(10289, c.step);
+    EXPECT_EQ(Checked([&] { return sfCounter(c.n); }), c.steps) << c.step << " " << c.n;
+  }
 }
 
 TEST_F(CompiledFixture, SentinelsAreDistinctAndPastTheStore) {

@@ -35,6 +35,7 @@ class TLanTest : public ::testing::Test {
       ResetInterpState();
       MakeProcessLists();
     }
+    AfterInitBase();
     TraceOpen();
     fb.Resize(780, 570);
     dc = std::make_unique<CDC>(&fb);
@@ -70,6 +71,8 @@ class TLanTest : public ::testing::Test {
     };
     for (const auto& b : kBuiltins) Declare(W(b.name), b.kind, b.prim);
   }
+  // Runs on the fresh store before anything of the fixture's own takes a cell.
+  virtual void AfterInitBase() {}
   void TearDown() override {
     ViewDC = nullptr;
     gTextLogOn = false;

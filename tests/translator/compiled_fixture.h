@@ -12,6 +12,12 @@
 // default, PlantZeros) where a word must see a neutral value, and distinct
 // sentinels (PlantSentinels) where a test must see which literal a word
 // answered with, and so which branch ran.
+//
+// Every literal cell stays free until a test plants it, the lowest ones (the
+// counter step 10289, the loop cells 10390 and 10402, the exit cells of the
+// ring walks from 10730 on) too: the free list is laid so that the cells the
+// fixture's own set-up and the test take come from a work area above LitTop
+// first, and only then from the cells that the base initialisation left.
 #pragma once
 
 #include <cmath>
@@ -27,6 +33,10 @@
 // One past the highest literal cell a compiled test can plant without
 // opening the store further.
 inline constexpr UL LitTop = 2000000;
+// The work area [LitTop, WorkTop): the cells that the set-up and the test
+// take (words, rings, triples, numbers) come from here while it lasts.
+inline constexpr UL WorkCells = 400000;
+inline constexpr UL WorkTop = LitTop + WorkCells;
 // Sentinel k (from 1) is SentinelBase + k: a whole number past the store, so
 // a word that takes it for a cell gets the library's report and the neutral
 // cell, and one that compares it sees it differ from every code and count.
@@ -81,6 +91,8 @@ class CompiledTest : public TLanTest {
     DelayHook = [](unsigned) {};
     TLanTest::TearDown();
   }
+  // Before the set-up's own words take their cells.
+  void AfterInitBase() override { LayWorkArea(); }
 
  public:
   // The pauses asked of the clock since the test began, in units of 10,000
@@ -99,6 +111,24 @@ class CompiledTest : public TLanTest {
   static void OpenStoreTo(UL top) {
     if (top > DDTC) top = DDTC;
     if (tzmx < top) tzmx = top;
+  }
+
+  // Lays the free list of a fresh store (released cells, then tzmx, tzmx + 1,
+  // ...) as: the work area, then what the list held before, up to LitTop - 1,
+  // then on from WorkTop. Every free cell stays on the list once and the list
+  // still runs from tz to tzmx, which becomes WorkTop; only the order in which
+  // cells are handed out changes. A store already open past LitTop is left as
+  // it is.
+  static void LayWorkArea() {
+    if (tz == 0 || tz >= LitTop || tzmx >= LitTop) return;
+    for (UL c = tzmx; c < WorkTop; c++) {
+      te[c] = TeFree;
+      tp[c] = 0;
+    }
+    tp[WorkTop - 1] = tz;
+    tp[LitTop - 1] = WorkTop;
+    tz = LitTop;
+    tzmx = WorkTop;
   }
 
   // Takes free cell c off the free list and makes it an empty ring head of
