@@ -32,7 +32,7 @@ class CompiledFixture : public CompiledTest {
     CompiledTest::SetUp();
     static const int added = AddCompiledSection(&kTestSection);
     ASSERT_EQ(added, 1);
-    PlantZeros({117378, 121473});  // the literals of sf19702
+    PlantZeros({117378, 121473, 100852});  // the literals of sf19702 and sf22244
   }
 
  public:

@@ -1,0 +1,245 @@
+// Constant words and attribute-removal words.
+//
+// Fourteen constant words each answer the number of one literal cell and
+// ignore their arguments. sf18500 removes every value of one attribute of one
+// object; sf21829 strips an object of a list of attributes and follows one of
+// them into the objects it names; sf18494 prints an object's attribute-value
+// pairs. The store words set no result and answer 0.0.
+//
+// A value that is a number variable reads as its number, so sf18500 looks for
+// it as the code of that number and leaves it in place: removing a number
+// attribute with its number variables is sfDelAtr's work, which sf21822
+// chooses for a number attribute.
+//
+// Working rings are made with sMakeRing and freed on every way out. The
+// answer rings of a query are freed as soon as its answers are copied, before
+// any other compiled word is called: a called word empties the scratch-ring
+// register at its entry, and rings it no longer lists would stay in the store.
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/ring_walk.h"
+#include "compiled/startup/startup.h"
+
+// The literals each word loads at entry.
+static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14;
+
+// ---------------------------------------------------------------------------
+// Constant words.
+
+double sf22244(double v1) {
+  VORN_STANDIN(22244, v1);
+  x1 = oVC(100852);
+  sCSR();
+  double r7s = x1;
+  sDSR();
+  return r7s;
+}
+
+double sf22251() {
+  VORN_STANDIN(22251);
+  x2 = oVC(102402);
+  sCSR();
+  double r7s = x2;
+  sDSR();
+  return r7s;
+}
+
+double sf22258(double v1) {
+  VORN_STANDIN(22258, v1);
+  x3 = oVC(103627);
+  sCSR();
+  double r7s = x3;
+  sDSR();
+  return r7s;
+}
+
+double sf22267(double v1) {
+  VORN_STANDIN(22267, v1);
+  x4 = oVC(104252);
+  sCSR();
+  double r7s = x4;
+  sDSR();
+  return r7s;
+}
+
+double sf22276(double v1, double v2) {
+  VORN_STANDIN(22276, v1, v2);
+  x5 = oVC(104127);
+  sCSR();
+  double r7s = x5;
+  sDSR();
+  return r7s;
+}
+
+double sf22282() {
+  VORN_STANDIN(22282);
+  x6 = oVC(104802);
+  sCSR();
+  double r7s = x6;
+  sDSR();
+  return r7s;
+}
+
+double sf22289() {
+  VORN_STANDIN(22289);
+  x7 = oVC(97816);
+  sCSR();
+  double r7s = x7;
+  sDSR();
+  return r7s;
+}
+
+double sf22297() {
+  VORN_STANDIN(22297);
+  x8 = oVC(101577);
+  sCSR();
+  double r7s = x8;
+  sDSR();
+  return r7s;
+}
+
+double sf22303() {
+  VORN_STANDIN(22303);
+  x9 = oVC(96566);
+  sCSR();
+  double r7s = x9;
+  sDSR();
+  return r7s;
+}
+
+double sf22311() {
+  VORN_STANDIN(22311);
+  x10 = oVC(103077);
+  sCSR();
+  double r7s = x10;
+  sDSR();
+  return r7s;
+}
+
+double sf22318(double v1) {
+  VORN_STANDIN(22318, v1);
+  x11 = oVC(101352);
+  sCSR();
+  double r7s = x11;
+  sDSR();
+  return r7s;
+}
+
+double sf22341() {
+  VORN_STANDIN(22341);
+  x12 = oVC(101752);
+  sCSR();
+  double r7s = x12;
+  sDSR();
+  return r7s;
+}
+
+double sf22347() {
+  VORN_STANDIN(22347);
+  x13 = oVC(100057);
+  sCSR();
+  double r7s = x13;
+  sDSR();
+  return r7s;
+}
+
+double sf22354() {
+  VORN_STANDIN(22354);
+  x14 = oVC(102777);
+  sCSR();
+  double r7s = x14;
+  sDSR();
+  return r7s;
+}
+
+// ---------------------------------------------------------------------------
+// Store words.
+
+// The values of (o, a) copied into ring r; the query's answer rings are freed
+// at once.
+static void CopyVals(double o, double a, UL r) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  tv = oque;
+  oTP();
+  sSrMod = 1;
+  tq3();
+  sSrMod = 0;
+  sfCpyAry(u1h, r);
+  sDSR();
+}
+
+// Deletes the triple (o, a, v).
+static void DelTriple(double o, double a, double v) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  tv = CodeOf(v);
+  oTP();
+  tkw0();
+}
+
+double sf18500(double v1, double v2) {
+  VORN_STANDIN(18500, v1, v2);
+  sCSR();
+  double r7s = 0.0;
+  UL r = sMakeRing();
+  if (r == 0) return r7s;
+  CopyVals(v1, v2, r);
+  LoopGuard g;
+  for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) DelTriple(v1, v2, sfCellVal(e));
+  sDSR();
+  oValiDelRing(r);
+  return r7s;
+}
+
+double sf21829(double v1, double v2, double v3, double v4) {
+  VORN_STANDIN(21829, v1, v2, v3, v4);
+  sCSR();
+  double r7s = 0.0;
+  UL r = sMakeRing();
+  if (r == 0) return r7s;
+  LoopGuard ga;
+  for (double e = WalkNext(v2, v2, ga); sfEqint(e, v2), oifret != 1; e = WalkNext(e, v2, ga)) {
+    double v = sfCellVal(e);
+    sfNot(sfIsMember(v, v1));
+    if (oifret == 1) continue;
+    sfEqint(v, v3);
+    if (oifret != 1) {
+      sf21822(v1, v);
+      continue;
+    }
+    CopyVals(v1, v3, r);
+    LoopGuard gr;
+    for (double f = WalkNext(r, r, gr); sfEqint(f, r), oifret != 1; f = WalkNext(f, r, gr)) {
+      double x = sfCellVal(f);
+      LoopGuard gd;
+      for (double d = WalkNext(v4, v4, gd); sfEqint(d, v4), oifret != 1; d = WalkNext(d, v4, gd)) {
+        double z = sfCellVal(d);
+        sfIsMember(z, x);
+        if (oifret == 1) sf21822(x, z);
+      }
+      DelTriple(v1, v3, x);
+      sfPrtWord(96261);
+      sfPrtWord(v1);
+      sfPrtWord(v3);
+      sfPrtWord(x);
+      sfFreeIfEmpty(x);
+    }
+  }
+  sfFreeIfEmpty(v1);
+  sDSR();
+  oValiDelRing(r);
+  return r7s;
+}
+
+double sf18494(double v1) {
+  VORN_STANDIN(18494, v1);
+  sCSR();
+  double r7s = 0.0;
+  UL r = sMakeRing();
+  if (r == 0) return r7s;
+  sfSelPairs(v1, r);
+  sfPrtRingVals(r);
+  sDSR();
+  oValiDelRing(r);
+  return r7s;
+}
