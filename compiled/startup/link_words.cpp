@@ -40,11 +40,10 @@ void AppendVals(double o, UL a, UL r) {
   ta = a;
   tv = oque;
   oTP();
-  sSrMod = 1;
+  OwnQueries own;
   tq3();
-  sSrMod = 0;
   sfApA(u1h, r);
-  sDSR();
+  FreeTq3Rings();
 }
 
 // The closure of a under the link attribute into ring b, filtered by the

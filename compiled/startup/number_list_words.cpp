@@ -7,10 +7,10 @@
 // takes a three-level record apart.
 //
 // Numbers copied out of the store (sfCpyAryN, sfApndNum) are number variables
-// of the word's own, deleted with the ring that holds them. The answer rings
-// of a query are freed as soon as its answers are copied, before any other
-// compiled word is called (a called word empties the scratch-ring register at
-// its entry, and rings it no longer lists would stay in the store).
+// of the word's own, deleted with the ring that holds them. The answers of a
+// query are copied at once and its rings freed by the word itself (they are not
+// listed in the scratch-ring register), so they never depend on what a
+// compiled word called afterwards does with the register.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
@@ -28,14 +28,13 @@ void QueryInto(double o, UL a, UL r, bool nums = false) {
   ta = a;
   tv = oque;
   oTP();
-  sSrMod = 1;
+  OwnQueries own;
   tq3();
-  sSrMod = 0;
   if (nums)
     sfCpyAryN(u1h, r);
   else
     sfCpyAry(u1h, r);
-  sDSR();
+  FreeTq3Rings();
 }
 
 // Stores (o, a, x): a word code, or a number when a is a number attribute.

@@ -11,10 +11,10 @@
 // attribute with its number variables is sfDelAtr's work, which sf21822
 // chooses for a number attribute.
 //
-// Working rings are made with sMakeRing and freed on every way out. The
-// answer rings of a query are freed as soon as its answers are copied, before
-// any other compiled word is called: a called word empties the scratch-ring
-// register at its entry, and rings it no longer lists would stay in the store.
+// Working rings are made with sMakeRing and freed on every way out. A query's
+// answers are copied at once and its answer rings freed by the word itself
+// (they are not listed in the scratch-ring register), so they never depend on
+// what a compiled word called afterwards does with the register.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
@@ -161,11 +161,10 @@ static void CopyVals(double o, double a, UL r) {
   ta = CodeOf(a);
   tv = oque;
   oTP();
-  sSrMod = 1;
+  OwnQueries own;
   tq3();
-  sSrMod = 0;
   sfCpyAry(u1h, r);
-  sDSR();
+  FreeTq3Rings();
 }
 
 // Deletes the triple (o, a, v).
