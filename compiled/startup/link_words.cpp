@@ -138,7 +138,10 @@ double sf18737(double v1) {
   sCSR();
   double r7s = 0.0;
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   sf18718(v1, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) {
@@ -169,7 +172,10 @@ double sf18746(double v1) {
   sfPrtCodeWord(v1);
   sfPrtWord(103585);
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   AppendVals(v1, kLinkAtr, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) sfPrtCodeWord(sfCellVal(e));
@@ -184,7 +190,10 @@ double sf18773(double v1) {
   double r7s = 0.0;
   sfPrtWord(104697);
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   AppendVals(v1, kLinkAtr, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) {

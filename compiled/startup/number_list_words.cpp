@@ -134,7 +134,10 @@ double sf19603(double v1, double v2, double v3) {
   double r7s = 0.0;
   WorkRings w;
   UL r0 = w.Make(), r1 = w.Make(), r2 = w.Make(), r3 = w.Make(), r4 = w.Make();
-  if (!w.ok) return r7s;
+  if (!w.ok) {  // a full store
+    sDSR();
+    return r7s;
+  }
   r7s = v3;
   double r = sf19596(v1, r0);
   sfEqint(r, x6);
@@ -191,7 +194,10 @@ double sf19059(double v1, double v2) {
   double r7s = 0.0;
   WorkRings w;
   UL parts = w.Make(), l = w.Make();
-  if (!w.ok) return r7s;
+  if (!w.ok) {  // a full store
+    sDSR();
+    return r7s;
+  }
   QueryInto(v1, 106226, parts);
   LoopGuard gp;
   for (double e = WalkNext(parts, parts, gp); sfEqint(e, parts), oifret != 1; e = WalkNext(e, parts, gp)) {
@@ -239,7 +245,10 @@ double sf19961(double v1, double v2, double v3, double v4) {
   double r7s = 0.0;
   WorkRings w;
   UL r1 = w.Make(), r2 = w.Make(), r3 = w.Make(), r4 = w.Make(), r5 = w.Make(), r6 = w.Make();
-  if (!w.ok) return r7s;
+  if (!w.ok) {  // a full store
+    sDSR();
+    return r7s;
+  }
   constexpr UL kGroupOut = 99492;
   sfClearRing(v4);
   // 1. the records of the candidates of list s, and those of their kind in a group
@@ -372,7 +381,10 @@ double sf21836(double v1, double v2, double v3, double v4, double v5, double v6)
   double r7s = 0.0;
   WorkRings w;
   UL vals2 = w.Make(), vals3 = w.Make();
-  if (!w.ok) return r7s;
+  if (!w.ok) {  // a full store
+    sDSR();
+    return r7s;
+  }
   LoopGuard gb;
   for (double c = WalkNext(v2, v2, gb); sfEqint(c, v2), oifret != 1; c = WalkNext(c, v2, gb)) {
     double x = sfCellVal(c);

@@ -181,7 +181,10 @@ double sf18500(double v1, double v2) {
   sCSR();
   double r7s = 0.0;
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   CopyVals(v1, v2, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) DelTriple(v1, v2, sfCellVal(e));
@@ -195,7 +198,10 @@ double sf21829(double v1, double v2, double v3, double v4) {
   sCSR();
   double r7s = 0.0;
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   LoopGuard ga;
   for (double e = WalkNext(v2, v2, ga); sfEqint(e, v2), oifret != 1; e = WalkNext(e, v2, ga)) {
     double v = sfCellVal(e);
@@ -235,7 +241,10 @@ double sf18494(double v1) {
   sCSR();
   double r7s = 0.0;
   UL r = sMakeRing();
-  if (r == 0) return r7s;
+  if (r == 0) {  // a full store
+    sDSR();
+    return r7s;
+  }
   sfSelPairs(v1, r);
   sfPrtRingVals(r);
   sDSR();
