@@ -179,7 +179,7 @@ double sf19603(double v1, double v2, double v3) {
 
 // The derivation loop of sf19059 stops after this many steps whatever its
 // literals say (a step of 0 or below would never reach the end).
-constexpr UL kDeriveStepMax = 10000;
+constexpr UL kDeriveStepMax = 1000;
 
 double sf19059(double v1, double v2) {
   VORN_STANDIN(19059, v1, v2);

@@ -4,6 +4,7 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
+#include "word_checks.h"
 
 namespace {
 constexpr UL kLink = 104685, kClass = 105040, kMark = 104140;
@@ -82,9 +83,9 @@ TEST_F(LinkWords, ClosuresCollectEachReachableObjectOnce) {
     for (const char* n : c.marked) Put(W(n), kMark, kMark);
     for (const auto& [p, ch] : c.links) Put(W(p), kLink, W(ch));
     UL out = ListOf({W("stale")});
-    EXPECT_EQ(Call(18718, {(double)W("a"), (double)out}), Done18718());
+    EXPECT_EQ(CallKeeping(18718, {(double)W("a"), (double)out}, (long)c.filtered.size() - 1), Done18718());
     EXPECT_EQ(Elems(out), WordCodes(c.filtered));
-    EXPECT_EQ(Call(18727, {(double)W("a"), (double)out}), Done18727());
+    EXPECT_EQ(CallKeeping(18727, {(double)W("a"), (double)out}, (long)c.unfiltered.size() - (long)c.filtered.size()), Done18727());
     EXPECT_EQ(Elems(out), WordCodes(c.unfiltered));
   }
 }
@@ -96,9 +97,9 @@ TEST_F(LinkWords, ClosureEndsWhenNoNewObjectIsReached) {
   SetLit(104081, 5);
   PlantChain(kLink, {W("a"), W("b"), W("a")});
   UL out = ListOf({});
-  EXPECT_EQ(Checked([&] { return sf18718(W("a"), out); }), Done18718());
+  EXPECT_EQ(CallKeeping(18718, {(double)W("a"), (double)out}, 2), Done18718());
   EXPECT_EQ(Elems(out), (std::vector<UL>{W("a"), W("b")}));
-  EXPECT_EQ(Checked([&] { return sf18727(W("a"), out); }), Done18727());
+  EXPECT_EQ(CallKeeping(18727, {(double)W("a"), (double)out}, 0), Done18727());
   EXPECT_EQ(Elems(out), (std::vector<UL>{W("a"), W("b")}));
 }
 
@@ -109,9 +110,9 @@ TEST_F(LinkWords, StartTestEndsAtOnceWithAnEmptyRing) {
   SetLit(104975, cls);
   SetLit(105115, cls);
   UL out = ListOf({W("stale")});
-  EXPECT_EQ(Call(18718, {(double)W("a"), (double)out}), StartHit());
+  EXPECT_EQ(CallKeeping(18718, {(double)W("a"), (double)out}, -1), StartHit());
   EXPECT_TRUE(Elems(out).empty());
-  EXPECT_EQ(Call(18727, {(double)W("a"), (double)out}), s_[4]);
+  EXPECT_EQ(CallKeeping(18727, {(double)W("a"), (double)out}, 0), s_[4]);
   EXPECT_TRUE(Elems(out).empty());
 }
 
@@ -120,7 +121,7 @@ TEST_F(LinkWords, RelabelGivesEveryCollectedObjectTheNewClass) {
   PlantChain(kLink, {W("a"), W("b"), W("a")});
   Put(W("a"), kClass, 103635);
   Put(W("b"), kClass, 103635);
-  EXPECT_EQ(Call(18737, {(double)W("a")}), s_[6]);
+  EXPECT_EQ(CallKeeping(18737, {(double)W("a")}, 0), s_[6]);
   for (const char* n : {"a", "b"}) {
     EXPECT_EQ(sfTripleHolds(W(n), kClass, 104736), 1) << n;
     EXPECT_EQ(sfTripleHolds(W(n), kClass, 103635), 0) << n;
@@ -128,7 +129,7 @@ TEST_F(LinkWords, RelabelGivesEveryCollectedObjectTheNewClass) {
   // another class stays beside the new one
   UL cls = W("kind");
   Put(W("x"), kClass, cls);
-  EXPECT_EQ(Call(18737, {(double)W("x")}), s_[6]);
+  EXPECT_EQ(CallKeeping(18737, {(double)W("x")}, 2), s_[6]);
   EXPECT_EQ(sfTripleHolds(W("x"), kClass, cls), 1);
   EXPECT_EQ(sfTripleHolds(W("x"), kClass, 104736), 1);
 }
@@ -139,19 +140,19 @@ TEST_F(LinkWords, ListingWordsPrintTheLinks) {
   PlantChain(kLink, {W("top"), W("below")});
   UL top = W("top"), below = W("below");
   gTextLog.clear();
-  EXPECT_EQ(Call(18746, {(double)top}), 0);
+  EXPECT_EQ(CallKeeping(18746, {(double)top}, 0), 0);
   std::string shown = Screen();
   EXPECT_NE(shown.find("LinksOf"), std::string::npos) << shown;
   EXPECT_NE(shown.find("(" + std::to_string(top) + ")"), std::string::npos) << shown;
   EXPECT_NE(shown.find("(" + std::to_string(below) + ")"), std::string::npos) << shown;
 
   gTextLog.clear();
-  EXPECT_EQ(Call(18700, {(double)top}), 103510);
+  EXPECT_EQ(CallKeeping(18700, {(double)top}, 0), 103510);
   EXPECT_NE(Screen().find("(" + std::to_string(top) + ")"), std::string::npos);
 
   SetLit(105835, 77);
   gTextLog.clear();
-  EXPECT_EQ(Call(38850, {123, (double)below}), 77);
+  EXPECT_EQ(CallKeeping(38850, {123, (double)below}, 0), 77);
   EXPECT_NE(Screen().find("below"), std::string::npos);
 }
 
@@ -163,10 +164,10 @@ TEST_F(LinkWords, RecordsShownForLinkedObjectsExceptTheNoneValue) {
   Put(W("one"), 97737, r1);
   Put(W("two"), 97737, W("norecord"));
   StandIn show(18753, 0.0);
-  EXPECT_EQ(Call(18773, {(double)top}), 0);
+  EXPECT_EQ(CallKeeping(18773, {(double)top}, 0), 0);
   ASSERT_EQ(show.Calls(), 1u) << "the none value shows nothing";
   EXPECT_EQ(show.Args(0)[0], r1);
-  EXPECT_EQ(Call(18761, {(double)W("two")}), 0);
+  EXPECT_EQ(CallKeeping(18761, {(double)W("two")}, 0), 0);
   EXPECT_EQ(show.Calls(), 1u);
 }
 }  // namespace

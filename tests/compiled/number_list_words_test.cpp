@@ -5,6 +5,7 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
+#include "word_checks.h"
 
 namespace {
 constexpr UL kNums = 108520, kDerived = 108526, kParts = 106226;
@@ -67,7 +68,7 @@ TEST_F(NumberListWords, BestThreeByLength) {
   };
   for (const auto& c : kCases) {
     UL a = ListOf(c.in), b = ListOf({W("stale")});
-    EXPECT_EQ(Call(19596, {(double)a, (double)b}), c.answer);
+    EXPECT_EQ(CallKeeping(19596, {(double)a, (double)b}, (long)c.out.size() - 1), c.answer);
     EXPECT_EQ(Elems(b), c.out);
     EXPECT_EQ(Elems(a), c.in) << "the given ring stays";
   }
@@ -96,20 +97,20 @@ TEST_F(NumberListWords, ThreeElementRecordStopsOrStoresThenWrites) {
   });
   UL in = ListOf({});
   answer = s[0];
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), s[1]);
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 0), s[1]);
   answer = s[2];
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), s[3]);
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 0), s[3]);
   answer = 123;
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), 5) << "none of the tested answers";
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 0), 5) << "none of the tested answers";
   EXPECT_TRUE(ValuesOf(rec, 103376).empty());
   // the chosen first element is the none value: nothing is stored
   answer = s[4];
   SetLit(101576, p);
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), s[5]);
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 0), s[5]);
   EXPECT_TRUE(ValuesOf(rec, 103376).empty());
   // the whole record
   SetLit(101576, W("nonep"));
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), 5);
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 39), 5);
   EXPECT_EQ(ValuesOf(rec, 103376), (std::vector<UL>{p, q, r}));
   EXPECT_EQ(NumsOf(rec, kNums), (std::vector<double>{42, 1.5, 3.5, 2.5, 9.5}));
   // run again after removing what it stored: no number it copied is left
@@ -119,7 +120,7 @@ TEST_F(NumberListWords, ThreeElementRecordStopsOrStoresThenWrites) {
   };
   clear();
   UL live = LiveCells();
-  EXPECT_EQ(Call(19603, {(double)in, (double)rec, 5}), 5);
+  EXPECT_EQ(CallKeeping(19603, {(double)in, (double)rec, 5}, 39), 5);
   clear();
   EXPECT_EQ(LiveCells(), live);
 }
@@ -145,12 +146,12 @@ TEST_F(NumberListWords, DerivedListsOfEveryPart) {
   PutNum(x1, kDerived, 99);
   UL b = ListOf({});
   for (double x : {2, 1, 1}) sfApndNum(x, b);
-  EXPECT_EQ(Call(19059, {(double)group, (double)b}), 0);
+  EXPECT_EQ(CallKeeping(19059, {(double)group, (double)b}, 31), 0);
   EXPECT_EQ(NumsOf(x1, kDerived), (std::vector<double>{20, 19, 30})) << "the old list is gone";
   EXPECT_EQ(NumsOf(x2, kDerived), (std::vector<double>{8, -1, 4}));
   // run again: the same lists, and nothing copied is left
   UL live = LiveCells();
-  EXPECT_EQ(Call(19059, {(double)group, (double)b}), 0);
+  EXPECT_EQ(CallKeeping(19059, {(double)group, (double)b}, 0), 0);
   EXPECT_EQ(NumsOf(x1, kDerived), (std::vector<double>{20, 19, 30}));
   EXPECT_EQ(LiveCells(), live);
 }
@@ -163,7 +164,9 @@ TEST_F(NumberListWords, DerivationLoopThatNeverReachesItsEndIsCut) {
   UL b = ListOf({});
   sfApndNum(2, b);
   gTextLog.clear();
-  EXPECT_EQ(Call(19059, {(double)group, (double)b}), 0);
+  // the loop stops after its last allowed step: one attribute cell and a
+  // stored number (a value cell and its variable of five) per step
+  EXPECT_EQ(CallKeeping(19059, {(double)group, (double)b}, 1 + 1000 * 6), 0);
   EXPECT_TRUE(Drawn("Er.DeriveListStepOvr")) << Screen();
   EXPECT_FALSE(NumsOf(x1, kDerived).empty());
   sfDelAtr(x1, kDerived);
@@ -175,6 +178,7 @@ TEST_F(NumberListWords, CandidateSelectionPaths) {
   UL out99492 = PlantList(99492, {W("made")});
   UL cand = ListOf({W("c1"), W("c2")}), lists = ListOf({cand});
   UL parts = ListOf({}), g1 = W("g1"), groups = ListOf({g1});
+  W("w1"), W("w2");
   Put(g1, kParts, W("z"));
   Put(g1, kParts, W("keep"));
   UL d = ListOf({W("stale")});
@@ -185,7 +189,7 @@ TEST_F(NumberListWords, CandidateSelectionPaths) {
   {
     StandIn inGroup(19945, 0.0);
     StandIn makeGroups(19953, [&](const std::vector<double>& a) { return a[1] == rec1 ? s[0] : 0; });
-    EXPECT_EQ(Call(19961, {(double)parts, (double)lists, (double)groups, (double)d}), s[2]);
+    EXPECT_EQ(CallKeeping(19961, {(double)parts, (double)lists, (double)groups, (double)d}, 6), s[2]);
     EXPECT_EQ(Elems(d), std::vector<UL>{W("made")});
     EXPECT_EQ(sfTripleHolds(98792, 98266, rec1), 1);
     EXPECT_EQ(makeGroups.Calls(), 2u);
@@ -194,7 +198,7 @@ TEST_F(NumberListWords, CandidateSelectionPaths) {
   {
     StandIn inGroup(19945, 0.0);
     StandIn makeGroups(19953, 0.0);
-    EXPECT_EQ(Call(19961, {(double)parts, (double)lists, (double)groups, (double)d}), s[1]);
+    EXPECT_EQ(CallKeeping(19961, {(double)parts, (double)lists, (double)groups, (double)d}, -1), s[1]);
     EXPECT_TRUE(Elems(d).empty());
   }
   // records in a group: the groups that match part by part
@@ -213,7 +217,7 @@ TEST_F(NumberListWords, CandidateSelectionPaths) {
       seen.push_back(Elems(CodeOf(a[2])));
       return a[0] == W("w2") ? s[3] : 0;
     });
-    EXPECT_EQ(Call(19961, {(double)parts, (double)lists, (double)groups, (double)d}), s[7]);
+    EXPECT_EQ(CallKeeping(19961, {(double)parts, (double)lists, (double)groups, (double)d}, 1), s[7]);
     EXPECT_EQ(Elems(d), std::vector<UL>{W("w2")});
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen[0], std::vector<UL>{W("keep")}) << "the group's parts without the record";
@@ -221,10 +225,10 @@ TEST_F(NumberListWords, CandidateSelectionPaths) {
   {
     StandIn match(19928, 0.0);
     StandIn makeGroups(19953, [&](const std::vector<double>&) { return s[4]; });
-    EXPECT_EQ(Call(19961, {(double)parts, (double)lists, (double)groups, (double)d}), s[6]);
+    EXPECT_EQ(CallKeeping(19961, {(double)parts, (double)lists, (double)groups, (double)d}, 0), s[6]);
     EXPECT_EQ(Elems(d), std::vector<UL>{W("made")});
     sfClearRing(out99492);
-    EXPECT_EQ(Call(19961, {(double)parts, (double)lists, (double)groups, (double)d}), s[5]);
+    EXPECT_EQ(CallKeeping(19961, {(double)parts, (double)lists, (double)groups, (double)d}, -1), s[5]);
   }
 }
 
@@ -240,7 +244,7 @@ TEST_F(NumberListWords, ThreeLevelRecordTakenApart) {
   Put(v, e, w);
   Put(w, f1, W("fv"));
   UL listB = ListOf({b1, c}), listD = ListOf({d1, e}), listF = ListOf({f1});
-  EXPECT_EQ(Call(21836, {(double)a, (double)listB, (double)c, (double)listD, (double)e, (double)listF}), 0);
+  EXPECT_EQ(CallKeeping(21836, {(double)a, (double)listB, (double)c, (double)listD, (double)e, (double)listF}, -22), 0);
   EXPECT_TRUE(ValuesOf(a, b1).empty());
   EXPECT_TRUE(ValuesOf(a, c).empty());
   EXPECT_EQ(ValuesOf(a, dkeep), std::vector<UL>{W("kv")}) << "an attribute b does not name";
@@ -249,10 +253,10 @@ TEST_F(NumberListWords, ThreeLevelRecordTakenApart) {
   EXPECT_EQ(remove.Calls(), 3u);
   // empty lists: only an object already empty is freed
   UL none = ListOf({});
-  EXPECT_EQ(Call(21836, {(double)a, (double)none, 0, (double)none, 0, (double)none}), 0);
+  EXPECT_EQ(CallKeeping(21836, {(double)a, (double)none, 0, (double)none, 0, (double)none}, 0), 0);
   EXPECT_NE(te[a], TeFree);
   UL bare = NewEmptyRing();
-  EXPECT_EQ(Call(21836, {(double)bare, (double)none, 0, (double)none, 0, (double)none}), 0);
+  EXPECT_EQ(CallKeeping(21836, {(double)bare, (double)none, 0, (double)none, 0, (double)none}, -1), 0);
   EXPECT_EQ(te[bare], TeFree);
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
+#include "word_checks.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ TEST_F(StartupGlobals, FirstWordSetsGlobalsDeclaresAndEmpties) {
   for (const GlobalCase& c : kGlobals) SetLit(c.cell, 500 + (k += 1));
   for (UL r : kSomeRings) PlantList(r, {W("one"), W("two")});
   size_t before = Elems(RingNumAtrs).size();
-  EXPECT_EQ(Call(18465), 0);
+  // 41 declarations kept, the 10 elements of the planted rings freed
+  EXPECT_EQ(CallKeeping(18465, {}, 41 - 10), 0);
   k = 0;
   for (const GlobalCase& c : kGlobals) {
     EXPECT_NEAR(*c.global, 500 + (k += 1), 1e-3) << c.cell;
@@ -57,8 +59,10 @@ TEST_F(StartupGlobals, FirstWordSetsGlobalsDeclaresAndEmpties) {
 TEST_F(StartupGlobals, SecondRunDeclaresEveryCodeAgain) {
   StandIn more(35221, 0.0);
   for (UL c : {108574u, 108587u, 108596u, 108615u, 108930u, 94677u, 94702u}) PlantRing(c);
-  EXPECT_EQ(Call(18472), 0);
-  EXPECT_EQ(Call(18472), 0);
+  // the declarations and nine new triples; then the declarations alone, the
+  // triples being there already
+  EXPECT_EQ(CallKeeping(18472, {}, 253), 0);
+  EXPECT_EQ(CallKeeping(18472, {}, 233), 0);
   EXPECT_EQ(more.Calls(), 2u);
   EXPECT_EQ(Declared(106421), 4);
   EXPECT_EQ(Declared(108804), 4);
@@ -75,7 +79,7 @@ TEST_F(StartupGlobals, SecondGroupKeepsTheLastValueOfAGlobalSetTwice) {
   SetLit(98531, 2);
   SetLit(98836, 3);
   SetLit(97577, 4);
-  EXPECT_EQ(Call(18480), 0);
+  EXPECT_EQ(CallKeeping(18480, {}, 4), 0) << "one triple with its two back-links";
   EXPECT_EQ(g90768, 2);
   EXPECT_EQ(g89088, 3);
   EXPECT_EQ(g90762, 4);

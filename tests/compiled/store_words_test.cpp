@@ -1,6 +1,7 @@
 // Constant words and attribute-removal words.
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
+#include "word_checks.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(StoreWords, ConstantWordsAnswerTheirCellWhateverTheArguments) {
   for (const ConstCase& c : kConst) {
     double want = oVC(c.cell);
     EXPECT_NEAR(want, 1000 + (k += 3), 1e-3) << c.code;
-    EXPECT_EQ(Call(c.code, std::vector<double>(c.arity, 3)), want) << c.code;
-    EXPECT_EQ(Call(c.code, std::vector<double>(c.arity, -8.25)), want) << c.code;
+    EXPECT_EQ(CallKeeping(c.code, std::vector<double>(c.arity, 3), 0), want) << c.code;
+    EXPECT_EQ(CallKeeping(c.code, std::vector<double>(c.arity, -8.25), 0), want) << c.code;
   }
 }
 
@@ -45,7 +46,8 @@ TEST_F(StoreWords, RemovalDeletesEveryValueOfTheAttributeOnly) {
   for (const char* v : {"red", "green", "blue"}) Put(o, a, W(v));
   Put(o, keep, W("big"));
   Put(W("other"), a, W("red"));
-  EXPECT_EQ(Call(18500, {(double)o, (double)a}), 0);
+  // the attribute cell, three value cells and their four back-links
+  EXPECT_EQ(CallKeeping(18500, {(double)o, (double)a}, -8), 0);
   EXPECT_TRUE(ValuesOf(o, a).empty());
   EXPECT_EQ(ValuesOf(o, keep), std::vector<UL>{W("big")});
   EXPECT_EQ(ValuesOf(W("other"), a), std::vector<UL>{W("red")}) << "another object keeps its value";
@@ -55,9 +57,9 @@ TEST_F(StoreWords, RemovalOfAnAbsentAttributeLeavesTheStore) {
   UL o = W("holder"), a = W("colour"), nothing = W("nothing");
   Put(o, W("size"), W("big"));
   UL live = LiveCells();
-  EXPECT_EQ(Call(18500, {(double)o, (double)a}), 0);
-  EXPECT_EQ(Call(18500, {(double)nothing, (double)a}), 0);
-  EXPECT_EQ(Call(18500, {0.0, (double)a}), 0);
+  EXPECT_EQ(CallKeeping(18500, {(double)o, (double)a}, 0), 0);
+  EXPECT_EQ(CallKeeping(18500, {(double)nothing, (double)a}, 0), 0);
+  EXPECT_EQ(CallKeeping(18500, {0.0, (double)a}, 0), 0);
   EXPECT_EQ(LiveCells(), live);
 }
 
@@ -73,7 +75,7 @@ TEST_F(StoreWords, RemovalLeavesTheValuesOfANumberAttribute) {
   }
   ASSERT_EQ(ValuesOf(o, n).size(), 2u);
   UL live = LiveCells();
-  EXPECT_EQ(Call(18500, {(double)o, (double)n}), 0);
+  EXPECT_EQ(CallKeeping(18500, {(double)o, (double)n}, 0), 0);
   EXPECT_EQ(ValuesOf(o, n).size(), 2u);
   EXPECT_EQ(LiveCells(), live);
 }
@@ -93,7 +95,7 @@ TEST_F(StoreWords, StripFollowsTheOneAttributeIntoItsValues) {
   Put(x1, d2, W("sv"));
   Put(x2, d1, W("iv2"));
   UL listA = ListOf({q, p, c}), listD = ListOf({d1});
-  EXPECT_EQ(Call(21829, {(double)o, (double)listA, (double)c, (double)listD}), 0);
+  EXPECT_EQ(CallKeeping(21829, {(double)o, (double)listA, (double)c, (double)listD}, -19), 0);
   EXPECT_TRUE(ValuesOf(o, p).empty());
   EXPECT_TRUE(ValuesOf(o, c).empty());
   EXPECT_EQ(ValuesOf(o, W("kept")), std::vector<UL>{W("kv")}) << "an attribute the list does not name";
@@ -110,10 +112,10 @@ TEST_F(StoreWords, StripWithAnEmptyListOnlyFreesAnEmptyObject) {
   StandIn remove(21822, 0.0);
   UL empty = ListOf({}), o = W("holder");
   Put(o, W("colour"), W("red"));
-  EXPECT_EQ(Call(21829, {(double)o, (double)empty, 0.0, (double)empty}), 0);
+  EXPECT_EQ(CallKeeping(21829, {(double)o, (double)empty, 0.0, (double)empty}, 0), 0);
   EXPECT_NE(te[o], TeFree) << "an object with triples stays";
   UL bare = NewEmptyRing();
-  EXPECT_EQ(Call(21829, {(double)bare, (double)empty, 0.0, (double)empty}), 0);
+  EXPECT_EQ(CallKeeping(21829, {(double)bare, (double)empty, 0.0, (double)empty}, -1), 0);
   EXPECT_EQ(te[bare], TeFree) << "an empty object is freed";
   EXPECT_EQ(remove.Calls(), 0u);
 }
@@ -122,7 +124,7 @@ TEST_F(StoreWords, PairsArePrintedInBrackets) {
   UL o = W("holder");
   Put(o, W("colour"), W("red"));
   gTextLog.clear();
-  EXPECT_EQ(Call(18494, {(double)o}), 0);
+  EXPECT_EQ(CallKeeping(18494, {(double)o}, 0), 0);
   std::string shown = Screen();
   EXPECT_NE(shown.find("["), std::string::npos) << shown;
   EXPECT_NE(shown.find("colour=" + std::to_string(W("colour"))), std::string::npos) << shown;
