@@ -132,3 +132,22 @@ TEST_F(StoreWords, PairsArePrintedInBrackets) {
   EXPECT_NE(shown.find("]"), std::string::npos) << shown;
 }
 }  // namespace
+
+namespace {
+// Rings that are no rings: the walks end and nothing is kept.
+TEST_F(StoreWords, WalksOverCodesThatNameNoRingEnd) {
+  StandIn remove(21822, 0.0);
+  StandIn best(19588, 0.0);
+  UL o = W("holder");
+  Put(o, W("colour"), W("red"));
+  const double kBad[] = {0.0, 1234567.0, (double)(WorkTop + 99), 7.5e6, -3.0};
+  for (double bad : kBad) {
+    SCOPED_TRACE(bad);
+    CallKeeping(21829, {(double)o, bad, 0.0, bad}, 0);
+    CallKeeping(21836, {(double)o, bad, 0.0, bad, 0.0, bad}, 0);
+    CallKeeping(18718, {(double)o, bad}, 0);
+    CallKeeping(18727, {(double)o, bad}, 0);
+  }
+  EXPECT_EQ(sfTripleHolds(o, W("colour"), W("red")), 1);
+}
+}  // namespace
