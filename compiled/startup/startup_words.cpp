@@ -331,3 +331,45 @@ double sf18480() {
   sDSR();
   return r7s;
 }
+
+// ---------------------------------------------------------------------------
+// sf18487: the global list rings from the constant lists (each copy empties
+// its target first, an append adds to it), then 7 triple stores and the
+// geometry kernel's work list cleared.
+
+namespace {
+
+struct ListStep {
+  bool copy;  // a copy (the target emptied first), else an append
+  UL from, into;
+};
+const ListStep kLists18487[] = {
+    {true, 100601, 90795},  {true, 100726, 90801},  {true, 100826, 90806},  {true, 100976, 90880},
+    {false, 101051, 90880}, {false, 101086, 90880}, {false, 99087, 90880},  {false, 99162, 90880},
+    {false, 99412, 90880},  {false, 99462, 90880},  {false, 99562, 90880},  {false, 99637, 90880},
+    {false, 99712, 90880},  {false, 99762, 90880},  {false, 99887, 90880},  {true, 99937, 90880},
+    {true, 100112, 90942},  {true, 100162, 90784},  {true, 100237, 90886},  {true, 100362, 90891},
+    {true, 100487, 90948},  {true, 100687, 90954},  {true, 100787, 90906},  {false, 100912, 90906},
+    {true, 100987, 90918},  {true, 101137, 90930},  {true, 101237, 90912},  {true, 101387, 90924},
+    {true, 101612, 90936},
+};
+const UL kValues18487[] = {99676, 99826, 100001, 100126, 100251, 100386};
+
+}  // namespace
+
+double sf18487() {
+  VORN_STANDIN(18487);
+  sCSR();
+  double r7s = 0.0;
+  for (const ListStep& s : kLists18487) {
+    if (s.copy)
+      sfCpyAry(s.from, s.into);
+    else
+      sfApA(s.from, s.into);
+  }
+  for (UL v : kValues18487) StoreCode(99401, 99551, v);
+  StoreCode(100551, 108587, 108587);
+  sPVb457();
+  sDSR();
+  return r7s;
+}
