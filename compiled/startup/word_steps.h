@@ -1,0 +1,192 @@
+// Store and ring steps that the words of this section repeat: one value of an
+// attribute, the values or the holders of a triple copied into a ring of the
+// word's own, stores and deletes, ring walks and the first-match walk.
+//
+// Value and holder queries run with sSrMod 0 and free their answer rings as
+// soon as the answer is copied. A word that calls another word between a
+// query and its own exit would otherwise lose them: the callee empties the
+// scratch-ring register at its entry, and the rings it listed for its caller
+// are then never deleted.
+#pragma once
+#include <unordered_set>
+
+#include "compiled/startup/startup.h"
+
+namespace word_steps {
+
+// Counted loops whose step comes from a literal cell stop after this many
+// turns (a step of 0 would never reach the end) and say so.
+inline constexpr long kLoopCap = 100000;
+
+// (o, a): the value of attribute a of object o, 0 when it has none.
+inline double Get(double o, double a) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  tv = oque;
+  oTP();
+  return otq3ed();
+}
+
+// Appends the values of (o, a) to ring r, in store order.
+inline void AddValues(double o, double a, double r) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  tv = oque;
+  oTP();
+  UL keep = sSrMod;
+  sSrMod = 0;
+  tq3();
+  sSrMod = keep;
+  if (u1h != 0) sfApA(u1h, r);
+  FreeTq3Rings();
+}
+
+// Ring r := the values of (o, a).
+inline void Values(double o, double a, double r) {
+  sfClearRing(r);
+  AddValues(o, a, r);
+}
+
+// Appends the holders of v under a (every x with (x, a, v)) to ring r.
+inline void AddHolders(double v, double a, double r) {
+  to = oque;
+  ta = CodeOf(a);
+  tv = CodeOf(v);
+  oTP();
+  UL keep = sSrMod;
+  sSrMod = 0;
+  tq1();
+  sSrMod = keep;
+  if (u6h != 0) sfApA(u6h, r);
+  FreeTq1Rings();
+}
+
+// Ring r := the holders of v under a.
+inline void Holders(double v, double a, double r) {
+  sfClearRing(r);
+  AddHolders(v, a, r);
+}
+
+// The first holder of v under a, 0 when there is none.
+inline double FirstHolder(double v, double a) {
+  to = oque;
+  ta = CodeOf(a);
+  tv = CodeOf(v);
+  oTP();
+  return (double)otq1easyret0();
+}
+
+// The value of the first element of ring r, 0 when r is empty.
+inline double First(double r) {
+  double c = sfNextCell(r);
+  sfEqint(c, r);
+  if (oifret == 1 || CodeOf(c) == 0) return 0.0;
+  return sfCellVal2(c);
+}
+
+// store (o, a, v): a number attribute keeps v in a new number variable.
+inline void Store(double o, double a, double v) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  stv = v;
+  oTP();
+  stkr0();
+}
+
+// delete (o, a, v).
+inline void Delete(double o, double a, double v) {
+  to = CodeOf(o);
+  ta = CodeOf(a);
+  tv = CodeOf(v);
+  oTP();
+  tkw0();
+}
+
+// True when a and b are equal as rounded integers (the condition word is set).
+inline bool Eq(double a, double b) {
+  sfEqint(a, b);
+  return oifret == 1;
+}
+
+// A new scratch ring; Drop deletes it with the number variables it holds
+// when asked.
+inline double Ring() { return (double)sMakeRing(); }
+inline void Drop(double r, bool nums = false) {
+  if (CodeOf(r) == 0) return;
+  if (nums) sfDelSubRings(r);
+  oValiDelRing(CodeOf(r));
+}
+
+// Walks ring r from the cell after its head back to the head; body gets each
+// element's value (a number cell's number, any other cell's code). A link of
+// 0 ends the walk as the head would.
+template <class F>
+inline void Walk(double r, F&& body) {
+  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = sfNextCell(c))
+    body(sfCellVal(c));
+}
+
+// The same walk giving the cell too.
+template <class F>
+inline void WalkCells(double r, F&& body) {
+  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = sfNextCell(c))
+    body(c, sfCellVal(c));
+}
+
+// Walks a pair ring two cells at a time: body gets (attribute, value). A
+// lone last element (a ring of odd length) is no pair and ends the walk.
+template <class F>
+inline void WalkPairs(double r, F&& body) {
+  double c = sfNextCell(r);
+  for (;;) {
+    sfEqint(c, r);
+    if (oifret == 1 || CodeOf(c) == 0) return;
+    double c2 = sfNextCell(c);
+    sfEqint(c2, r);
+    if (oifret == 1 || CodeOf(c2) == 0) return;
+    body(sfCellVal(c), sfCellVal(c2));
+    c = sfNextCell(c2);
+  }
+}
+
+// The literals of the first-match walk.
+struct FirstMatch {
+  double endIf, endState, matchState, matchIf, matchEnd;
+};
+inline FirstMatch FirstMatchLits() {
+  return FirstMatch{oVC(10730), oVC(10735), oVC(10740), oVC(10745), oVC(10750)};
+}
+
+// The first-match walk over ring r with state s: back at the head, the
+// condition word takes [10730] and s [10735]; after a body that leaves s
+// equal to [10740], the condition word takes [10745], s [10750] and the walk
+// ends. body gets each element's value and may change s.
+template <class F>
+inline void FirstMatchWalk(double r, double& s, const FirstMatch& L, F&& body) {
+  double c = sfNextCell(r);
+  for (;;) {
+    sfEqint(c, r);
+    if (oifret == 1 || CodeOf(c) == 0) {
+      oifret = CodeOf(L.endIf);
+      s = L.endState;
+      return;
+    }
+    body(sfCellVal(c));
+    sfEqint(s, L.matchState);
+    if (oifret == 1) {
+      oifret = CodeOf(L.matchIf);
+      s = L.matchEnd;
+      return;
+    }
+    c = sfNextCell(c);
+  }
+}
+
+// A climb's record of the objects it has passed: Seen is true for an object
+// met before, the sign of a cycle.
+struct Visited {
+  std::unordered_set<UL> seen;
+  bool Seen(double x) { return !seen.insert(CodeOf(x)).second; }
+};
+
+}  // namespace word_steps
