@@ -1,0 +1,406 @@
+// Ring filters, the pattern query, pair descriptions, similar objects,
+// relation tests and link climbs of the first section.
+#include "compiled/startup/startup.h"
+#include "translator/compiled_fixture.h"
+
+namespace {
+class QueryWords : public CompiledTest {
+ public:
+  static constexpr double kMatch = 10740;  // what cell 10740 reads as
+  static void PutNum(UL o, UL atr, double x) {
+    sfDeclNumAtr(atr);
+    to = o;
+    ta = atr;
+    stv = x;
+    oTP();
+    stkr0();
+  }
+  // A number ring of the values.
+  static UL NumRing(std::initializer_list<double> xs) {
+    UL r = ListOf({});
+    for (double x : xs) sfApndNum(x, r);
+    return r;
+  }
+  // A stand-in script that fills its ring argument k with the values.
+  static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
+    return [k, vals](const std::vector<double>& args) {
+      sfClearRing(args[k]);
+      for (UL v : vals) sfApndVal(v, args[k]);
+      return args[k];
+    };
+  }
+};
+
+TEST_F(QueryWords, ValueFilterKeepsOrderAndRepeats) {
+  UL a = W("fa"), b = W("fb"), atr = W("colour"), red = W("red");
+  Put(a, atr, red);
+  Put(b, atr, W("blue"));
+  UL r = ListOf({a, b, a});
+  Call(19159, {(double)r, (double)atr, (double)red});
+  EXPECT_EQ(Elems(r), (std::vector<UL>{a, a}));
+  UL empty = ListOf({});
+  Call(19159, {(double)empty, (double)atr, (double)red});
+  EXPECT_TRUE(Elems(empty).empty());
+
+  SetLit(110294, 0);
+  UL c = ListOf({W("oldc")}), d = ListOf({});
+  Call(19169, {(double)ListOf({a, W("novalue"), b}), (double)atr, (double)c, (double)d});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{a, b}));
+  EXPECT_EQ(Elems(d), (std::vector<UL>{red, W("blue")}));
+}
+
+TEST_F(QueryWords, NumberPairedWithAnAnswer) {
+  std::vector<double> s = PlantSentinels({109147, 100708, 111715});
+  SetLit(111917, kMatch);
+  UL x = W("ax"), y = W("ay");
+  UL answers = ListOf({x, y, x}), nums = NumRing({1, 2, 3});
+  EXPECT_EQ(Call(19185, {(double)x, (double)answers, (double)nums}), 1) << "the first occurrence";
+  EXPECT_EQ(Call(19185, {(double)y, (double)answers, (double)nums}), 2);
+  EXPECT_EQ(Call(19185, {(double)W("absent"), (double)answers, (double)nums}), 3) << "the last cell";
+  SetLit(100708, 10735);
+  EXPECT_EQ(Call(19185, {(double)W("absent"), (double)answers, (double)nums}), s[2]);
+  // a number ring shorter than the answers gives 0 past its end
+  UL shortNums = NumRing({1});
+  EXPECT_EQ(Call(19185, {(double)y, (double)answers, (double)shortNums}), 0);
+  sfDelSubRings(nums);
+  sfDelSubRings(shortNums);
+}
+
+TEST_F(QueryWords, PairFilterKeepsMatchingPairsAndFreesTheRest) {
+  UL x = W("px"), y = W("py");
+  UL answers = ListOf({x, y, x}), nums = NumRing({1, 2, 3});
+  Call(19213, {(double)x, (double)answers, (double)nums});
+  EXPECT_EQ(Elems(answers), (std::vector<UL>{x, x}));
+  EXPECT_EQ(Nums(nums), (std::vector<double>{1, 3}));
+  UL nomatch = W("nomatch");
+  UL a2 = ListOf({}), n2 = ListOf({});
+  UL heads = LiveCells();
+  sfApndVal(x, a2);
+  sfApndVal(y, a2);
+  sfApndNum(1, n2);
+  sfApndNum(2, n2);
+  Call(19213, {(double)nomatch, (double)a2, (double)n2});
+  EXPECT_TRUE(Elems(a2).empty());
+  EXPECT_TRUE(Elems(n2).empty());
+  EXPECT_EQ(LiveCells(), heads) << "the list cells and the numbers they held are freed";
+  sfDelSubRings(nums);
+}
+
+TEST_F(QueryWords, AttributesUnderAParent) {
+  SetLit(112911, 0);
+  UL obj = W("qobj"), parent = W("qparent"), child = W("qchild"), other = W("qother"), skipped = W("qskipped");
+  Put(child, 100606, parent);
+  Put(skipped, 100606, parent);
+  Put(skipped, 112901, W("hiddenkind"));
+  SetLit(112911, W("hiddenkind"));
+  Put(obj, child, W("v1"));
+  Put(obj, other, W("v2"));
+  Put(obj, skipped, W("v3"));
+  UL c = ListOf({});
+  Call(19195, {(double)obj, (double)parent, (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{child}));
+  UL c2 = ListOf({}), d2 = ListOf({});
+  Call(19205, {(double)parent, (double)W("v1"), (double)c2, (double)d2});
+  EXPECT_EQ(Elems(c2), (std::vector<UL>{obj}));
+  EXPECT_EQ(Elems(d2), (std::vector<UL>{child}));
+  Call(19205, {(double)parent, 7.0e6 + 1, (double)c2, (double)d2});
+  EXPECT_TRUE(Elems(c2).empty());
+  EXPECT_TRUE(Elems(d2).empty());
+}
+
+// A fact record: (r, 105040, 114913) and its object, attribute, value and
+// number.
+struct Fact {
+  UL r, o, a, v;
+  double n;
+};
+
+TEST_F(QueryWords, FactRecordsAnswerTheOpenPosition) {
+  PlantSentinels({114773, 114923, 114998, 115068});
+  PlantRing(114913);
+  StandIn passes(19144, [](const std::vector<double>&) {
+    oifret = 1;
+    return 0.0;
+  });
+  UL o = W("tom"), a = W("likes"), v = W("fish");
+  const Fact facts[] = {{W("f1"), o, a, v, 7}, {W("f2"), W("ann"), a, v, 8}};
+  for (const Fact& f : facts) {
+    Put(f.r, 105040, 114913);
+    Put(f.r, 100126, f.o);
+    Put(f.r, 100606, f.a);
+    Put(f.r, 100881, f.v);
+    PutNum(f.r, 99258, f.n);
+  }
+  UL notFact = W("f3");  // not of the fact-record class: never answers
+  Put(notFact, 105040, W("other"));
+  Put(notFact, 100126, W("bob"));
+  Put(notFact, 100606, a);
+  Put(notFact, 100881, v);
+  UL e = ListOf({}), f = ListOf({});
+  Call(19251, {1, 5, (double)a, (double)v, (double)e, (double)f});
+  EXPECT_EQ(Elems(e), (std::vector<UL>{o, W("ann")}));
+  EXPECT_EQ(Nums(f), (std::vector<double>{7, 8}));
+  sfDelSubRings(f);
+  sfClearRing(e);
+  sfClearRing(f);
+  Call(19251, {1, (double)o, (double)a, 5, (double)e, (double)f});
+  EXPECT_EQ(Elems(e), (std::vector<UL>{v}));
+  EXPECT_EQ(Nums(f), (std::vector<double>{7}));
+  sfDelSubRings(f);
+}
+
+TEST_F(QueryWords, MarkedAttributeWordAddsANumberWithoutAnAnswer) {
+  PlantSentinels({112911});
+  SetLit(110492, 0);
+  SetLit(111817, 0.75);
+  SetLit(111100, 1);  // the mark test's condition word when the mark is there
+  SetLit(110369, 0);
+  StandIn table(19144, 1.0);
+  UL b = W("mb"), parent = W("mparent"), x = W("mattr");
+  Put(x, 100606, parent);
+  Put(x, 112159, 112159);
+  Put(b, x, W("mval"));
+  UL e = ListOf({}), f = ListOf({});
+  Call(19236, {1, (double)b, (double)parent, 5, (double)e, (double)f});
+  EXPECT_TRUE(Elems(e).empty()) << "the query hook answers nothing";
+  EXPECT_EQ(Nums(f), (std::vector<double>{0.75}));
+  sfDelSubRings(f);
+}
+
+TEST_F(QueryWords, WideningAddsTheHolderWithTheSameNumber) {
+  PlantSentinels({109147, 100708});
+  SetLit(115992, 0);
+  SetLit(111917, kMatch);
+  UL v = W("wv"), h = W("wh"), lone = W("wlone");
+  Put(h, 116034, v);
+  UL a = ListOf({lone, v}), b = NumRing({1, 2});
+  Call(19268, {(double)a, (double)b});
+  EXPECT_EQ(Elems(a), (std::vector<UL>{lone, v, h}));
+  EXPECT_EQ(Nums(b), (std::vector<double>{1, 2, 2}));
+  // the second pass of sf19278 also widens what its first pass added
+  SetLit(114185, 0);
+  SetLit(113965, 0);
+  UL g = W("wg"), k = W("wk");
+  Put(g, 115575, v);
+  Put(k, 115625, g);
+  UL a2 = ListOf({v}), b2 = NumRing({5});
+  Call(19278, {(double)a2, (double)b2});
+  EXPECT_EQ(Elems(a2), (std::vector<UL>{v, g, k}));
+  EXPECT_EQ(Nums(b2), (std::vector<double>{5, 5, 5}));
+  sfDelSubRings(b);
+  sfDelSubRings(b2);
+}
+
+TEST_F(QueryWords, MembersOnADiamondAndACycle) {
+  PlantSentinels({115315});
+  UL a = W("ma"), x = W("mx"), y = W("my"), z = W("mz");
+  Put(a, 98266, x);
+  Put(a, 98266, y);
+  Put(x, 98266, z);
+  Put(y, 98266, z);
+  UL b = ListOf({});
+  Call(19421, {(double)a, (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{a, x, y, z}));
+  UL p = W("cp"), q = W("cq");
+  PlantChain(98266, {p, q, p});
+  Call(19413, {(double)p, (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{q, p}));
+  Call(19413, {(double)W("lonely"), (double)b});
+  EXPECT_TRUE(Elems(b).empty());
+}
+
+TEST_F(QueryWords, HoldersOfEveryPair) {
+  SetLit(114441, 0);
+  SetLit(114666, 0);  // the first pair starts the set, the others narrow it
+  SetLit(114791, 0);
+  UL o1 = W("o1"), o2 = W("o2"), col = W("col"), size = W("size");
+  Put(o1, col, W("red"));
+  Put(o2, col, W("red"));
+  Put(o1, size, W("big"));
+  UL alias = W("alias");
+  Put(alias, 116034, o1);
+  UL b = ListOf({});
+  Call(19306, {(double)ListOf({col, W("red")}), (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{alias, o2})) << "o1 is given as its first 116034 holder";
+  Call(19306, {(double)ListOf({col, W("red"), size, W("big")}), (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{alias}));
+  Call(19306, {(double)ListOf({}), (double)b});
+  EXPECT_TRUE(Elems(b).empty());
+}
+
+TEST_F(QueryWords, CommonPairCountDividesThroughTheLibrary) {
+  StandIn pairs(19375, Fills(3, {1, 2, 3, 4}));
+  SetLit(114145, 2);
+  EXPECT_EQ(Call(19436, {1, 2, 3}), 2);
+  SetLit(114145, 0);
+  EXPECT_EQ(Call(19436, {1, 2, 3}), 1e11);
+  EXPECT_TRUE(Drawn("ErDiv0 "));
+}
+
+TEST_F(QueryWords, SimilarObjectsNeverListTheObjectItself) {
+  UL b = W("sb"), o1 = W("s1"), o2 = W("s2");
+  StandIn pairs(19367, Fills(2, {W("k1"), W("v1"), W("k2"), W("v2")}));
+  StandIn query(19284, Fills(4, {b, o1, o2, o1}));
+  StandIn count(19436, [&](const std::vector<double>& args) { return (UL)args[2] == o1 ? 3.0 : 1.0; });
+  UL d = ListOf({});
+  Call(19384, {1, (double)b, 2, (double)d});
+  EXPECT_EQ(Elems(d), (std::vector<UL>{o1}));
+  EXPECT_EQ(count.Calls(), 2u) << "o1 and o2, each once";
+}
+
+TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
+  std::vector<double> s = PlantSentinels({118540});
+  StandIn common(19375, Fills(3, {}));
+  StandIn holders(19392, Fills(2, {}));
+  PlantRing(99492, true);
+  UL b = W("gb"), c = W("gc"), o = W("go"), tied = W("gtied");
+  UL before = LiveCells();
+  EXPECT_EQ(Call(19454, {1, (double)b, (double)c}), s[0]);
+  EXPECT_EQ(LiveCells(), before);
+  // with a third object: a class object of b, c and it, holding the pairs
+  Put(tied, 116034, b);
+  StandIn common2(19375, Fills(3, {W("colour"), W("red")}));
+  StandIn holders2(19392, Fills(2, {b, o, tied, c}));
+  double n1 = Call(19454, {1, (double)b, (double)c});
+  ASSERT_NE(n1, s[0]);
+  UL N1 = CodeOf(n1);
+  EXPECT_EQ(sfTripleHolds(N1, 98266, o), 1);
+  EXPECT_EQ(sfTripleHolds(N1, 98266, tied), 0) << "an object tied to b is no other member";
+  UL N2 = CodeOf(Checked([&] {
+    to = N1;
+    ta = 116034;
+    tv = oque;
+    oTP();
+    return otq3ed();
+  }));
+  EXPECT_EQ(sfTripleHolds(N2, W("colour"), W("red")), 1);
+}
+
+TEST_F(QueryWords, RelationTestIsAFirstMatchWalk) {
+  SetLit(120038, kMatch);
+  UL p = W("rp"), q = W("rq");
+  StandIn query(19284, Fills(4, {p, q}));
+  EXPECT_EQ(Call(19469, {1, 2, 3, (double)q}), 10750) << "a match ends the walk";
+  EXPECT_EQ(oifret, 10750u);
+  EXPECT_EQ(Call(19469, {1, 2, 3, (double)W("none")}), 10735) << "back at the head";
+  EXPECT_EQ(oifret, 10735u);
+}
+
+TEST_F(QueryWords, FactRecordsOfADescription) {
+  std::vector<double> s = PlantSentinels({120074, 118194});
+  SetLit(120515, 1);
+  SetLit(119871, 1);
+  SetLit(120091, 2);
+  PlantRing(114913);
+  StandIn passes(19136, [](const std::vector<double>& args) { return args[0]; });
+  UL r1 = W("fr1"), r2 = W("fr2"), col = W("fcol"), size = W("fsize");
+  for (UL r : {r1, r2}) {
+    Put(r, 105040, 114913);
+    Put(r, col, W("red"));
+  }
+  Put(r1, size, W("big"));
+  Put(W("notrecord"), col, W("red"));
+  UL c = ListOf({});
+  Call(19491, {1, (double)ListOf({col, W("red"), size, W("big")}), (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{r1}));
+  Call(19491, {1, (double)ListOf({col, W("red")}), (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
+  Call(19491, {1, (double)ListOf({}), (double)c});
+  EXPECT_TRUE(Elems(c).empty()) << "an empty description finds no record";
+}
+
+TEST_F(QueryWords, PointingObjectsInStep) {
+  SetLit(122674, 0);
+  UL rec = W("prec"), o = W("pobj");
+  StandIn records(19521, Fills(2, {rec}));
+  Put(o, 97837, rec);
+  Put(o, 93853, W("pv1"));
+  Put(o, 93853, W("pv2"));
+  UL d = ListOf({}), e = ListOf({W("old")});
+  Call(19535, {1, 2, 0, (double)d, (double)e});
+  EXPECT_EQ(Elems(d), (std::vector<UL>{W("pv1"), W("pv2")}));
+  EXPECT_EQ(Elems(e), (std::vector<UL>{o, o})) << "one element of e for every element of d";
+}
+
+TEST_F(QueryWords, LinkClimbs) {
+  std::vector<double> s = PlantSentinels({122179, 118719, 121698, 121592});
+  SetLit(122179, 0);
+  UL top = W("ltop"), mid = W("lmid"), low = W("llow"), atr = W("lattr");
+  PlantChain(104685, {top, mid, low});
+  Put(top, atr, W("here"));
+  EXPECT_EQ(Call(19581, {(double)low, (double)atr}), top);
+  Put(low, atr, W("own"));
+  EXPECT_EQ(Call(19581, {(double)low, (double)atr}), low) << "its own value before the mark test";
+  Put(mid, 104140, 104140);
+  EXPECT_EQ(Call(19581, {(double)mid, (double)W("noattr")}), s[1]);
+  UL p = W("lp"), q = W("lq");
+  PlantChain(104685, {p, q, p});
+  EXPECT_EQ(Call(19581, {(double)p, (double)atr}), s[3]) << "a cycle ends the climb as the top does";
+  EXPECT_TRUE(Drawn("Er.LinkClimbOvr"));
+}
+
+TEST_F(QueryWords, NoObjectChosenGivesTheRefusal) {
+  std::vector<double> s = PlantSentinels({121065, 121542, 120198, 122313});
+  StandIn border(18718, Fills(1, {}));
+  EXPECT_EQ(Call(19627, {(double)W("nothing")}), s[3]);
+  // greatest number at position [118097], above the start [10528]
+  SetLit(118097, 1);
+  UL o1 = W("n1"), o2 = W("n2");
+  PutNum(o1, 108520, 20000);
+  PutNum(o2, 108520, 30000);
+  EXPECT_EQ(Call(19588, {(double)ListOf({o1, o2})}), o2);
+  EXPECT_EQ(Call(19588, {(double)ListOf({})}), 0) << "no object: none";
+}
+
+TEST_F(QueryWords, NumberListMeasures) {
+  for (UL c : {123641u, 123687u}) SetLit(c, 1);
+  for (UL c : {117068u, 123541u}) SetLit(c, 2);
+  for (UL c : {123418u, 123599u}) SetLit(c, 3);
+  UL a = W("pa"), b = W("pb");
+  for (double x : {1.0, 2.0, 3.0}) PutNum(a, 108520, x);
+  for (double x : {4.0, 6.0, 3.0}) PutNum(b, 108520, x);
+  EXPECT_EQ(Call(19561, {(double)a, (double)b, 0}), 5);
+  EXPECT_EQ(Call(19561, {(double)a, (double)W("nolist"), 0}), std::sqrt(14.0)) << "from the origin";
+  SetLit(120169, 2);
+  SetLit(118395, 2);
+  UL d = ListOf({});
+  Call(19554, {(double)a, 0, 0, (double)d});
+  EXPECT_EQ(Nums(d), (std::vector<double>{2}));
+  sfDelSubRings(d);
+}
+
+TEST_F(QueryWords, RecordCopiesAndGroups) {
+  SetLit(121991, 0);
+  std::vector<double> thirteen;
+  const UL cells[13] = {123910, 122188, 122065, 121933, 120245, 121810, 121336,
+                        122599, 123744, 120173, 121495, 122545, 122023};
+  for (int i = 0; i < 13; i++) SetLit(cells[i], i + 1);
+  UL src = W("src"), cls = W("cls");
+  Put(src, 123430, cls);
+  Put(src, 103376, W("s1"));
+  Put(src, 103376, W("s2"));
+  PutNum(src, 108520, 4.5);
+  UL grp = W("grp");
+  Put(grp, 100696, src);
+  StandIn relink(19603, 0.0);
+  double g = Call(19668, {(double)grp});
+  UL G = CodeOf(g);
+  EXPECT_EQ(sfTripleHolds(G, 121540, 121540), 1);
+  to = G;
+  ta = 106226;
+  tv = oque;
+  oTP();
+  UL part = CodeOf(otq3ed());
+  ASSERT_NE(part, 0u);
+  EXPECT_EQ(sfTripleHolds(part, 98094, cls), 1);
+  EXPECT_EQ(sfTripleHolds(part, 103376, W("s2")), 1) << "without a kind the list is copied";
+  to = part;
+  ta = 108531;
+  tv = oque;
+  oTP();
+  tq3();
+  EXPECT_EQ(Elems(u1h).size(), 13u);
+  FreeTq3Rings();
+  EXPECT_EQ(relink.Calls(), 1u);
+}
+}  // namespace
