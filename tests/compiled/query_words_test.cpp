@@ -404,3 +404,145 @@ TEST_F(QueryWords, RecordCopiesAndGroups) {
   EXPECT_EQ(relink.Calls(), 1u);
 }
 }  // namespace
+
+namespace {
+// Words that only read the store leave no cell behind: their scratch rings,
+// the number cells of their copies and the answer rings of their queries are
+// all freed, on a store rich enough that every walk has something to walk.
+class ReadOnlyWords : public QueryWords {
+ public:
+  void SetUp() override {
+    QueryWords::SetUp();
+    PlantRing(114913);
+    UL a = W("likes"), v = W("fish");
+    struct {
+      const char *r, *o;
+      double n;
+    } const facts[] = {{"f1", "tom", 7}, {"f2", "ann", 8}};
+    for (const auto& f : facts) {
+      UL r = W(f.r);
+      Put(r, 105040, 114913);
+      Put(r, 100126, W(f.o));
+      Put(r, 100606, a);
+      Put(r, 100881, v);
+      PutNum(r, 99258, f.n);
+    }
+    Put(W("tom"), a, v);
+    Put(W("ann"), a, v);
+    Put(W("tom"), W("size"), W("big"));
+    Put(a, 100606, W("relation"));
+    Put(W("alias"), 116034, W("tom"));
+    Put(W("tom"), 115575, W("ann"));
+    Put(W("grp"), 98266, W("tom"));
+    Put(W("grp"), 98266, W("ann"));
+    Put(W("ann"), 98266, W("tom"));
+    PlantChain(104685, {W("top"), W("mid"), W("low")});
+    Put(W("top"), 104140, 104140);
+    Put(W("low"), 106226, W("tom"));
+    Put(W("mid"), 100146, W("tom"));
+    PutNum(W("tom"), 108520, 1);
+    PutNum(W("tom"), 108520, 2);
+    PutNum(W("ann"), 108520, 5);
+    PutNum(W("tom"), 108531, 0.5);
+    PutNum(W("ann"), 108526, 1);
+    PlantRecord(W("rec"), {{W("colour"), W("red")}, {W("size"), W("big")}});
+    Put(W("holder"), 97837, W("f1"));
+    Put(W("holder"), 93853, W("f2"));
+    for (UL c : {120169u, 118395u, 118097u, 123641u, 117068u, 123418u, 123687u, 123541u, 123599u}) SetLit(c, 1);
+    SetLit(111917, kMatch);
+  }
+};
+
+// Argument k of a case: a code, or one of the output rings.
+constexpr double R1 = -1, R2 = -2, N1 = -3;
+
+TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
+  StandIn border(18718, 0.0), above(19399, 0.0), up(19406, [](const std::vector<double>& args) {
+    sfApndVal(args[0], args[1]);
+    return args[1];
+  });
+  const double tom = W("tom"), ann = W("ann"), likes = W("likes"), fish = W("fish"), grp = W("grp");
+  const double low = W("low"), rec = W("rec"), size = W("size"), big = W("big"), f1 = W("f1");
+  struct Case {
+    UL code;
+    std::vector<double> args;
+  };
+  const Case kCases[] = {
+      {18780, {rec, 102916, size}},
+      {18962, {low, 106226, R1}},
+      {18936, {low, W("mid"), R1}},
+      {18945, {low, W("mid"), R1}},
+      {18971, {low, W("mid"), R1}},
+      {18927, {f1, 94303, R1}},
+      {18954, {tom, ann}},
+      {19159, {R1, likes, fish}},
+      {19169, {R1, likes, R1, R2}},
+      {19178, {R1, N1}},
+      {19195, {tom, W("relation"), R1}},
+      {19205, {W("relation"), fish, R1, R2}},
+      {19284, {1, 5, likes, fish, R1, N1}},
+      {19284, {1, tom, 5, fish, R1, N1}},
+      {19284, {1, tom, likes, 5, R1, N1}},
+      {19291, {tom, R1}},
+      {19298, {tom, ann, R1}},
+      {19306, {R1, R2}},
+      {19323, {tom, R1}},
+      {19332, {tom, R1, R2}},
+      {19343, {tom, R1}},
+      {19353, {tom, R1}},
+      {19360, {1, tom, R1}},
+      {19367, {1, tom, R1}},
+      {19375, {1, tom, ann, R1}},
+      {19392, {1, R1, R2}},
+      {19436, {1, tom, ann}},
+      {19413, {grp, R1}},
+      {19421, {grp, R1}},
+      {19469, {1, tom, likes, fish}},
+      {19477, {1, grp, likes, fish}},
+      {19484, {1, grp, likes, 5, R1, 0}},
+      {19491, {1, R1, R2}},
+      {19498, {1, R1, likes, R2}},
+      {19506, {1, R1, R2}},
+      {19513, {1, R1, likes, R2}},
+      {19521, {1, tom, R1}},
+      {19528, {1, tom, R1}},
+      {19535, {1, tom, 0, R1, R2}},
+      {19541, {1, tom, 0, R1, R2}},
+      {19384, {1, tom, 1, R1}},
+      {19581, {low, 100146}},
+      {19627, {low}},
+      {19554, {tom, 0, 0, N1}},
+      {19561, {tom, ann, 0}},
+      {19588, {R1}},
+      {19634, {tom, R1}},
+      {18844, {rec, rec, size, R1}},
+      {18859, {rec, rec, size, big, R1}},
+      {19049, {tom, ann}},
+      {19026, {tom}},
+      {19003, {tom, ann, N1}},
+  };
+  for (const Case& c : kCases) {
+    UL r1 = ListOf({}), r2 = ListOf({}), n1 = ListOf({});
+    // rings given as input hold a description or objects
+    sfApndVal(likes, r1);
+    sfApndVal(fish, r1);
+    sfApndVal(tom, r1);
+    sfApndVal(ann, r1);
+    UL before = LiveCells();
+    std::vector<double> args;
+    for (double a : c.args) args.push_back(a == R1 ? r1 : a == R2 ? r2 : a == N1 ? n1 : a);
+    Call(c.code, args);
+    // what the word gave: the number cells of the number ring, and every
+    // element of the output rings back to the four input elements
+    sfDelSubRings(n1);
+    sfClearRing(n1);
+    sfClearRing(r2);
+    sfClearRing(r1);
+    sfApndVal(likes, r1);
+    sfApndVal(fish, r1);
+    sfApndVal(tom, r1);
+    sfApndVal(ann, r1);
+    EXPECT_EQ(LiveCells(), before) << "sf" << c.code;
+  }
+}
+}  // namespace
