@@ -392,4 +392,149 @@ TEST_F(RecordWords, SearchNodeEvaluationFirstPhase) {
   EXPECT_EQ(sfTripleHolds(node, 100021, 100819), 0);
   EXPECT_EQ(derive.Calls(), 1u);
 }
+TEST_F(RecordWords, ResultRecordOfThePatternPass) {
+  std::vector<double> s = PlantSentinels({101364, 101504, 101634, 101654});
+  SetLit(101279, 0);
+  UL empty = ListOf({});
+  UL before = LiveCells();
+  EXPECT_EQ(Call(18876, {(double)ListOf({}), (double)empty}), s[0]);
+  EXPECT_EQ(LiveCells(), before + 1) << "only the argument ring made above: no object";
+  // no pattern registered: kind, value object and related records only
+  UL x = W("relx"), y = W("rely");
+  UL R = CodeOf(Call(18876, {(double)ListOf({}), (double)ListOf({x, y})}));
+  EXPECT_EQ(sfTripleHolds(R, 99806, 101424), 1);
+  EXPECT_EQ(sfTripleHolds(R, 97179, x), 1);
+  EXPECT_EQ(sfTripleHolds(R, 97179, y), 1);
+  EXPECT_EQ(ValuesOf(R, 108930).size(), 0u);
+  // pattern 95855 answers each of the two sequences; the cursor steps past
+  // each separator
+  PlantRing(101619);
+  PlantRing(95855);
+  PlantRing(106295);
+  PlantRing(98436);
+  Put(101619, 98266, 95855);
+  SetLit(95489, 1);
+  SetLit(101704, 1);
+  StandIn entries(18868, 0.0);
+  Call(18876, {(double)ListOf({}), (double)ListOf({x})});
+  ASSERT_EQ(entries.Calls(), 2u);
+  EXPECT_EQ(entries.Args(0)[0], 106295);
+  EXPECT_EQ(sfCellVal(entries.Args(0)[1]), 99102);
+  EXPECT_EQ(sfCellVal(entries.Args(1)[1]), 101550);
+}
+
+TEST_F(RecordWords, ResultRecordOfALinkedRecord) {
+  std::vector<double> s = PlantSentinels({94429, 96459, 104009, 95784, 94809, 100644, 103449});
+  UL b = W("lrec"), y = W("linked");
+  Put(b, 97737, W("kindb"));
+  Put(y, 97737, W("kindy"));
+  StandIn recordTest(18891, [](const std::vector<double>&) {
+    oifret = 0;
+    return 0.0;
+  });
+  bool linkedOk = false;
+  StandIn linkTest(18884, [&](const std::vector<double>&) {
+    oifret = linkedOk ? 1 : 0;
+    return 0.0;
+  });
+  StandIn border(18718, [&](const std::vector<double>& args) {
+    sfApndVal(y, args[1]);
+    return args[1];
+  });
+  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[0]);
+  linkedOk = true;
+  UL R = CodeOf(Call(18913, {(double)ListOf({}), (double)b}));
+  EXPECT_EQ(sfTripleHolds(R, 99806, 99084), 1);
+  EXPECT_EQ(sfTripleHolds(R, 97179, W("kindb")), 1) << "b's own kind stays";
+  EXPECT_EQ(sfTripleHolds(R, 97179, W("kindy")), 0) << "the gathered kinds are removed after the pass";
+  SetLit(100644, W("kindb"));
+  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[2]);
+}
+
+TEST_F(RecordWords, DerivedListIsRewrittenInStepWithTheRatio) {
+  // k runs 1, 10290, 20579 by the counter step [10289]
+  SetLit(104966, 1);
+  SetLit(95754, 1);       // k = 1: q x r
+  SetLit(104839, 10290);  // k = 10290: q - r
+  SetLit(93824, 10290);
+  SetLit(98138, 20579);  // k = 20579: q
+  SetLit(95533, 20579);
+  UL c = W("dc");
+  sfDeclNumAtr(108520);
+  sfDeclNumAtr(108526);
+  for (double x : {10.0, 20.0, 30.0}) {
+    to = c;
+    ta = 108520;
+    stv = x;
+    oTP();
+    stkr0();
+  }
+  to = c;
+  ta = 108526;
+  stv = 99;
+  oTP();
+  stkr0();
+  StandIn ratio(19003, [](const std::vector<double>& args) {
+    sfApndNum(2, args[2]);
+    sfApndNum(3, args[2]);
+    return 0.0;
+  });
+  Call(19012, {0, (double)W("db"), (double)c});
+  std::vector<double> got;
+  to = c;
+  ta = 108526;
+  tv = oque;
+  oTP();
+  tq3();
+  for (UL v : Elems(u1h)) got.push_back(GetVarNumber(v) ? VarNumber : NAN);
+  FreeTq3Rings();
+  EXPECT_EQ(got, (std::vector<double>{20, 17, 30})) << "the earlier list is gone; the short ratio list reads 0 at its head";
+}
+
+TEST_F(RecordWords, FixedListTables) {
+  SetLit(109690, 1);
+  PlantSentinels({98263, 97998, 109492});
+  PlantList(97583, {Num(1.5), Num(2.5)});
+  UL e = ListOf({});
+  Call(19041, {1, 99858, 0, 0, (double)e});
+  EXPECT_EQ(Nums(e), (std::vector<double>{1.5, 2.5}));
+  Call(19041, {1, 4, 0, 0, (double)e});
+  EXPECT_EQ(Nums(e), (std::vector<double>{1.5, 2.5})) << "no row holds: e as it was";
+  sfDelSubRings(e);
+
+  SetLit(93819, 1);
+  SetLit(105383, 2);
+  PlantList(94368, {W("c1")});
+  PlantList(96288, {W("d1")});
+  PlantList(104864, {W("c2")});
+  PlantList(99315, {W("d2")});
+  UL c = ListOf({W("old")}), d = ListOf({});
+  Call(19019, {1, 99858, (double)c, (double)d});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{W("c1")}));
+  EXPECT_EQ(Elems(d), (std::vector<UL>{W("d1")}));
+  Call(19019, {2, (double)ListOf({102941}), (double)c, (double)d});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{W("c2")}));
+  Call(19019, {3, 99858, (double)c, (double)d});
+  EXPECT_TRUE(Elems(c).empty());
+}
+
+TEST_F(RecordWords, NewFeatureObject) {
+  PlantList(94338, {W("s1"), W("s2")});
+  UL part = W("fpart"), cls = W("fcls"), cmp = W("fcmp");
+  UL o = CodeOf(Call(18987, {(double)ListOf({part}), (double)cls, (double)cmp}));
+  EXPECT_EQ(ValuesOf(o, 103376), (std::vector<UL>{W("s1"), W("s2")}));
+  EXPECT_EQ(sfTripleHolds(o, 98094, cls), 1);
+  EXPECT_EQ(sfTripleHolds(o, 93698, cmp), 1);
+  EXPECT_EQ(sfTripleHolds(o, 106226, part), 1);
+  EXPECT_EQ(ValuesOf(o, 108712).size(), 1u);
+}
+
+TEST_F(RecordWords, StartUpWordsRunAgain) {
+  PlantList(113076, {W("x")});
+  StandIn first(18465, 0.0), second(18480, 0.0);
+  Call(19094);
+  EXPECT_TRUE(Elems(113076).empty());
+  EXPECT_EQ(first.Calls(), 1u);
+  EXPECT_EQ(second.Calls(), 1u);
+}
 }  // namespace
