@@ -546,3 +546,139 @@ TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(QueryWords, BorderObjectsCanBeListedTwice) {
+  std::vector<double> s = PlantSentinels({122594});
+  SetLit(121969, 0);
+  UL a = W("ba"), o1 = W("bo1"), o2 = W("bo2"), p2 = W("bp2");
+  Put(a, 105040, W("block"));
+  Put(o2, 104685, p2);
+  Put(p2, 105040, W("block"));
+  StandIn set(18718, Fills(1, {o1, o2}));
+  UL b = ListOf({});
+  Call(19618, {(double)a, (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{o1, o1})) << "o1 has no link: both tests hold; o2's link is of a's class";
+}
+
+TEST_F(QueryWords, RecordCopyTakesTheKindOrTheList) {
+  SetLit(121991, 0);
+  UL src = W("ksrc"), dst = W("kdst");
+  Put(src, 98278, W("kind"));
+  Put(src, 103376, W("l1"));
+  Call(19610, {(double)src, (double)dst});
+  EXPECT_EQ(sfTripleHolds(dst, 98278, W("kind")), 1);
+  EXPECT_EQ(sfTripleHolds(dst, 103376, W("l1")), 0) << "with a kind the list is not copied";
+}
+
+TEST_F(QueryWords, MemberRelationTestsOneCombinationWithoutMembers) {
+  PlantSentinels({115315});
+  SetLit(119416, 1);
+  SetLit(119441, kMatch);
+  SetLit(119546, 10750);
+  SetLit(119571, kMatch);
+  SetLit(119636, 10750);
+  SetLit(119696, kMatch);
+  StandIn relation(19469, 1.0);
+  EXPECT_EQ(Call(19477, {1, (double)W("rb"), (double)W("rc"), (double)W("rd")}), 10750);
+  EXPECT_EQ(relation.Calls(), 1u);
+  EXPECT_EQ(oifret, 10750u);
+}
+
+TEST_F(QueryWords, SharedRecordsNeverCountTheObjectItself) {
+  std::vector<double> s = PlantSentinels({119515, 118889, 120235, 118977, 119133});
+  SetLit(119515, 1);
+  SetLit(119110, 1);
+  UL b = W("sb"), r1 = W("sr1"), col = W("scol");
+  Put(b, col, W("red"));
+  StandIn mark(19313, 1.0);
+  StandIn records(19506, Fills(2, {b, r1}));
+  UL c = ListOf({});
+  EXPECT_EQ(Call(19521, {1, (double)b, (double)c}), s[2]) << "one record other than b";
+  EXPECT_EQ(oifret, CodeOf(s[1]));
+  EXPECT_EQ(Elems(c), (std::vector<UL>{r1}));
+}
+
+TEST_F(QueryWords, AnalogyCarriesTheMissingPairs) {
+  UL b = W("ab"), o = W("ao"), k1 = W("ak1"), v1 = W("av1"), k2 = W("ak2"), v2 = W("av2");
+  StandIn similar(19384, Fills(3, {b, o}));
+  StandIn answered(19367, Fills(2, {k1, v1, k2, v2}));
+  StandIn common(19375, Fills(3, {k1, v1}));
+  StandIn newWord(19428, 0.0);
+  Call(19444, {9, (double)b});
+  ASSERT_EQ(newWord.Calls(), 1u) << "b itself is skipped; o lacks one pair";
+  EXPECT_EQ(newWord.Args(0), (std::vector<double>{9, (double)o, (double)k2, (double)v2}));
+}
+
+TEST_F(QueryWords, NewAttributeWords) {
+  UL b = W("nb"), parent = W("nparent"), v = W("nv");
+  UL n = CodeOf(Call(19428, {7, (double)b, (double)parent, (double)v}));
+  EXPECT_EQ(sfTripleHolds(b, n, v), 1);
+  EXPECT_EQ(sfTripleHolds(n, 112901, 7), 1);
+  EXPECT_EQ(sfTripleHolds(n, 100606, parent), 1);
+  EXPECT_EQ(sfTripleHolds(n, 112159, 112159), 1);
+  UL m = CodeOf(Call(19547, {7, (double)b, (double)parent, (double)v}));
+  EXPECT_EQ(sfTripleHolds(m, 100606, parent), 1);
+  EXPECT_EQ(sfTripleHolds(m, 112159, 112159), 0);
+}
+
+TEST_F(QueryWords, GeneralizationOverSimilarObjectsKeepsTheLast) {
+  std::vector<double> s = PlantSentinels({118540});
+  UL b = W("gb"), o1 = W("go1"), o2 = W("go2");
+  StandIn similar(19384, Fills(3, {o1, b, o2}));
+  StandIn general(19454, [&](const std::vector<double>& args) { return (UL)args[2] == o1 ? 111.0 : 222.0; });
+  UL c = ListOf({W("old")});
+  Call(19462, {1, (double)b, (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{222}));
+  EXPECT_EQ(general.Calls(), 2u);
+  StandIn none(19384, Fills(3, {}));
+  Call(19462, {1, (double)b, (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{CodeOf(s[0])})) << "no generalization made: the none value";
+}
+
+TEST_F(QueryWords, AnsweredPairsNeedExactlyOneAnswer) {
+  SetLit(109253, 1);
+  UL x1 = W("x1"), x2 = W("x2"), v = W("v"), w = W("w");
+  StandIn candidates(19360, Fills(2, {x1, x2}));
+  StandIn query(19284, [&](const std::vector<double>& args) {
+    sfApndVal(v, args[4]);
+    if ((UL)args[2] == x2) sfApndVal(w, args[4]);
+    return args[4];
+  });
+  UL c = ListOf({});
+  Call(19367, {1, (double)W("obj"), (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{x1, v}));
+}
+
+TEST_F(QueryWords, AttributesLiftedToTheirParents) {
+  SetLit(115071, 1);
+  SetLit(115614, 0);
+  std::vector<double> s = PlantSentinels({116588, 115321});
+  UL a = W("la"), keepKind = W("keepkind");
+  SetLit(116588, keepKind);
+  UL x1 = W("lx1"), x2 = W("lx2"), p2 = W("lp2"), x3 = W("lx3"), x4 = W("lx4"), p4 = W("lp4");
+  Put(x1, 112901, keepKind);
+  Put(x2, 100606, p2);
+  Put(x3, 108587, 108587);  // marked: skipped
+  Put(x4, 100606, p4);
+  SetLit(115321, p4);
+  for (UL x : {x1, x2, x3, x4}) Put(a, x, W("val"));
+  UL b = ListOf({});
+  Call(19323, {(double)a, (double)b});
+  EXPECT_EQ(Elems(b), (std::vector<UL>{x1, p2}));
+}
+
+TEST_F(QueryWords, CommonPairsOfTwoObjects) {
+  UL a = W("ca"), b = W("cb"), col = W("ccol"), size = W("csize");
+  Put(a, col, W("red"));
+  Put(a, size, W("big"));
+  Put(b, col, W("red"));
+  Put(b, size, W("small"));
+  StandIn above(19399, 0.0);
+  UL c = ListOf({});
+  Call(19298, {(double)a, (double)b, (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red")}));
+  Call(19298, {(double)a, (double)a, (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red"), size, W("big")}));
+}
+}  // namespace
