@@ -124,11 +124,14 @@ double sf19067(double v1) {
     double r = 0.0;
     if (Eq(r, L.matchState)) r = L.matchState + 1;
     double x = 0.0;
+    bool examined = false;
     FirstMatchWalk(D, r, L, [&](double c) {
       x = c;
+      examined = true;
       r = sf19049(t, x);
     });
-    if (Eq(r, rMiss)) goto done;
+    // without a candidate examined there is none to accept
+    if (Eq(r, rMiss) || !examined) goto done;
     Store(v1, 100546, x);
     r7s = 111237;
   }

@@ -538,3 +538,29 @@ TEST_F(RecordWords, StartUpWordsRunAgain) {
   EXPECT_EQ(second.Calls(), 1u);
 }
 }  // namespace
+
+namespace {
+TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
+  PlantSentinels({111316, 111337, 111352, 95448, 98573});
+  SetLit(111393, 10735);  // a walk that ends at the head is a miss
+  UL node = W("snode"), q = W("sq"), c1 = W("sc1"), c2 = W("sc2");
+  Put(node, 99871, 111172);
+  Put(node, 104140, 104140);
+  Put(node, 100426, W("target"));
+  Put(q, 106226, c1);
+  Put(q, 106226, c2);
+  StandIn inherited(18684, (double)q);
+  UL good = c2;
+  StandIn match(19049, [&](const std::vector<double>& args) { return (UL)args[1] == good ? 10740.0 : 0.0; });
+  EXPECT_EQ(Call(19067, {(double)node}), 111237);
+  EXPECT_EQ(ValuesOf(node, 100546), (std::vector<UL>{c2}));
+  EXPECT_EQ(match.Args(0)[0], (double)W("target"));
+  good = W("none");
+  UL other = W("snode2");
+  Put(other, 99871, 111172);
+  Put(other, 104140, 104140);
+  Put(other, 100426, W("target"));
+  EXPECT_EQ(Call(19067, {(double)other}), 90337) << "no candidate matches";
+  EXPECT_TRUE(ValuesOf(other, 100546).empty());
+}
+}  // namespace
