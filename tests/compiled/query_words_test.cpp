@@ -682,3 +682,39 @@ TEST_F(QueryWords, CommonPairsOfTwoObjects) {
   EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red"), size, W("big")}));
 }
 }  // namespace
+
+namespace {
+TEST_F(QueryWords, AnswersOverMemberCombinationsOnce) {
+  PlantSentinels({115315});
+  UL grp = W("mgrp"), m1 = W("mm1"), m2 = W("mm2");
+  Put(grp, 98266, m1);
+  Put(grp, 98266, m2);
+  StandIn query(19284, [](const std::vector<double>& args) {
+    sfApndVal(W("answer"), args[4]);
+    sfApndNum(1, args[5]);
+    return args[4];
+  });
+  UL e = ListOf({W("old")});
+  Call(19484, {1, (double)grp, (double)W("matr"), (double)W("mval"), (double)e, 0});
+  EXPECT_EQ(query.Calls(), 3u) << "the group and its two members";
+  EXPECT_EQ(Elems(e), (std::vector<UL>{W("answer")}));
+}
+
+TEST_F(QueryWords, RecordSearchWidenedToMembers) {
+  PlantSentinels({115315, 119472, 119365});
+  SetLit(118085, 1);
+  SetLit(116775, 1);
+  SetLit(116834, 2);
+  PlantRing(114913);
+  StandIn passes(19136, [](const std::vector<double>& args) { return args[0]; });
+  UL x = W("wx"), x2 = W("wx2"), y = W("wy"), r1 = W("wr1"), r2 = W("wr2"), r3 = W("wr3");
+  Put(x, 98266, x2);
+  for (UL r : {r1, r2, r3}) Put(r, 105040, 114913);
+  Put(r1, x, y);
+  Put(r2, x2, y);
+  Put(r3, W("wother"), y);
+  UL c = ListOf({});
+  Call(19506, {1, (double)ListOf({x, y}), (double)c});
+  EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
+}
+}  // namespace
