@@ -6,6 +6,13 @@
 namespace {
 class QueryWords : public CompiledTest {
  public:
+  // Cells a word leaves when ring r comes to hold n elements in place of
+  // those it holds now: one cell per element. A number variable it makes
+  // is kNumVar cells more (a head and four cells); a triple new to its
+  // object is kTriple (the attribute cell, the value cell and the value's
+  // back-link).
+  static constexpr long kNumVar = 5, kTriple = 3;
+  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   static constexpr double kMatch = 10740;  // what cell 10740 reads as
   static void PutNum(UL o, UL atr, double x) {
     sfDeclNumAtr(atr);
@@ -36,7 +43,7 @@ TEST_F(QueryWords, ValueFilterKeepsOrderAndRepeats) {
   Put(a, atr, red);
   Put(b, atr, W("blue"));
   UL r = ListOf({a, b, a});
-  Call(19159, {(double)r, (double)atr, (double)red});
+  Call(19159, {(double)r, (double)atr, (double)red}, Becomes(r, 2));
   EXPECT_EQ(Elems(r), (std::vector<UL>{a, a}));
   UL empty = ListOf({});
   Call(19159, {(double)empty, (double)atr, (double)red});
@@ -44,7 +51,7 @@ TEST_F(QueryWords, ValueFilterKeepsOrderAndRepeats) {
 
   SetLit(110294, 0);
   UL c = ListOf({W("oldc")}), d = ListOf({});
-  Call(19169, {(double)ListOf({a, W("novalue"), b}), (double)atr, (double)c, (double)d});
+  Call(19169, {(double)ListOf({a, W("novalue"), b}), (double)atr, (double)c, (double)d}, Becomes(c, 2) + Becomes(d, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{a, b}));
   EXPECT_EQ(Elems(d), (std::vector<UL>{red, W("blue")}));
 }
@@ -69,7 +76,7 @@ TEST_F(QueryWords, NumberPairedWithAnAnswer) {
 TEST_F(QueryWords, PairFilterKeepsMatchingPairsAndFreesTheRest) {
   UL x = W("px"), y = W("py");
   UL answers = ListOf({x, y, x}), nums = NumRing({1, 2, 3});
-  Call(19213, {(double)x, (double)answers, (double)nums});
+  Call(19213, {(double)x, (double)answers, (double)nums}, Becomes(answers, 2) + Becomes(nums, 2) - kNumVar);
   EXPECT_EQ(Elems(answers), (std::vector<UL>{x, x}));
   EXPECT_EQ(Nums(nums), (std::vector<double>{1, 3}));
   UL nomatch = W("nomatch");
@@ -79,7 +86,7 @@ TEST_F(QueryWords, PairFilterKeepsMatchingPairsAndFreesTheRest) {
   sfApndVal(y, a2);
   sfApndNum(1, n2);
   sfApndNum(2, n2);
-  Call(19213, {(double)nomatch, (double)a2, (double)n2});
+  Call(19213, {(double)nomatch, (double)a2, (double)n2}, Becomes(a2, 0) + Becomes(n2, 0) - 2 * kNumVar);
   EXPECT_TRUE(Elems(a2).empty());
   EXPECT_TRUE(Elems(n2).empty());
   EXPECT_EQ(LiveCells(), heads) << "the list cells and the numbers they held are freed";
@@ -97,13 +104,13 @@ TEST_F(QueryWords, AttributesUnderAParent) {
   Put(obj, other, W("v2"));
   Put(obj, skipped, W("v3"));
   UL c = ListOf({});
-  Call(19195, {(double)obj, (double)parent, (double)c});
+  Call(19195, {(double)obj, (double)parent, (double)c}, Becomes(c, 1));
   EXPECT_EQ(Elems(c), (std::vector<UL>{child}));
   UL c2 = ListOf({}), d2 = ListOf({});
-  Call(19205, {(double)parent, (double)W("v1"), (double)c2, (double)d2});
+  Call(19205, {(double)parent, (double)W("v1"), (double)c2, (double)d2}, Becomes(c2, 1) + Becomes(d2, 1));
   EXPECT_EQ(Elems(c2), (std::vector<UL>{obj}));
   EXPECT_EQ(Elems(d2), (std::vector<UL>{child}));
-  Call(19205, {(double)parent, 7.0e6 + 1, (double)c2, (double)d2});
+  Call(19205, {(double)parent, 7.0e6 + 1, (double)c2, (double)d2}, Becomes(c2, 0) + Becomes(d2, 0));
   EXPECT_TRUE(Elems(c2).empty());
   EXPECT_TRUE(Elems(d2).empty());
 }
@@ -137,13 +144,13 @@ TEST_F(QueryWords, FactRecordsAnswerTheOpenPosition) {
   Put(notFact, 100606, a);
   Put(notFact, 100881, v);
   UL e = ListOf({}), f = ListOf({});
-  Call(19251, {1, 5, (double)a, (double)v, (double)e, (double)f});
+  Call(19251, {1, 5, (double)a, (double)v, (double)e, (double)f}, Becomes(e, 2) + Becomes(f, 2) + 2 * kNumVar);
   EXPECT_EQ(Elems(e), (std::vector<UL>{o, W("ann")}));
   EXPECT_EQ(Nums(f), (std::vector<double>{7, 8}));
   sfDelSubRings(f);
   sfClearRing(e);
   sfClearRing(f);
-  Call(19251, {1, (double)o, (double)a, 5, (double)e, (double)f});
+  Call(19251, {1, (double)o, (double)a, 5, (double)e, (double)f}, Becomes(e, 1) + Becomes(f, 1) + kNumVar);
   EXPECT_EQ(Elems(e), (std::vector<UL>{v}));
   EXPECT_EQ(Nums(f), (std::vector<double>{7}));
   sfDelSubRings(f);
@@ -161,7 +168,7 @@ TEST_F(QueryWords, MarkedAttributeWordAddsANumberWithoutAnAnswer) {
   Put(x, 112159, 112159);
   Put(b, x, W("mval"));
   UL e = ListOf({}), f = ListOf({});
-  Call(19236, {1, (double)b, (double)parent, 5, (double)e, (double)f});
+  Call(19236, {1, (double)b, (double)parent, 5, (double)e, (double)f}, Becomes(e, 0) + Becomes(f, 1) + kNumVar);
   EXPECT_TRUE(Elems(e).empty()) << "the query hook answers nothing";
   EXPECT_EQ(Nums(f), (std::vector<double>{0.75}));
   sfDelSubRings(f);
@@ -174,7 +181,7 @@ TEST_F(QueryWords, WideningAddsTheHolderWithTheSameNumber) {
   UL v = W("wv"), h = W("wh"), lone = W("wlone");
   Put(h, 116034, v);
   UL a = ListOf({lone, v}), b = NumRing({1, 2});
-  Call(19268, {(double)a, (double)b});
+  Call(19268, {(double)a, (double)b}, Becomes(a, 3) + Becomes(b, 3) + kNumVar);
   EXPECT_EQ(Elems(a), (std::vector<UL>{lone, v, h}));
   EXPECT_EQ(Nums(b), (std::vector<double>{1, 2, 2}));
   // the second pass of sf19278 also widens what its first pass added
@@ -184,7 +191,7 @@ TEST_F(QueryWords, WideningAddsTheHolderWithTheSameNumber) {
   Put(g, 115575, v);
   Put(k, 115625, g);
   UL a2 = ListOf({v}), b2 = NumRing({5});
-  Call(19278, {(double)a2, (double)b2});
+  Call(19278, {(double)a2, (double)b2}, Becomes(a2, 3) + Becomes(b2, 3) + 2 * kNumVar);
   EXPECT_EQ(Elems(a2), (std::vector<UL>{v, g, k}));
   EXPECT_EQ(Nums(b2), (std::vector<double>{5, 5, 5}));
   sfDelSubRings(b);
@@ -199,13 +206,13 @@ TEST_F(QueryWords, MembersOnADiamondAndACycle) {
   Put(x, 98266, z);
   Put(y, 98266, z);
   UL b = ListOf({});
-  Call(19421, {(double)a, (double)b});
+  Call(19421, {(double)a, (double)b}, Becomes(b, 4));
   EXPECT_EQ(Elems(b), (std::vector<UL>{a, x, y, z}));
   UL p = W("cp"), q = W("cq");
   PlantChain(98266, {p, q, p});
-  Call(19413, {(double)p, (double)b});
+  Call(19413, {(double)p, (double)b}, Becomes(b, 2));
   EXPECT_EQ(Elems(b), (std::vector<UL>{q, p}));
-  Call(19413, {(double)W("lonely"), (double)b});
+  Call(19413, {(double)W("lonely"), (double)b}, Becomes(b, 0));
   EXPECT_TRUE(Elems(b).empty());
 }
 
@@ -220,11 +227,11 @@ TEST_F(QueryWords, HoldersOfEveryPair) {
   UL alias = W("alias");
   Put(alias, 116034, o1);
   UL b = ListOf({});
-  Call(19306, {(double)ListOf({col, W("red")}), (double)b});
+  Call(19306, {(double)ListOf({col, W("red")}), (double)b}, Becomes(b, 2));
   EXPECT_EQ(Elems(b), (std::vector<UL>{alias, o2})) << "o1 is given as its first 116034 holder";
-  Call(19306, {(double)ListOf({col, W("red"), size, W("big")}), (double)b});
+  Call(19306, {(double)ListOf({col, W("red"), size, W("big")}), (double)b}, Becomes(b, 1));
   EXPECT_EQ(Elems(b), (std::vector<UL>{alias}));
-  Call(19306, {(double)ListOf({}), (double)b});
+  Call(19306, {(double)ListOf({}), (double)b}, Becomes(b, 0));
   EXPECT_TRUE(Elems(b).empty());
 }
 
@@ -243,7 +250,7 @@ TEST_F(QueryWords, SimilarObjectsNeverListTheObjectItself) {
   StandIn query(19284, Fills(4, {b, o1, o2, o1}));
   StandIn count(19436, [&](const std::vector<double>& args) { return (UL)args[2] == o1 ? 3.0 : 1.0; });
   UL d = ListOf({});
-  Call(19384, {1, (double)b, 2, (double)d});
+  Call(19384, {1, (double)b, 2, (double)d}, Becomes(d, 1));
   EXPECT_EQ(Elems(d), (std::vector<UL>{o1}));
   EXPECT_EQ(count.Calls(), 2u) << "o1 and o2, each once";
 }
@@ -261,7 +268,7 @@ TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
   Put(tied, 116034, b);
   StandIn common2(19375, Fills(3, {W("colour"), W("red")}));
   StandIn holders2(19392, Fills(2, {b, o, tied, c}));
-  double n1 = Call(19454, {1, (double)b, (double)c});
+  double n1 = Call(19454, {1, (double)b, (double)c}, 18);
   ASSERT_NE(n1, s[0]);
   UL N1 = CodeOf(n1);
   EXPECT_EQ(sfTripleHolds(N1, 98266, o), 1);
@@ -301,11 +308,11 @@ TEST_F(QueryWords, FactRecordsOfADescription) {
   Put(r1, size, W("big"));
   Put(W("notrecord"), col, W("red"));
   UL c = ListOf({});
-  Call(19491, {1, (double)ListOf({col, W("red"), size, W("big")}), (double)c});
+  Call(19491, {1, (double)ListOf({col, W("red"), size, W("big")}), (double)c}, Becomes(c, 1));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1}));
-  Call(19491, {1, (double)ListOf({col, W("red")}), (double)c});
+  Call(19491, {1, (double)ListOf({col, W("red")}), (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
-  Call(19491, {1, (double)ListOf({}), (double)c});
+  Call(19491, {1, (double)ListOf({}), (double)c}, Becomes(c, 0));
   EXPECT_TRUE(Elems(c).empty()) << "an empty description finds no record";
 }
 
@@ -317,7 +324,7 @@ TEST_F(QueryWords, PointingObjectsInStep) {
   Put(o, 93853, W("pv1"));
   Put(o, 93853, W("pv2"));
   UL d = ListOf({}), e = ListOf({W("old")});
-  Call(19535, {1, 2, 0, (double)d, (double)e});
+  Call(19535, {1, 2, 0, (double)d, (double)e}, Becomes(d, 2) + Becomes(e, 2));
   EXPECT_EQ(Elems(d), (std::vector<UL>{W("pv1"), W("pv2")}));
   EXPECT_EQ(Elems(e), (std::vector<UL>{o, o})) << "one element of e for every element of d";
 }
@@ -364,7 +371,7 @@ TEST_F(QueryWords, NumberListMeasures) {
   SetLit(120169, 2);
   SetLit(118395, 2);
   UL d = ListOf({});
-  Call(19554, {(double)a, 0, 0, (double)d});
+  Call(19554, {(double)a, 0, 0, (double)d}, Becomes(d, 1) + kNumVar);
   EXPECT_EQ(Nums(d), (std::vector<double>{2}));
   sfDelSubRings(d);
 }
@@ -383,7 +390,7 @@ TEST_F(QueryWords, RecordCopiesAndGroups) {
   UL grp = W("grp");
   Put(grp, 100696, src);
   StandIn relink(19603, 0.0);
-  double g = Call(19668, {(double)grp});
+  double g = Call(19668, {(double)grp}, 65);
   UL G = CodeOf(g);
   EXPECT_EQ(sfTripleHolds(G, 121540, 121540), 1);
   to = G;
@@ -528,10 +535,15 @@ TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
     sfApndVal(fish, r1);
     sfApndVal(tom, r1);
     sfApndVal(ann, r1);
-    UL before = LiveCells();
+    WordMarks m = Marks();
     std::vector<double> args;
     for (double a : c.args) args.push_back(a == R1 ? r1 : a == R2 ? r2 : a == N1 ? n1 : a);
-    Call(c.code, args);
+    // the cells are counted once the output rings hold the input again
+    const CompiledEntry* e = FindCompiledWord(c.code);
+    ASSERT_NE(e, nullptr) << c.code;
+    ASSERT_EQ(args.size(), (size_t)e->arity) << e->name;
+    for (size_t k = 0; k < args.size(); k++) osag[k] = args[k];
+    sJumpAndDoSF(c.code);
     // what the word gave: the number cells of the number ring, and every
     // element of the output rings back to the four input elements
     sfDelSubRings(n1);
@@ -542,7 +554,7 @@ TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
     sfApndVal(fish, r1);
     sfApndVal(tom, r1);
     sfApndVal(ann, r1);
-    EXPECT_EQ(LiveCells(), before) << "sf" << c.code;
+    EXPECT_TRUE(LeftAsFound(m)) << "sf" << c.code;
   }
 }
 }  // namespace
@@ -557,7 +569,7 @@ TEST_F(QueryWords, BorderObjectsCanBeListedTwice) {
   Put(p2, 105040, W("block"));
   StandIn set(18718, Fills(1, {o1, o2}));
   UL b = ListOf({});
-  Call(19618, {(double)a, (double)b});
+  Call(19618, {(double)a, (double)b}, Becomes(b, 2));
   EXPECT_EQ(Elems(b), (std::vector<UL>{o1, o1})) << "o1 has no link: both tests hold; o2's link is of a's class";
 }
 
@@ -566,7 +578,7 @@ TEST_F(QueryWords, RecordCopyTakesTheKindOrTheList) {
   UL src = W("ksrc"), dst = W("kdst");
   Put(src, 98278, W("kind"));
   Put(src, 103376, W("l1"));
-  Call(19610, {(double)src, (double)dst});
+  Call(19610, {(double)src, (double)dst}, 7);
   EXPECT_EQ(sfTripleHolds(dst, 98278, W("kind")), 1);
   EXPECT_EQ(sfTripleHolds(dst, 103376, W("l1")), 0) << "with a kind the list is not copied";
 }
@@ -594,7 +606,7 @@ TEST_F(QueryWords, SharedRecordsNeverCountTheObjectItself) {
   StandIn mark(19313, 1.0);
   StandIn records(19506, Fills(2, {b, r1}));
   UL c = ListOf({});
-  EXPECT_EQ(Call(19521, {1, (double)b, (double)c}), s[2]) << "one record other than b";
+  EXPECT_EQ(Call(19521, {1, (double)b, (double)c}, Becomes(c, 1)), s[2]) << "one record other than b";
   EXPECT_EQ(oifret, CodeOf(s[1]));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1}));
 }
@@ -612,12 +624,12 @@ TEST_F(QueryWords, AnalogyCarriesTheMissingPairs) {
 
 TEST_F(QueryWords, NewAttributeWords) {
   UL b = W("nb"), parent = W("nparent"), v = W("nv");
-  UL n = CodeOf(Call(19428, {7, (double)b, (double)parent, (double)v}));
+  UL n = CodeOf(Call(19428, {7, (double)b, (double)parent, (double)v}, 14));
   EXPECT_EQ(sfTripleHolds(b, n, v), 1);
   EXPECT_EQ(sfTripleHolds(n, 112901, 7), 1);
   EXPECT_EQ(sfTripleHolds(n, 100606, parent), 1);
   EXPECT_EQ(sfTripleHolds(n, 112159, 112159), 1);
-  UL m = CodeOf(Call(19547, {7, (double)b, (double)parent, (double)v}));
+  UL m = CodeOf(Call(19547, {7, (double)b, (double)parent, (double)v}, 11));
   EXPECT_EQ(sfTripleHolds(m, 100606, parent), 1);
   EXPECT_EQ(sfTripleHolds(m, 112159, 112159), 0);
 }
@@ -646,7 +658,7 @@ TEST_F(QueryWords, AnsweredPairsNeedExactlyOneAnswer) {
     return args[4];
   });
   UL c = ListOf({});
-  Call(19367, {1, (double)W("obj"), (double)c});
+  Call(19367, {1, (double)W("obj"), (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{x1, v}));
 }
 
@@ -664,7 +676,7 @@ TEST_F(QueryWords, AttributesLiftedToTheirParents) {
   SetLit(115321, p4);
   for (UL x : {x1, x2, x3, x4}) Put(a, x, W("val"));
   UL b = ListOf({});
-  Call(19323, {(double)a, (double)b});
+  Call(19323, {(double)a, (double)b}, Becomes(b, 2));
   EXPECT_EQ(Elems(b), (std::vector<UL>{x1, p2}));
 }
 
@@ -676,9 +688,9 @@ TEST_F(QueryWords, CommonPairsOfTwoObjects) {
   Put(b, size, W("small"));
   StandIn above(19399, 0.0);
   UL c = ListOf({});
-  Call(19298, {(double)a, (double)b, (double)c});
+  Call(19298, {(double)a, (double)b, (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red")}));
-  Call(19298, {(double)a, (double)a, (double)c});
+  Call(19298, {(double)a, (double)a, (double)c}, Becomes(c, 4));
   EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red"), size, W("big")}));
 }
 }  // namespace
@@ -714,7 +726,7 @@ TEST_F(QueryWords, RecordSearchWidenedToMembers) {
   Put(r2, x2, y);
   Put(r3, W("wother"), y);
   UL c = ListOf({});
-  Call(19506, {1, (double)ListOf({x, y}), (double)c});
+  Call(19506, {1, (double)ListOf({x, y}), (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
 }
 }  // namespace

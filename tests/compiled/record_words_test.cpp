@@ -6,6 +6,13 @@
 namespace {
 class RecordWords : public CompiledTest {
  public:
+  // Cells a word leaves when ring r comes to hold n elements in place of
+  // those it holds now: one cell per element. A number variable it makes
+  // is kNumVar cells more (a head and four cells); a triple new to its
+  // object is kTriple (the attribute cell, the value cell and the value's
+  // back-link).
+  static constexpr long kNumVar = 5, kTriple = 3;
+  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   // The values of (o, a), in store order.
   static std::vector<UL> ValuesOf(UL o, UL a) {
     to = o;
@@ -51,7 +58,8 @@ TEST_F(RecordWords, EntrySearchFindsByNameOrValue) {
   for (const auto& c : kCases)
     EXPECT_EQ(Call(18780, {(double)rec, c.mode, (double)c.key}), c.want) << c.what;
   // a record without entries examines nothing either
-  EXPECT_EQ(Checked([] { return sf18780(W("bare"), 1, W("size")); }), 99);
+  const UL bare = W("bare"), size = W("size");
+  EXPECT_EQ(Checked([&] { return sf18780(bare, 1, size); }), 99);
   EXPECT_EQ(oifret, 0u) << "the last test: s against [95705]";
   // a walk that ends at the head with s equal to the refusal state
   SetLit(95705, 10735);
@@ -91,7 +99,7 @@ TEST_F(RecordWords, EntryDerivation) {
     if ((UL)args[0] == q) return (double)f;
     return 555.0;  // nothing found in b
   });
-  EXPECT_EQ(Call(18921, {(double)a, (double)b, (double)c, (double)d}), st[3]);
+  EXPECT_EQ(Call(18921, {(double)a, (double)b, (double)c, (double)d}, 1 + 3 * kTriple), st[3]);
   std::vector<UL> entries = ValuesOf(c, 108930);
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(sfTripleHolds(entries[0], 100111, d), 1);
@@ -111,11 +119,11 @@ TEST_F(RecordWords, ChainValuesClimbToTheRoot) {
   Put(W("above"), 104685, top);  // above the root: never reached
   Put(W("above"), atr, W("v4"));
   UL c = ListOf({W("stale")});
-  Call(18962, {(double)low, (double)atr, (double)c});
+  Call(18962, {(double)low, (double)atr, (double)c}, Becomes(c, 3));
   EXPECT_EQ(Elems(c), (std::vector<UL>{W("v1"), W("v2"), W("v3")}));
   // the start equal to [95448]: empty
   SetLit(95448, mid);
-  Call(18962, {(double)mid, (double)atr, (double)c});
+  Call(18962, {(double)mid, (double)atr, (double)c}, Becomes(c, 0));
   EXPECT_TRUE(Elems(c).empty());
 }
 
@@ -126,7 +134,7 @@ TEST_F(RecordWords, ChainClimbEndsOnACycle) {
   Put(p, atr, W("vp"));
   Put(q, atr, W("vq"));
   UL c = ListOf({});
-  Call(18962, {(double)p, (double)atr, (double)c});
+  Call(18962, {(double)p, (double)atr, (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{W("vp"), W("vq")}));
   EXPECT_TRUE(Drawn("Er.ChainClimbOvr"));
 }
@@ -151,7 +159,7 @@ TEST_F(RecordWords, CandidatesArePartsLessInheritedChoices) {
   };
   for (const auto& k : kCases) {
     UL c = ListOf({});
-    Call(k.code, {k.a, k.b, (double)c});
+    Call(k.code, {k.a, k.b, (double)c}, Becomes(c, k.want.size()));
     EXPECT_EQ(Elems(c), k.want) << k.code;
   }
 }
@@ -175,9 +183,9 @@ TEST_F(RecordWords, CompareAndKinds) {
   Put(holder, 93853, W("l1"));
   Put(holder, 93853, W("l2"));
   UL c = ListOf({W("old")});
-  EXPECT_EQ(Call(18927, {(double)code, 1, (double)c}), 94253);
+  EXPECT_EQ(Call(18927, {(double)code, 1, (double)c}, Becomes(c, 2)), 94253);
   EXPECT_EQ(Elems(c), (std::vector<UL>{W("l1"), W("l2")}));
-  EXPECT_EQ(Call(18927, {(double)code, 3, (double)c}), k[9]);
+  EXPECT_EQ(Call(18927, {(double)code, 3, (double)c}, Becomes(c, 0)), k[9]);
   EXPECT_TRUE(Elems(c).empty());
 }
 
@@ -213,21 +221,21 @@ TEST_F(RecordWords, RingFilterKeepsWhatPasses) {
     return 0.0;
   });
   UL r = ListOf({drop, keep, drop, keep});
-  Call(19136, {(double)r, 9});
+  Call(19136, {(double)r, 9}, Becomes(r, 2));
   EXPECT_EQ(Elems(r), (std::vector<UL>{keep, keep}));
   UL none = ListOf({drop});
-  Call(19136, {(double)none, 9});
+  Call(19136, {(double)none, 9}, Becomes(none, 0));
   EXPECT_TRUE(Elems(none).empty());
 }
 
 TEST_F(RecordWords, SmallEntryWords) {
   UL b = ListOf({});
-  Call(19114, {113465, (double)b});
+  Call(19114, {113465, (double)b}, Becomes(b, 2));
   Call(19114, {4, (double)b});
   EXPECT_EQ(Elems(b), (std::vector<UL>{110138, 110888}));
   EXPECT_EQ(Call(19121), 110850);
   UL d = ListOf({W("x")}), e = ListOf({W("y")});
-  Call(19128, {1, 2, 3, (double)d, (double)e});
+  Call(19128, {1, 2, 3, (double)d, (double)e}, Becomes(d, 0) + Becomes(e, 0));
   EXPECT_TRUE(Elems(d).empty());
   EXPECT_TRUE(Elems(e).empty());
 }
@@ -254,16 +262,16 @@ TEST_F(RecordWords, PatternTables) {
   EXPECT_EQ(Call(18851, {101550, 102175, 96855}), s[3]);
   EXPECT_EQ(Call(18851, {96680, 97892, 96855}), s[4]);
   UL c = ListOf({W("x")});
-  Call(18905, {0, 0, (double)c});
+  Call(18905, {0, 0, (double)c}, Becomes(c, 6));
   EXPECT_EQ(Elems(c), (std::vector<UL>{99102, 101550, 97319, 101550, 99102, 97319}));
   std::vector<double> t = PlantSentinels({95489, 96404, 95765});
   PlantRing(106295);
   PlantRing(98436);
   UL d = ListOf({});
-  EXPECT_EQ(Call(18897, {0, 0, 95855, (double)d}), t[0]);
+  EXPECT_EQ(Call(18897, {0, 0, 95855, (double)d}, Becomes(d, 1) + 7), t[0]);
   EXPECT_EQ(Elems(d), (std::vector<UL>{106295}));
   EXPECT_EQ(sfTripleHolds(98436, 100236, 99102), 1);
-  EXPECT_EQ(Call(18897, {0, 0, 12, (double)d}), t[2]);
+  EXPECT_EQ(Call(18897, {0, 0, 12, (double)d}, Becomes(d, 0)), t[2]);
   EXPECT_TRUE(Elems(d).empty());
 }
 
@@ -290,12 +298,12 @@ TEST_F(RecordWords, ScaleAndOffsetOfTwoSegments) {
   for (double x : {1.0, 1.0, 1.0, 1.0, 1.0, 7.0}) sfApndNum(x, a);  // length 6
   for (double x : {4.0, 5.0, 6.0, 4.0, 5.0, 9.0}) sfApndNum(x, b);  // length 3
   UL c = ListOf({});
-  Call(18995, {(double)a, (double)b, (double)c});
+  Call(18995, {(double)a, (double)b, (double)c}, Becomes(c, 4) + 4 * kNumVar);
   EXPECT_EQ(Nums(c), (std::vector<double>{2, 3, 4, 5}));
   // a zero length b is replaced by [99383] before the division
   UL z = ListOf({});
   for (int i = 0; i < 6; i++) sfApndNum(0, z);
-  Call(18995, {(double)a, (double)z, (double)c});
+  Call(18995, {(double)a, (double)z, (double)c}, Becomes(c, 4) + 4 * kNumVar);
   EXPECT_EQ(Nums(c), (std::vector<double>{6, -1, -1, -1}));
   sfDelSubRings(a);
   sfDelSubRings(b);
@@ -351,7 +359,7 @@ TEST_F(RecordWords, SearchNodeExpansion) {
   for (const char* n : {"c1", "c2"}) Put(ref, 106226, W(n));
   StandIn inherited(18684, (double)ref);
   PlantSentinels({95448, 98573});
-  EXPECT_EQ(Call(19086, {(double)node}), 111237);
+  EXPECT_EQ(Call(19086, {(double)node}, 29), 111237);
   std::vector<UL> kids = ValuesOf(node, 104685);
   ASSERT_EQ(kids.size(), 2u);
   EXPECT_EQ(sfTripleHolds(kids[1], 100146, W("c2")), 1);
@@ -385,7 +393,7 @@ TEST_F(RecordWords, SearchNodeEvaluationFirstPhase) {
   PlantSentinels({111253, 111279});
   StandIn inherited(18684, [&](const std::vector<double>& args) { return (double)(args[1] == 99571 ? p : q); });
   StandIn derive(19012, 0.0), ratio(19003, 0.0), rewrite(19059, 0.0);
-  EXPECT_EQ(Call(19067, {(double)node}), 111237) << "a completed first phase reports the step made";
+  EXPECT_EQ(Call(19067, {(double)node}, 5), 111237) << "a completed first phase reports the step made";
   EXPECT_EQ(ValuesOf(q, 103376), (std::vector<UL>{W("x3"), W("x2"), W("x1")})) << "nearest the root first";
   EXPECT_EQ(sfTripleHolds(node, 99871, 111172), 1);
   EXPECT_EQ(sfTripleHolds(node, 99871, 111162), 0);
@@ -401,7 +409,7 @@ TEST_F(RecordWords, ResultRecordOfThePatternPass) {
   EXPECT_EQ(LiveCells(), before + 1) << "only the argument ring made above: no object";
   // no pattern registered: kind, value object and related records only
   UL x = W("relx"), y = W("rely");
-  UL R = CodeOf(Call(18876, {(double)ListOf({}), (double)ListOf({x, y})}));
+  UL R = CodeOf(Call(18876, {(double)ListOf({}), (double)ListOf({x, y})}, 16));
   EXPECT_EQ(sfTripleHolds(R, 99806, 101424), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, x), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, y), 1);
@@ -416,7 +424,7 @@ TEST_F(RecordWords, ResultRecordOfThePatternPass) {
   SetLit(95489, 1);
   SetLit(101704, 1);
   StandIn entries(18868, 0.0);
-  Call(18876, {(double)ListOf({}), (double)ListOf({x})});
+  Call(18876, {(double)ListOf({}), (double)ListOf({x})}, 21);
   ASSERT_EQ(entries.Calls(), 2u);
   EXPECT_EQ(entries.Args(0)[0], 106295);
   EXPECT_EQ(sfCellVal(entries.Args(0)[1]), 99102);
@@ -443,12 +451,12 @@ TEST_F(RecordWords, ResultRecordOfALinkedRecord) {
   });
   EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[0]);
   linkedOk = true;
-  UL R = CodeOf(Call(18913, {(double)ListOf({}), (double)b}));
+  UL R = CodeOf(Call(18913, {(double)ListOf({}), (double)b}, 12));
   EXPECT_EQ(sfTripleHolds(R, 99806, 99084), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, W("kindb")), 1) << "b's own kind stays";
   EXPECT_EQ(sfTripleHolds(R, 97179, W("kindy")), 0) << "the gathered kinds are removed after the pass";
   SetLit(100644, W("kindb"));
-  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[2]);
+  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}, 4), s[2]);
 }
 
 TEST_F(RecordWords, DerivedListIsRewrittenInStepWithTheRatio) {
@@ -479,7 +487,7 @@ TEST_F(RecordWords, DerivedListIsRewrittenInStepWithTheRatio) {
     sfApndNum(3, args[2]);
     return 0.0;
   });
-  Call(19012, {0, (double)W("db"), (double)c});
+  Call(19012, {0, (double)W("db"), (double)c}, 2 * (1 + kNumVar));
   std::vector<double> got;
   to = c;
   ta = 108526;
@@ -496,7 +504,7 @@ TEST_F(RecordWords, FixedListTables) {
   PlantSentinels({98263, 97998, 109492});
   PlantList(97583, {Num(1.5), Num(2.5)});
   UL e = ListOf({});
-  Call(19041, {1, 99858, 0, 0, (double)e});
+  Call(19041, {1, 99858, 0, 0, (double)e}, Becomes(e, 2) + 2 * kNumVar);
   EXPECT_EQ(Nums(e), (std::vector<double>{1.5, 2.5}));
   Call(19041, {1, 4, 0, 0, (double)e});
   EXPECT_EQ(Nums(e), (std::vector<double>{1.5, 2.5})) << "no row holds: e as it was";
@@ -509,19 +517,19 @@ TEST_F(RecordWords, FixedListTables) {
   PlantList(104864, {W("c2")});
   PlantList(99315, {W("d2")});
   UL c = ListOf({W("old")}), d = ListOf({});
-  Call(19019, {1, 99858, (double)c, (double)d});
+  Call(19019, {1, 99858, (double)c, (double)d}, Becomes(c, 1) + Becomes(d, 1));
   EXPECT_EQ(Elems(c), (std::vector<UL>{W("c1")}));
   EXPECT_EQ(Elems(d), (std::vector<UL>{W("d1")}));
   Call(19019, {2, (double)ListOf({102941}), (double)c, (double)d});
   EXPECT_EQ(Elems(c), (std::vector<UL>{W("c2")}));
-  Call(19019, {3, 99858, (double)c, (double)d});
+  Call(19019, {3, 99858, (double)c, (double)d}, Becomes(c, 0) + Becomes(d, 0));
   EXPECT_TRUE(Elems(c).empty());
 }
 
 TEST_F(RecordWords, NewFeatureObject) {
   PlantList(94338, {W("s1"), W("s2")});
   UL part = W("fpart"), cls = W("fcls"), cmp = W("fcmp");
-  UL o = CodeOf(Call(18987, {(double)ListOf({part}), (double)cls, (double)cmp}));
+  UL o = CodeOf(Call(18987, {(double)ListOf({part}), (double)cls, (double)cmp}, 21));
   EXPECT_EQ(ValuesOf(o, 103376), (std::vector<UL>{W("s1"), W("s2")}));
   EXPECT_EQ(sfTripleHolds(o, 98094, cls), 1);
   EXPECT_EQ(sfTripleHolds(o, 93698, cmp), 1);
@@ -532,7 +540,7 @@ TEST_F(RecordWords, NewFeatureObject) {
 TEST_F(RecordWords, StartUpWordsRunAgain) {
   PlantList(113076, {W("x")});
   StandIn first(18465, 0.0), second(18480, 0.0);
-  Call(19094);
+  Call(19094, {}, Becomes(113076, 0));
   EXPECT_TRUE(Elems(113076).empty());
   EXPECT_EQ(first.Calls(), 1u);
   EXPECT_EQ(second.Calls(), 1u);
@@ -552,7 +560,7 @@ TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
   StandIn inherited(18684, (double)q);
   UL good = c2;
   StandIn match(19049, [&](const std::vector<double>& args) { return (UL)args[1] == good ? 10740.0 : 0.0; });
-  EXPECT_EQ(Call(19067, {(double)node}), 111237);
+  EXPECT_EQ(Call(19067, {(double)node}, kTriple), 111237);
   EXPECT_EQ(ValuesOf(node, 100546), (std::vector<UL>{c2}));
   EXPECT_EQ(match.Args(0)[0], (double)W("target"));
   good = W("none");

@@ -284,8 +284,8 @@ class CompiledTest : public TLanTest {
   // The scratch-ring register is empty, the counts are as before and the
   // store holds `kept` cells more than before: what the word's description
   // says it keeps (records made with sfNewRing, points it returns), 0 for
-  // most words.
-  static ::testing::AssertionResult LeftAsFound(const WordMarks& before, UL kept = 0) {
+  // most words; fewer than before when it empties a ring of the caller's.
+  static ::testing::AssertionResult LeftAsFound(const WordMarks& before, long kept = 0) {
     UL rings = (UL)ScratchRegister().size();
     if (rings != 0) return ::testing::AssertionFailure() << "the scratch-ring register lists " << rings << " rings";
     if (rgh != before.nodes)
@@ -295,14 +295,14 @@ class CompiledTest : public TLanTest {
     if (rbblknum != before.blocks)
       return ::testing::AssertionFailure() << "block count " << rbblknum << ", was " << before.blocks;
     UL cells = LiveCells();
-    if (cells != before.cells + kept)
+    if ((long)cells != (long)before.cells + kept)
       return ::testing::AssertionFailure() << "cells in use " << cells << ", was " << before.cells << " and "
                                            << kept << " kept";
     return ::testing::AssertionSuccess();
   }
   // Runs a direct call (a lambda that calls the word) and checks it.
   template <class F>
-  static double Checked(F&& call, UL kept = 0) {
+  static double Checked(F&& call, long kept = 0) {
     WordMarks m = Marks();
     double r = call();
     EXPECT_TRUE(LeftAsFound(m, kept));
@@ -310,7 +310,7 @@ class CompiledTest : public TLanTest {
   }
   // Runs the word of the verb code through the dispatcher with the arguments
   // in osag, and checks it.
-  static double Call(UL code, const std::vector<double>& args = {}, UL kept = 0) {
+  static double Call(UL code, const std::vector<double>& args = {}, long kept = 0) {
     const CompiledEntry* e = FindCompiledWord(code);
     EXPECT_NE(e, nullptr) << "no compiled word " << code;
     if (e == nullptr) return 0.0;
