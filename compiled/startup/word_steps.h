@@ -10,6 +10,7 @@
 #pragma once
 #include <unordered_set>
 
+#include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
 
 namespace word_steps {
@@ -119,17 +120,20 @@ inline void Drop(double r, bool nums = false) {
 
 // Walks ring r from the cell after its head back to the head; body gets each
 // element's value (a number cell's number, any other cell's code). A link of
-// 0 ends the walk as the head would.
+// 0, or a walk gone round a loop that misses the head, ends it as the head
+// would (WalkNext).
 template <class F>
 inline void Walk(double r, F&& body) {
-  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = sfNextCell(c))
+  LoopGuard g;
+  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = WalkNext(c, r, g))
     body(sfCellVal(c));
 }
 
 // The same walk giving the cell too.
 template <class F>
 inline void WalkCells(double r, F&& body) {
-  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = sfNextCell(c))
+  LoopGuard g;
+  for (double c = sfNextCell(r); sfEqint(c, r), oifret != 1 && CodeOf(c) != 0; c = WalkNext(c, r, g))
     body(c, sfCellVal(c));
 }
 
@@ -137,15 +141,16 @@ inline void WalkCells(double r, F&& body) {
 // lone last element (a ring of odd length) is no pair and ends the walk.
 template <class F>
 inline void WalkPairs(double r, F&& body) {
+  LoopGuard g;
   double c = sfNextCell(r);
   for (;;) {
     sfEqint(c, r);
     if (oifret == 1 || CodeOf(c) == 0) return;
-    double c2 = sfNextCell(c);
+    double c2 = WalkNext(c, r, g);
     sfEqint(c2, r);
     if (oifret == 1 || CodeOf(c2) == 0) return;
     body(sfCellVal(c), sfCellVal(c2));
-    c = sfNextCell(c2);
+    c = WalkNext(c2, r, g);
   }
 }
 
@@ -163,6 +168,7 @@ inline FirstMatch FirstMatchLits() {
 // ends. body gets each element's value and may change s.
 template <class F>
 inline void FirstMatchWalk(double r, double& s, const FirstMatch& L, F&& body) {
+  LoopGuard g;
   double c = sfNextCell(r);
   for (;;) {
     sfEqint(c, r);
@@ -178,7 +184,7 @@ inline void FirstMatchWalk(double r, double& s, const FirstMatch& L, F&& body) {
       s = L.matchEnd;
       return;
     }
-    c = sfNextCell(c);
+    c = WalkNext(c, r, g);
   }
 }
 
