@@ -362,7 +362,11 @@ double sfApndMatrix(double r) {
   return (double)ring;
 }
 
-double sfAryToRbe(double) { return NotYetAvailableOnce("AryToRbe"); }
+double sfAryToRbe(double r) {
+  UL ring = RtCell(r, "sfAryToRbe");
+  if (ring == 0 || !AryToRbe(ring)) return 0.0;
+  return (double)ring;
+}
 
 double sfRbeAxToAx(double r) {
   UL ring = RtCell(r, "sfRbeAxToAx");

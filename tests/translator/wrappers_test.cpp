@@ -283,6 +283,12 @@ TEST_F(Wrappers, NodesAndTheMatrix) {
   std::vector<double> m = Nums(out);
   ASSERT_EQ(m.size(), 9u);
   for (int i = 0; i < 9; i++) EXPECT_NEAR(m[i], rbe[i], 1e-12);
+  // and the nine numbers back into the matrix
+  UL nine = ListOf({Num(1), Num(2), Num(3), Num(4), Num(5), Num(6), Num(7), Num(8), Num(9)});
+  EXPECT_EQ(sfAryToRbe(nine), (double)nine);
+  for (int i = 0; i < 9; i++) EXPECT_EQ(rbe[i], i + 1.0);
+  EXPECT_EQ(sfAryToRbe(0), 0.0);
+  sfAryToRbe(frames);
   double p = sfNewNode(1, 0, 0);
   double q = sfRbconvxyz(p);
   EXPECT_NEAR(std::hypot(sfNodeX(q), sfNodeY(q)), 1.0, 1e-9);
@@ -298,7 +304,6 @@ TEST_F(Wrappers, PendingRoutinesSaySoOnce) {
   const Case kCases[] = {
       {"SMPBlk", [] { return sfBlkPairMove(1, 2, 5, 30); }},
       {"AddFaceFromNodesChk", [] { return sfAddFaceFromNodes(0, 1, 2, 3, 4); }},
-      {"AryToRbe", [] { return sfAryToRbe(0); }},
   };
   for (int round = 0; round < 2; round++)
     for (const Case& c : kCases) EXPECT_EQ(Checked(c.call), 0.0) << c.routine;
