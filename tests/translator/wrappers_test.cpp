@@ -288,7 +288,8 @@ TEST_F(Wrappers, NodesAndTheMatrix) {
   EXPECT_EQ(sfAryToRbe(nine), (double)nine);
   for (int i = 0; i < 9; i++) EXPECT_EQ(rbe[i], i + 1.0);
   EXPECT_EQ(sfAryToRbe(0), 0.0);
-  sfAryToRbe(frames);
+  EXPECT_EQ(sfAryToRbe(out), (double)out);  // the rotation back, from its nine numbers
+  for (int i = 0; i < 9; i++) EXPECT_EQ(rbe[i], m[i]);
   double p = sfNewNode(1, 0, 0);
   double q = sfRbconvxyz(p);
   EXPECT_NEAR(std::hypot(sfNodeX(q), sfNodeY(q)), 1.0, 1e-9);
