@@ -65,22 +65,13 @@ UL Entered = 0;           // entries since the table was cleared
 UL Somewhere = 0;         // entries under head 0
 uint64_t WalkSteps = 0;   // steps of searches while the index is off
 
-inline uint64_t Mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ull;
-  x ^= x >> 33;
-  return x;
-}
-
 // The entries of one object share a page of the table (256 words), as stores
 // and searches for one object tend to come together; the word in the page
 // and the four bits in the word come from (head, object).
 constexpr int kPageBits = 8;
-inline uint64_t KeyOf(UL head, UL o) { return Mix(((uint64_t)head << 32) | o); }
+inline uint64_t KeyOf(UL head, UL o) { return MixBits(((uint64_t)head << 32) | o); }
 inline uint64_t& WordOf(UL o, uint64_t x) {
-  UL page = (UL)(Mix(o) >> (64 - (kWordBits - kPageBits)));
+  UL page = (UL)(MixBits(o) >> (64 - (kWordBits - kPageBits)));
   return Bits[(page << kPageBits) | (UL)(x >> (64 - kPageBits))];
 }
 inline uint64_t MaskOf(uint64_t x) {

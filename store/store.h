@@ -96,6 +96,17 @@ int iCellInRange(UL c, const char* where);
 inline bool LinkOk(UL c) { return c != 0 && c < DDTC; }
 inline bool IsRingHead(UL c) { return c != 0 && c < DDTC && te[c] == TeHead; }
 
+// The bits of x well mixed (a 64-bit finaliser): the side indexes of the
+// store hash cell codes and word bytes with it.
+inline uint64_t MixBits(uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ull;
+  x ^= x >> 33;
+  return x;
+}
+
 // 1 when n cells can be taken from the free list now (takes nothing).
 int iRoomFor(UL n);
 // The store-full report of tim ("FatalEr.NotEnoughDataBaseSize.tim"), for an

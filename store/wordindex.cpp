@@ -65,17 +65,8 @@ inline void Mark(UL c) {
   if (c >= MarkTop) MarkTop = c + 1;
 }
 
-inline uint64_t Mix(uint64_t x) {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdull;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ull;
-  x ^= x >> 33;
-  return x;
-}
-
 inline uint64_t AddGroup(uint64_t h, UL g) { return (h ^ g) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
-inline uint64_t Finish(uint64_t h, int n) { return Mix(h + (uint64_t)n) | 1; }
+inline uint64_t Finish(uint64_t h, int n) { return MixBits(h + (uint64_t)n) | 1; }
 
 inline UL GroupOfWordBuf(int off) {
   return ((UL)WordBuf[off] << 24) | ((UL)WordBuf[off + 1] << 16) | ((UL)WordBuf[off + 2] << 8) |
