@@ -1,8 +1,11 @@
 // The database set load from six files: the input starts with six 32-bit
 // little-endian lengths, and the bytes after them are cut into the six files
 // "oHashAr.b", "ohd.b", "ote.b", "ott.b", "otctp.b" and "otsf.b" in that
-// order (a length past the bytes left takes what is left). A set that loads
+// order (a length past the bytes left takes what is left); bytes left after
+// the six become the set's seal "oset.b" (no bytes: no seal). A set that loads
 // is then used: words looked up and entered, a statement stored and asked.
+#include <cstdio>
+
 #include "fuzz.h"
 
 static const char* const kFiles[6] = {"oHashAr.b", "ohd.b", "ote.b", "ott.b", "otctp.b", "otsf.b"};
@@ -23,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fz::WriteFile(kFiles[f], data + at, len);
     at += len;
   }
+  if (at < size)
+    fz::WriteFile("oset.b", data + at, size - at);
+  else
+    remove("oset.b");
   if (LoadAll()) {
     WordCode("cYes");
     WordCode("fuzzword");
