@@ -107,8 +107,8 @@ extern const CompiledPending* const PendingSections[];
 extern const UL PendingSectionCount;
 // Pending words over all sections.
 UL PendingWordCount();
-// Prints, per section, its pending words against its words, then the total.
-void PrintPendingWords();
+// PrintPendingWords (the program's "--pending") is declared with the
+// translator's face.
 
 // ---------------------------------------------------------------------------
 // A section's list. Its header, its table and its pending bodies each include
