@@ -1,0 +1,125 @@
+// Record derivation and copying.
+//
+// sf21771 makes the flat copy of a knowledge record: its kind, its plain
+// attributes with their first values, and every entry of its entry list
+// (108930) turned into a plain attribute (the entry's name, with its number
+// for a number attribute, else its value). sf21756 asks the record builder
+// for the derived record; sf27518 makes a full copy in which the entries
+// stay entries.
+//
+// The flat copy is the only object sf21771 makes: every caller holds the
+// copy and deletes it when done, and an object that nobody holds would only
+// stand in the store for every later query to find. When the kind test
+// refuses the record, the copy begun for it is taken back, so nothing stays.
+#include "compiled/block_axes/block_axes.h"
+#include "compiled/joint_angles/joint_angles.h"
+#include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/word_steps.h"
+
+using namespace word_steps;
+
+double sf21771(double v1) {
+  VORN_STANDIN(21771, v1);
+  const double no96 = oVC(299358), via74 = oVC(306156), no74 = oVC(306781), refused = oVC(304002);
+  const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
+  sCSR();
+  double r7s = 0.0;
+  double A = Ring();
+  sfSelPlain(v1, A);
+  double c = sfNewRing();
+  if (CodeOf(c) == 0) {  // a full store: no copy
+    Drop(A);
+    sDSR();
+    return r7s;
+  }
+  double k = Get(v1, 108596);
+  if (!Eq(k, no96)) Store(c, 108596, k);
+  if (Eq(k, via74)) {
+    k = Get(v1, 108574);
+    if (!Eq(k, no74)) Store(c, 108574, k);
+  }
+  if (Eq(k, refused)) {
+    sfPrtWord(307470);
+    sf21844(c);
+    sfFreeIfEmpty(c);
+    r7s = rRefused;
+  } else {
+    Walk(A, [&](double t) {
+      if (Eq(t, 108574) || Eq(t, 108596) || Eq(t, 108930)) return;
+      sf19313(t);
+      if (oifret == 1) return;
+      double deep = sfGeInt(g90695, level);
+      double pass = sf24892(guard);
+      if (sfAnd(deep, pass) == 1) {
+        sf24752(t);
+        if (oifret != 1) return;
+      }
+      Store(c, t, Get(v1, t));
+    });
+    double E = Ring();
+    Values(v1, 108930, E);
+    Walk(E, [&](double e) {
+      double n = Get(e, 100111);
+      if (Eq(n, skipName)) return;
+      double v = sfIsNumAtr(n) == 1 ? Get(e, 108842) : Get(e, 100236);
+      Store(c, n, v);
+    });
+    Drop(E);
+    r7s = c;
+  }
+  Drop(A);
+  sDSR();
+  return r7s;
+}
+
+double sf21756(double v1) {
+  VORN_STANDIN(21756, v1);
+  sCSR();
+  double r7s = sf25371(v1);
+  sDSR();
+  return r7s;
+}
+
+double sf27518(double v1) {
+  VORN_STANDIN(27518, v1);
+  const double skipName = oVC(306522), no74 = oVC(306518), no96 = oVC(306117);
+  sCSR();
+  double r7s = 0.0;
+  double E = Ring(), A = Ring();
+  Values(v1, 108930, E);
+  sfSelPlain(v1, A);
+  double c = sfNewRing();
+  if (CodeOf(c) == 0) {  // a full store: no copy
+    Drop(A);
+    Drop(E);
+    sDSR();
+    return r7s;
+  }
+  Walk(E, [&](double e) {
+    double n = Get(e, 100111);
+    if (Eq(n, skipName)) return;
+    double f = sfNewRing();
+    if (CodeOf(f) == 0) return;
+    Store(c, 108930, f);
+    Store(f, 100111, n);
+    if (sfHasPlainVal(e, 100236) == 1) Store(f, 100236, Get(e, 100236));
+    if (sfHasPlainVal(e, 108842) == 1) Store(f, 108842, Get(e, 108842));
+  });
+  Walk(A, [&](double t) {
+    if (Eq(t, 108930) || Eq(t, 108574) || Eq(t, 108596)) return;
+    sf19313(t);
+    if (oifret == 1) return;
+    Store(c, t, Get(v1, t));
+  });
+  double k = Get(v1, 108574);
+  if (!Eq(k, no74)) Store(c, 108574, k);
+  k = Get(v1, 108596);
+  if (!Eq(k, no96)) Store(c, 108596, k);
+  Drop(A);
+  Drop(E);
+  r7s = c;
+  sDSR();
+  return r7s;
+}
