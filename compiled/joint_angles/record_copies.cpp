@@ -10,7 +10,7 @@
 // The flat copy is the only object sf21771 makes: every caller holds the
 // copy and deletes it when done, and an object that nobody holds would only
 // stand in the store for every later query to find. When the kind test
-// refuses the record, the copy begun for it is taken back, so nothing stays.
+// refuses the record, no copy is begun, so nothing stays.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
@@ -26,26 +26,22 @@ double sf21771(double v1) {
   const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
   sCSR();
   double r7s = 0.0;
+  // The kind is decided before the copy is made: a refused record leaves
+  // nothing behind.
+  double k96 = Get(v1, 108596), k = k96, k74 = 0.0;
+  bool via = Eq(k96, via74);
+  if (via) k = k74 = Get(v1, 108574);
   double A = Ring();
-  sfSelPlain(v1, A);
-  double c = sfNewRing();
-  if (CodeOf(c) == 0) {  // a full store: no copy
-    Drop(A);
-    sDSR();
-    return r7s;
-  }
-  double k = Get(v1, 108596);
-  if (!Eq(k, no96)) Store(c, 108596, k);
-  if (Eq(k, via74)) {
-    k = Get(v1, 108574);
-    if (!Eq(k, no74)) Store(c, 108574, k);
-  }
+  double c = 0.0;
   if (Eq(k, refused)) {
     sfPrtWord(307470);
-    sf21844(c);
-    sfFreeIfEmpty(c);
     r7s = rRefused;
+  } else if (CodeOf(c = sfNewRing()) == 0) {
+    r7s = 0.0;  // a full store: no copy
   } else {
+    sfSelPlain(v1, A);
+    if (!Eq(k96, no96)) Store(c, 108596, k96);
+    if (via && !Eq(k74, no74)) Store(c, 108574, k74);
     Walk(A, [&](double t) {
       if (Eq(t, 108574) || Eq(t, 108596) || Eq(t, 108930)) return;
       sf19313(t);

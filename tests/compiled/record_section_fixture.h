@@ -24,6 +24,9 @@ class RecordSection : public CompiledTest {
   // (kNumAtr); each number value: its value cell and the new number variable
   // with its cells and its back-link (kNumVal).
   static constexpr long kAtr = 2, kVal = 2, kTriple = kAtr + kVal, kNumAtr = 1, kNumVal = 6;
+  // An object made by sfNewRing: its head and its cell in the store's ring
+  // of new objects.
+  static constexpr long kNewRing = 2;
 
   // Fixed codes (attributes, marks, fixed words and objects) as empty rings,
   // each planted once.
@@ -65,6 +68,24 @@ class RecordSection : public CompiledTest {
     tv = v;
     oTP();
     tkw0();
+  }
+  // The objects that hold v under a, in store order.
+  static std::vector<UL> Objects(UL a, UL v) {
+    to = oque;
+    ta = a;
+    tv = v;
+    oTP();
+    tq1();
+    std::vector<UL> r = Elems(u6h);
+    FreeTq1Rings();
+    return r;
+  }
+  // A new entry of object o under 108930 with its name alone.
+  static UL Entry(UL o, UL name) {
+    UL e = onewNoHis();
+    Put(o, 108930, e);
+    Put(e, 100111, name);
+    return e;
   }
   static bool Holds(UL o, UL a, UL v) { return sfTripleHolds(o, a, v) == 1; }
   static bool Freed(UL c) { return te[c] == TeFree; }
