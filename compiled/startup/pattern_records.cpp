@@ -105,13 +105,15 @@ double sf18913(double v1, double v2) {
     goto done;
   }
   {
-    double R = sfNewRing(), V = sfNewRing();
+    // The kind is tested before the record is made: a refused record
+    // leaves no object behind.
     double k = Get(v2, 97737);
     if (Eq(k, kBad)) {
       sfPrtWord(93794);
       r7s = rBad;
       goto done;
     }
+    double R = sfNewRing(), V = sfNewRing();
     Store(R, 99806, 99084);
     Store(R, 99956, V);
     Store(R, 97179, k);

@@ -12,6 +12,13 @@ class RecordWords : public CompiledTest {
   // object is kTriple (the attribute cell, the value cell and the value's
   // back-link).
   static constexpr long kNumVar = 5, kTriple = 3;
+  // A triple new to its object whose value is a bare code (no ring, so no
+  // back-link): its attribute cell and its value cell. An object made by
+  // sfNewRing: its head and its cell in the store's ring of new objects.
+  static constexpr long kBare = 2, kNewObject = 2;
+  // The entry the pattern table of 95855 stores: (106295, 108930, 98436)
+  // to a ring, then the bare name and value of 98436.
+  static constexpr long kPatternEntry = kTriple + 2 * kBare;
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   // The values of (o, a), in store order.
   static std::vector<UL> ValuesOf(UL o, UL a) {
@@ -268,7 +275,7 @@ TEST_F(RecordWords, PatternTables) {
   PlantRing(106295);
   PlantRing(98436);
   UL d = ListOf({});
-  EXPECT_EQ(Call(18897, {0, 0, 95855, (double)d}, Becomes(d, 1) + 7), t[0]);
+  EXPECT_EQ(Call(18897, {0, 0, 95855, (double)d}, Becomes(d, 1) + kPatternEntry), t[0]);
   EXPECT_EQ(Elems(d), (std::vector<UL>{106295}));
   EXPECT_EQ(sfTripleHolds(98436, 100236, 99102), 1);
   EXPECT_EQ(Call(18897, {0, 0, 12, (double)d}, Becomes(d, 0)), t[2]);
@@ -359,7 +366,11 @@ TEST_F(RecordWords, SearchNodeExpansion) {
   for (const char* n : {"c1", "c2"}) Put(ref, 106226, W(n));
   StandIn inherited(18684, (double)ref);
   PlantSentinels({95448, 98573});
-  EXPECT_EQ(Call(19086, {(double)node}, 29), 111237);
+  // the node kind (a bare code), two links to the children, and per child
+  // the new object with its class, phase and mode (bare codes) and its
+  // choice (a word)
+  const long perChild = kNewObject + 3 * kBare + kTriple;
+  EXPECT_EQ(Call(19086, {(double)node}, kBare + kTriple + (kTriple - 1) + 2 * perChild), 111237);
   std::vector<UL> kids = ValuesOf(node, 104685);
   ASSERT_EQ(kids.size(), 2u);
   EXPECT_EQ(sfTripleHolds(kids[1], 100146, W("c2")), 1);
@@ -393,7 +404,11 @@ TEST_F(RecordWords, SearchNodeEvaluationFirstPhase) {
   PlantSentinels({111253, 111279});
   StandIn inherited(18684, [&](const std::vector<double>& args) { return (double)(args[1] == 99571 ? p : q); });
   StandIn derive(19012, 0.0), ratio(19003, 0.0), rewrite(19059, 0.0);
-  EXPECT_EQ(Call(19067, {(double)node}, 5), 111237) << "a completed first phase reports the step made";
+  // three references under 103376 of q (words), the first-phase phase and
+  // mode deleted (each its attribute's only value) and the second phase
+  // stored
+  const long kept = kTriple + 2 * (kTriple - 1) - 2 * kBare + kBare;
+  EXPECT_EQ(Call(19067, {(double)node}, kept), 111237) << "a completed first phase reports the step made";
   EXPECT_EQ(ValuesOf(q, 103376), (std::vector<UL>{W("x3"), W("x2"), W("x1")})) << "nearest the root first";
   EXPECT_EQ(sfTripleHolds(node, 99871, 111172), 1);
   EXPECT_EQ(sfTripleHolds(node, 99871, 111162), 0);
@@ -409,7 +424,10 @@ TEST_F(RecordWords, ResultRecordOfThePatternPass) {
   EXPECT_EQ(LiveCells(), before + 1) << "only the argument ring made above: no object";
   // no pattern registered: kind, value object and related records only
   UL x = W("relx"), y = W("rely");
-  UL R = CodeOf(Call(18876, {(double)ListOf({}), (double)ListOf({x, y})}, 16));
+  // R and V, R's kind (a bare code), its link to V, its number [101504]
+  // (a bare code) and the two related records
+  const long record = 2 * kNewObject + kBare + kTriple + kBare;
+  UL R = CodeOf(Call(18876, {(double)ListOf({}), (double)ListOf({x, y})}, record + kTriple + (kTriple - 1)));
   EXPECT_EQ(sfTripleHolds(R, 99806, 101424), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, x), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, y), 1);
@@ -424,7 +442,7 @@ TEST_F(RecordWords, ResultRecordOfThePatternPass) {
   SetLit(95489, 1);
   SetLit(101704, 1);
   StandIn entries(18868, 0.0);
-  Call(18876, {(double)ListOf({}), (double)ListOf({x})}, 21);
+  Call(18876, {(double)ListOf({}), (double)ListOf({x})}, record + kTriple + kPatternEntry);
   ASSERT_EQ(entries.Calls(), 2u);
   EXPECT_EQ(entries.Args(0)[0], 106295);
   EXPECT_EQ(sfCellVal(entries.Args(0)[1]), 99102);
@@ -451,12 +469,14 @@ TEST_F(RecordWords, ResultRecordOfALinkedRecord) {
   });
   EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[0]);
   linkedOk = true;
-  UL R = CodeOf(Call(18913, {(double)ListOf({}), (double)b}, 12));
+  // R and V, R's kind (a bare code), its link to V and b's own kind; the
+  // gathered kind is stored and deleted again
+  UL R = CodeOf(Call(18913, {(double)ListOf({}), (double)b}, 2 * kNewObject + kBare + 2 * kTriple));
   EXPECT_EQ(sfTripleHolds(R, 99806, 99084), 1);
   EXPECT_EQ(sfTripleHolds(R, 97179, W("kindb")), 1) << "b's own kind stays";
   EXPECT_EQ(sfTripleHolds(R, 97179, W("kindy")), 0) << "the gathered kinds are removed after the pass";
   SetLit(100644, W("kindb"));
-  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}, 4), s[2]);
+  EXPECT_EQ(Call(18913, {(double)ListOf({}), (double)b}), s[2]) << "a refused kind makes no record";
 }
 
 TEST_F(RecordWords, DerivedListIsRewrittenInStepWithTheRatio) {
@@ -529,7 +549,10 @@ TEST_F(RecordWords, FixedListTables) {
 TEST_F(RecordWords, NewFeatureObject) {
   PlantList(94338, {W("s1"), W("s2")});
   UL part = W("fpart"), cls = W("fcls"), cmp = W("fcmp");
-  UL o = CodeOf(Call(18987, {(double)ListOf({part}), (double)cls, (double)cmp}, 21));
+  // o and n; the two references, the link to n, the class, the compound
+  // and the part, all words
+  const long kept = 2 * kNewObject + kTriple + (kTriple - 1) + 4 * kTriple;
+  UL o = CodeOf(Call(18987, {(double)ListOf({part}), (double)cls, (double)cmp}, kept));
   EXPECT_EQ(ValuesOf(o, 103376), (std::vector<UL>{W("s1"), W("s2")}));
   EXPECT_EQ(sfTripleHolds(o, 98094, cls), 1);
   EXPECT_EQ(sfTripleHolds(o, 93698, cmp), 1);
