@@ -12,6 +12,13 @@ class QueryWords : public CompiledTest {
   // object is kTriple (the attribute cell, the value cell and the value's
   // back-link).
   static constexpr long kNumVar = 5, kTriple = 3;
+  // A triple new to its object whose value is a bare code (no ring, so no
+  // back-link): its attribute cell and its value cell; under a number
+  // attribute the value's number variable comes on top. An attribute that is
+  // itself a ring (a word) keeps a back-link to the object as well. An object
+  // made by sfNewRing: its head and its cell in the store's ring of new
+  // objects.
+  static constexpr long kBare = 2, kNumTriple = kBare + kNumVar, kAtrLink = 1, kNewObject = 2;
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   static constexpr double kMatch = 10740;  // what cell 10740 reads as
   static void PutNum(UL o, UL atr, double x) {
@@ -268,7 +275,11 @@ TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
   Put(tied, 116034, b);
   StandIn common2(19375, Fills(3, {W("colour"), W("red")}));
   StandIn holders2(19392, Fills(2, {b, o, tied, c}));
-  double n1 = Call(19454, {1, (double)b, (double)c}, 18);
+  // the class object N1 and the pair object N2, N1's link to N2 and its
+  // three members b, c and o under 98266, and the pair stored on N2 under
+  // the word colour (an attribute that is a ring)
+  const long kept = 2 * kNewObject + kTriple + kTriple + 2 * (kTriple - 1) + kTriple + kAtrLink;
+  double n1 = Call(19454, {1, (double)b, (double)c}, kept);
   ASSERT_NE(n1, s[0]);
   UL N1 = CodeOf(n1);
   EXPECT_EQ(sfTripleHolds(N1, 98266, o), 1);
@@ -390,7 +401,17 @@ TEST_F(QueryWords, RecordCopiesAndGroups) {
   UL grp = W("grp");
   Put(grp, 100696, src);
   StandIn relink(19603, 0.0);
-  double g = Call(19668, {(double)grp}, 65);
+  // G with its mark (a bare code); the part q with its link from G and its
+  // mark; what sf19610 copies onto q: the class (a word), the 93698 value
+  // (0, a bare code), the two list values and the number list of one number;
+  // the thirteen values of sf19661 under one attribute, the codes 1 to 13 of
+  // the store's fixed words (rings, so each value cell has its back-link);
+  // and the two new objects W1 and W2 with their links from G
+  const long copied = kTriple + kBare + kTriple + (kTriple - 1) + kNumTriple;
+  const long fixedWords = 1 + 13 * (kTriple - 1);
+  const long kept = (kNewObject + kBare) + (kNewObject + kTriple + kBare) + copied + fixedWords +
+                    2 * (kNewObject + kTriple);
+  double g = Call(19668, {(double)grp}, kept);
   UL G = CodeOf(g);
   EXPECT_EQ(sfTripleHolds(G, 121540, 121540), 1);
   to = G;
@@ -578,7 +599,8 @@ TEST_F(QueryWords, RecordCopyTakesTheKindOrTheList) {
   UL src = W("ksrc"), dst = W("kdst");
   Put(src, 98278, W("kind"));
   Put(src, 103376, W("l1"));
-  Call(19610, {(double)src, (double)dst}, 7);
+  // the class and the 93698 value (both 0 here, bare codes) and the kind
+  Call(19610, {(double)src, (double)dst}, 2 * kBare + kTriple);
   EXPECT_EQ(sfTripleHolds(dst, 98278, W("kind")), 1);
   EXPECT_EQ(sfTripleHolds(dst, 103376, W("l1")), 0) << "with a kind the list is not copied";
 }
@@ -624,12 +646,18 @@ TEST_F(QueryWords, AnalogyCarriesTheMissingPairs) {
 
 TEST_F(QueryWords, NewAttributeWords) {
   UL b = W("nb"), parent = W("nparent"), v = W("nv");
-  UL n = CodeOf(Call(19428, {7, (double)b, (double)parent, (double)v}, 14));
+  // n; b's value v under the new word n (an attribute that is a ring); n's
+  // kind 7 (the code of a fixed word of the store, a ring), its parent and
+  // its mark (a bare code)
+  UL n = CodeOf(Call(19428, {7, (double)b, (double)parent, (double)v},
+                     kNewObject + (kTriple + kAtrLink) + kTriple + kTriple + kBare));
   EXPECT_EQ(sfTripleHolds(b, n, v), 1);
   EXPECT_EQ(sfTripleHolds(n, 112901, 7), 1);
   EXPECT_EQ(sfTripleHolds(n, 100606, parent), 1);
   EXPECT_EQ(sfTripleHolds(n, 112159, 112159), 1);
-  UL m = CodeOf(Call(19547, {7, (double)b, (double)parent, (double)v}, 11));
+  // the same without the mark; v's ring links back to b already, so b's
+  // value v under m takes no second back-link in it
+  UL m = CodeOf(Call(19547, {7, (double)b, (double)parent, (double)v}, kNewObject + (kBare + kAtrLink) + 2 * kTriple));
   EXPECT_EQ(sfTripleHolds(m, 100606, parent), 1);
   EXPECT_EQ(sfTripleHolds(m, 112159, 112159), 0);
 }
