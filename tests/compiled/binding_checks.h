@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/globals.h"
 #include "translator/compiled_fixture.h"
 
 class BindingTest : public CompiledTest {
@@ -36,6 +37,31 @@ class BindingTest : public CompiledTest {
   static UL First(UL o, UL a) {
     std::vector<UL> v = ValuesOf(o, a);
     return v.empty() ? 0 : v[0];
+  }
+  // Stores the number x under the number attribute a of o, as a word does.
+  static void PutNum(UL o, UL a, double x) {
+    if (sfIsNumAtr(a) != 1) sfDeclNumAtr(a);
+    to = o;
+    ta = a;
+    stv = x;
+    oTP();
+    stkr0();
+  }
+  // The flag cells of the value of a key (sf20836): the walk stops at the
+  // first pair of the key, and a key without a pair gives `none`.
+  static void KeyValueFlags(double none) {
+    SetLit(150598, none);
+    SetLit(150219, 0);
+    SetLit(148798, 1);
+    SetLit(147562, 1);
+  }
+  // The flag cells of the pair de-duplication (sf20765): the inner walk stops
+  // at its first hit, and a pair is kept when no hit occurred.
+  static void DedupFlags() {
+    SetLit(147563, 0);
+    SetLit(149512, 1);
+    SetLit(149517, 1);
+    SetLit(149522, 0);
   }
   static std::vector<UL> Ws(std::initializer_list<const char*> names) {
     std::vector<UL> out;

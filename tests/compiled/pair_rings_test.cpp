@@ -9,14 +9,6 @@ namespace {
 class PairRings : public BindingTest {
  public:
   static constexpr UL kSep = 97319;
-  // The flag cells of the de-duplication: the inner walk stops at its first
-  // hit, and a pair is kept when no hit occurred.
-  void DedupFlags() {
-    SetLit(147563, 0);
-    SetLit(149512, 1);
-    SetLit(149517, 1);
-    SetLit(149522, 0);
-  }
 };
 
 TEST_F(PairRings, DedupKeepsTheFirstPairOfEachKeyInOrder) {
