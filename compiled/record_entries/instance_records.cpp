@@ -128,11 +128,13 @@ double sf21015(double v1, double v2) {
   double p = pStart, i = iStart;
   long turns = 0;
   while (sfLtInt(i, n), oifret == 1) {
-    if (++turns > kLoopCap) {
-      ErMsgN("Er.CountLoopOvr=%ld", kLoopCap);
+    // A step that does not advance the counter would bind for ever.
+    double next = sfplus(i, iStep);
+    if ((sfLeReal(next, i), oifret == 1) || ++turns > kLoopCap) {
+      ErMsgN("Er.CountLoopOvr=%ld", turns);
       break;
     }
-    i = sfplus(i, iStep);
+    i = next;
     double name = sf18550(v2, p);
     double val = sf20836(v1, name);
     sfApndVal(val, S);

@@ -171,6 +171,20 @@ TEST_F(InstanceRecords, CallRecordBindsByPositionAndRunsTheVerb) {
             (std::vector<std::pair<UL, UL>>{{n1, b1}, {W("inone"), unbound}}));
 }
 
+TEST_F(InstanceRecords, CallRecordWithACounterThatDoesNotAdvance) {
+  SetLit(154791, 1);
+  SetLit(10390, 0);
+  SetLit(10402, 0);
+  SetLit(10289, 1);
+  SetLit(154881, 0);
+  const std::vector<double> noVerb = PlantSentinels({154956});
+  StandIn names(18550, (double)n1);
+  StandIn shown(22818, 0.0);
+  EXPECT_EQ(Call(21015, {(double)Pairs(), (double)K}, kRecord + kTriple), noVerb[0]);
+  EXPECT_TRUE(Drawn("Er.CountLoopOvr"));
+  EXPECT_EQ(names.Calls(), 0u) << "no slot is bound";
+}
+
 TEST_F(InstanceRecords, CallRecordRunsTheKindsVerbOnTheBoundValues) {
   SetLit(154791, 1);
   SetLit(10390, 0);
