@@ -124,6 +124,9 @@ TEST_F(VerbSignatures, ExactTestsFromElementToVerb) {
     EXPECT_EQ(Call(k.code, k.args), k.want) << k.code << ": " << k.what;
     EXPECT_EQ(oifret, CodeOf(k.cond)) << k.code << ": " << k.what;
   }
+  StandIn element(20576, 1.0);
+  EXPECT_EQ(Call(20585, {(double)s2, (double)empty}), pat[0]);
+  EXPECT_EQ(element.Calls(), 0u) << "an empty pattern is answered without looking at the record";
 }
 
 TEST_F(VerbSignatures, ExactElementTestInTheFinerForm) {
@@ -190,6 +193,9 @@ TEST_F(VerbSignatures, KindTestsFromElementToVerb) {
     EXPECT_EQ(Call(k.code, k.args), k.want) << k.code << ": " << k.what;
     EXPECT_EQ(oifret, CodeOf(k.cond)) << k.code << ": " << k.what;
   }
+  StandIn element(20612, 1.0);
+  EXPECT_EQ(Call(20621, {(double)s2, (double)ListOf({})}), early[2]);
+  EXPECT_EQ(element.Calls(), 0u) << "an empty pattern is answered without looking at the record";
 }
 
 TEST_F(VerbSignatures, RecordsCommonToTheElements) {
