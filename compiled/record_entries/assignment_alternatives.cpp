@@ -10,6 +10,7 @@
 #include "compiled/record_entries/flag_walks.h"
 
 using namespace word_steps;
+using namespace flag_walks;
 
 // A new entry of alternative A: subject s, name n, number x.
 static void AddEntry(double A, double s, double n, double x) {

@@ -15,7 +15,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-namespace word_steps {
+namespace flag_walks {
+
+using namespace word_steps;
 
 // The walk over ring r with the flag f: body(x, f) runs for each element x
 // while f differs from `stop`, and may set f.
@@ -56,4 +58,4 @@ inline bool ModeTest(double level, double number) {
 // The first cell of ring r (its head when r is empty).
 inline double FirstCell(double r) { return sfNextCell(r); }
 
-}  // namespace word_steps
+}  // namespace flag_walks

@@ -11,6 +11,7 @@
 #include "compiled/record_entries/flag_walks.h"
 
 using namespace word_steps;
+using namespace flag_walks;
 
 // The trace gate: the number 148270 at least the site's literal, and object
 // 101560 carrying the number mark 148320.

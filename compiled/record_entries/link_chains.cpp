@@ -12,6 +12,7 @@
 #include "compiled/record_entries/flag_walks.h"
 
 using namespace word_steps;
+using namespace flag_walks;
 
 // Fills o with the chain of x. `none` stands for no object (a missing holder,
 // 0, ends the chain as well); after each object appended above x, `more`

@@ -9,6 +9,7 @@
 #include "compiled/record_entries/flag_walks.h"
 
 using namespace word_steps;
+using namespace flag_walks;
 
 static constexpr double kSeparator = 97319;
 

@@ -10,6 +10,7 @@
 #include "compiled/record_entries/flag_walks.h"
 
 using namespace word_steps;
+using namespace flag_walks;
 
 // The signature record of element y, and the verb of signature record s.
 static double SigOf(double y) { return FirstHolder(y, 143568); }
