@@ -760,6 +760,74 @@ double DistNodeToFacePlane(int32_t f, int32_t n);
 int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);
 
 // ---------------------------------------------------------------------------
+// Solids from figures.
+//
+// The figure point list rbPoiWork holds up to 40 points, ended by the first
+// whose x is PolyEnd. A sweep takes block blk's base face f, turns it away
+// from the sweep vector (node v, scaled to len) and appends a side face per
+// base edge and a top face, all facing out of the solid; it needs room for
+// all of them (and for its scratch nodes) before it starts, and otherwise
+// reports and builds nothing. While TillPlnSw is 1 the columns and tables are
+// cut off by the plane of the three points TillPlnPoi. ClmTopEdge holds the
+// upper edge of the side face made last.
+
+inline constexpr int PoiWorkMax = 40;
+extern double rbPoiWork[PoiWorkMax][3];
+extern int32_t TillPlnSw;
+extern double TillPlnPoi[3][3];
+extern double ClmTopEdge[2][3];
+
+void ColumnizBlk(int32_t blk, int32_t f, int32_t v, double len);
+void MkTable(int32_t blk, int32_t f, int32_t v, double len, double ratio);
+void MkCone(int32_t blk, int32_t f, int32_t v, double len);
+// first and second name the wedge's sharp edge by value positions (0, 3, 6, 9).
+void MkWedge(int32_t blk, int32_t f, int32_t first, int32_t second, int32_t v, double len);
+// The side faces: V the sweep vector, P and Q an edge of the base; 1 added,
+// 0 when the table has no room.
+int NewFcFLClm(int32_t blk, const double* V, const double* P, const double* Q);
+int NewFcFLClmT(int32_t blk, const double* V, const double* C, double r, const double* P, const double* Q);
+int NewFcFLCone(int32_t blk, const double* C, const double* V, const double* P, const double* Q);
+void NewFcFLWed(int32_t blk, const double* V, const double* P, const double* Q, bool liftP, bool liftQ);
+void TillPlnToFace(int32_t f);
+int PoiWorkCount();
+void ClearPoiWork();
+// Appends a circle about (x, y) of the drawing mesh, from angle 0 down in
+// steps of s radians; 0 when the list reaches 36 points.
+int Circle2D(double x, double y, double s, double r);
+// Offsets face f within its plane by d on every edge (sw 1 out, 0 in); 0,
+// with the face unchanged, when two offset edges do not cross.
+int EnlargeFS(int32_t f, double d, int sw);
+void EnlargeFSFace(int32_t nrm, int sw, double d, const double* P, const double* Q);
+int32_t EnlargeFSNode(int32_t nrm, int sw, double d, const double* P, const double* Q);
+
+// ---------------------------------------------------------------------------
+// Cross points of blocks and planes.
+//
+// The cross points of a block's edges with a plane go into rbPoiWork, and
+// CRSPoisToBRPLST orders them around the cut so that two consecutive points
+// lie on one face. A crossing of a line and a plane is left in rbRotPoi. The
+// face count and the table's end are as they were after every call.
+
+extern double rbTestPoiList[PoiWorkMax][3];
+
+// The number of cross points of block blk with the plane of nodes b, c, d
+// written to rbPoiWork (a vertex in the plane once), 0 on failure.
+int32_t CrsPoiBP(int32_t blk, int32_t b, int32_t c, int32_t d);
+void CRSPoisToBRPLST(int32_t blk, int32_t n);
+int IfPoisOnOneFace(int32_t a, int32_t b, int32_t blk);
+int IfPoiInPoiWork(int32_t n, double x, double y, double z);
+// 1 with the crossing of the line a-b and the plane p, q, r in rbRotPoi; 0
+// when the line runs parallel to it (rbRotPoi unchanged).
+int CrsPoiP5ByRgn(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r);
+int CrsPoiP5Points(const double* a, const double* b, const double* p, const double* q, const double* r,
+                   const char* tag);
+// The crossing node of the segments a-b and c-d, or 0.
+int32_t CrossOf2LinesChk(int32_t a, int32_t b, int32_t c, int32_t d);
+void TranslatePoiWork(double dx, double dy, double dz);
+void RotPoiWorkZ(int32_t n, double angle);
+void ScaleTestPoiList(int32_t n, double k, int type);
+
+// ---------------------------------------------------------------------------
 // An engine routine that is not built yet says so once, "NotYetAvailable.
 // <routine>" on the screen and in the trace, the first time it is asked for,
 // and its caller gives the routine's neutral value. Always 0.

@@ -484,6 +484,11 @@ void ClrPoiDefs();
 void PaintWinByView(int wn);
 void DispMeshGrid(int wn);
 void DispMeshMarks(int wn, int type);
+// The drawing mesh: origin, two directions and the pitch of its points.
+extern double MeshOriginPoi[3], MeshVec1[3], MeshVec2[3], MeshSize;
+// A new node at the world point of mesh co-ordinates (x, y, z); the frame's
+// nodes stay taken for the caller to give back. -1 when the area is full.
+int32_t Circle2DToNodes(double x, double y, double z);
 // The crossing of the ray picking, and the picking itself: 1 when the line of
 // sight through the clicked pixel crosses a face plane of the block.
 extern double CrsPoi[3];
