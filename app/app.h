@@ -148,6 +148,17 @@ void ClrVecDefs();
 
 // 1 when the message window's bar used the event or stopped the command.
 int UprBarStopCheck();
+
+// The interaction boxes' events and operations. InterBoxKeyIn takes one
+// event for the box in window wn; GiveAxis answers 10 after running the
+// box's operation (Sv&Exe), 11 for Undo, 12 for GoOut, 0 when no button is
+// hit. SetDispParam stores a rounded value as display parameter field of box
+// 14 or 15 (IBDispParam, and the display word it stands for).
+extern int IBDispParam[2][16];
+void InterBoxKeyIn(int wn);
+int GiveAxis(int wn, int x, int y);
+void SetDispParam(int box, int field, double value);
+void DoCutBlkByPlnBox();
 // The command in progress, one step per event.
 void RingArndPickMd1();
 // One key in one-key input mode; 0 when the key means nothing there.

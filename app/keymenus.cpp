@@ -86,6 +86,8 @@ static void Banner(int code) {
 // An interaction box for the command; "ErPM<code> " when none can be opened.
 static void CommandBox(int code, int box) {
   iPickMode = code;
+  // the box hands control back to its command after a number entry
+  IBoxCmd = code;
   IBoxWin = OpenKeyInBox(box);
   if (IBoxWin == 0) {
     char buf[32];

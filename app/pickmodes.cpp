@@ -106,6 +106,13 @@ int ViewDragStep() {
 
 }  // namespace
 
+// The commands worked through an interaction box, and the number entry of a
+// box field.
+static bool IsBoxCommand(int32_t code) {
+  return code == 313 || code == 314 || code == 316 || (code >= 321 && code <= 329) || code == 331 ||
+         code == 333 || code == 334 || code == 335 || code == 3351;
+}
+
 void RingArndPickMd1() {
   if (UprBarStopCheck()) return;
   if (ViewDragStep()) return;
@@ -115,6 +122,10 @@ void RingArndPickMd1() {
   }
   if (iPickMode >= 4001 && iPickMode <= 4008) {
     PickMd4001();
+    return;
+  }
+  if (IsBoxCommand(iPickMode) && IBoxWin != 0) {
+    InterBoxKeyIn(IBoxWin);
     return;
   }
   NotYetAvailable("PickMd", iPickMode);

@@ -828,6 +828,58 @@ void RotPoiWorkZ(int32_t n, double angle);
 void ScaleTestPoiList(int32_t n, double k, int type);
 
 // ---------------------------------------------------------------------------
+// Block placement by frames and face transforms. Each moves the polylines of
+// the block's faces only; ReloFF also its axis points 1 to 20.
+
+void TranslateBlkFaces(int32_t blk, double dx, double dy, double dz);
+// Turned by deg degrees about the axis through nodes a and b.
+void RotBlkFaces(int32_t blk, double deg, int32_t a, int32_t b);
+// Scaled about node n by k on the axes of t (0 all, 1 x, 2 y, 3 z).
+void ScaleBlkFaces(int32_t blk, int32_t n, double k, int t);
+// Mirrored in the plane of nodes a, b, c, every face reversed so that it
+// still faces out.
+void MirrorBlkInPlane(int32_t blk, int32_t a, int32_t b, int32_t c);
+// Carried from the frame of nodes a, b, c onto the frame of d, e, f; the node
+// count at entry.
+int32_t ConvBlkBetweenFrames(int32_t blk, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+// Every vertex V becomes RbconvxyzM2(Rbconvxyz(V - P1)) + P2, and so do the
+// block's axis points 1 to 20; the node count at entry.
+int32_t ReloFF(double x1, double y1, double z1, double x2, double y2, double z2, int32_t blk);
+// A new node: node n converted as ReloFF converts a vertex (printed on the
+// way); the node before it holds n - P1.
+int32_t RbconvBetween(double x1, double y1, double z1, double x2, double y2, double z2, int32_t n);
+void ScaleNode(int32_t n, double k);
+void SetNodeSum(int32_t a, int32_t b, int32_t c);   // node a := node b + node c
+void MoveNode(int32_t n, double dx, double dy, double dz);
+
+// ---------------------------------------------------------------------------
+// Coplanar face merging. Faces of one block in one plane that share an edge
+// are joined; the table is compacted with all its per-face arrays and the new
+// count is the answer (the caller stores it in rbpfl). The switches rbIntSw3
+// (tidy every face first), rbDivSw1 (orient the faces from the seeds),
+// rbDivSw2 (merge) and rbIntSw4 (tidy a merged face) select the steps.
+
+extern uint8_t rbOrientSeed[FaceMax], rbOrientDone[FaceMax];
+extern uint8_t rbVtxMark[FaceMax][FaceLen];
+
+int32_t MergeCoplanarFaces(int32_t blk);
+// 1 when faces a and b share an edge: rbCrsNode, rbCrsNode2 the value index
+// of a shared vertex in a and in b, rbRingCrs and rbRingStartEdge those of
+// the edge's other end, rbRingEndEdge 0 when both run it the same way.
+int CommonFaceEdge(int32_t a, int32_t b);
+// Face a joined with face b along their shared edge (b stays); 0 when the
+// joined face would not fit its row.
+int MergeFaceAlongEdge(int32_t a, int32_t b, int32_t k1, int32_t l1, int32_t k2, int32_t l2, int32_t flag);
+int OrientBlkFaces();
+int IfFacePairCoplanar(int32_t a, int32_t b);
+int RemoveSpikes();
+int IfSpikeVertex(int32_t i);
+int RotateRbary(int32_t s);
+void MarkFaceVertices(int32_t f);
+int IfFaceMarked(int32_t f);
+int IfFaceUnlinked(int32_t f);
+
+// ---------------------------------------------------------------------------
 // An engine routine that is not built yet says so once, "NotYetAvailable.
 // <routine>" on the screen and in the trace, the first time it is asked for,
 // and its caller gives the routine's neutral value. Always 0.

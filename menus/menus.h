@@ -125,3 +125,22 @@ void QueryToAnsAry();
 int ShowAnsAry();
 void ShowAccumlaters(int wn);
 int WrAdWTxtCd3(int wn, uint32_t code);
+
+// ---------------------------------------------------------------------------
+// Blocks placed by frames of point registers (register numbers below 40; one
+// out of range is reported and nothing happens). The frame operations answer
+// the node count at entry and leave it so.
+
+void PoiDefToNode(int32_t r, int32_t n);
+void NodeToPoiDef(int32_t n, int32_t r);
+void ShowPoiDef(int32_t r);
+// Registers b and c become the unit ends of the frame at a: b along a-b, c at
+// right angles to it on c's side in the plane of the three.
+int32_t OrthoPoiDefFrame(int32_t a, int32_t b, int32_t c);
+// The block carried from the frame of registers b, c, d onto that of e, f, g.
+int32_t PosBlkBy2PoiDefFrames(int32_t blk, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g);
+// The block moved dx along the frame's x axis, dy along its y axis and dz
+// along its normal.
+int32_t MoveBlkByPoiDefFrame(int32_t blk, int32_t b, int32_t c, int32_t d, double dx, double dy, double dz);
+// CrsPoiP5ByRgn with the five points taken from registers.
+int CrsPoiP5(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r);

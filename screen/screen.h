@@ -262,6 +262,21 @@ void SetIBoxName(int box, const char* name);
 void SetIBoxLabel(int box, int field, const char* label);
 int OpenKeyInBox(int box);
 void DrawInterBox(int wn);
+// The pieces of a box in window wn: field f's label, rectangle and letter
+// (0 to 11), the text cursor in the field, the title, button k (0 Sv&Exe,
+// 1 Undo, 2 GoOut) and its label; RedrawIBoxField draws the field with the
+// letter of its value.
+void DrwIBoxLabel(int wn, int f);
+void DrwIBoxField(int wn, int f);
+void DrwIBoxFieldLetter(int wn, int f, int letter);
+void RedrawIBoxField(int wn, int f);
+void SetIBoxFieldCursor(int wn, int f);
+void DrwIBoxTitle(int wn);
+void DrwIBoxButton(int wn, int k);
+void DrwIBoxButtonLabel(int wn, int k);
+// 1 when (x, y) lies on field f or on button k of the box in window wn.
+int HitIBoxField(int wn, int f, int x, int y);
+int HitIBoxButton(int wn, int x, int y, int k);
 int KeyToFieldNum(int c);
 void PutLetterInKeyInLine(int code);
 void ClrBalloonCounts();

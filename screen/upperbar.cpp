@@ -175,6 +175,101 @@ static void BoxText(int64_t x, int64_t y, const char* text) {
   ClrKeyInLine();
 }
 
+// The box shown in window wn, or -1 (reported) when the window has none
+// that can be drawn.
+static int BoxOfWin(int wn) {
+  if (!WnOk(wn)) return -1;
+  int box = WinInterBox[wn];
+  if (box < 0 || box >= NIBox) return -1;
+  return box;
+}
+
+static bool FieldOk(int box, int f) { return box >= 0 && f >= 0 && f < IBox[box].fields && f < 20; }
+
+void DrwIBoxLabel(int wn, int f) {
+  int box = BoxOfWin(wn);
+  if (!FieldOk(box, f)) return;
+  const IBoxDef& d = IBox[box];
+  BoxText((int64_t)WinLeft[wn] + d.fx[f] - IBLabelDX, (int64_t)WinTop[wn] + d.fy[f], d.label[f]);
+}
+
+void DrwIBoxField(int wn, int f) {
+  int box = BoxOfWin(wn);
+  if (!FieldOk(box, f)) return;
+  const IBoxDef& d = IBox[box];
+  const int64_t x = (int64_t)WinLeft[wn] + d.fx[f], y = (int64_t)WinTop[wn] + d.fy[f];
+  SelectBrushN(3);
+  DrawRect((int)x, (int)y, (int)(x + d.fw[f]), (int)(y + d.fh[f]));
+  RestoreBrush();
+}
+
+// The letter of a value: "a" + its integer part for 0 to 11, none otherwise.
+static int LetterOf(double v) {
+  double i = std::floor(v);
+  return i >= 0 && i <= 11 ? (int)i : -1;
+}
+
+void DrwIBoxFieldLetter(int wn, int f, int letter) {
+  int box = BoxOfWin(wn);
+  if (!FieldOk(box, f) || letter < 0 || letter > 11) return;
+  const IBoxDef& d = IBox[box];
+  char text[2] = {(char)('a' + letter), 0};
+  BoxText((int64_t)WinLeft[wn] + d.fx[f] + 4, (int64_t)WinTop[wn] + d.fy[f], text);
+}
+
+// The field drawn again with the letter of its value.
+void RedrawIBoxField(int wn, int f) {
+  DrwIBoxField(wn, f);
+  if (f >= 0 && f < 20) DrwIBoxFieldLetter(wn, f, LetterOf(IBFieldVal[f]));
+}
+
+void SetIBoxFieldCursor(int wn, int f) {
+  int box = BoxOfWin(wn);
+  if (!FieldOk(box, f)) return;
+  const IBoxDef& d = IBox[box];
+  SetPrnXY(WinLeft[wn] + d.fx[f] + 4, WinTop[wn] + d.fy[f]);
+}
+
+void DrwIBoxTitle(int wn) {
+  int box = BoxOfWin(wn);
+  if (box < 0) return;
+  const IBoxDef& d = IBox[box];
+  BoxText((int64_t)WinLeft[wn] + d.titleX, (int64_t)WinTop[wn] + d.titleY, d.name);
+}
+
+void DrwIBoxButton(int wn, int k) {
+  int box = BoxOfWin(wn);
+  if (box < 0 || k < 0 || k > 2) return;
+  const IBoxDef& d = IBox[box];
+  int64_t bx = (int64_t)WinLeft[wn] + d.buttonX, by = (int64_t)WinTop[wn] + d.buttonY + (int64_t)IBBtnStep * k;
+  SelectBrushN(1);
+  DrawRect((int)bx, (int)by, (int)(bx + IBBtnW), (int)(by + IBBtnH));
+  RestoreBrush();
+}
+
+void DrwIBoxButtonLabel(int wn, int k) {
+  static const char* const kBtn[3] = {"Sv&Exe", "Undo", "GoOut"};
+  int box = BoxOfWin(wn);
+  if (box < 0 || k < 0 || k > 2) return;
+  const IBoxDef& d = IBox[box];
+  BoxText((int64_t)WinLeft[wn] + d.buttonX - IBBtnLabelDX,
+          (int64_t)WinTop[wn] + d.buttonY + (int64_t)IBBtnStep * k, kBtn[k]);
+}
+
+int HitIBoxField(int wn, int f, int x, int y) {
+  int box = BoxOfWin(wn);
+  if (!FieldOk(box, f)) return 0;
+  const IBoxDef& d = IBox[box];
+  return IfPoiInRect(x, y, WinLeft[wn] + d.fx[f], WinTop[wn] + d.fy[f], d.fw[f], d.fh[f]);
+}
+
+int HitIBoxButton(int wn, int x, int y, int k) {
+  int box = BoxOfWin(wn);
+  if (box < 0 || k < 0 || k > 2 || box == 14 || box == 15) return 0;
+  const IBoxDef& d = IBox[box];
+  return IfPoiInRect(x, y, WinLeft[wn] + d.buttonX, WinTop[wn] + d.buttonY + IBBtnStep * k, IBBtnW, IBBtnH);
+}
+
 void DrawInterBox(int wn) {
   if (!WnOk(wn)) return;
   int box = WinInterBox[wn];
@@ -194,28 +289,15 @@ void DrawInterBox(int wn) {
     PrnText(buf);
     return;
   }
-  const int64_t left = WinLeft[wn], top = WinTop[wn];
   for (int f = 0; f < d.fields; f++) {
-    BoxText(left + d.fx[f] - IBLabelDX, top + d.fy[f], d.label[f]);
-    SelectBrushN(3);
-    DrawRect((int)(left + d.fx[f]), (int)(top + d.fy[f]), (int)(left + d.fx[f] + d.fw[f]),
-             (int)(top + d.fy[f] + d.fh[f]));
-    RestoreBrush();
-    double v = std::floor(IBFieldVal[f]);
-    if (v >= 0 && v <= 11) {
-      char letter[2] = {(char)('a' + (int)v), 0};
-      BoxText(left + d.fx[f] + 4, top + d.fy[f], letter);
-    }
+    DrwIBoxLabel(wn, f);
+    RedrawIBoxField(wn, f);
   }
-  BoxText(left + d.titleX, top + d.titleY, d.name);
+  DrwIBoxTitle(wn);
   if (box == 14 || box == 15) return;
-  static const char* const kBtn[3] = {"Sv&Exe", "Undo", "GoOut"};
   for (int k = 0; k < 3; k++) {
-    int64_t bx = left + d.buttonX, by = top + d.buttonY + (int64_t)IBBtnStep * k;
-    SelectBrushN(1);
-    DrawRect((int)bx, (int)by, (int)(bx + IBBtnW), (int)(by + IBBtnH));
-    RestoreBrush();
-    BoxText(bx - IBBtnLabelDX, by, kBtn[k]);
+    DrwIBoxButton(wn, k);
+    DrwIBoxButtonLabel(wn, k);
   }
 }
 

@@ -160,11 +160,16 @@ double Pb415(const double*) {
   return 1.0;
 }
 double Pb416(const double*) { return (double)WordCode(":="); }
+double Pb417(const double* a) {
+  ReloFF(a[0], a[1], a[2], a[3], a[4], a[5], BI(a[6]));
+  return 1.0;
+}
 double Pb419(const double*) {
   CopyBakToRbe();
   return 1.0;
 }
 double Pb421(const double*) { return rbBlkVol; }
+double Pb422(const double* a) { return D(RbconvBetween(a[0], a[1], a[2], a[3], a[4], a[5], BI(a[6]))); }
 double Pb423(const double* a) { return GroupCollisionDepth(BI(a[0]), BI(a[1])); }
 double Pb424(const double*) {
   SaveGeomSlot1();

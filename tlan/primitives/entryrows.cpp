@@ -291,9 +291,7 @@ double Pb663(const double* a) {
 double Pb664(const double* a) {
   int32_t nb = BI(a[0]), ob = BI(a[1]);
   if (!BlkInRange(nb, "RenumBlkFaces") || !BlkInRange(ob, "RenumBlkFaces")) return 0.0;
-  int32_t n = rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl;
-  for (int32_t f = 0; f < n; f++)
-    if (rblay[f] == ob) rblay[f] = (int16_t)nb;
+  RenumBlkFaces(ob, nb);
   return 1.0;
 }
 double Pb665(const double*) { return 1.0; }
