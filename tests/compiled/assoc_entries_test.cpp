@@ -333,4 +333,75 @@ TEST_F(AssocEntries, SimilarityFiltersKeepWhatPasses) {
   EXPECT_EQ(Elems(r), (std::vector<UL>{x2}));
 }
 
+TEST_F(AssocEntries, TypeListOverlap) {
+  PlantZeros({180325, 180417, 183658, 184104, 184610, 184800, 185045, 185015, 185000, 184980});
+  PlantZeros({184895, 184840, 184620});
+  for (UL c : {184930u, 184955u, 185115u, 185140u, 184775u, 184780u, 184700u, 184640u, 182987u}) SetLit(c, 1);
+  std::vector<double> s = PlantSentinels({182524, 181037});
+  UL a = W("a"), b = W("b"), ta = W("ta"), tb = W("tb"), ca = W("ca"), cb = W("cb");
+  UL atr1 = W("atr1"), atr2 = W("atr2"), atr3 = W("atr3"), atr4 = W("atr4");
+  Put(a, 182535, ta);
+  Put(ta, 184360, ca);
+  Put(ca, 184755, atr1);
+  Put(ca, 184755, atr2);
+  Put(b, 182535, tb);
+  Put(tb, 184360, cb);
+  Put(cb, 184755, atr4);
+  UL c1 = W("c1"), c2 = W("c2"), c3 = W("c3");
+  Put(c1, atr2, W("x"));
+  Put(c2, atr3, W("x"));
+  Put(c3, atr2, W("x"));
+  Put(c3, 108930, W("entry"));
+  UL noType = W("notype");
+  struct {
+    UL a, b, c;
+    bool stand;  // an object that stands for a, with a record holding atr4
+    double want;
+    const char* what;
+  } const kCases[] = {
+      {a, b, c1, false, s[0], "a's class lists an attribute of c"},
+      {a, b, c2, false, s[1], "no overlap, nothing stands for a"},
+      {a, b, c2, true, s[0], "b's class lists an attribute of what stands for a"},
+      {a, a, c1, false, s[1], "a equal to b"},
+      {a, b, c3, false, s[1], "c with entries"},
+      {noType, b, c1, false, s[1], "a without a type"},
+  };
+  for (const auto& k : kCases) {
+    if (k.stand) {
+      Put(W("o"), 184985, a);
+      Put(W("o"), 97837, W("prec"));
+      Put(W("prec"), atr4, W("y"));
+    }
+    EXPECT_EQ(Call(22903, {(double)k.a, (double)k.b, (double)k.c}), k.want) << k.what;
+    EXPECT_EQ(oifret, k.want == s[0] ? 1u : 0u) << k.what;
+  }
+}
+
+TEST_F(AssocEntries, GatheringOverDependants) {
+  PlantZeros({193557, 193792, 195364});
+  StandIn t1(25150, 0.0), t2(25018, 0.0), t3(25011, 0.0);
+  UL obj = W("obj"), dep = W("dep");
+  StandIn deps(19406, [&](const std::vector<double>& a) {
+    sfClearRing(a[1]);
+    sfApndVal(obj, a[1]);
+    sfApndVal(dep, a[1]);
+    return a[1];
+  });
+  const UL sObj = W("sobj"), sDep = W("sdep"), tObj = W("tobj");
+  StandIn listed(22170, [&](const std::vector<double>& a) {
+    sfClearRing(a[3]);
+    sfApndVal(a[0] == obj ? sObj : sDep, a[3]);
+    return 0.0;
+  });
+  StandIn assoc(21870, [&](const std::vector<double>& a) {
+    sfClearRing(a[3]);
+    sfApndVal(a[0] == obj ? tObj : sObj, a[3]);
+    return 0.0;
+  });
+  UL out = ListOf({W("stale")});
+  Call(23281, {(double)obj, (double)W("b"), (double)W("c"), (double)out}, Becomes(out, 3));
+  EXPECT_EQ(Elems(out), (std::vector<UL>{sObj, tObj, sDep})) << "each value once, in the order met";
+  EXPECT_EQ(assoc.Args(1)[2], (double)W("c"));
+}
+
 }  // namespace

@@ -340,4 +340,51 @@ TEST_F(RecordEvaluation, EvaluatingARecordAsAWhole) {
   EXPECT_EQ(del.Args(0)[0], (double)derived) << "the derived record goes after the tree";
 }
 
+TEST_F(RecordEvaluation, SmallNodeWords) {
+  // sf23038: a value two attributes away
+  SetLit(184442, 0);
+  SetLit(188189, 4242);
+  UL x = W("x"), y = W("y");
+  Put(x, W("a1"), y);
+  Put(y, W("a2"), W("far"));
+  EXPECT_EQ(Call(23038, {(double)x, (double)W("a1"), (double)W("a2")}), (double)W("far"));
+  EXPECT_EQ(Call(23038, {(double)y, (double)W("a1"), (double)W("a2")}), 4242);
+
+  // sf23146: the sub-nodes' verdicts against the value of cell 184906
+  SetLit(184906, 103510);
+  std::vector<double> s = PlantSentinels({180501, 184819});
+  UL a = onewNoHis(), b = onewNoHis();
+  Sub(a, 103510, 0, 0);
+  Sub(a, 103510, 0, 0);
+  Sub(b, 103510, 0, 0);
+  Sub(b, 90337, 0, 0);
+  EXPECT_EQ(Call(23146, {(double)a}), s[0]);
+  EXPECT_EQ(Call(23146, {(double)b}), s[1]);
+  EXPECT_EQ(oifret, CodeOf(s[1]));
+
+  // sf23058: the first signature that the match accepts
+  PlantZeros({182329, 187099});
+  SetLit(187124, 1);
+  UL m = W("m"), g1 = W("g1"), g2 = W("g2"), g3 = W("g3");
+  for (UL g : {g1, g2, g3}) Put(m, 146375, g);
+  StandIn match(20595, [&](const std::vector<double>& args) { return args[0] == g1 ? 0.0 : 1.0; });
+  UL inst = ListOf({});
+  EXPECT_EQ(Call(23058, {(double)m, (double)inst}), (double)g2);
+  EXPECT_EQ(match.Calls(), 2u) << "the walk passes the rest once a signature is found";
+  EXPECT_EQ(Call(23058, {(double)W("nosigs"), (double)inst}), 0);
+
+  // sf23031: every object cleared and freed
+  StandIn clear(21844, [](const std::vector<double>& args) {
+    sf18500(args[0], W("tag"));
+    return 0.0;
+  });
+  UL o1 = onewNoHis(), o2 = onewNoHis();
+  Put(o1, W("tag"), W("t"));
+  // the two heads and o1's triple, whose attribute is a word and so kept a
+  // back-link of its own
+  Call(23031, {(double)ListOf({o1, o2})}, -2 - kTriple - 1);
+  EXPECT_EQ(te[o1], TeFree);
+  EXPECT_EQ(te[o2], TeFree);
+}
+
 }  // namespace
