@@ -17,11 +17,12 @@ class ObjectWords : public CompiledTest {
   //   objects (kObject);
   // - a triple new to its object: the attribute cell, the value cell and the
   //   value's back-link (kTriple); a further value under an attribute the
-  //   object has: the value cell and its back-link (kValue);
+  //   object has: the value cell and its back-link (kValue); a value that is
+  //   a bare code, no ring head, gets no back-link (kCodeTriple);
   // - a number variable: its head and four cells (kNumVar); a number stored
   //   under a number attribute: the attribute cell (when new), the value cell
   //   and the variable, no back-link.
-  static constexpr long kObject = 2, kTriple = 3, kValue = 2, kNumVar = 5;
+  static constexpr long kObject = 2, kTriple = 3, kValue = 2, kCodeTriple = 2, kNumVar = 5;
   static constexpr long kNumTriple = 2 + kNumVar;
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
 
