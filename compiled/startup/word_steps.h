@@ -86,9 +86,13 @@ inline double First(double r) {
 }
 
 // store (o, a, v): a number attribute keeps v in a new number variable.
+// The back-link flags come from this store's own value, not from whatever
+// operand an earlier operation left in tv: a value stored without its
+// back-link would be missing from every holder query.
 inline void Store(double o, double a, double v) {
   to = CodeOf(o);
   ta = CodeOf(a);
+  tv = CodeOf(v);
   stv = v;
   oTP();
   stkr0();
