@@ -431,3 +431,34 @@ TEST_F(ClassWords, OnePairRecognisedOverCombinations) {
 }
 
 }  // namespace
+
+namespace {
+// Words that take a ring from their caller, given the code 0 or a number past
+// the store in its place: each ends, and changes nothing but what it stores
+// (the setter's one code value).
+TEST_F(ClassWords, RingArgumentsThatAreNoRing) {
+  struct Case {
+    UL code;
+    std::vector<int> rings;  // argument places that take a ring
+    UL arity;
+  };
+  const Case kCases[] = {
+      {20297, {1}, 2}, {20289, {1}, 2}, {20358, {0, 1}, 2}, {20387, {2, 3}, 4}, {20435, {1}, 2},
+      {20443, {1}, 2}, {20426, {0, 1}, 2}, {20410, {1}, 2}, {20533, {0}, 3}, {20541, {0}, 2},
+      {20504, {2, 3}, 4}, {20476, {0}, 1}, {20490, {1}, 3}, {20524, {1}, 2}, {20100, {0}, 1},
+      {20109, {0}, 1}, {20118, {0}, 1}, {20127, {0}, 1}, {20135, {0}, 1}, {20183, {0}, 1},
+      {20193, {1}, 2}, {20165, {1}, 2},
+  };
+  const double obj = W("someobj");
+  bool stored = false;
+  for (double bad : {0.0, 7000001.0}) {
+    for (const Case& c : kCases) {
+      std::vector<double> args(c.arity, obj);
+      for (int k : c.rings) args[k] = bad;
+      long kept = 0;
+      if (c.code == 20490 && !stored) kept = kTriple, stored = true;  // (obj, 144912, obj)
+      Call(c.code, args, kept);
+    }
+  }
+}
+}  // namespace
