@@ -16,7 +16,7 @@ using namespace word_steps;
 
 namespace {
 // More member levels than any database holds.
-constexpr long kLevelCap = 10000;
+constexpr long kLevelCap = 1000;
 
 // Ring to := the contents of ring from; from is left empty.
 void MoveInto(double from, double to) {
