@@ -187,6 +187,7 @@ TEST_F(NumberLists, RecordRunWithNumbersOfAnotherObject) {
   // the scratch object keeps the old number: the object and its attribute
   // run of a number (a number attribute keeps no back-links)
   Call(21581, {(double)a, (double)b}, kObj + kRun + kNumVar);
+  EXPECT_EQ(during, 96) << "cell 160131 minus the other object's value";
   EXPECT_EQ(NumberOf(r, nm), 30) << "the old number restored";
   EXPECT_EQ(run.Calls(), 1u);
   // an object whose record is the no-record value changes nothing but
