@@ -306,14 +306,17 @@ double sf22090(double v1, double v2) {
   sf25290(v1, pa, pb, X);
   Walk(X, [&](double x) {
     sf22664(111894, x, sel, mode, R, Z);
+    // the scratch numbers go at once, and their codes with them: the cells
+    // they leave free are soon someone else's
     sfDelSubRings(Z);
+    sfClearRing(Z);
     sfApA(R, v2);
   });
   sfUniqAry(v2);
   sDSR();
   Drop(X);
   Drop(R);
-  Drop(Z, true);
+  Drop(Z);
   return r7s;
 }
 
