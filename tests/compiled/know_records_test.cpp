@@ -38,6 +38,21 @@ TEST_F(KnowRecords, EntriesForARingOfNamesRunTheirPositionsFromTheStartCell) {
   EXPECT_EQ(First(ValuesOf(kind, 141316).back(), 108836), 12);
 }
 
+TEST_F(KnowRecords, BuildersStopWhenTheStoreIsFull) {
+  UL rec = W("rec"), kind = W("kind"), a = W("obj"), names = ListOf({W("colour"), W("size")});
+  Put(a, 97737, rec);
+  PlantRecord(rec, {{W("colour"), W("red")}});
+  UL keep = tz;
+  tz = DDTC;  // no free cell left
+  Call(21137, {(double)rec, (double)kind, (double)names});
+  EXPECT_EQ(Call(21185, {(double)a}), 0) << "no record to give";
+  EXPECT_EQ(Call(18645, {(double)a}), 0);
+  tz = keep;
+  EXPECT_TRUE(Drawn("Er.OvrArea.onew2"));
+  EXPECT_EQ(Entries(rec).size(), 1u);
+  EXPECT_TRUE(ValuesOf(kind, 141316).empty());
+}
+
 TEST_F(KnowRecords, RecordCopyWithCompanionKindLeavesPrivateNamesOut) {
   SetLit(157633, 0);
   SetLit(157658, 1);
