@@ -16,6 +16,11 @@ using namespace triple_rings;
 
 static constexpr double kDefines = 101006, kEntries = 97179, kSignatures = 146375;
 
+// The triples one expansion may walk in all. Each pass walks all of out
+// again and out grows by every triple walked, so the cap bounds both the
+// time and the cells: a sound seen ring ends the passes long before it.
+static constexpr long kExpandCap = 4096;
+
 // Marked: the object's value under 98686 is the word 98686 itself.
 static bool Marked(double x) { return Eq(Get(x, 98686), 98686); }
 
@@ -186,8 +191,8 @@ double sf23665(double v1, double v2) {
   const double out = v2;
   double seen = Ring(), walk = Ring(), exp = Ring();
   bool stopped = false;
-  // Every triple walked counts against a hard cap too: the literal counter
-  // ends nothing when its step is 0, and each pass walks all of out again.
+  // Every triple walked counts against the hard cap too: the literal counter
+  // ends nothing when its step is 0.
   long walked = 0;
   Walk(v1, [&](double x) {
     if (stopped) return;
@@ -203,8 +208,8 @@ double sf23665(double v1, double v2) {
           stopped = true;
           return false;
         }
-        if (++walked > kLoopCap) {
-          ErMsgN("Er.DefExpandOvr=%ld", kLoopCap);
+        if (++walked > kExpandCap) {
+          ErMsgN("Er.DefExpandOvr=%ld", kExpandCap);
           stopped = true;
           return false;
         }

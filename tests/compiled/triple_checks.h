@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "binding_checks.h"
+#include "compiled/link_closures/link_closures.h"
 
 class TripleTest : public BindingTest {
  public:
