@@ -113,7 +113,11 @@ struct CompareLits {
 
 static double CompareAttributes(const CompareLits& L, double a, double b, double m, double sa, double la, double lb,
                                 double S) {
-  const double mStart = L.mStart, nStart = L.nStart, step = L.step, subjLevel = L.subjLevel, subjNumber = L.subjNumber, markLevel = L.markLevel, markNumber = L.markNumber, numLevel = L.numLevel, numNumber = L.numNumber, noPairs = L.noPairs, gStart = L.gStart, gGoOn = L.gGoOn, nearLevel = L.nearLevel, nearNumber = L.nearNumber, nearHit = L.nearHit, eqHit = L.eqHit, noMatch = L.noMatch, noMatchR = L.noMatchR, noCompared = L.noCompared, noComparedR = L.noComparedR;
+  const double mStart = L.mStart, nStart = L.nStart, step = L.step, subjLevel = L.subjLevel, subjNumber = L.subjNumber,
+               markLevel = L.markLevel, markNumber = L.markNumber, numLevel = L.numLevel, numNumber = L.numNumber,
+               noPairs = L.noPairs, gStart = L.gStart, gGoOn = L.gGoOn, nearLevel = L.nearLevel,
+               nearNumber = L.nearNumber, nearHit = L.nearHit, eqHit = L.eqHit, noMatch = L.noMatch,
+               noMatchR = L.noMatchR, noCompared = L.noCompared, noComparedR = L.noComparedR;
   double M = mStart, N = nStart;
   Walk(la, [&](double x) {
     bool compare = ModeTest(subjLevel, subjNumber) && Eq(x, kSubject);
@@ -155,7 +159,10 @@ static double CompareAttributes(const CompareLits& L, double a, double b, double
     });
   });
   if (Eq(M, noMatch)) return noMatchR;
-  if (Eq(N, noCompared)) return noComparedR;
+  // No attribute compared leaves no share to take, whatever the literal the
+  // count is tested against holds.
+  sfEqReal(N, 0.0);
+  if (oifret == 1 || Eq(N, noCompared)) return noComparedR;
   return sfmulti(sfdiv(M, N), S);
 }
 
@@ -255,7 +262,10 @@ double sf23346(double v1, double v2) {
       T = sfplus(T, v);
     });
   });
-  if (Eq(n, none))
+  // An empty ring a has no mean, whatever the literal the count is tested
+  // against holds.
+  sfEqReal(n, 0.0);
+  if (oifret == 1 || Eq(n, none))
     r7s = noneR;
   else
     r7s = sfdiv(T, n);

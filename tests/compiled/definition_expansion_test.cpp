@@ -224,8 +224,7 @@ TEST_F(Expansion, PassesUntilNothingIsExpanded) {
   const Triple pre{W("p1"), W("p2"), W("p3")};
   UL out = TripleRingOf({pre});
   Call(23665, {(double)ListOf({x}), (double)out}, 12);
-  EXPECT_EQ(Triples(out),
-            (std::vector<Triple>{pre, {s, R1, 103510}, {s, Ra, qa}, {s, R2, qb}, {s, Rc, qc}}))
+  EXPECT_EQ(Triples(out), (std::vector<Triple>{pre, {s, R1, 103510}, {s, Ra, qa}, {s, R2, qb}, {s, Rc, qc}}))
       << "out is appended to, repeats removed at the end";
 }
 

@@ -196,8 +196,8 @@ TEST_F(EntryTables, HowAnObjectsRecordsAreListed) {
   SetLit(204029, sel1);
   SetLit(200503, sel2);
   SetLit(205687, noN);
-  for (auto [c, x] : {std::pair<UL, double>{205459, 1}, {201057, 2}, {203578, 3}, {205371, 4}, {200658, 5},
-                      {202162, 6}})
+  for (auto [c, x] :
+       {std::pair<UL, double>{205459, 1}, {201057, 2}, {203578, 3}, {205371, 4}, {200658, 5}, {202162, 6}})
     SetLit(c, x);
   PlantWord(201834, "NoListing");
   const UL a = W("la"), c = W("lc"), d = W("ld"), d2 = W("ld2"), n = W("ln"), c2 = W("lc2");
@@ -231,9 +231,9 @@ TEST_F(EntryTables, HowAnObjectsRecordsAreListed) {
   };
   for (const auto& k : kCases) {
     UL out = ListOf({W("stale")});
-    EXPECT_EQ(Call(22688, {(double)k.a, (double)k.b, (double)k.c, (double)k.d, (double)out, 77},
-                   Becomes(out, k.out.size())),
-              k.want)
+    EXPECT_EQ(
+        Call(22688, {(double)k.a, (double)k.b, (double)k.c, (double)k.d, (double)out, 77}, Becomes(out, k.out.size())),
+        k.want)
         << k.what;
     EXPECT_EQ(Elems(out), k.out) << k.what;
   }

@@ -133,7 +133,10 @@ TEST_F(Score, ShareOfComparedAttributes) {
   EXPECT_EQ(Call(23355, {(double)d, (double)c, (double)M0}), s[4]) << "nothing compared, so nothing matched";
   SetLit(205920, 99);
   EXPECT_EQ(Call(23355, {(double)d, (double)c, (double)M0}), s[5]) << "nothing compared";
-  SetLit(205920, 0);
+  SetLit(204966, 55);
+  EXPECT_EQ(Call(23355, {(double)d, (double)c, (double)M0}), s[5]) << "nothing compared, the literal aside";
+  EXPECT_FALSE(Drawn("ErDiv0"));
+  PlantZeros({205920, 204966});
   UL e = Rec("se", W("sk2"), {{x1, v1}});
   EXPECT_EQ(Call(23355, {(double)a, (double)e, (double)M0}), s[3]) << "kinds differ";
 
@@ -179,6 +182,9 @@ TEST_F(Score, MeanOverRings) {
       << "x1 stops at its first good score";
   EXPECT_EQ(score.Calls(), 5u);
   EXPECT_EQ(Call(23346, {(double)ListOf({}), (double)ListOf({y1})}), none[0]);
+  SetLit(206801, 5);
+  EXPECT_EQ(Call(23346, {(double)ListOf({}), (double)ListOf({y1})}), none[0]) << "no mean of nothing";
+  EXPECT_FALSE(Drawn("ErDiv0"));
   EXPECT_EQ(score.Calls(), 5u);
 }
 

@@ -275,8 +275,7 @@ TEST_F(Agreement, CandidatesWhoseRecordsAgree) {
   UL a = own("ca", {v1}), b = own("cb", {v1}), c = own("cc", {v2}), d = own("cd", {v1, v2});
   UL pairs = ListOf({S, K, T, K});
   UL out = ListOf({W("stale")});
-  EXPECT_EQ(Call(23520, {(double)a, (double)ListOf({a, c, b, d}), (double)pairs, (double)out}, Becomes(out, 1)),
-            s[1]);
+  EXPECT_EQ(Call(23520, {(double)a, (double)ListOf({a, c, b, d}), (double)pairs, (double)out}, Becomes(out, 1)), s[1]);
   EXPECT_EQ(Elems(out), (std::vector<UL>{b})) << "a is not compared with itself, d has three triples";
   EXPECT_EQ(Call(23520, {(double)a, (double)ListOf({a, c}), (double)pairs, (double)out}, -1), s[0]);
   EXPECT_TRUE(Elems(out).empty());

@@ -116,7 +116,8 @@ TEST_F(SupportingRecords, PairsOfParallelRings) {
 
   StandIn shown(22818, 0.0);
   SetLit(203496, 2);
-  EXPECT_EQ(Call(23818, {(double)x[2], (double)y[2], (double)r1, (double)r2}), 0) << "the second pair reaches the limit";
+  EXPECT_EQ(Call(23818, {(double)x[2], (double)y[2], (double)r1, (double)r2}), 0)
+      << "the second pair reaches the limit";
   EXPECT_EQ(shown.Args(0)[0], 203435.0);
   SetLit(199308, 2);
   Call(23809, {(double)q1, (double)q2, (double)r1, (double)r2, (double)r5, (double)r6}, -4);
