@@ -165,6 +165,41 @@ TEST_F(Score, DecidedBeforeTheAttributeLists) {
   EXPECT_EQ(list.Calls(), 0u);
 }
 
+TEST_F(Score, RelatedSubjectsAndKindNumbers) {
+  StandIn list(21854, List());
+  double relatedAnswer = 1;
+  StandIn related(23598, [&](const std::vector<double>&) { return relatedAnswer; });
+  const std::vector<double> r = PlantSentinels({206020, 205968, 199398, 202021, 199599, 205073, 205138});
+  const UL Mk = W("smk"), Mrel = W("smrel"), K2 = W("sk2b"), other = W("sother");
+  SetLit(201988, Mk);
+  SetLit(203997, M0);
+  const UL x = W("sx"), v = W("sv");
+  UL a = Rec("ra", K, {{x, v}}), b = Rec("rb", K, {{x, v}});
+  UL c = Rec("rc", K, {{x, v}}), d = Rec("rd", K, {{x, v}});
+  Put(a, 108596, K2);
+  Put(b, 108596, K2);
+  Put(c, 108596, other);
+  const UL inRing = ListOf({W("sz"), K}), outRing = ListOf({W("sz")});
+  struct {
+    UL a, b, m, kNone;
+    double related, want;
+    const char* what;
+  } const kCases[] = {
+      {a, b, Mrel, K, 0, r[0], "subjects not related"},
+      {a, b, Mk, 0, 1, r[1], "the kind mode, one first kind"},
+      {a, b, inRing, 0, 1, r[3], "the first kind in the mode ring"},
+      {a, b, outRing, 0, 1, r[4], "the first kind not in the mode ring"},
+      {a, b, M0, K, 1, r[5], "one second kind"},
+      {a, c, M0, K, 1, r[6], "second kinds differ"},
+      {d, a, M0, K, 1, 100, "no second kind: the attributes decide"},
+  };
+  for (const auto& k : kCases) {
+    SetLit(202185, k.kNone);
+    relatedAnswer = k.related;
+    EXPECT_EQ(Call(23355, {(double)k.a, (double)k.b, (double)k.m}), k.want) << k.what;
+  }
+}
+
 TEST_F(Score, MeanOverRings) {
   const std::vector<double> none = PlantSentinels({206817});
   PlantZeros({206757, 206762, 206767, 206772, 206801});
