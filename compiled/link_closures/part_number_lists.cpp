@@ -12,6 +12,13 @@ using namespace flag_walks;
 
 namespace {
 
+// Empties the number list r. Its number cells belong to it alone, so they
+// are freed with it rather than left behind unreachable.
+void EmptyNumbers(double r) {
+  sfDelSubRings(r);
+  sfClearRing(r);
+}
+
 // A number list of the numbers of ring r, in new number cells.
 double NumberCopy(double r) {
   double W = Ring();
@@ -66,8 +73,7 @@ double sf24155(double v1, double v2, double v3) {
     sfApndNum(Eq(pos, v3) ? v2 : sfCellNum(c), W);
     pos = sfplus(pos, step);
   });
-  sfDelSubRings(v1);
-  sfClearRing(v1);
+  EmptyNumbers(v1);
   sfCpyAryN(W, v1);
   Drop(W, true);
   sDSR();
@@ -188,7 +194,7 @@ double sf24230(double v1, double v2, double v3, double v4) {
   const double noFirst = oVC(213664), noLast = oVC(210726), emptyLen = oVC(214057), start = oVC(214092);
   const double step = oVC(10289);
   sCSR();
-  sfClearRing(v4);
+  EmptyNumbers(v4);
   double len = sfRingLen(v1);
   if (sfGtInt(v2, v3) == 1 || Eq(v2, noFirst) || Eq(v3, noLast)) {
   } else if (sfGtInt(v3, len) == 1) {
@@ -216,7 +222,7 @@ double sf24247(double v1, double v2, double v3, double v4, double v5) {
   // anything but zeros, so a walk that misses its end stops there.
   constexpr long kPassCap = 10000 / 3 + 1;
   sCSR();
-  sfClearRing(v5);
+  EmptyNumbers(v5);
   double k = start;
   const bool up = sfLeInt(start, end) == 1;
   for (long passes = 0; !Eq(k, end); passes++) {
