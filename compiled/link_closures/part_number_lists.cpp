@@ -200,12 +200,16 @@ double sf24230(double v1, double v2, double v3, double v4) {
   } else if (sfGtInt(v3, len) == 1) {
     sf22818(212944);
   } else if (!Eq(len, emptyLen)) {
-    // the last position is within the list, so a step that advances ends
-    // the walk within the list's length; one that does not is stopped
+    // The last position lies within the list, so a step that advances ends
+    // the walk within t + 1 turns; a step of 0 would never end it, and a
+    // position that wraps round would start again: both are stopped.
+    const long cap = (long)CodeOf(v3) + 2;
     long steps = 0;
     for (double k = start; sfLeInt(k, v3) == 1; k = sfplus(k, step)) {
-      if (++steps > kLoopCap) {
+      if (++steps > cap || Eq(step, 0)) {
         ErMsgN("Er.CutPieceOvr=%ld", steps);
+        sfDelSubRings(v4);
+        sfClearRing(v4);
         break;
       }
       if (sfGeInt(k, v2) == 1) sfApndNum(sfNthNum(v1, k), v4);

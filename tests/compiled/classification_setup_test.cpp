@@ -119,6 +119,9 @@ TEST_F(ClassificationSetup, PairRecordsMadeOncePerObject) {
   const UL p1 = W("p1"), q1 = W("q1"), p2 = W("p2"), q2 = W("q2");
   PlantList(211415, {p1, q1, p2, q2});
   StandIn shown(22818, 0.0);
+  // the comparison stage, which would compare against an object never set,
+  // does not run
+  StandIn agree(23473, 0.0), grow(23520, 0.0);
   const UL a = Obj();
   Call(23530, {(double)a});
   ASSERT_EQ(shown.Calls(), 1u) << "an object that names no record";
@@ -142,6 +145,7 @@ TEST_F(ClassificationSetup, PairRecordsMadeOncePerObject) {
   sfApndVal(W("p3"), 211415);
   Call(23530, {(double)c}, 2 * (kNewRing + 2 * kTriple) + kTriple + kVal);
   EXPECT_EQ(ValuesOf(c, 198817).size(), 2u);
+  EXPECT_EQ(agree.Calls() + grow.Calls(), 0u);
 }
 
 }  // namespace

@@ -151,6 +151,12 @@ TEST_F(PartNumberLists, PiecesCutFromAList) {
   }
   ASSERT_EQ(shown.Calls(), 1u) << "only a last position past the end is reported";
   EXPECT_EQ(shown.Args(0)[0], 212944);
+  // a step that does not advance is stopped, reported, with B empty
+  SetLit(10289, 0);
+  UL B = List({7});
+  Call(24230, {(double)A, 2, 4, (double)B}, -num_);
+  EXPECT_TRUE(Nums(B).empty());
+  EXPECT_TRUE(Drawn("Er.CutPieceOvr"));
 }
 
 TEST_F(PartNumberLists, MovedCopyInThrees) {
