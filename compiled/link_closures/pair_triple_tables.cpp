@@ -117,13 +117,13 @@ double sf24355(double v1, double v2, double v3) {
 double sf24312(double v1) {
   VORN_STANDIN(24312, v1);
   const double rNone = oVC(214263);
-  sCSR();
   double r7s = rNone;
   for (const FaceRow& row : kFaces)
     if (Eq(v1, oVC(row.number))) {
       r7s = row.word;
       break;
     }
+  sCSR();
   sDSR();
   return r7s;
 }
@@ -131,13 +131,13 @@ double sf24312(double v1) {
 double sf24302(double v1) {
   VORN_STANDIN(24302, v1);
   const double rNone = oVC(214358);
-  sCSR();
   double r7s = rNone;
   for (const FaceRow& row : kFaces)
     if (Eq(v1, row.word)) {
       r7s = oVC(row.back);
       break;
     }
+  sCSR();
   sDSR();
   return r7s;
 }

@@ -139,8 +139,7 @@ double sf24174(double v1, double v2, double v3) {
   static const struct {
     UL word, offset, ref;
   } kAxes[3] = {{213979, 213993, 213953}, {213982, 213970, 213936}, {213964, 213966, 213944}};
-  const double noPosition = oVC(213939);
-  sCSR();
+  const double noPosition = oVC(213939), spacing1 = oVC(213930), spacing2 = oVC(213529);
   double base = BasePosition(v1, kRows);
   double p = oVC(213990), r = 0.0;
   bool axis = false;
@@ -151,10 +150,11 @@ double sf24174(double v1, double v2, double v3) {
       axis = true;
       break;
     }
+  sCSR();
   if (axis && !Eq(p, noPosition)) {
     double R = sfNthNum(v3, r);
     double q[3];
-    ThreePositions(p, oVC(213930), oVC(213529), q);
+    ThreePositions(p, spacing1, spacing2, q);
     for (double at : q) sf24155(v3, sfminus(R, sfminus(sfNthNum(v3, at), R)), at);
   }
   sDSR();
@@ -171,8 +171,7 @@ double sf24184(double v1, double v2, double v3, double v4) {
   static const struct {
     UL word, offset;
   } kAxes[3] = {{215385, 215391}, {215407, 215409}, {215425, 215429}};
-  const double noPosition = oVC(215440);
-  sCSR();
+  const double noPosition = oVC(215440), spacing1 = oVC(215447), spacing2 = oVC(215455);
   double base = BasePosition(v1, kRows);
   double p = oVC(215368);
   for (const auto& a : kAxes)
@@ -180,9 +179,10 @@ double sf24184(double v1, double v2, double v3, double v4) {
       p = sfplus(base, oVC(a.offset));
       break;
     }
+  sCSR();
   if (!Eq(p, noPosition)) {
     double q[3];
-    ThreePositions(p, oVC(215447), oVC(215455), q);
+    ThreePositions(p, spacing1, spacing2, q);
     for (double at : q) sf24155(v4, sfplus(sfNthNum(v4, at), v3), at);
   }
   sDSR();

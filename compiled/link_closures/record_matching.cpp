@@ -106,6 +106,9 @@ double sf24076(double v1, double v2) {
 double sf24782(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24782, v1, v2, v3, v4);
   const double scaleAtr = oVC(225174);
+  const double r1Hit = oVC(225224), if1Hit = oVC(225199), r1Miss = oVC(225491), if1Miss = oVC(225484);
+  const double rEqual = oVC(225510), ifEqual = oVC(225497), rUnequal = oVC(225522), ifUnequal = oVC(225515);
+  const double r3Hit = oVC(225532), if3Hit = oVC(225527), r3Miss = oVC(225542), if3Miss = oVC(225537);
   sCSR();
   Answer ans;
   // Cases 1 and 3: a scale word compares by its window, a plain value by the
@@ -122,7 +125,7 @@ double sf24782(double v1, double v2, double v3, double v4) {
     else ans.Set(rMiss, ifMiss);
   };
   if (Eq(v1, scaleAtr)) {
-    related(oVC(225224), oVC(225199), oVC(225491), oVC(225484));
+    related(r1Hit, if1Hit, r1Miss, if1Miss);
   } else {
     bool exact = sfIsNumAtr(v1) == 1;
     if (!exact) {
@@ -130,10 +133,10 @@ double sf24782(double v1, double v2, double v3, double v4) {
       exact = oifret == 1;
     }
     if (exact) {
-      if (Eq(v2, v3)) ans.Set(oVC(225510), oVC(225497));
-      else ans.Set(oVC(225522), oVC(225515));
+      if (Eq(v2, v3)) ans.Set(rEqual, ifEqual);
+      else ans.Set(rUnequal, ifUnequal);
     } else {
-      related(oVC(225532), oVC(225527), oVC(225542), oVC(225537));
+      related(r3Hit, if3Hit, r3Miss, if3Miss);
     }
   }
   sDSR();
