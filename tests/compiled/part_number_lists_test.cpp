@@ -201,6 +201,12 @@ TEST_F(PartNumberLists, ListReplacedUnderAnAttribute) {
   Put(a, atr, y);
   Call(24138, {(double)a, (double)atr, (double)ListOf({z})}, -kTriple - kVal + kTriple);
   EXPECT_EQ(ValuesOf(a, atr), std::vector<UL>{z});
+  // number values are not removed: the new numbers join the old ones
+  for (double x : {1, 2, 3}) PutNum(a, kDims, x);
+  Call(24138, {(double)a, (double)kDims, (double)List({4, 5})}, 2 * kNumVal);
+  std::vector<double> dims;
+  for (UL v : ValuesOf(a, kDims)) dims.push_back(GetVarNumber(v) ? VarNumber : NAN);
+  EXPECT_EQ(dims, (std::vector<double>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace
