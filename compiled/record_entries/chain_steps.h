@@ -1,0 +1,79 @@
+// Steps shared by the chain, record-list, value-list and verdict words.
+//
+// A chain is the line of parents above an object: the parent of x is the
+// first object that holds x under the link attribute 104685. The store does
+// not forbid a link that closes on itself, so every climb keeps the objects
+// it has passed (Visited) and ends, with a report, where a parent comes
+// round again; a walk down the link tree stops after kDownCap objects.
+//
+// The mode test of a call site is its two literal cells: the level the site
+// needs of the mode level (TLan global 90695) and the number it hands to the
+// threshold guard sf24892. Both halves always run, the level test first.
+#pragma once
+
+#include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/word_steps.h"
+
+namespace chain_steps {
+
+using namespace word_steps;
+
+inline constexpr double LinkAtr = 104685;
+// Objects a downward walk takes before it stops and says so.
+inline constexpr long kDownCap = 20000;
+
+// The parent of x, 0 when none holds x.
+inline double Parent(double x) { return FirstHolder(x, LinkAtr); }
+
+// x carries the mark m: its first value under m is m itself.
+inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+
+// The finer form of a step: mode level at least the site's level and the
+// guard passing the site's number.
+inline bool ModeTest(double level, double number) {
+  double a = sfGeInt(g90695, level);
+  double b = sf24892(number);
+  sfAnd(a, b);
+  return oifret == 1;
+}
+
+// The answer of a word that answers cell A with condition cell B: the value
+// of A, and round(B) left in the condition word when the word returns.
+struct Answer {
+  double value = 0.0, cond = 0.0;
+  void Set(double a, double b) {
+    value = a;
+    cond = b;
+  }
+  double Give() const {
+    oifret = CodeOf(cond);
+    return value;
+  }
+};
+
+// Ring r empty? (the condition word is set)
+inline bool Empty(double r) {
+  sfIsEmpty(r);
+  return oifret == 1;
+}
+
+// The number variables a comparison left in ring w are freed at once and the
+// ring emptied for the next one.
+inline void FreeNums(double w) {
+  sfDelSubRings(w);
+  sfClearRing(w);
+}
+
+// Frees object x when its ring is empty, unless x is a word of the
+// dictionary: the dictionary still names a word whose ring has emptied (an
+// attribute or kind word that nothing uses any more), and a freed head would
+// leave that entry naming a free cell that the next new ring takes.
+inline void FreeIfEmptyObject(double x) {
+  UL c = CodeOf(x);
+  if (c != 0 && c < DDTC && dCodeToChars(c) == 1) return;
+  sfFreeIfEmpty(x);
+}
+
+}  // namespace chain_steps
