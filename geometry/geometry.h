@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Sizes.
@@ -1126,3 +1128,102 @@ double ArmF(double x, double y, double z, uint32_t name, int32_t axis, double v)
 // on face b lie in both; 0 when refused.
 int32_t TouchPoi(int32_t a, int32_t b, int32_t m, int32_t k);
 int32_t TouchPoiCount();
+
+// ---------------------------------------------------------------------------
+// Whole files of the working directory (the scene, view, block and motion
+// files). ReadWholeFile: 1 and the bytes, 0 when the file cannot be opened,
+// -1 when reading failed part way. ReplaceFile writes "<name>.tmp" and
+// renames it over the file: 1, or 0 with the old file untouched.
+// AppendToFile appends the bytes whole or not at all: 1, or 0.
+
+int ReadWholeFile(const char* name, std::vector<uint8_t>& out);
+int ReplaceFile(const char* name, const void* data, size_t n);
+int AppendToFile(const char* name, const void* data, size_t n);
+
+// ---------------------------------------------------------------------------
+// The view file "ViewObjc.b" and the view save areas (geometry/viewfiles.cpp).
+// The views are the windows' (screen/screen.h): view points, scale, turn
+// angle and view object point of windows 0 to 29.
+
+inline constexpr int ViewAreaMax = 4;
+struct ViewArea {
+  double axis[ViewWinMax][4][3];
+  double angle[ViewWinMax];
+  double scale[ViewWinMax];
+  double objc[ViewWinMax][3];
+};
+extern ViewArea ViewSaveArea[ViewAreaMax];
+extern int32_t SaveViewNum, LoadViewNum;
+
+int SvVwObj();
+// 1 when the whole file was taken; a short or damaged file changes nothing.
+int LdVwObj();
+int SaveViewOnA(int32_t n);
+int LoadViewOnA(int32_t n);
+// The camera of the current graphic window, k = 1 to 5 (three values each).
+void GetCamera(int k, double* v);
+void SetCamera(int k, const double* v);
+
+// ---------------------------------------------------------------------------
+// Arm, palm and block-file state that the scene snapshot carries; the robot
+// code (robot/) works it.
+
+extern double rbPalmOriDeg[3];   // [0]: the roll of the last PalmOri, degrees
+extern double rbAimPoi[3];       // the aim point of SetAimPoi
+extern double rbPalmRollDeg;     // the roll PalmOri3StW found
+extern double rbPoiAngADeg, rbPoiAngBDeg;   // the two angles of PoiAnglesInAxis, degrees
+extern int32_t rbPPTCandNum, rbPPTCandIdx;  // the candidate count and index PrePalmTArm hands on
+extern int32_t rbGCPBlkA, rbGCPBlkB;        // the links of the grasp-point search
+extern int32_t rbCandTenDeg;                // not 0: candidate k is the one at 10 k degrees
+extern double rbGCPVol;                     // the volume the last GCP counted
+extern int32_t rbNewRotPoi1, rbNewRotPoi2;  // the edge FNewRot found, 0 when none
+extern double rbLineVal, rbLineSlope;       // LineYAtX and LineXAtY
+extern int32_t RbBlksToFile[BlkMax];        // blocks of the next block-file call, ended by 0
+extern int32_t rbBlkFileMode;               // 0 load, 1 scan, 2 copy the others to the twin, 3 look for an action code
+
+// ---------------------------------------------------------------------------
+// The scene snapshot (geometry/snapshot.cpp): five typed areas and their
+// files. A load checks the header, the files and the whole stream before it
+// changes anything; a failure is reported and the scene stays.
+
+inline constexpr int32_t LGMCap = 100, DBMCap = 323538, SHMCap = 1816, CHMCap = 80000, ULMCap = 200000;
+extern int32_t LGM[LGMCap];
+extern double DBM[DBMCap];
+extern int16_t SHM[SHMCap];
+extern uint8_t CHM[CHMCap];
+extern uint32_t ULM[ULMCap];
+extern int32_t LGMCount, DBMCount, SHMCount, CHMCount, ULMCount;
+
+void PutLGM(int32_t v);
+void PutDBM(double v);
+void PutSHM(int16_t v);
+void PutCHM(uint8_t v);
+void PutULM(uint32_t v);
+void PutLGMn(int n, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f);
+void PutDBMn(int n, double a, double b, double c, double d, double e, double f);
+void PutSHMn(int n, int16_t a, int16_t b, int16_t c, int16_t d, int16_t e, int16_t f);
+void PutCHMn(int n, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f);
+void PutULMn(int n, uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e, uint32_t f);
+int32_t GetLGM();
+double GetDBM();
+int16_t GetSHM();
+uint8_t GetCHM();
+uint32_t GetULM();
+// The tables of other rooms that the snapshot packs, handed in by their
+// rooms: the field's number, the table, and its element (0 int32, 1 uint32,
+// 2 double). 1 when the field takes it.
+enum SnapTag : int16_t {
+  SnapPoiDef = 243, SnapLinkDef = 244, SnapBlkDef = 245, SnapVarDef = 246, SnapFaceDef = 247,
+  SnapVecDef = 314, SnapAnsArray = 537
+};
+int SnapBind(int tag, void* table, int kind);
+void PackGeo();
+// 1 when the areas held a whole, sound stream and it was stored; 0 (reported)
+// leaves every table as it was.
+int UnpackGeo();
+int SvGF();
+int LdGF();
+int SvHd();
+int LdHd();
+int SaveGeoFiles();
+int LoadGeoFiles();

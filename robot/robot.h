@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "geometry/geometry.h"
+#include "store/store.h"
 
 // ---------------------------------------------------------------------------
 // Primitive solids.
@@ -113,3 +114,123 @@ void EnlargeXBlk(int32_t b, double k);
 int ChangePoiBlk(int32_t b, const double* P, const double* Q, double tol);
 int ChngFaceRot(int32_t f, int32_t a, int32_t b, double deg);
 void BlkVolCen(int32_t b);
+
+// The block files "JAxis.b" and "JAction.b" and their twins "JAxisNw.b" and
+// "JActionNw.b" (robot/blockfiles.cpp). A reader checks what it reads before
+// any table changes; a damaged file is reported and changes nothing.
+
+inline constexpr int AxRecSize = 1732;   // one "JAxis.b" record
+// RbBlksToFile and rbBlkFileMode are the kernel's (geometry/geometry.h).
+extern int32_t rbAcFound;                // RAcF in mode 3 met its action code
+extern int32_t rbFileBlkMax;             // the largest block number the last RAcF met
+extern double iRetValForExeArFunc;
+
+int ApAxF(int32_t blk, int32_t key1, int32_t key2);
+int RsAxF(int32_t key1, int32_t key2, int32_t target);
+int ApAcF(int32_t blk, int32_t stored, int32_t action, double time, int32_t first, int32_t end);
+int RAcF(int32_t blkIn, int32_t action, double time, int32_t first, int32_t newBlk);
+int jCopyFile(int32_t n);
+void PutNumToRbBlksToFile(int32_t v, int32_t i);
+void SetBlkFileMode(int32_t m);
+int ClearJAxisFile();
+int ClearJAxisNwFile();
+int ClearJActionFile();
+int ClearJActionNwFile();
+int ClrAxEtcBlkNum(int32_t b);
+int CopyAxEtcBlkNum(int32_t a, int32_t b);
+int ClRpA(int32_t first, int32_t end);
+int DelBlkRpbf(int32_t first, int32_t end, int32_t blk);
+int32_t CopyRpbfArea(int32_t s, int32_t e, int32_t blk, int32_t t, int32_t n);
+int32_t CopyRpbfByNew(int32_t blk, int32_t nb, int32_t first, int32_t end, int32_t t);
+// The shared error reporters: the label and value in the trace, on the
+// current line (TraceErr) or a new one (TraceErrNl).
+void TraceErr(const char* label, double v);
+void TraceErrNl(const char* label, double v);
+
+// ---------------------------------------------------------------------------
+// The motion file "JFAM2.txt" (robot/motionfile.cpp).
+
+extern UL FAM2Name;   // the active motion name: number register 16, rounded
+extern int32_t iF2FAM2Code, iF2Name, iF2Blk, iF2Ax;   // the fields of the statement being replayed
+extern double iF2t, iF2Deg, iF2Velo, iF2Sw;
+
+int ClrFM2();
+int iStrToF2(const char* text);
+int ApndF2End();
+int ApndF2(UL name, double t, UL blk, int32_t axis, double deg, double velo, double sw);
+int ApndF2Camera();
+int DoFAM2(UL name, int32_t level);
+int DoF2Line(UL name);
+void DoF2TRRB(UL blk, int32_t axis, double deg, double velo);
+int jCopAx(int32_t w, int32_t b, int32_t c, int32_t d);
+// The number of register tables the scene snapshot packs (7).
+int RegistersInSnapshot();
+// Missing verbs are named once per run; tests start over with this.
+void ForgetMissingFAM2Verbs();
+
+// ---------------------------------------------------------------------------
+// Arm kinematics (robot/arms.cpp). An arm chain is a table of points;
+// segment i runs from point i - 1 to point i. Nodes follow the
+// mark-and-release rule of the kernel.
+
+inline constexpr int VecAngSlots = 24;
+extern int32_t rbArmColSeg;                 // the segment ArmCol found a face in, 0 none
+extern double rbVecAngA[VecAngSlots], rbVecAngB[VecAngSlots];   // radians, 0 to 2 pi
+
+int32_t ArmCol(const double (*chain)[3], int npts, uint32_t count, int32_t blk);
+int IfVecAlongFaceNormal(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2);
+double jCalcTh(const double (*chain)[3], int npts, int32_t f, int32_t i);
+double jArmPowToX(double n, double x, double y, double z, int32_t f, double th, double L, double k1, double k2);
+int32_t GABC(int32_t a, int32_t b, int32_t c);
+double GetCIn2Links(int32_t A, int32_t B, double ra, double rb, int32_t out);
+int CirclePois6(double r, int32_t c, int32_t first);
+void CNMr(int32_t a, int32_t b, int32_t c, int32_t d);
+int VecAngles(int32_t node, int32_t slot);
+void PoiAnglesInAxis(int32_t o, int32_t x, int32_t y, int32_t p);
+int PoiAnglesInBlkAxis(int32_t blk, double x, double y, double z);
+void LineYAtX(double x, double x1, double y1, double x2, double y2, int32_t sw);
+void LineXAtY(double y, double x1, double y1, double x2, double y2, int32_t sw);
+
+// ---------------------------------------------------------------------------
+// Palm orientation (robot/palms.cpp).
+
+int MB5PHead(int32_t blk, int32_t o, int32_t x, int32_t y, int32_t target);
+// 1 done; 2 no palm block; 3 no object centre; 4 no object block; 5 no roll.
+int PalmOri(UL palm, UL object);
+int PalmOri12StW(UL palm, UL object);
+int PalmOri3StW(UL palm, UL object);
+// The signed roll (degrees, in (-180, 180]) about o->x that turns y - o
+// towards e; 1000000 when there is none.
+double GRDB0(int32_t o, int32_t x, int32_t y, int32_t d, int32_t e);
+void SetPalmOnce();
+void SetAimPoi(double x, double y, double z);
+
+// ---------------------------------------------------------------------------
+// Two-arm operations (robot/twoarms.cpp). 1 done, 0 not (reported; nothing
+// moved).
+
+int CPTAD(double h, int32_t centre, int32_t n, int32_t k, int32_t first);
+int32_t CPICand(int32_t A, int32_t B, int32_t T, int32_t n, int32_t k);
+int32_t CPICand4(int32_t A, int32_t B, int32_t T, int32_t p, int32_t n, int32_t k);
+int32_t CPICand4B(int32_t S, double la, double lb, int32_t T, int32_t n, int32_t k);
+int TwoArmsOperation(int32_t A, int32_t B, double x, double y, double z, int32_t n, int32_t k);
+int TwoArmsOperationStW(int32_t A, int32_t B, double x, double y, double z, int32_t n, int32_t k);
+int TwoArmsOperation4(int32_t A, int32_t B, double x, double y, double z, int32_t p, int32_t n, int32_t k);
+int TwoArmsOperation4B(int32_t A, int32_t b, double x, double y, double z, double ra, double rb, int32_t n, int32_t k);
+int TwoArmsOpe(UL a, UL b, double x, double y, double z, int32_t n, int32_t k);
+int ArmAxisToPoi(int32_t blk, int32_t P, int32_t F, double d);
+int32_t PrePalmTArm(UL palm, int32_t P, UL a, UL b, int32_t c, double d);
+
+// ---------------------------------------------------------------------------
+// Laying the robot and the grasp-point search (robot/laying.cpp).
+
+inline constexpr int LaySlideMax = 20;   // slides of one LayRobo before it gives up
+int32_t GCP(int32_t g);
+void FNewRot(int32_t N1, int32_t N2, int32_t N3, int32_t C, int32_t P, int32_t G, int32_t U);
+int32_t LayRobo(int32_t G, int32_t U, int32_t P);
+int LayRoboAtPoi(int32_t G, int32_t U, double x, double y, double z);
+double AngleAtNodeDeg(int32_t a, int32_t b, int32_t c);
+int SimGCP(int32_t S, int32_t X, int32_t Y, int32_t T, double la, double lb, int32_t l5);
+int GetCandPoisInTwoArmsOpe(UL a, UL b, double x, double y, double z, int32_t l5);
+int RotBlkTillFingerAng0(UL name, double th);
+int SMPBlk(UL nameA, UL nameB, int32_t type, double th);

@@ -184,7 +184,7 @@ double sfMoveBlkByName(double n, double m, double s) {
   return 0.0;
 }
 
-double sfBlkPairMove(double, double, double, double) { return NotYetAvailableOnce("SMPBlk"); }
+double sfBlkPairMove(double n, double m, double x, double d) { return D(SMPBlk(CodeOf(n), CodeOf(m), IdxOf(x), d)); }
 
 double sfBlkCenter(double n) {
   UL w = CodeOf(n);

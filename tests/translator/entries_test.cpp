@@ -132,8 +132,8 @@ TEST_F(Entries, CompiledRunsCountInTheirOwnTableUpToAThousand) {
   sPVb719(1, 0, 1, 2, 3);
   EXPECT_EQ(PVUseS[613], 0u);
   EXPECT_EQ(PVUseS[719], 0u);
-  sPVb366(1, 2);  // counted although its routine is not built
-  EXPECT_EQ(PVUseS[366], 1u);
+  sPVb414(1, 2);  // counted although its routine is not built
+  EXPECT_EQ(PVUseS[414], 1u);
   for (int i = 0; i < 1500; i++) sPVb525();
   EXPECT_EQ(PVUseS[525], 1000u);
   CountPrimitiveUse(1000);
@@ -380,14 +380,14 @@ TEST_F(Entries, ArcSineAndCosineGiveNoNaN) {
 // Entries whose routine is not built yet.
 
 TEST_F(Entries, AnEntryNotBuiltYetSaysSoOnce) {
-  EXPECT_EQ(sPVb366(1, 2), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.jCalcTh"));
+  EXPECT_EQ(sPVb414(1, 2), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.GiveRfrs"));
   TraceOpen();
-  EXPECT_EQ(sPVb366(1, 2), 0);
-  EXPECT_EQ(InterpretNum(366, {1, 2}), 0);
-  EXPECT_FALSE(Traced("NotYetAvailable.jCalcTh"));
-  EXPECT_EQ(CallPrimitive549(550), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.TwoArmsOperation4"));
+  EXPECT_EQ(sPVb414(1, 2), 0);
+  EXPECT_EQ(InterpretNum(414, {1, 2}), 0);
+  EXPECT_FALSE(Traced("NotYetAvailable.GiveRfrs"));
+  EXPECT_EQ(CallPrimitive549(577), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.DrawWinByRPF"));
 }
 
 // ---------------------------------------------------------------------------

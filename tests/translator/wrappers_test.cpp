@@ -303,7 +303,6 @@ TEST_F(Wrappers, PendingRoutinesSaySoOnce) {
     std::function<double()> call;
   };
   const Case kCases[] = {
-      {"SMPBlk", [] { return sfBlkPairMove(1, 2, 5, 30); }},
       {"AddFaceFromNodesChk", [] { return sfAddFaceFromNodes(0, 1, 2, 3, 4); }},
   };
   for (int round = 0; round < 2; round++)

@@ -443,3 +443,55 @@ double Pb548(const double* a) {
   TraceCellRow(BU(a[0]));
   return 1.0;
 }
+
+// Arms, palms and two-arm operations. The arm chain is the table of rows 369
+// to 371, whose point i + 1 a caller writes as point i: the routines see it
+// from its second point on.
+double Pb366(const double* a) { return jCalcTh(ArmPoiTable + 1, ArmPoiMax - 1, BI(a[0]), BI(a[1])); }
+double Pb368(const double* a) { return jArmPowToX(a[0], a[1], a[2], a[3], BI(a[4]), a[5], a[6], a[7], a[8]); }
+double Pb372(const double* a) {
+  return D(ArmCol(ArmPoiTable + 1, ArmPoiMax - 1, (uint32_t)(a[0] < 0 ? 40 : BI(a[0])), BI(a[1])));
+}
+double Pb373(const double*) { return D(rbArmColSeg); }
+double Pb375(const double* a) { return D(IfVecAlongFaceNormal(BI(a[0]), a[1], a[2], a[3], a[4], a[5], a[6])); }
+double Pb376(const double* a) { return D(PalmOri(BU(a[0]), BU(a[1]))); }
+double Pb377(const double* a) { return D(GetCandPoisInTwoArmsOpe(BU(a[0]), BU(a[1]), a[2], a[3], a[4], BI(a[5]))); }
+double Pb378(const double* a) { return D(LayRoboAtPoi(BI(a[0]), BI(a[1]), a[2], a[3], a[4])); }
+double Pb383(const double*) { return rbPalmOriDeg[0]; }
+double Pb384(const double*) { return rbPalmOriDeg[1]; }
+double Pb385(const double*) { return rbPalmOriDeg[2]; }
+double Pb389(const double* a) { return D(TwoArmsOpe(BU(a[0]), BU(a[1]), a[2], a[3], a[4], BI(a[5]), BI(a[6]))); }
+double Pb392(const double* a) {
+  rbPPTCandNum = BI(a[0]);
+  return 1.0;
+}
+double Pb393(const double* a) {
+  rbPPTCandIdx = BI(a[0]);
+  return 1.0;
+}
+double Pb394(const double* a) {
+  int32_t keep = rgh;
+  PrePalmTArm(BU(a[0]), BI(a[1]), BU(a[2]), BU(a[3]), BI(a[4]), a[5]);
+  rgh = keep;
+  return 1.0;
+}
+double Pb400(const double* a) { return D(MB5PHead(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]), BI(a[4]))); }
+double Pb408(const double*) { return D(SaveGeoFiles()); }
+double Pb409(const double*) { return D(LoadGeoFiles()); }
+double Pb453(const double* a) { return GRDB0(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]), BI(a[4])); }
+double Pb459(const double*) {
+  SetPalmOnce();
+  return 1.0;
+}
+double Pb460(const double* a) {
+  SetAimPoi(a[0], a[1], a[2]);
+  return 1.0;
+}
+double Pb467(const double*) { return rbPalmRollDeg; }
+double Pb468(const double*) { return rbPoiAngBDeg; }
+double Pb469(const double*) { return rbPoiAngADeg; }
+double Pb470(const double* a) { return D(TwoArmsOperationStW(BI(a[0]), BI(a[1]), a[2], a[3], a[4], BI(a[5]), BI(a[6]))); }
+double Pb471(const double* a) { return D(PoiAnglesInBlkAxis(BI(a[0]), a[1], a[2], a[3])); }
+double Pb472(const double* a) { return D(PalmOri12StW(BU(a[0]), BU(a[1]))); }
+double Pb473(const double* a) { return D(PalmOri3StW(BU(a[0]), BU(a[1]))); }
+double Pb474(const double* a) { return D(RotBlkTillFingerAng0(BU(a[0]), a[1])); }

@@ -312,6 +312,9 @@ void PvTraceNum(const PrimCall&) {
 
 void PvNodeCloserThan(const PrimCall&) { SetCodeTest(NodeCloserThan(I(0), I(1), I(2), ArgX(3)) != 0); }
 
+// Turns only the faces of block b about an axis of block a (SMPBlk).
+void PvSMPBlk(const PrimCall&) { SetNumber(D(SMPBlk(ArgC(0), ArgC(1), I(2), ArgX(3)))); }
+
 void PvOrthoBlkAxis(const PrimCall&) {
   int32_t b = I(0);
   SetNumber(BlkInRange(b, "OrthoBlkAxis") ? D(OrthoBlkAxis(b, I(1))) : 0.0);

@@ -429,3 +429,60 @@ double Pb719(const double* a) {
   for (int i = 0; i < 3; i++) WinAxis[w][j][i] = a[2 + i];
   return 1.0;
 }
+
+// Two-arm operations, the block files and the motion file.
+double Pb550(const double* a) {
+  return D(TwoArmsOperation4(BI(a[0]), BI(a[1]), a[2], a[3], a[4], BI(a[5]), BI(a[6]), BI(a[7])));
+}
+double Pb551(const double* a) {
+  return D(TwoArmsOperation4B(BI(a[0]), BI(a[1]), a[2], a[3], a[4], a[5], a[6], BI(a[7]), BI(a[8])));
+}
+double Pb553(const double* a) {
+  PutNumToRbBlksToFile(BI(a[0]), BI(a[1]));
+  return 1.0;
+}
+double Pb554(const double* a) {
+  SetBlkFileMode(IdxOf(a[0]));
+  return a[0];
+}
+double Pb555(const double* a) { return D(RAcF(BI(a[0]), BI(a[1]), a[2], BI(a[3]), BI(a[4]))); }
+double Pb559(const double* a) { return D(ApAcF(BI(a[0]), BI(a[1]), BI(a[2]), a[3], BI(a[4]), BI(a[5]))); }
+double Pb560(const double* a) {
+  Notice("sfsf9");
+  ClRpA(BI(a[0]), BI(a[1]));
+  return 1.0;
+}
+double Pb561(const double*) { return D(ClearJActionFile()); }
+double Pb563(const double*) { return D(ClearJActionNwFile()); }
+double Pb565(const double* a) { return D(ClrAxEtcBlkNum(BI(a[0]))); }
+double Pb566(const double* a) { return D(DelBlkRpbf(BI(a[0]), BI(a[1]), BI(a[2]))); }
+double Pb567(const double* a) { return D(CopyRpbfArea(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]), BI(a[4]))); }
+double Pb568(const double* a) { return D(CopyAxEtcBlkNum(BI(a[0]), BI(a[1]))); }
+double Pb571(const double*) { return D(ClearJAxisNwFile()); }
+double Pb572(const double* a) { return D(ApAxF(BI(a[0]), BI(a[1]), BI(a[2]))); }
+double Pb573(const double* a) { return D(RsAxF(BI(a[0]), BI(a[1]), BI(a[2]))); }
+double Pb574(const double*) { return D(ClearJAxisFile()); }
+double Pb575(const double* a) {
+  jCopyFile(BI(a[0]));
+  return 1.0;
+}
+double Pb581(const double* a) { return D(CopyRpbfByNew(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]), BI(a[4]))); }
+double Pb674(const double*) { return D(rbCandTenDeg); }
+double Pb675(const double* a) {
+  rbCandTenDeg = BI(a[0]);
+  return 1.0;
+}
+double Pb693(const double*) {
+  Notice("ClrFM2Top");
+  return D(ClrFM2());
+}
+double Pb694(const double*) {
+  ApndF2End();
+  return 1.0;
+}
+double Pb695(const double* a) { return D(ApndF2(BU(a[0]), a[1], BU(a[2]), BI(a[3]), a[4], a[5], a[6])); }
+double Pb696(const double* a) { return D(DoFAM2(BU(a[0]), BI(a[1]))); }
+double Pb697(const double* a) {
+  DoF2TRRB(BU(a[0]), BI(a[1]), a[2], a[3]);
+  return 1.0;
+}
