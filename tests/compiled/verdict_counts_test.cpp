@@ -24,7 +24,7 @@ class VerdictCounts : public EntryTest {
   UL kind, a, m1, m2, u;
 };
 
-class Matching : public VerdictCounts {
+class VerdictMatching : public VerdictCounts {
  protected:
   void SetUp() override {
     VerdictCounts::SetUp();
@@ -40,7 +40,7 @@ class Matching : public VerdictCounts {
   std::vector<double> r_;
 };
 
-TEST_F(Matching, FirstMatchingMarkedRecordOfTheKind) {
+TEST_F(VerdictMatching, FirstMatchingMarkedRecordOfTheKind) {
   StandIn writer(22845, 0.0);
   StandIn cmp(21969, [&](const std::vector<double>& v) {
     return CodeOf(v[1]) == m1 ? (double)W("nomatch") : 1.0;
@@ -60,7 +60,7 @@ TEST_F(Matching, FirstMatchingMarkedRecordOfTheKind) {
   EXPECT_TRUE(Elems(d).empty());
 }
 
-TEST_F(Matching, KindUnder108596AndNoKind) {
+TEST_F(VerdictMatching, KindUnder108596AndNoKind) {
   StandIn writer(22845, 0.0);
   StandIn cmp(21969, 1.0);
   UL k2 = O("k2"), b = O("b"), c = O("c");
@@ -74,7 +74,7 @@ TEST_F(Matching, KindUnder108596AndNoKind) {
   EXPECT_EQ(oifret, 1u);
 }
 
-TEST_F(Matching, SituationComparedUnlessTheModeSkipsIt) {
+TEST_F(VerdictMatching, SituationComparedUnlessTheModeSkipsIt) {
   StandIn writer(22845, 0.0);
   StandIn cmp(21969, 1.0);
   UL sit = O("sit"), other = O("othersit");
