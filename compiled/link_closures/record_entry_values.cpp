@@ -245,6 +245,10 @@ double sf21764(double v1) {
     double e = sfNewRing();
     Store(rec, kEntries, e);
     Store(e, kName, c);
+    // A name of the kind that the object does not hold leaves its entry
+    // with the name alone: there is no value to copy, and a stored 0 would
+    // read as a value (or a number) that the object never had.
+    if (sfHasPlainVal(v1, c) != 1) return;
     double v = Get(v1, c);
     Store(e, sfIsNumAtr(c) == 1 ? kNumber : kValue, v);
   });

@@ -379,6 +379,28 @@ TEST_F(RecordFromObject, EntriesForOwnAttributesAndTheKindsNames) {
   EXPECT_EQ(First(es[2], kValue), big);
 }
 
+TEST_F(RecordFromObject, KindsNamesTheObjectLacksGetTheNameAlone) {
+  UL a = Obj(), kind = Obj(), size = W("size"), height = W("height");
+  sfDeclNumAtr(height);
+  Put(a, kKind2, kind);
+  StandIn names(21742, [&](const std::vector<double>& args) {
+    sfApndVal(size, args[1]);
+    sfApndVal(height, args[1]);
+    return 0.0;
+  });
+  // the record and its kind; per entry: the entry, its list cell, its name
+  const long kept = kNewRing + kTriple + kAtr + 2 * (kNewRing + kVal + kTriple);
+  double rec = Call(21764, {(double)a}, kept);
+  std::vector<UL> es = ValuesOf(rec, kEntries);
+  ASSERT_EQ(es.size(), 2u);
+  for (UL e : es) {
+    EXPECT_TRUE(ValuesOf(e, kValue).empty());
+    EXPECT_TRUE(ValuesOf(e, kNumber).empty());
+  }
+  EXPECT_EQ(First(es[0], kName), size);
+  EXPECT_EQ(First(es[1], kName), height);
+}
+
 TEST_F(RecordFromObject, KindUnderTheFirstKindAttribute) {
   UL a = Obj(), colour = W("colour");
   Put(a, kKind1, 181023);
