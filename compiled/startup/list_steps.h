@@ -43,24 +43,13 @@ inline AllHold AllHoldLits() { return AllHold{oVC(10762), oVC(10767), oVC(10772)
 // body gets each element's value and sets f.
 template <class F>
 inline void AllHoldWalk(double r, double& f, const AllHold& L, F&& body) {
-  LoopGuard g;
-  double c = sfNextCell(r);
-  for (;;) {
-    sfEqint(c, r);
-    if (oifret == 1 || CodeOf(c) == 0) {
-      oifret = CodeOf(L.endIf);
-      f = L.endState;
-      return;
-    }
-    body(sfCellVal(c));
-    sfNeInt(f, L.holdState);
-    if (oifret == 1) {
-      oifret = CodeOf(L.failIf);
-      f = L.failEnd;
-      return;
-    }
-    c = WalkNext(c, r, g);
-  }
+  word_steps::StateWalk(
+      r, f, L.endIf, L.endState, L.failIf, L.failEnd,
+      [&] {
+        sfNeInt(f, L.holdState);
+        return oifret == 1;
+      },
+      body);
 }
 
 }  // namespace list_steps

@@ -166,30 +166,45 @@ inline FirstMatch FirstMatchLits() {
   return FirstMatch{oVC(10730), oVC(10735), oVC(10740), oVC(10745), oVC(10750)};
 }
 
+// The walk over ring r with state s that ends at the head (the condition word
+// takes endIf and s endState) or when stop() holds after a body (the
+// condition word takes stopIf, s stopEnd). body gets each element's value and
+// may change s.
+template <class Stop, class F>
+inline void StateWalk(double r, double& s, double endIf, double endState, double stopIf, double stopEnd,
+                      Stop&& stop, F&& body) {
+  LoopGuard g;
+  double c = sfNextCell(r);
+  for (;;) {
+    sfEqint(c, r);
+    if (oifret == 1 || CodeOf(c) == 0) {
+      oifret = CodeOf(endIf);
+      s = endState;
+      return;
+    }
+    body(sfCellVal(c));
+    if (stop()) {
+      oifret = CodeOf(stopIf);
+      s = stopEnd;
+      return;
+    }
+    c = WalkNext(c, r, g);
+  }
+}
+
 // The first-match walk over ring r with state s: back at the head, the
 // condition word takes [10730] and s [10735]; after a body that leaves s
 // equal to [10740], the condition word takes [10745], s [10750] and the walk
 // ends. body gets each element's value and may change s.
 template <class F>
 inline void FirstMatchWalk(double r, double& s, const FirstMatch& L, F&& body) {
-  LoopGuard g;
-  double c = sfNextCell(r);
-  for (;;) {
-    sfEqint(c, r);
-    if (oifret == 1 || CodeOf(c) == 0) {
-      oifret = CodeOf(L.endIf);
-      s = L.endState;
-      return;
-    }
-    body(sfCellVal(c));
-    sfEqint(s, L.matchState);
-    if (oifret == 1) {
-      oifret = CodeOf(L.matchIf);
-      s = L.matchEnd;
-      return;
-    }
-    c = WalkNext(c, r, g);
-  }
+  StateWalk(
+      r, s, L.endIf, L.endState, L.matchIf, L.matchEnd,
+      [&] {
+        sfEqint(s, L.matchState);
+        return oifret == 1;
+      },
+      body);
 }
 
 // A climb's record of the objects it has passed: Seen is true for an object

@@ -23,17 +23,6 @@ class BindingTest : public CompiledTest {
   static constexpr long kNumTriple = kNumVar + 2, kNumValue = kNumVar + 1;
   // Cells that ring r gains when it comes to hold n elements.
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  // The values of (o, a), in store order.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   static UL First(UL o, UL a) {
     std::vector<UL> v = ValuesOf(o, a);
     return v.empty() ? 0 : v[0];

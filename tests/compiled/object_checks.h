@@ -27,16 +27,6 @@ class ObjectTest : public CompiledTest {
     oTP();
     return otq3ed();
   }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   static std::vector<double> NumValues(UL o, UL a) {
     std::vector<double> out;
     for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);

@@ -26,17 +26,6 @@ class ObjectWords : public CompiledTest {
   static constexpr long kNumTriple = 2 + kNumVar;
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
 
-  // The values of (o, a), in store order.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   // (o, a) as the words read it: the number of a number attribute.
   static double ValueOf(UL o, UL a) {
     to = o;

@@ -20,17 +20,6 @@ class RecordTest : public CompiledTest {
   static constexpr long kObj = 2, kRun = 2, kMore = 1, kLink = 1, kNumVar = 5;
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
 
-  // The values of (o, a) as codes (a number attribute's number variables).
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   // The first value of (o, a): a number attribute's number, else the code.
   static double First(UL o, UL a) {
     to = o;

@@ -45,16 +45,6 @@ class RecordSection : public CompiledTest {
     oTP();
     stkr0();
   }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   static double First(UL o, UL a) {
     to = o;
     ta = a;

@@ -334,6 +334,18 @@ class CompiledTest : public TLanTest {
     VLinkSw = ALinkSw = 1;
   }
   static std::vector<UL> ScratchRegister() { return Elems(RingScratch); }
+  // The values of (o, a) in store order, as codes (a number attribute's
+  // number variables).
+  static std::vector<UL> ValuesOf(UL o, UL a) {
+    to = o;
+    ta = a;
+    tv = oque;
+    oTP();
+    tq3();
+    std::vector<UL> v = Elems(u1h);
+    FreeTq3Rings();
+    return v;
+  }
   // The numbers of a ring of number variables.
   static std::vector<double> Nums(UL ring) {
     std::vector<double> out;
