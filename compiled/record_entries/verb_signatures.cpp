@@ -79,17 +79,25 @@ double sf20576(double v1, double v2, double v3) {
   return ans.Give();
 }
 
-double sf20585(double v1, double v2) {
-  VORN_STANDIN(20585, v1, v2);
-  const double empty = oVC(146843), rEmpty = oVC(146855), cEmpty = oVC(146850);
-  const double start = oVC(146861), stop = oVC(146867), match = oVC(146872), hit = oVC(146879);
+namespace {
+
+// The walk of a signature's entries: the literals of the empty answer and of
+// the stop-flag walk, read by each word from its own cells.
+struct EntryWalk {
+  double empty, rEmpty, cEmpty, start, stop, match, hit;
+};
+
+// Every entry e of ring v2 fits: fit(e) gives the match value. An empty v2
+// answers its own pair.
+template <class Fit>
+double EveryEntryFits(double v2, const EntryWalk& L, Fit fit) {
   sCSR();
   Answer ans;
-  if (Eq(sfRingLen(v2), empty)) {
-    ans.Set(rEmpty, cEmpty);
+  if (Eq(sfRingLen(v2), L.empty)) {
+    ans.Set(L.rEmpty, L.cEmpty);
   } else {
-    double f = StopFlagWalk(v2, start, stop, [&](double e, double& f) {
-      if (Eq(sf20576(v1, Get(e, 108574), Get(e, 145283)), match)) f = hit;
+    double f = StopFlagWalk(v2, L.start, L.stop, [&](double e, double& f) {
+      if (Eq(fit(e), L.match)) f = L.hit;
     });
     ans.Set(f, f);
   }
@@ -97,36 +105,59 @@ double sf20585(double v1, double v2) {
   return ans.Give();
 }
 
-double sf20595(double v1, double v2) {
-  VORN_STANDIN(20595, v1, v2);
-  const double miss = oVC(142790), rMiss = oVC(142750), cMiss = oVC(141348);
-  const double rSame = oVC(142724), cSame = oVC(146045), rOther = oVC(145446), cOther = oVC(144727);
+// The three answers of a signature test: a miss of the entry walk, a
+// signature of v1's length, or another one.
+struct SigAnswers {
+  double miss, rMiss, cMiss, rSame, cSame, rOther, cOther;
+};
+
+double SignatureAnswer(double walked, double v1, double v2, const SigAnswers& L) {
   sCSR();
   Answer ans;
-  if (Eq(sf20585(v1, v2), miss))
-    ans.Set(rMiss, cMiss);
+  if (Eq(walked, L.miss))
+    ans.Set(L.rMiss, L.cMiss);
   else if (Eq(sf20567(v1), sfRingLen(v2)))
-    ans.Set(rSame, cSame);
+    ans.Set(L.rSame, L.cSame);
   else
-    ans.Set(rOther, cOther);
+    ans.Set(L.rOther, L.cOther);
   sDSR();
   return ans.Give();
 }
 
-double sf20604(double v1, double v2) {
-  VORN_STANDIN(20604, v1, v2);
-  const double start = oVC(146425), stop = oVC(146550), match = oVC(142480), hit = oVC(146222);
+// Some subject of v1 (its values under 146375) passes test(s).
+template <class Test>
+double AnySubject(double v1, double start, double stop, double match, double hit, Test test) {
   sCSR();
   Answer ans;
   double S = Ring();
   Values(v1, 146375, S);
   double f = StopFlagWalk(S, start, stop, [&](double s, double& f) {
-    if (Eq(sf20595(s, v2), match)) f = hit;
+    if (Eq(test(s), match)) f = hit;
   });
   ans.Set(f, f);
   sDSR();
   Drop(S);
   return ans.Give();
+}
+
+}  // namespace
+
+double sf20585(double v1, double v2) {
+  VORN_STANDIN(20585, v1, v2);
+  const EntryWalk L{oVC(146843), oVC(146855), oVC(146850), oVC(146861), oVC(146867), oVC(146872), oVC(146879)};
+  return EveryEntryFits(v2, L, [&](double e) { return sf20576(v1, Get(e, 108574), Get(e, 145283)); });
+}
+
+double sf20595(double v1, double v2) {
+  VORN_STANDIN(20595, v1, v2);
+  const SigAnswers L{oVC(142790), oVC(142750), oVC(141348), oVC(142724), oVC(146045), oVC(145446), oVC(144727)};
+  return SignatureAnswer(sf20585(v1, v2), v1, v2, L);
+}
+
+double sf20604(double v1, double v2) {
+  VORN_STANDIN(20604, v1, v2);
+  return AnySubject(v1, oVC(146425), oVC(146550), oVC(142480), oVC(146222),
+                    [&](double s) { return sf20595(s, v2); });
 }
 
 double sf20612(double v1, double v2) {
@@ -152,52 +183,20 @@ double sf20612(double v1, double v2) {
 
 double sf20621(double v1, double v2) {
   VORN_STANDIN(20621, v1, v2);
-  const double empty = oVC(146613), rEmpty = oVC(146663), cEmpty = oVC(146638);
-  const double start = oVC(146728), stop = oVC(146763), match = oVC(146788), hit = oVC(147062);
-  sCSR();
-  Answer ans;
-  if (Eq(sfRingLen(v2), empty)) {
-    ans.Set(rEmpty, cEmpty);
-  } else {
-    double f = StopFlagWalk(v2, start, stop, [&](double e, double& f) {
-      if (Eq(sf20612(v1, Get(e, 108574)), match)) f = hit;
-    });
-    ans.Set(f, f);
-  }
-  sDSR();
-  return ans.Give();
+  const EntryWalk L{oVC(146613), oVC(146663), oVC(146638), oVC(146728), oVC(146763), oVC(146788), oVC(147062)};
+  return EveryEntryFits(v2, L, [&](double e) { return sf20612(v1, Get(e, 108574)); });
 }
 
 double sf20630(double v1, double v2) {
   VORN_STANDIN(20630, v1, v2);
-  const double miss = oVC(146297), rMiss = oVC(147239), cMiss = oVC(147234);
-  const double rSame = oVC(147257), cSame = oVC(147244), rOther = oVC(147272), cOther = oVC(147267);
-  sCSR();
-  Answer ans;
-  if (Eq(sf20621(v1, v2), miss))
-    ans.Set(rMiss, cMiss);
-  else if (Eq(sf20567(v1), sfRingLen(v2)))
-    ans.Set(rSame, cSame);
-  else
-    ans.Set(rOther, cOther);
-  sDSR();
-  return ans.Give();
+  const SigAnswers L{oVC(146297), oVC(147239), oVC(147234), oVC(147257), oVC(147244), oVC(147272), oVC(147267)};
+  return SignatureAnswer(sf20621(v1, v2), v1, v2, L);
 }
 
 double sf20639(double v1, double v2) {
   VORN_STANDIN(20639, v1, v2);
-  const double start = oVC(147278), stop = oVC(143563), match = oVC(146646), hit = oVC(146772);
-  sCSR();
-  Answer ans;
-  double S = Ring();
-  Values(v1, 146375, S);
-  double f = StopFlagWalk(S, start, stop, [&](double s, double& f) {
-    if (Eq(sf20630(s, v2), match)) f = hit;
-  });
-  ans.Set(f, f);
-  sDSR();
-  Drop(S);
-  return ans.Give();
+  return AnySubject(v1, oVC(147278), oVC(143563), oVC(146646), oVC(146772),
+                    [&](double s) { return sf20630(s, v2); });
 }
 
 double sf20647(double v1, double v2) {
