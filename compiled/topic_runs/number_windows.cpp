@@ -24,10 +24,14 @@ namespace {
 // and would fill the store with copies.
 constexpr long kRunCap = 10000;
 
+// The cell after c; a walk that has lost its ring (a link of 0, or a code
+// the library refused once) stays at 0 and is not reported again.
+inline double Next(double c) { return CodeOf(c) == 0 ? 0.0 : sfNextCell(c); }
+
 // The number n cells on from ring r's head.
 inline double NumberAfter(double r, int n) {
   double c = r;
-  for (int k = 0; k < n; k++) c = sfNextCell(c);
+  for (int k = 0; k < n; k++) c = Next(c);
   return NumAt(c, r);
 }
 
@@ -162,7 +166,7 @@ double sf25929(double v1, double v2, double v3) {
       break;
     }
     i = sfplus(i, step);
-    p = sfNextCell(p);
+    p = Next(p);
   }
   double j = from;
   for (long turns = 1; sfLtInt(j, count) == 1; turns++) {
@@ -172,7 +176,7 @@ double sf25929(double v1, double v2, double v3) {
     }
     j = sfplus(j, step);
     sfApndNum(NumAt(p, v1), v3);
-    p = sfNextCell(p);
+    p = Next(p);
   }
   sDSR();
   return 0.0;

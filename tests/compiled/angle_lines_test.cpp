@@ -124,6 +124,9 @@ TEST_F(AngleLines, ThreePlaneDifferenceTakesEachEdgesOwnAttribute) {
   Put(e1, kEndsAlt, o);
   EXPECT_NEAR(Call(25578, {(double)e1, (double)Edge(o, x)}), 0, 1e-6);
   EXPECT_EQ(Misses(), 0);
+  // an edge with one point: its second point is read as 0, three misses
+  Call(25578, {(double)Edge(o, 0, kEndsAlt), (double)e2});
+  EXPECT_EQ(Misses(), 3);
 }
 
 TEST_F(AngleLines, DirectionAgainstAMappedReferenceAngle) {

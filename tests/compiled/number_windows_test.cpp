@@ -138,6 +138,14 @@ TEST_F(NumberWindows, RunOfConsecutiveNumbers) {
     sfDelSubRings(out);
     before = 3 * ValCells();
   }
+  // a ring code past the store is refused once; the run reads 0 after it
+  Call(25929, {7e6, 2, (double)out}, -before + 3 * NumCells());
+  EXPECT_EQ(NumsOf(out), (std::vector<double>{0, 0, 0}));
+  std::string screen = Screen();
+  size_t first = screen.find("Ovr=");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(screen.find("Ovr=", first + 1), std::string::npos) << screen;
+  sfDelSubRings(out);
 }
 
 TEST_F(NumberWindows, RunWithAStepThatNeverEndsStopsAtTheCap) {
