@@ -1,0 +1,160 @@
+// The attributes an element of the pairing procedure carries, and its group
+// records.
+//
+// An element keeps its measure numbers under the number attribute 108520 and
+// the values of its first reference group under 103376; both are computed
+// once and kept until the pairing step measures the element again. A group
+// record holds one reference group (two or three values, by the element's
+// kind class) under 255535 and its element under 257426; the records live
+// from the pairing step that cuts them to the one that clears them.
+//
+// A group takes its values in turn without an end test, so a ring whose
+// length is no multiple of the group size runs on through its head; the cut
+// ends when the cursor lands on the head at the end of a group, when the
+// counter from the literal cells passes its limit, or at the loop cap when
+// the counter's step never brings it there.
+#include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/topic_runs.h"
+
+using namespace word_steps;
+
+namespace element_groups {
+
+constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
+
+inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+
+}  // namespace element_groups
+
+using namespace element_groups;
+
+double sf26272(double v1, double v2) {
+  VORN_STANDIN(26272, v1, v2);
+  const double three = oVC(256022);
+  sCSR();
+  double r7s = 0.0;
+  double W = Ring();
+  sf26006(v1, v2, W);
+  double n = sf26203(v1);
+  double c = sfNextCell(W);
+  Store(v1, kFirstGroup, sfCellVal(c));
+  c = sfNextCell(c);
+  Store(v1, kFirstGroup, sfCellVal(c));
+  if (Eq(n, three)) {
+    c = sfNextCell(c);
+    Store(v1, kFirstGroup, sfCellVal(c));
+  }
+  sDSR();
+  Drop(W);
+  return r7s;
+}
+
+double sf26133(double v1, double v2) {
+  VORN_STANDIN(26133, v1, v2);
+  sCSR();
+  double r7s = 0.0;
+  if (!Carries(v1, kMeasures)) sf25998(v1);
+  if (!Carries(v1, kFirstGroup)) sf26272(v1, v2);
+  sDSR();
+  return r7s;
+}
+
+double sf26142(double v1) {
+  VORN_STANDIN(26142, v1);
+  sCSR();
+  double r7s = 0.0;
+  Walk(v1, [&](double o) { sf26133(o, v1); });
+  sDSR();
+  return r7s;
+}
+
+double sf26149(double v1) {
+  VORN_STANDIN(26149, v1);
+  sCSR();
+  double r7s = 0.0;
+  Walk(v1, [&](double o) {
+    if (!Carries(o, kMeasures)) sf25998(o);
+  });
+  sDSR();
+  return r7s;
+}
+
+double sf26195(double v1) {
+  VORN_STANDIN(26195, v1);
+  sCSR();
+  double r7s = 0.0;
+  sfDelAtr(v1, kMeasures);
+  double V = Ring();
+  Values(v1, kFirstGroup, V);
+  sf18500(v1, kFirstGroup);
+  sf25938(V);
+  sDSR();
+  Drop(V);
+  return r7s;
+}
+
+double sf26213(double v1, double v2, double v3) {
+  VORN_STANDIN(26213, v1, v2, v3);
+  const double start = oVC(259222), step = oVC(10289), limit = oVC(260295);
+  const double three = oVC(256013), pairs = oVC(256099), triples = oVC(258964);
+  sCSR();
+  double r7s = 0.0;
+  sfClearRing(v3);
+  double n = sf26203(v1);
+  double i = start;
+  double c = sfNextCell(v2);
+  for (long turns = 1;; turns++) {
+    i = sfplus(i, step);
+    if (Eq(c, v2) || CodeOf(c) == 0) break;
+    if (sfGtInt(i, limit) == 1) {
+      sf22818(256192);
+      break;
+    }
+    if (turns > kLoopCap) {
+      ErMsgN("Er.GroupRecordsOvr=%ld", turns);
+      break;
+    }
+    double x1 = sfCellVal(c);
+    c = sfNextCell(c);
+    double x2 = sfCellVal(c);
+    double x3 = 0.0;
+    if (Eq(n, three)) {
+      c = sfNextCell(c);
+      x3 = sfCellVal(c);
+    }
+    double g = sfNewRing();
+    sfApndVal(g, v3);
+    Store(g, kGroupElement, v1);
+    if (Eq(n, pairs)) {
+      Store(g, kGroupValues, x1);
+      Store(g, kGroupValues, x2);
+    }
+    if (Eq(n, triples)) {
+      Store(g, kGroupValues, x1);
+      Store(g, kGroupValues, x2);
+      Store(g, kGroupValues, x3);
+    }
+    c = sfNextCell(c);
+    if (Eq(c, v2) || CodeOf(c) == 0) break;
+  }
+  sDSR();
+  return r7s;
+}
+
+double sf26221(double v1) {
+  VORN_STANDIN(26221, v1);
+  sCSR();
+  double r7s = 0.0;
+  double V = Ring();
+  Walk(v1, [&](double g) {
+    Values(g, kGroupValues, V);
+    sf18500(g, kGroupValues);
+    sf18500(g, kGroupElement);
+    sf25938(V);
+    sfFreeIfEmpty(g);
+  });
+  sDSR();
+  Drop(V);
+  return r7s;
+}
