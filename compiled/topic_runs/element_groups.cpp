@@ -12,7 +12,8 @@
 // length is no multiple of the group size runs on through its head; the cut
 // ends when the cursor lands on the head at the end of a group, when the
 // counter from the literal cells passes its limit, or at the loop cap when
-// the counter's step never brings it there.
+// the counter's step never brings it there. The head of a list ring holds
+// 0, which names nothing: a group value of 0 is not stored.
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
@@ -24,6 +25,12 @@ namespace element_groups {
 constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
 
 inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+
+// store (o, a, v) for a group value; a group that ran into the head of a
+// ring takes its value 0, which names nothing and is not stored.
+inline void StoreValue(double o, double a, double v) {
+  if (CodeOf(v) != 0) Store(o, a, v);
+}
 
 }  // namespace element_groups
 
@@ -38,12 +45,12 @@ double sf26272(double v1, double v2) {
   sf26006(v1, v2, W);
   double n = sf26203(v1);
   double c = sfNextCell(W);
-  Store(v1, kFirstGroup, sfCellVal(c));
+  StoreValue(v1, kFirstGroup, sfCellVal(c));
   c = sfNextCell(c);
-  Store(v1, kFirstGroup, sfCellVal(c));
+  StoreValue(v1, kFirstGroup, sfCellVal(c));
   if (Eq(n, three)) {
     c = sfNextCell(c);
-    Store(v1, kFirstGroup, sfCellVal(c));
+    StoreValue(v1, kFirstGroup, sfCellVal(c));
   }
   sDSR();
   Drop(W);
@@ -127,13 +134,13 @@ double sf26213(double v1, double v2, double v3) {
     sfApndVal(g, v3);
     Store(g, kGroupElement, v1);
     if (Eq(n, pairs)) {
-      Store(g, kGroupValues, x1);
-      Store(g, kGroupValues, x2);
+      StoreValue(g, kGroupValues, x1);
+      StoreValue(g, kGroupValues, x2);
     }
     if (Eq(n, triples)) {
-      Store(g, kGroupValues, x1);
-      Store(g, kGroupValues, x2);
-      Store(g, kGroupValues, x3);
+      StoreValue(g, kGroupValues, x1);
+      StoreValue(g, kGroupValues, x2);
+      StoreValue(g, kGroupValues, x3);
     }
     c = sfNextCell(c);
     if (Eq(c, v2) || CodeOf(c) == 0) break;

@@ -13,7 +13,9 @@
 // time; a group runs on through the ring's head without an end test, as the
 // procedure has always done, and the walk ends when the cursor lands on the
 // head at the end of a group or the counter from the literal cells passes its
-// limit (or, with a step that never brings it there, the loop cap).
+// limit (or, with a step that never brings it there, the loop cap). The
+// head of a list ring holds 0, which names nothing: a group value of 0 is
+// not stored.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
@@ -24,6 +26,12 @@ using namespace word_steps;
 namespace pairing_records {
 
 constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
+
+// store (o, a, v) for a group value; a group that ran into the head of a
+// word's own ring takes its value 0, which names nothing and is not stored.
+inline void StoreValue(double o, double a, double v) {
+  if (CodeOf(v) != 0) Store(o, a, v);
+}
 
 }  // namespace pairing_records
 
@@ -92,13 +100,13 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
     double n = sfNewRing();
     Store(v1, kLink, n);
     if (Eq(v5, pairs)) {
-      Store(n, v2, x1);
-      Store(n, v2, x2);
+      StoreValue(n, v2, x1);
+      StoreValue(n, v2, x2);
     }
     if (Eq(v5, triples)) {
-      Store(n, v2, x1);
-      Store(n, v2, x2);
-      Store(n, v2, x3);
+      StoreValue(n, v2, x1);
+      StoreValue(n, v2, x2);
+      StoreValue(n, v2, x3);
     }
     sf26124(n);
     Store(n, kState, v4);
