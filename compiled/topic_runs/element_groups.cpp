@@ -111,14 +111,18 @@ double sf26213(double v1, double v2, double v3) {
   double n = sf26203(v1);
   double i = start;
   double c = sfNextCell(v2);
+  Visited starts;
   for (long turns = 1;; turns++) {
+    double before = i;
     i = sfplus(i, step);
     if (Eq(c, v2) || CodeOf(c) == 0) break;
     if (sfGtInt(i, limit) == 1) {
       sf22818(256192);
       break;
     }
-    if (turns > kLoopCap) {
+    // a counter that does not advance never passes its limit: a group that
+    // starts again where one started before goes round the ring for ever
+    if ((sfLeReal(i, before) == 1 && starts.Seen(c)) || turns > kLoopCap) {
       ErMsgN("Er.GroupRecordsOvr=%ld", turns);
       break;
     }

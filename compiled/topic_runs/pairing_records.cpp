@@ -78,13 +78,17 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
   double r7s = 0.0;
   double i = start;
   double c = sfNextCell(v3);
+  Visited starts;
   for (long turns = 1;; turns++) {
+    double before = i;
     i = sfplus(i, step);
     if (sfGtInt(i, limit) == 1) {
       sf22818(259016);
       break;
     }
-    if (turns > kLoopCap) {
+    // a counter that does not advance never passes its limit: a group that
+    // starts again where one started before goes round the ring for ever
+    if ((sfLeReal(i, before) == 1 && starts.Seen(c)) || turns > kLoopCap) {
       ErMsgN("Er.GroupRecordsOvr=%ld", turns);
       break;
     }

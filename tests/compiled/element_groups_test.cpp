@@ -132,6 +132,13 @@ TEST_F(ElementGroups, GroupRecordsAreCutInRingOrderAndClearedAgain) {
   EXPECT_EQ(Elems(CodeOf(out2)).size(), 3u);
   ASSERT_EQ(msg.Calls(), 1u);
   EXPECT_EQ(msg.Args(0)[0], 256192);
+
+  // a counter step of 0: stopped, reported, where a group would start again
+  SetLit(10289, 0);
+  double out3 = ListOf({});
+  Checked([&] { return sf26213(o, odd, out3); }, 2 * kGroup - kVal);
+  EXPECT_EQ(Elems(CodeOf(out3)).size(), 2u);
+  EXPECT_TRUE(Drawn("Er.GroupRecordsOvr"));
 }
 
 }  // namespace

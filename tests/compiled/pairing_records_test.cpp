@@ -95,6 +95,17 @@ TEST_F(PairingRecords, OneSuccessorPerGroupAndARunThroughTheHeadEndsAtTheLimit) 
   EXPECT_EQ(ValuesOf(m[1], 106226), (std::vector<UL>{c}));
   EXPECT_EQ(ValuesOf(m[2], 106226), (std::vector<UL>{a, b}));
 
+  // a counter step of 0 never reaches the limit: the walk stops, reported,
+  // when a group would start where one started before
+  SetLit(10289, 0);
+  UL R4 = Obj();
+  Checked([&] { return sf26169(R4, 106226, odd, 777002, s[1]); },
+          2 * kRecord + (2 * kTriple - kAtr) + 2 * kTriple + kVal);
+  EXPECT_TRUE(Drawn("Er.GroupRecordsOvr"));
+  ASSERT_EQ(Successors(R4).size(), 2u);
+  EXPECT_EQ(ValuesOf(Successors(R4)[1], 106226), (std::vector<UL>{c}));
+  SetLit(10289, 1);
+
   // a class that is neither: records with marks and state, no values
   UL R3 = Obj();
   double two = ListOf({a, b});
