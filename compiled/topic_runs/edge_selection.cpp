@@ -87,8 +87,8 @@ double sf25818(double v1, double v2, double v3, double v4) {
 
 double sf25644(double v1, double v2, double v3) {
   VORN_STANDIN(25644, v1, v2, v3);
-  const double part = oVC(253542), p1_at = oVC(249439), p2_at = oVC(253461);
-  const double q1_at = oVC(245963), q2_at = oVC(251333), share = oVC(254220);
+  const double part = oVC(253542), p1At = oVC(249439), p2At = oVC(253461);
+  const double q1At = oVC(245963), q2At = oVC(251333), share = oVC(254220);
   const double n11 = oVC(254245), n12 = oVC(254270), n21 = oVC(250214), n22 = oVC(251120);
   const double rNear = oVC(251468), ifNear = oVC(253537), rFar = oVC(250180), ifFar = oVC(250824);
   sCSR();
@@ -97,8 +97,8 @@ double sf25644(double v1, double v2, double v3) {
   double E = Ring(), F = Ring();
   Values(v2, kOtherEnds, E);
   Values(v3, kPair, F);
-  double p1 = sfNthVal(E, p1_at), p2 = sfNthVal(E, p2_at);
-  double q1 = sfNthVal(F, q1_at), q2 = sfNthVal(F, q2_at);
+  double p1 = sfNthVal(E, p1At), p2 = sfNthVal(E, p2At);
+  double q1 = sfNthVal(F, q1At), q2 = sfNthVal(F, q2At);
   Drop(E);
   Drop(F);
   double d = sfmulti(sfdiv(sf25690(p1, p2), share), t);

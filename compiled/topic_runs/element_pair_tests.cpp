@@ -49,10 +49,10 @@ using namespace element_pair_tests;
 
 double sf25983(double v1, double v2) {
   VORN_STANDIN(25983, v1, v2);
-  const double la_mode = oVC(258908), lb_mode = oVC(256144), halves = oVC(258943);
+  const double laMode = oVC(258908), lbMode = oVC(256144), halves = oVC(258943);
   const double rShort = oVC(256773), ifShort = oVC(257890);
   const double low = oVC(255829), high = oVC(259936), rRatio = oVC(259869), ifRatio = oVC(259904);
-  const double xa_at = oVC(259832), ya_at = oVC(259816), xb_at = oVC(259774), yb_at = oVC(259738);
+  const double xaAt = oVC(259832), yaAt = oVC(259816), xbAt = oVC(259774), ybAt = oVC(259738);
   const double rApart = oVC(257442), ifApart = oVC(258144);
   const double rSame = oVC(257865), ifSame = oVC(257424), rTurned = oVC(259934), ifTurned = oVC(256550);
   sCSR();
@@ -61,7 +61,7 @@ double sf25983(double v1, double v2) {
   bool answered = false;
   double ka = KindOf(v1), kb = KindOf(v2);
   if (Eq(ka, 256010) && Eq(kb, 256010)) {
-    double la = sf25785(v1, la_mode), lb = sf25785(v2, lb_mode);
+    double la = sf25785(v1, laMode), lb = sf25785(v2, lbMode);
     double m = sfdiv(sfplus(la, lb), halves);
     sfPrtWord(256919);
     sfPrtReal(la);
@@ -83,8 +83,8 @@ double sf25983(double v1, double v2) {
         double A = Ring(), B = Ring();
         sf25802(v1, A);
         sf25802(v2, B);
-        double xa = sfNthNum(A, xa_at), ya = sfNthNum(A, ya_at);
-        double xb = sfNthNum(B, xb_at), yb = sfNthNum(B, yb_at);
+        double xa = sfNthNum(A, xaAt), ya = sfNthNum(A, yaAt);
+        double xb = sfNthNum(B, xbAt), yb = sfNthNum(B, ybAt);
         Drop(A, true);
         Drop(B, true);
         double dx = sf19702(sfminus(xb, xa)), dy = sf19702(sfminus(yb, ya));
@@ -181,11 +181,11 @@ double sf25894(double v1, double v2, double v3, double v4, double v5) {
 double sf26014(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(26014, v1, v2, v3, v4, v5, v6, v7);
   const double qLine = oVC(261586), qOther = oVC(261680);
-  const double s_at = oVC(261399), t_at = oVC(259325);
-  const double a1_at = oVC(258255), b1_at = oVC(259429), c1If = oVC(261305), c1_at = oVC(261617);
-  const double a2_at = oVC(263173), b2_at = oVC(258794), c2If = oVC(262089), c2_at = oVC(263063);
+  const double sAt = oVC(261399), tAt = oVC(259325);
+  const double a1At = oVC(258255), b1At = oVC(259429), c1If = oVC(261305), c1At = oVC(261617);
+  const double a2At = oVC(263173), b2At = oVC(258794), c2If = oVC(262089), c2At = oVC(263063);
   const double dcStart = oVC(262918), dcIf = oVC(263008);
-  const double ey_at = oVC(262933), ex_at = oVC(262978);
+  const double eyAt = oVC(262933), exAt = oVC(262978);
   const double gy1 = oVC(262708), gy2 = oVC(262653), gx1 = oVC(262748), gx2 = oVC(262758);
   const double matrixIf = oVC(262663), fourIf = oVC(262563), withMatrixIf = oVC(262598);
   sCSR();
@@ -195,20 +195,20 @@ double sf26014(double v1, double v2, double v3, double v4, double v5, double v6,
   double q = AnyOf(kx, {256010, 257993, 257000}) ? qLine : qOther;
   Measures(v1, Nx);
   Measures(v2, Ny);
-  double s = sfNthNum(Nx, s_at), t = sfNthNum(Ny, t_at);
+  double s = sfNthNum(Nx, sAt), t = sfNthNum(Ny, tAt);
   sf25487(s);
   if (oifret == 1) {
     sf22818(260540);
   } else {
     double ratio = sfdiv(t, s);
-    double a1 = sfNthNum(Nx, a1_at), b1 = sfNthNum(Nx, b1_at), c1 = 0.0;
-    if (Eq(q, c1If)) c1 = sfNthNum(Nx, c1_at);
-    double a2 = sfNthNum(Ny, a2_at), b2 = sfNthNum(Ny, b2_at), c2 = 0.0;
-    if (Eq(q, c2If)) c2 = sfNthNum(Ny, c2_at);
+    double a1 = sfNthNum(Nx, a1At), b1 = sfNthNum(Nx, b1At), c1 = 0.0;
+    if (Eq(q, c1If)) c1 = sfNthNum(Nx, c1At);
+    double a2 = sfNthNum(Ny, a2At), b2 = sfNthNum(Ny, b2At), c2 = 0.0;
+    if (Eq(q, c2If)) c2 = sfNthNum(Ny, c2At);
     double da = sfminus(a2, a1), db = sfminus(b2, b1), dc = dcStart;
     if (Eq(q, dcIf)) dc = sfminus(c2, c1);
     double e = 0.0;
-    if (AnyOf(kx, {256010, 257993})) e = sfminus(sfNthNum(Ny, ey_at), sfNthNum(Nx, ex_at));
+    if (AnyOf(kx, {256010, 257993})) e = sfminus(sfNthNum(Ny, eyAt), sfNthNum(Nx, exAt));
     if (Eq(kx, 257000)) {
       double Gx = Ring(), Gy = Ring();
       Values(v3, 262873, Gx);
