@@ -1,0 +1,1 @@
+#include "record_section_fixture.h"
