@@ -6,7 +6,7 @@
 // goes into the sentence as a number variable, through a number holder
 // (158549 marked, its number under 108848) that the word makes for it and
 // takes apart again with sf21437; a holder already in the record goes in as
-// its number too. The sentence's number variables and the holders are given
+// its number too, whether or not its name is number-valued. The sentence's number variables and the holders are given
 // back on every way out, the run without a verb included.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
@@ -45,7 +45,10 @@ double sf21647(double v1, double v2, double v3) {
       i = sfplus(i, count);
       double name = sf18550(k, j);
       double v = sf18565(v1, name);
-      if (Eq(Get(name, 148320), 148320)) {
+      // a holder found in the record goes in as its number as it is: a
+      // holder of the holder would put its code into the sentence
+      bool held = Eq(Get(v, 158549), 158549);
+      if (!held && Eq(Get(name, 148320), 148320)) {
         double h = sfNewRing();
         if (CodeOf(h) != 0) {
           Store(h, 158549, 158549);

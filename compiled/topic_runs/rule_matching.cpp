@@ -217,15 +217,14 @@ double sf26848(double v1, double v2) {
 
 double sf26882(double v1, double v2, double v3) {
   VORN_STANDIN(26882, v1, v2, v3);
-  const double z0 = oVC(288035), none = oVC(288060), rNone = oVC(288105), noHolder = oVC(288130);
+  const double none = oVC(288060), rNone = oVC(288105), noHolder = oVC(288130);
   const double rNoHolder = oVC(288175), stop96 = oVC(288220), rStop96 = oVC(288250), flat = oVC(288275);
-  const double kept = oVC(288355), noCopy = oVC(288385), cut = oVC(288415), rNoRules = oVC(288495);
+  const double kept = oVC(288355), cut = oVC(288415), rNoRules = oVC(288495);
   const double f0 = oVC(288545), pairDone = oVC(288570), pairMode = oVC(288745), noRuleP = oVC(288770);
   const double fPair = oVC(288950), directDone = oVC(288980), noRuleD = oVC(289005), fDirect = oVC(289090);
   const double rDone = oVC(289115);
   sCSR();
   double r7s = 0.0;
-  double z = z0;
   if (Eq(v2, none)) {
     sDSR();
     return rNone;
@@ -240,13 +239,12 @@ double sf26882(double v1, double v2, double v3) {
     sDSR();
     return rStop96;
   }
-  // Only a copy made here is deleted below: the record it was made from,
-  // and a record taken as it is, belong to the store.
+  // Only a copy made here is deleted below, and it always is: the record
+  // it was made from, and a record taken as it is, belong to the store.
   bool copied = false;
   if (!Eq(Get(d, 108930), flat)) {
-    z = d;
     d = sf21771(d);
-    copied = true;
+    copied = CodeOf(d) != 0;  // 0: a full store made no copy
   }
   double v = sf22997(v2);
   double L = Ring(), U = Ring(), V = Ring(), T = Ring(), W = Ring();
@@ -256,7 +254,7 @@ double sf26882(double v1, double v2, double v3) {
     sfApA(V, U);
     sfUniqAry(U);
   });
-  if (copied && !Eq(z, noCopy)) sf22037(d);
+  if (copied) sf22037(d);
   sf24987(U, cut);
   if (sfIsEmpty(U) == 1) {
     r7s = rNoRules;

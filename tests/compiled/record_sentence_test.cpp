@@ -145,6 +145,15 @@ TEST_F(RecordSentence, ValuesGoInAsNumbersHeldNumbersOrCodes) {
   EXPECT_EQ(verb_recorder::Calls()[0], (std::vector<double>{2.25, 12.5, (double)word}));
   EXPECT_EQ(Objects(kHolder, kHolder), std::vector<UL>{held}) << "the record's own holder stays";
   EXPECT_EQ(First(held, kHeld), 12.5);
+
+  // a holder as the value of a number-valued name goes in as its number
+  // too, not wrapped in a holder of its own
+  Numbered(n2_);
+  verb_recorder::Calls().clear();
+  EXPECT_EQ(Run(), 99);
+  ASSERT_EQ(verb_recorder::Calls().size(), 1u);
+  EXPECT_EQ(verb_recorder::Calls()[0], (std::vector<double>{2.25, 12.5, (double)word}));
+  EXPECT_EQ(Objects(kHolder, kHolder), std::vector<UL>{held});
 }
 
 TEST_F(RecordSentence, EmptyEntryListRunsTheVerbAlone) {

@@ -269,7 +269,7 @@ TEST_F(RuleSelection, RulesOrderedByWeightCutAndTheirConclusionsByKind) {
       // gp (11), gOther (4) ... ordered: gp 11, g2 9, g1 5, gOther 4
       {0, kDirect, 9, {hp_, h2_, h1_}},
       {0, 999, 9, {hp_, h2_, h1_, hOther_}},
-      {0, W("otherkind"), 9, {hp_, hOther_}},
+      {0, (double)W("otherkind"), 9, {hp_, hOther_}},
       {0, kDirect, 2, {hp_, h2_}},
   };
   for (const Case& c : cases) {
@@ -396,6 +396,11 @@ TEST_F(RulesApplied, OnlyTheFlatCopyMadeHereIsDeleted) {
   EXPECT_EQ(flat.Args(0)[0], d_);
   ASSERT_EQ(deleted.Calls(), before + 1);
   EXPECT_EQ(deleted.Args(before)[0], copy);
+  // the copy is deleted also when the record's code is the no-copy cell's
+  SetLit(288385, d_);
+  Call(26882, {0, (double)x_, (double)ListOf({})});
+  ASSERT_EQ(deleted.Calls(), before + 2);
+  EXPECT_EQ(deleted.Args(before + 1)[0], copy);
 }
 
 TEST_F(RulesApplied, PairConclusionReplacesOutDirectOnesGather) {
