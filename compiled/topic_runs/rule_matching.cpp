@@ -93,28 +93,31 @@ double sf26857(double v1, double v2, double v3, double v4) {
   double r7s = 0.0;
   sfClearRing(v4);
   double Q = Ring(), P = Ring();
-  double ks = 0.0;
-  bool done = false;
-  if (Eq(Get(v1, kRefers), noRef)) {
-    sf22818(284754);
-    done = true;
-  } else if (ks = Get(v1, kKind), Eq(ks, noKind)) {
-    sf22818(281369);
-    done = true;
-  } else if (Eq(ks, kPairKind) && Eq(v3, pairMode)) {
-    Values(v1, kRefers, Q);
-    Walk(Q, [&](double q) {
-      AddValues(q, kPair, P);
-      sf20765(P);
-    });
-    if (!Empty(P)) {
-      sf26865(P, v4);
-      if (!Eq(v2, noFilterP)) KeepIn(v4, v2);
-      r7s = rPairs;
-      done = true;
+  // the steps in order; each answer ends them
+  auto run = [&] {
+    if (Eq(Get(v1, kRefers), noRef)) {
+      sf22818(284754);
+      return;
     }
-  }
-  if (!done) {
+    double ks = Get(v1, kKind);
+    if (Eq(ks, noKind)) {
+      sf22818(281369);
+      return;
+    }
+    if (Eq(ks, kPairKind) && Eq(v3, pairMode)) {
+      Values(v1, kRefers, Q);
+      Walk(Q, [&](double q) {
+        AddValues(q, kPair, P);
+        sf20765(P);
+      });
+      // a pair conclusion without pairs falls back to the direct form
+      if (!Empty(P)) {
+        sf26865(P, v4);
+        if (!Eq(v2, noFilterP)) KeepIn(v4, v2);
+        r7s = rPairs;
+        return;
+      }
+    }
     if (sfAnd(sfNeInt(v3, anyMode), sfNeInt(ks, v3)) == 1) {
       r7s = rOther;
     } else {
@@ -122,7 +125,8 @@ double sf26857(double v1, double v2, double v3, double v4) {
       if (!Eq(v2, noFilter)) KeepIn(v4, v2);
       r7s = rDirect;
     }
-  }
+  };
+  run();
   sDSR();
   Drop(P);
   Drop(Q);
