@@ -164,7 +164,7 @@ TEST_F(ShapePoints, LineCrossesPlaneOnBorrowedNodesAndRow) {
   double faces = sfFaceCount();
   sfSetFaceCount(1200);
   EXPECT_EQ(Checked([&] { return sf26361(a, b, p1, p2, p3); }), 0);
-  EXPECT_TRUE(Drawn("Ovr"));
+  EXPECT_TRUE(Drawn("ErsfNodeToFaceRowOvr"));
   sfSetFaceCount(faces);
 }
 
