@@ -191,6 +191,7 @@ TEST_F(TraceReports, CutKeepsTheNumbersOfANumberRing) {
   UL r = ListOf({});
   for (double x : {1.5, -2.25, 1e9}) sfApndNum(x, r);
   std::vector<UL> cells = Elems(r);
+  // the cut cell goes; the number variable it held stays the caller's
   Checked([&] { return sf24987(r, 2); }, -1);
   EXPECT_EQ(Nums(r), (std::vector<double>{1.5, -2.25}));
   EXPECT_EQ(Elems(r), (std::vector<UL>{cells[0], cells[1]})) << "the same number variables";
