@@ -93,6 +93,21 @@ TEST_F(TraceReports, RingReportTakesEveryElementOrEveryCellOfAnObject) {
   EXPECT_EQ(code.Calls(), 5u);
 }
 
+TEST_F(TraceReports, ObjectWithNumbersIsReportedWithoutHarm) {
+  // a number value reads back as its number, which the report writes and
+  // looks up as it would a code
+  UL o = Obj(), weight = W("weight");
+  sfDeclNumAtr(weight);
+  PutNum(o, weight, 3.5);
+  PutNum(o, weight, 1e12);
+  TraceFromHere();
+  Checked([&] { return sf25011(o); });
+  std::vector<std::string> items = Items(Trace());
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0], std::to_string(weight));
+  EXPECT_EQ(items[1], "weight");
+}
+
 TEST_F(TraceReports, RecordReportWalksItsEntries) {
   StandIn code(25018, Tagged("code"));
   StandIn own(25011, [](const std::vector<double>& a) {
