@@ -241,11 +241,23 @@ TEST_F(TripleTest, CollectionOverDerivedRecords) {
   EXPECT_EQ(collect.Args(2)[1], 5.0);
   EXPECT_EQ(collect.Args(2)[2], 6.0);
 
+  // at the level each triple becomes a record of the other section's builder
+  g90695 = 9;
+  StandIn perTriple(28779, [&](const std::vector<double>& a) {
+    sfClearRing(a[1]);
+    sfApndVal(q1, a[1]);
+    return 0.0;
+  });
+  Call(25290, {(double)r, 5, 6, (double)d}, 1);
+  EXPECT_EQ(Elems(d), (std::vector<UL>{11, 12, 13, 14}));
+  EXPECT_EQ(build.Calls(), 1u);
+  g90695 = 0;
+
   // the direct way: r alone
   SetLit(246500, 1);
-  Call(25290, {(double)r, 5, 6, (double)d}, -1);
+  Call(25290, {(double)r, 5, 6, (double)d}, -2);
   EXPECT_EQ(Elems(d), (std::vector<UL>{13, 14}));
-  EXPECT_EQ(derived.Calls(), 1u);
+  EXPECT_EQ(derived.Calls(), 2u);
 }
 
 }  // namespace

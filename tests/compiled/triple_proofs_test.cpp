@@ -316,6 +316,27 @@ TEST_F(RecordProof, FailedRecordSkipsTheRest) {
   EXPECT_EQ(recordTriples->Calls(), 1u);
 }
 
+TEST_F(RecordProof, OneTakenRingOverAllRecordsAndTheWalkLimit) {
+  const UL a = W("ta"), b = W("tb"), e1 = W("te1"), e2 = W("te2");
+  ruled = {b};
+  rules[{1, b, 1}] = {{1, a, 1}};
+  knownTriples = {{1, a, 1}};
+  of[e1] = {{1, b, 1}};
+  of[e2] = {{1, b, 1}};
+  EXPECT_EQ(Prove(ListOf({e1, e2}), W("anyattr")), r[4]);
+  EXPECT_EQ(premises->Calls(), 1u) << "the second record finds the triple taken";
+
+  // the limit leaves a record for the next one
+  StandIn shown(22818, 0.0);
+  SetLit(242893, 2);
+  const UL c = W("tc"), e3 = W("te3"), e4 = W("te4");
+  of[e3] = {{1, a, 1}, {1, c, 1}};  // the second triple, without rule, is never reached
+  of[e4] = {{2, c, 2}};              // the next record's first triple fails
+  EXPECT_EQ(Prove(ListOf({e3}), W("anyattr")), r[4]);
+  EXPECT_EQ(shown.Args(0)[0], 238857.0);
+  EXPECT_EQ(Prove(ListOf({e3, e4}), W("anyattr")), r[8]);
+}
+
 TEST_F(TripleTest, ProofBothWays) {
   std::vector<std::vector<double>> calls;
   double first = 0;
