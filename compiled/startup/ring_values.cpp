@@ -17,6 +17,7 @@ double sf19567(double v1, double v2, double v3) {
     double v5 = sfCellVal(v4);
     to = CodeOf(v1);
     ta = CodeOf(v2);
+    tv = CodeOf(v5);  // the back-link flags follow this value, not a stale operand
     stv = v5;
     oTP();
     stkr0();
