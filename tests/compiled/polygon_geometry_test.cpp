@@ -114,6 +114,20 @@ TEST_F(PolygonGeometry, CornerWalkWithoutCommonEndOrReturn) {
   EXPECT_TRUE(Elems(out2).empty());
 }
 
+TEST_F(PolygonGeometry, CornerWalkWithAStepOfZeroStopsAtTheCap) {
+  PointWords pw;
+  WalkCells(6);
+  SetLit(10289, 0);  // the count never reaches its limit
+  // a tail A-B into the triangle B, C, E: the walk never comes back to A
+  const UL a = At(-1, 0), b = At(0, 0), c = At(1, 0), e = At(0, 1);
+  const UL bc = Edge(b, c), ce = Edge(c, e), eb = Edge(e, b), ab = Edge(a, b);
+  const UL out = ListOf({});
+  Call(26600, {(double)ListOf({ab, bc, ce, eb}), (double)out}, Becomes(out, word_steps::kLoopCap));
+  EXPECT_EQ(Elems(out).size(), (size_t)word_steps::kLoopCap);
+  EXPECT_NE(Screen().find("CornerWalkOvr"), std::string::npos);
+  EXPECT_EQ(Screen().find("CornerWalkLimit"), std::string::npos);
+}
+
 TEST_F(PolygonGeometry, FanAreaOfAPolygon) {
   PointWords pw;
   Square();
