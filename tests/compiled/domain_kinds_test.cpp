@@ -3,6 +3,8 @@
 // table, the one-entry record, the per-kind instances and the entries added
 // after a kind's own.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "record_section_fixture.h"
 
@@ -224,6 +226,149 @@ TEST_F(DomainKinds, InstancesPerKind) {
   EXPECT_EQ(more.Calls(), 1u);
   EXPECT_EQ(set.Calls(), 3u);
   EXPECT_EQ((UL)set.Args(0)[0], e);
+}
+
+}  // namespace
+
+namespace {
+
+// The definition tables: the holders handed to the entry word, the stored
+// facts, the range marks and the globals they set.
+class DefinitionTables : public DomainKinds {
+ protected:
+  void SetUp() override {
+    DomainKinds::SetUp();
+    Words({318356, 318429, 318446, 318473, 316675, 310716, 198834, 317596, 318293, 152521, 108864, 108824,
+           108830, 101454, 211000, 321352, 327295, 327240, 321131, 322006, 322631, 322125, 320748, 322704,
+           322929, 314466, 316761, 320448});
+    entries_ = std::make_unique<StandIn>(21137, 0.0);
+    link_ = std::make_unique<StandIn>(27208, 0.0);
+    derive_ = std::make_unique<StandIn>(25371, 0.0);
+    reg_ = std::make_unique<StandIn>(27192, 0.0);
+  }
+  std::unique_ptr<StandIn> entries_, link_, derive_, reg_;
+  std::vector<std::pair<UL, UL>> Holders() const {
+    std::vector<std::pair<UL, UL>> out;
+    for (UL k = 0; k < entries_->Calls(); k++) out.push_back({(UL)entries_->Args(k)[0], (UL)entries_->Args(k)[1]});
+    return out;
+  }
+};
+
+TEST_F(DefinitionTables, FirstTableWithItsRangeMarks) {
+  UL e = Obj();
+  StandIn entry(21211, (double)e);
+  SetLit(323560, W("argvalue"));
+  SetLit(323629, W("high"));
+  SetLit(323663, W("low"));
+  SetLit(323709, W("extra"));
+  SetLit(323746, 77);
+  Call(27627, {}, 13 * kTriple);
+  EXPECT_EQ(Holders(), (std::vector<std::pair<UL, UL>>{{318356, 318429}, {318446, 318473}}));
+  EXPECT_EQ(entry.Args(0)[2], 318293.0);
+  EXPECT_EQ(First(e, 152521), 108864.0);
+  EXPECT_EQ(First(e, 108824), (double)W("high"));
+  EXPECT_EQ(First(e, 108830), (double)W("low"));
+  EXPECT_EQ(First(317596, 318293), (double)W("argvalue"));
+  EXPECT_EQ(link_->Args(0), (std::vector<double>{77, 316675, 317596}));
+  EXPECT_EQ(derive_->Args(0)[0], 316675.0);
+}
+
+TEST_F(DefinitionTables, StandAloneTableSetsItsLevel) {
+  SetLit(324302, 9);
+  SetLit(323247, 78);
+  g90647 = 0;
+  Call(27962, {}, 8 * kTriple);
+  EXPECT_EQ(Holders(), (std::vector<std::pair<UL, UL>>{{318356, 318429}, {318446, 318473}, {327240, 327295}}));
+  EXPECT_EQ(First(318473, 321352), 327295.0);
+  EXPECT_EQ(link_->Args(0), (std::vector<double>{78, 316675, 317596}));
+  EXPECT_EQ(g90647, 9.0);
+}
+
+TEST_F(DefinitionTables, SecondTableAroundAComputedKind) {
+  UL k = Obj();
+  StandIn kind(27836, (double)k);
+  SetLit(320973, 11);
+  SetLit(321273, 12);
+  SetLit(321448, 13);
+  PlantList(321698, {W("n1")});
+  Call(27930, {}, 13 * kTriple);
+  EXPECT_EQ(Holders(), (std::vector<std::pair<UL, UL>>{
+                           {318356, 318429}, {322704, 318473}, {322929, 314466}, {316761, 322006}, {320448, 322125}}));
+  EXPECT_EQ(First(320748, 108596), (double)k);
+  EXPECT_EQ((std::vector<double>{g90647, g90669, g90675}), (std::vector<double>{11, 12, 13}));
+}
+
+TEST_F(DefinitionTables, SixInstancesTableLeavesFourInOrder) {
+  Words({317571, 317316, 310559, 316840, 311095, 315745, 312220, 312116, 311081, 313965, 313915, 315525, 310781,
+         312131, 311584, 312709, 312234});
+  StandIn subjects(22185, 0.0);
+  UL a = ListOf({W("stale")});
+  Call(27327, {(double)a}, Becomes(a, 4) + 12 * kTriple);
+  EXPECT_EQ(Elems(a), (std::vector<UL>{317571, 317316, 310559, 316840}));
+  EXPECT_EQ(Holders(), (std::vector<std::pair<UL, UL>>{
+                           {312131, 311095}, {311584, 315745}, {312709, 313965}, {312234, 310781}}));
+  EXPECT_EQ(subjects.Calls(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefinitionTables, DomainTableBRegistersItsPairAndReports) {
+  Words({317960, 313790, 95154, 315770, 315020, 315620, 310819, 311255, 309684, 316696, 315725, 314995, 314695,
+         317532});
+  std::vector<UL> es = {Obj(), Obj(), Obj(), Obj()};
+  UL next = 0;
+  StandIn entry(21211, [&](const std::vector<double>&) { return (double)es.at(next++); });
+  UL k = Obj();
+  StandIn kind(27376, (double)k);
+  StandIn pair(27200, 0.0);
+  StandIn subjects(22185, 0.0);
+  UL z = Obj();
+  StandIn select(27175, [&](const std::vector<double>& a) {
+    sfApndVal(z, a[1]);
+    return 0.0;
+  });
+  StandIn report(24020, 0.0);
+  for (UL c : {311884, 311695, 317696, 310959, 310641, 306850, 313878, 311320, 317214})
+    SetLit(c, W(("lit" + std::to_string(c)).c_str()));
+  SetLit(313951, 2.5);
+  g90637 = 315852;
+  // 28 triples, 95154 entered among the number attributes, the number under
+  // it and the new holder of the kind
+  Call(27343, {}, 28 * kTriple + 1 + kNumAtr + kNumVal + kNewRing);
+  ASSERT_EQ(pair.Calls(), 1u);
+  EXPECT_EQ(pair.Args(0)[1], 314995.0);
+  EXPECT_EQ(pair.Args(0)[2], 315725.0);
+  EXPECT_EQ(First(315725, 95154), 2.5);
+  std::vector<UL> holders = Objects(99956, k);
+  ASSERT_EQ(holders.size(), 1u) << "a new holder of the computed kind";
+  EXPECT_EQ(First(es[3], 108824), (double)W("lit313878"));
+  ASSERT_EQ(report.Calls(), 1u);
+  EXPECT_EQ(report.Args(0), (std::vector<double>{(double)z, 307977}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefinitionTables, FixedKindsWithTheirInstancesAndNodes) {
+  Words({309684, 326431, 326456, 326481, 326506, 326531, 326616, 326756, 326806, 326866, 308323, 326916, 315872, 326941,
+         326981, 327006, 327076, 327101, 98266, 327156, 327176, 327126, 327146, 326856, 93853, 317145, 327011,
+         326881, 326841});
+  PlantList(326836, {W("n1")});
+  // eight holders, the four kinds under 326806 (one attribute, three more
+  // values), the related subject, eight instance facts and eight node facts;
+  // the two holders stored again add nothing
+  Call(27955, {}, 26 * kTriple + 3 * kVal);
+  EXPECT_EQ(entries_->Calls(), 8u);
+  std::set<UL> lists;
+  for (UL k = 0; k < 8; k++) lists.insert((UL)entries_->Args(k)[2]);
+  EXPECT_EQ(lists.size(), 1u) << "one copy of the list serves every holder";
+  EXPECT_EQ(ValuesOf(211000, 326806), (std::vector<UL>{326456, 326506, 309684, 326756}));
+  EXPECT_EQ(ValuesOf(326431, 101006).size(), 1u);
+  EXPECT_EQ(First(327146, 326756), 327126.0);
+  EXPECT_EQ(First(326881, 317145), 326841.0);
 }
 
 }  // namespace
