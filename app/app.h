@@ -33,6 +33,9 @@ extern int32_t IWTextTraceSw;  // the interface trace switch
 extern int32_t MenuExec;       // 1: menu items go through the menu-id routing
 
 void MainStep(CDC* dc);
+// The number of the step's and the sentence window's values that the scene
+// snapshot packs (9).
+int StepTablesInSnapshot();
 int InitInterface(CDC* dc);
 void RedrawWindows();
 void ClrSavedViews();

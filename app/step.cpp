@@ -24,6 +24,17 @@ double SavedViews[4][30];
 int SavedViewCursor[2];
 int32_t iWnMsg = 0;
 
+// The scene snapshot carries the step's switches, the input mode and the
+// sentence window's rectangle and start-up flag (the sentence room does not
+// reach the kernel, so its tables are handed in from here).
+static const int kStepInSnapshot =
+    SnapBind(SnapRunMode, &RunMode, SnapI32, 1) + SnapBind(SnapInputMode, &InputMode, SnapI32, 1) +
+    SnapBind(SnapMenuExec, &MenuExec, SnapI32, 1) + SnapBind(SnapMsgWin, &iWnMsg, SnapI32, 1) +
+    SnapBind(SnapSIWLeft, &SIWLeft, SnapI32, 1) + SnapBind(SnapSIWTop, &SIWTop, SnapI32, 1) +
+    SnapBind(SnapSIWWidth, &SIWWidth, SnapI32, 1) + SnapBind(SnapSIWHeight, &SIWHeight, SnapI32, 1) +
+    SnapBind(SnapTlanCodesDone, &TlanCodesDone, SnapI32, 1);
+int StepTablesInSnapshot() { return kStepInSnapshot; }
+
 static void ShowIn1stTx(const char* text) {
   PutWnTxt(iWn1stTx, text);
   ShwT(iWn1stTx);

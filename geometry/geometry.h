@@ -1210,13 +1210,23 @@ int16_t GetSHM();
 uint8_t GetCHM();
 uint32_t GetULM();
 // The tables of other rooms that the snapshot packs, handed in by their
-// rooms: the field's number, the table, and its element (0 int32, 1 uint32,
-// 2 double). 1 when the field takes it.
+// rooms at start-up: the field's number, the table, its element kind and how
+// many elements it holds. 1 when the field takes it; 0 when the tag names no
+// such field, or the kind is not the field's area or the table is smaller
+// than the field (the field then stays with the snapshot's own storage).
 enum SnapTag : int16_t {
+  SnapRbilf = 85, SnapRbis = 86, SnapRbCurBlk = 88, SnapSflp = 89,
   SnapPoiDef = 243, SnapLinkDef = 244, SnapBlkDef = 245, SnapVarDef = 246, SnapFaceDef = 247,
-  SnapVecDef = 314, SnapAnsArray = 537
+  SnapVecDef = 314, SnapRunMode = 349, SnapIBFieldVal = 421, SnapStrDef = 502,
+  SnapSIWLeft = 505, SnapSIWTop = 506, SnapSIWWidth = 507, SnapSIWHeight = 508,
+  SnapAnsArray = 537, SnapAnsArySave = 540, SnapMenuExec = 550, SnapMsgWin = 551, SnapInputMode = 595,
+  SnapScrollWin = 738, SnapScrollOpen = 739, SnapScrollBoard = 740,
+  SnapAnsAryArea5 = 786, SnapAnsAryArea6 = 787, SnapAnsAryArea7 = 788, SnapTlanCodesDone = 805
 };
-int SnapBind(int tag, void* table, int kind);
+enum SnapKind { SnapI32 = 0, SnapU32 = 1, SnapF64 = 2, SnapI16 = 3, SnapU8 = 4 };
+int SnapBind(int tag, void* table, int kind, int32_t count);
+// 1 when a room has handed in the table of that field.
+int SnapBound(int tag);
 void PackGeo();
 // 1 when the areas held a whole, sound stream and it was stored; 0 (reported)
 // leaves every table as it was.
@@ -1227,3 +1237,6 @@ int SvHd();
 int LdHd();
 int SaveGeoFiles();
 int LoadGeoFiles();
+// The trace dump of the self-test: axis points 0 to 8 of blocks 0 to 7, their
+// lower blocks and lower axes, and the groups of faces 0 to 9.
+void ShowRbAxis();

@@ -10,8 +10,11 @@
 // zero; ULM brings them back non-negative, CHM signed.
 //
 // Fields whose tables belong to rooms this kernel does not reach (the
-// registers of the menus, the event step's state, the sentence window, the
-// one-key mode, the scroll boards) are kept here, in storage of the
+// registers, the event step, the sentence window, the scroll boards, the
+// menus' save areas, the interaction boxes, the primitive builder) are handed
+// in by those rooms at start-up (SnapBind) and then packed from and unpacked
+// into the live tables. A field whose room has no table for it (yet), or
+// whose room is not linked into the program, is kept here, in storage of the
 // snapshot's own, so that the files keep their layout and those values come
 // back as they were packed.
 //
@@ -174,10 +177,11 @@ void BuildFields() {
   F(DB, sF64, 4, ViewBox);
   H(LG, 5);
   F(DB, sF64, 3, ViewAng);
-  H(LG, 2);             // the primitive builder's face row and next double
+  H(LG, 1, SnapRbilf);  // the primitive builder's face row and next double
+  H(LG, 1, SnapRbis);
   F(SH, sI16, 1, &rbblknum, kBlkCount);
-  H(SH, 1);             // the builder's face owner
-  H(DB, 60 * 3);        // the builder's point table
+  H(SH, 1, SnapRbCurBlk);   // the builder's face owner
+  H(DB, 60 * 3, SnapSflp);  // the builder's point table
   F(DB, sF64, BlkMax * AxPoiMax * 3, rbAxis);
   F(SH, sI16, BlkMax, rbLowerBlk, kBlk);
   H(SH, BlkMax);
@@ -338,7 +342,7 @@ void BuildFields() {
 
   // Interface state: fields 345 to 810.
   H(UL_, 4);
-  H(UL_, 1);            // RunMode
+  H(UL_, 1, SnapRunMode);
   H(UL_, 2);
   F(UL_, sInt, NWin, WinKind);
   H(UL_, NWin);
@@ -375,7 +379,7 @@ void BuildFields() {
   H(UL_, 1);
   H(UL_, 2 * 20);
   H(UL_, 3);
-  H(DB, 20);
+  H(DB, 20, SnapIBFieldVal);
   H(UL_, 2);
   H(UL_, 4);
   H(DB, 3);
@@ -399,18 +403,23 @@ void BuildFields() {
   H(UL_, 8 * 100);
   H(UL_, 3);
   H(CH, 100);
-  H(CH, 10 * 100);      // StrDef
+  H(CH, 10 * 100, SnapStrDef);
   H(CH, 100);
   H(CH, 100);
-  H(UL_, 27);
+  H(UL_, 1, SnapSIWLeft);
+  H(UL_, 1, SnapSIWTop);
+  H(UL_, 1, SnapSIWWidth);
+  H(UL_, 1, SnapSIWHeight);
+  H(UL_, 23);
   H(UL_, 5);
   H(UL_, 100, SnapAnsArray);
   H(UL_, 100);
   H(UL_, 100);
-  H(UL_, 100);
+  H(UL_, 100, SnapAnsArySave);
   H(UL_, 3);
   H(DB, 6);
-  H(UL_, 2);
+  H(UL_, 1, SnapMenuExec);
+  H(UL_, 1, SnapMsgWin);
   F(UL_, sInt, 1, &CurGWin);
   F(UL_, sInt, 1, &iWn1stTx);
   H(UL_, 2);
@@ -429,7 +438,7 @@ void BuildFields() {
   F(UL_, sI32, 1, &TPBlkCount);
   H(UL_, 2);
   H(UL_, 1);
-  H(UL_, 1);            // InputMode
+  H(UL_, 1, SnapInputMode);
   H(UL_, 2);
   H(UL_, 11);
   H(UL_, 56 * 100);
@@ -479,7 +488,10 @@ void BuildFields() {
   H(UL_, 8);
   H(UL_, 8 * 10);
   H(UL_, 2);
-  H(UL_, 6);            // 738-743
+  H(UL_, 1, SnapScrollWin);
+  H(UL_, 1, SnapScrollOpen);
+  H(UL_, 1, SnapScrollBoard);
+  H(UL_, 3);            // 741-743
   H(DB, 1);             // 744
   H(UL_, 9);            // 745-753
   H(DB, 1);
@@ -491,14 +503,16 @@ void BuildFields() {
   H(DB, 2);
   H(UL_, 1);
   H(UL_, 1);
-  H(UL_, 3 * 100);
+  H(UL_, 100, SnapAnsAryArea5);
+  H(UL_, 100, SnapAnsAryArea6);
+  H(UL_, 100, SnapAnsAryArea7);
   H(UL_, 1);
   H(UL_, 10);
   H(UL_, 7);
   H(DB, 2);
   H(UL_, 2);
   H(DB, 3);
-  H(UL_, 1);
+  H(UL_, 1, SnapTlanCodesDone);
   H(UL_, 5);
 }
 
@@ -658,18 +672,29 @@ bool WalkUnpack(const Areas& a, bool store) {
 
 }  // namespace
 
-int SnapBind(int tag, void* table, int kind) {
-  if (!table || kind < 0 || kind > 2) return 0;
+int SnapBind(int tag, void* table, int kind, int32_t count) {
+  if (!table || kind < SnapI32 || kind > SnapU8 || tag <= 0) return 0;
   if (Fields().empty()) BuildFields();
   for (Fld& f : Fields()) {
     if (f.tag != tag) continue;
-    if ((f.area == DB) != (kind == 2)) return 0;
+    // The table must be of the field's area and hold all of its values.
+    bool fits = f.area == DB ? kind == SnapF64
+                : f.area == SH ? kind == SnapI16
+                : f.area == CH ? kind == SnapU8
+                               : kind == SnapI32 || kind == SnapU32;
+    if (!fits || f.cnt != cFix || count < f.count) return 0;
     if (f.own) delete[] static_cast<uint8_t*>(f.p);
     f.own = false;
     f.p = table;
-    f.src = kind == 0 ? sI32 : kind == 1 ? sU32 : sF64;
+    f.src = kind == SnapI32 ? sI32 : kind == SnapU32 ? sU32 : kind == SnapF64 ? sF64 : kind == SnapI16 ? sI16 : sU8;
     return 1;
   }
+  return 0;
+}
+
+int SnapBound(int tag) {
+  for (const Fld& f : FieldList())
+    if (f.tag == tag) return f.own ? 0 : 1;
   return 0;
 }
 
@@ -875,4 +900,22 @@ int LoadGeoFiles() {
   }
   WalkUnpack(a, true);
   return 1;
+}
+
+void ShowRbAxis() {
+  auto head = [](const char* label) {
+    TraceNewLine();
+    TraceNumber(label, 0);
+  };
+  head("Test05711.rbAxis[]= ");
+  head("rbAxis=");
+  for (int b = 0; b < 8; b++)
+    for (int p = 0; p < 9; p++)
+      for (int k = 0; k < 3; k++) TraceNumber(",", rbAxis[b][p][k]);
+  head("rbLowerBlk=");
+  for (int b = 0; b < 8; b++) TraceNumber(",", rbLowerBlk[b]);
+  head("rbLowerAxis=");
+  for (int b = 0; b < 8; b++) TraceNumber(",", rbLowerAxis[b]);
+  head("rbg[]=");
+  for (int f = 0; f < 10; f++) TraceNumber(",", rbg[f]);
 }

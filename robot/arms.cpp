@@ -311,3 +311,11 @@ void LineXAtY(double y, double x1, double y1, double x2, double y2, int32_t sw) 
   if (rbLineSlope >= 999999.0 || rbLineSlope == 0) rbLineVal = x1;
   else rbLineVal = x1 + (y - y1) / rbLineSlope;
 }
+
+int32_t WcsPoiToLcs2(int32_t a, int32_t b, int32_t c, int32_t p, int sw) {
+  // The drawing's own matrix: rbe stays as the kernel left it.
+  int32_t q = SubNodes(p, a);
+  if (q < 0) return -1;
+  if (sw == 1) RbeOf3Nodes2(a, b, c, 0);
+  return Rbconvxyz2(q);
+}

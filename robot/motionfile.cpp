@@ -93,15 +93,28 @@ void RunSentence(const std::vector<UL>& words, const std::vector<double>& nums, 
   for (UL v : vars) oValiDelRing(v);
 }
 
-// The registers go into the scene snapshot with the kernel's tables.
-const int kRegistersBound = SnapBind(SnapPoiDef, PoiDef, 2) + SnapBind(SnapLinkDef, LinkDef, 2) +
-                            SnapBind(SnapBlkDef, BlkDef, 0) + SnapBind(SnapVarDef, VarDef, 2) +
-                            SnapBind(SnapFaceDef, FaceDef, 0) + SnapBind(SnapVecDef, VecDef, 2) +
-                            SnapBind(SnapAnsArray, AnsArray, 1);
+// The registers go into the scene snapshot with the kernel's tables, and so
+// do the menus' other tables that it carries: the string registers, the save
+// areas of the answer array and the scroll board.
+const int kRegistersBound = SnapBind(SnapPoiDef, PoiDef, SnapF64, NPoiDef * 3) +
+                            SnapBind(SnapLinkDef, LinkDef, SnapF64, NLinkDef * 6) +
+                            SnapBind(SnapBlkDef, BlkDef, SnapI32, NBlkDef) +
+                            SnapBind(SnapVarDef, VarDef, SnapF64, NVarDef) +
+                            SnapBind(SnapFaceDef, FaceDef, SnapI32, NFaceDef) +
+                            SnapBind(SnapVecDef, VecDef, SnapF64, NVecDef * 6) +
+                            SnapBind(SnapAnsArray, AnsArray, SnapU32, NAnsAry + 1);
+const int kMenuTablesBound = SnapBind(SnapStrDef, StrDef, SnapU8, NStrDef * StrDefLen) +
+                             SnapBind(SnapAnsArySave, AnsArySave, SnapU32, NAnsAry) +
+                             SnapBind(SnapAnsAryArea5, AnsAryArea5, SnapU32, NAnsAry) +
+                             SnapBind(SnapAnsAryArea6, AnsAryArea6, SnapU32, NAnsAry) +
+                             SnapBind(SnapAnsAryArea7, AnsAryArea7, SnapU32, NAnsAry) +
+                             SnapBind(SnapScrollWin, &ScrollWin, SnapI32, 1) +
+                             SnapBind(SnapScrollOpen, &ScrollOpen, SnapI32, 1) +
+                             SnapBind(SnapScrollBoard, &ScrollBoard, SnapI32, 1);
 
 }  // namespace
 
-int RegistersInSnapshot() { return kRegistersBound; }
+int RegistersInSnapshot() { return kRegistersBound + kMenuTablesBound; }
 
 void ForgetMissingFAM2Verbs() { MissingSaid().clear(); }
 
@@ -277,6 +290,12 @@ int DoFAM2(UL name, int32_t level) {
   for (size_t i = 0; i < file.size(); i++) {
     char ch = (char)file[i];
     if (++read > ReadStmtMax) return 1;
+    // Level 1 traces every character of the statement, CR and LF too, with
+    // its place in the statement (from 1) and its byte value.
+    if (level == 1) {
+      TraceErrNl("DF2.c=", (double)read);
+      TraceErr("DF2.vc=", (double)(unsigned char)ch);
+    }
     if (ch == '\r' || ch == '\n') continue;
     if (ch != ';') {
       stmt += ch;
@@ -313,5 +332,21 @@ int DoFAM2(UL name, int32_t level) {
   }
   // The end of the file; a last statement without ";" is not run, and a
   // last word END ends the replay the same way.
+  return 1;
+}
+
+int iDoFAM3() {
+  std::vector<uint8_t> file;
+  if (ReadWholeFile(kFAM2, file) != 1) {
+    TraceErrNl("EriDoFAM3.in ", 0);
+    return 0;
+  }
+  // The first statement, character by character, up to and including its
+  // ";" (or the whole file when it has none).
+  for (size_t i = 0; i < file.size(); i++) {
+    TraceErrNl("DFAM3.c=", (double)(i + 1));
+    TraceErr("DFAM3.vc=", (double)file[i]);
+    if (file[i] == ';') break;
+  }
   return 1;
 }

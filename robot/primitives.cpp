@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "geometry/geometry.h"
 #include "robot/robot.h"
 #include "store/store.h"
 
@@ -23,6 +24,11 @@ int32_t rbilf, rbis;
 int16_t rbCurBlk;
 
 namespace {
+
+// The builder's working values go into the scene snapshot.
+const int kBuilderBound = SnapBind(SnapRbilf, &rbilf, SnapI32, 1) + SnapBind(SnapRbis, &rbis, SnapI32, 1) +
+                          SnapBind(SnapRbCurBlk, &rbCurBlk, SnapI16, 1) +
+                          SnapBind(SnapSflp, sflp, SnapF64, SflpMax * 3);
 
 // Room for n faces and the end row, else "Er.OvrRbpfl" and false. Kind 1 also
 // traces it.
@@ -187,6 +193,8 @@ int DefRoller(int32_t blk) {
 }
 
 }  // namespace
+
+int BuilderInSnapshot() { return kBuilderBound; }
 
 // Kind 14: a box with both y sides cut into eight strips; no axis points.
 static int DefPrim14(int32_t blk) {

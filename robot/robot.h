@@ -161,10 +161,17 @@ int ApndF2(UL name, double t, UL blk, int32_t axis, double deg, double velo, dou
 int ApndF2Camera();
 int DoFAM2(UL name, int32_t level);
 int DoF2Line(UL name);
+// Traces the characters of the first statement of "JFAM2.txt"; 0 (traced)
+// when the file cannot be read.
+int iDoFAM3();
 void DoF2TRRB(UL blk, int32_t axis, double deg, double velo);
 int jCopAx(int32_t w, int32_t b, int32_t c, int32_t d);
-// The number of register tables the scene snapshot packs (7).
+// The number of the menus' tables the scene snapshot packs (15: seven
+// register tables, the string registers, four answer-array save areas and
+// three words of the scroll board).
 int RegistersInSnapshot();
+// The number of the primitive builder's working values it packs (4).
+int BuilderInSnapshot();
 // Missing verbs are named once per run; tests start over with this.
 void ForgetMissingFAM2Verbs();
 
@@ -220,6 +227,20 @@ int TwoArmsOperation4B(int32_t A, int32_t b, double x, double y, double z, doubl
 int TwoArmsOpe(UL a, UL b, double x, double y, double z, int32_t n, int32_t k);
 int ArmAxisToPoi(int32_t blk, int32_t P, int32_t F, double d);
 int32_t PrePalmTArm(UL palm, int32_t P, UL a, UL b, int32_t c, double d);
+// The self-test world: the geometry reset, block 1's first frame turned 45
+// degrees about z, and the four points about (0, 100, 100) that
+// ArmAxisToPoi gives; the first of the four nodes (they stay taken), or 0.
+int TwoArmsTestWorld();
+// Point p in the frame of a, b, c on the window drawing's matrix rbe2 (switch
+// 1 builds it first from a, b, c; rbe is not touched): a new node, -1 when a
+// node is out of range.
+int32_t WcsPoiToLcs2(int32_t a, int32_t b, int32_t c, int32_t p, int sw);
+// Trace dumps of two blocks' ends and lower links, and the checks of the
+// robot model's upper arm ("RB4", 800 long) and elbow joint (RB4's point 5 on
+// RB5's point 1): 1 when the check holds, 0 when not or a block is missing.
+int TrShowDistOf2Blks(int32_t i, int32_t j, int32_t label);
+int TrCheckRB4Length();
+int TrCheckRB4RB5Joint();
 
 // ---------------------------------------------------------------------------
 // Laying the robot and the grasp-point search (robot/laying.cpp).

@@ -10,6 +10,7 @@
 // outside is checked before it is read.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "robot/robot.h"
 #include "store/store.h"
@@ -295,4 +296,94 @@ int32_t PrePalmTArm(UL palm, int32_t P, UL a, UL b, int32_t c, double d) {
     }
   }
   return F;
+}
+
+// ---------------------------------------------------------------------------
+// The self-test world and the traces of the arm checks.
+
+int TwoArmsTestWorld() {
+  rbTestWorldWord = 0;
+  ResetGeoState();
+  SetBlkAxisPoi(1, 1, 0, 0, 0);
+  SetBlkAxisPoi(1, 2, 1, 1, 0);
+  SetBlkAxisPoi(1, 3, -1, 1, 0);
+  int32_t P = NewNode(0, 100, 100);
+  int32_t F = NewNodeNum();
+  for (int i = 1; i < 4; i++) NewNodeNum();
+  if (P < 0 || F < 0 || F + 3 >= rgh) return 0;
+  int r = ArmAxisToPoi(1, P, F, 10);
+  char msg[32];
+  snprintf(msg, sizeof msg, "n=%ld ", (long)r);
+  PrnText(msg);
+  for (int i = 0; i < 4; i++) ShowNode(F + i);
+  // The nodes stay taken: the caller looks at them.
+  return r == 4 ? F : 0;
+}
+
+namespace {
+
+double AxDist(int32_t a, int32_t p, int32_t b, int32_t q) {
+  double d[3];
+  SubVec(rbAxis[b][q], rbAxis[a][p], d);
+  return std::sqrt(DotVec(d, d));
+}
+
+// The block of a name word, or 0 with a trace line.
+int32_t BlockOfName(const char* name, const char* where) {
+  int32_t b = BlockNumberOf(WordCode(name));
+  if (b <= 0) {
+    std::string tag = std::string("Er") + where + ".NoBlk." + name;
+    TraceErrNl(tag.c_str(), 0);
+  }
+  return b;
+}
+
+void TraceAxPoi(int32_t blk, int32_t p) {
+  NodeMark m;
+  int32_t n = AxNode(blk, p);
+  if (n >= 0) ShowNodeTr(n);
+}
+
+}  // namespace
+
+int TrShowDistOf2Blks(int32_t i, int32_t j, int32_t label) {
+  if (!BlkInRange(i, "TrShowDistOf2Blks") || !BlkInRange(j, "TrShowDistOf2Blks")) return 0;
+  TraceErrNl("TrShowDistOf2Blks", label);
+  TraceErr("v1=", BlkLen(i, 5));
+  TraceErr("v2=", AxDist(i, 5, j, 1));
+  TraceErrNl("BLK1", i);
+  TraceAxPoi(i, 1);
+  TraceAxPoi(i, 5);
+  TraceErrNl("BLK2", j);
+  TraceAxPoi(j, 1);
+  for (int32_t b : {i, j}) {
+    TraceErrNl("BlkNum=", b);
+    TraceErr("LowerBlk=", rbLowerBlk[b]);
+    TraceErr("p=", rbLowerAxis[b]);
+  }
+  TraceErrNl("TrShowLowerBlkAxis", 0);
+  return 1;
+}
+
+int TrCheckRB4Length() {
+  int32_t b = BlockOfName("RB4", "TrCheckRB4Length");
+  if (b <= 0) return 0;
+  double len = BlkLen(b, 5);
+  TraceErrNl("Tr1LengthRB4=", len);
+  if (len > 799 && len < 801) return 1;
+  TraceErr("RB4BlkNum=", b);
+  TraceErr("Tr1Not800 ", 0);
+  return 0;
+}
+
+int TrCheckRB4RB5Joint() {
+  int32_t a = BlockOfName("RB4", "TrCheckRB4RB5Joint"), b = BlockOfName("RB5", "TrCheckRB4RB5Joint");
+  if (a <= 0 || b <= 0) return 0;
+  double d = AxDist(a, 5, b, 1);
+  TraceErrNl("Tr1LengthRB4p5RB5p1=", d);
+  if (d < 1) return 1;
+  TraceErr("RB4BlkNum=", a);
+  TraceErr("RB5BlkNum=", b);
+  TraceErr("Tr1NotZero ", 0);
+  return 0;
 }

@@ -252,6 +252,8 @@ struct IBoxDef {
 };
 extern IBoxDef IBox[NIBox];
 extern double IBFieldVal[20];
+// 1 when the scene snapshot packs IBFieldVal.
+int IBFieldsInSnapshot();
 extern int IBCurField, IBFieldPicked, IBoxCmd;
 
 void DefUprBar();

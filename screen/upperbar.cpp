@@ -18,6 +18,9 @@
 
 IBoxDef IBox[NIBox];
 double IBFieldVal[20];
+// The keyed numbers go into the scene snapshot.
+static const int kIBInSnapshot = SnapBind(SnapIBFieldVal, IBFieldVal, SnapF64, 20);
+int IBFieldsInSnapshot() { return kIBInSnapshot; }
 int IBCurField = 0, IBFieldPicked = 0, IBoxCmd = 0;
 
 // Layout of the boxes (IniWinLayout).

@@ -148,4 +148,45 @@ TEST_F(MotionFile, TheCameraComesBackWhole) {
   EXPECT_NEAR(WinRollAng[1], 0.3, 1e-9);
 }
 
+// Level 1 traces every character read, with its place in its statement;
+// level 0 none. The third reader traces the first statement only.
+TEST_F(MotionFile, CharacterTracesOfTheReplayAndTheFirstStatement) {
+  const std::string file = "FAM2 MotF 0 RB4 21 0 0 0;\r\nFAM2 MotG 0 RB4 21 0 0 0;\r\n";
+  WriteFileBytes("JFAM2.txt", file);
+  auto count = [](const std::string& t, const std::string& w) {
+    size_t n = 0;
+    for (size_t at = t.find(w); at != std::string::npos; at = t.find(w, at + 1)) n++;
+    return n;
+  };
+  TraceOpen();
+  EXPECT_EQ(DoFAM2(W("MotF"), 0), 1);
+  TraceFlush();
+  EXPECT_EQ(count(Trace(), "DF2.vc="), 0u);
+  TraceOpen();
+  EXPECT_EQ(DoFAM2(W("MotF"), 1), 1);
+  TraceFlush();
+  std::string t = Trace();
+  EXPECT_EQ(count(t, "DF2.vc="), file.size());
+  EXPECT_NE(t.find("DF2.c= 25.000 DF2.vc= 59.000 "), std::string::npos) << "the first statement's \";\"";
+  // CR and LF begin the next statement.
+  EXPECT_NE(t.find("DF2.c= 2.000 DF2.vc= 10.000 "), std::string::npos);
+  EXPECT_NE(t.find("DF2.c= 3.000 DF2.vc= 70.000 "), std::string::npos);
+
+  TraceOpen();
+  EXPECT_EQ(iDoFAM3(), 1);
+  TraceFlush();
+  t = Trace();
+  EXPECT_EQ(count(t, "DFAM3.vc="), 25u);
+  EXPECT_NE(t.find("DFAM3.c= 25.000 DFAM3.vc= 59.000 "), std::string::npos) << t;
+  WriteFileBytes("JFAM2.txt", "FAM2 MotF");
+  TraceOpen();
+  EXPECT_EQ(iDoFAM3(), 1);
+  TraceFlush();
+  EXPECT_EQ(count(Trace(), "DFAM3.vc="), 9u);
+  remove("JFAM2.txt");
+  TraceOpen();
+  EXPECT_EQ(iDoFAM3(), 0);
+  EXPECT_TRUE(Traced("EriDoFAM3.in "));
+}
+
 }  // namespace

@@ -1,0 +1,156 @@
+// The scene snapshot packs the live tables of the rooms above the kernel: the
+// step and the input mode, the sentence window, the menus' registers, save
+// areas and scroll board, the interaction boxes and the primitive builder.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "geometry/geo_fixture.h"
+#include "menus/menus.h"
+#include "sentence/sentence.h"
+
+namespace {
+
+struct LiveTable {
+  const char* name;
+  void* p;
+  size_t bytes;
+};
+
+// A few tables of each room, whole.
+const std::vector<LiveTable>& Tables() {
+  static const std::vector<LiveTable> t = {
+      {"RunMode", &RunMode, sizeof RunMode},
+      {"InputMode", &InputMode, sizeof InputMode},
+      {"MenuExec", &MenuExec, sizeof MenuExec},
+      {"iWnMsg", &iWnMsg, sizeof iWnMsg},
+      {"SIWLeft", &SIWLeft, sizeof SIWLeft},
+      {"SIWHeight", &SIWHeight, sizeof SIWHeight},
+      {"TlanCodesDone", &TlanCodesDone, sizeof TlanCodesDone},
+      {"VarDef", VarDef, sizeof VarDef},
+      {"PoiDef", PoiDef, sizeof PoiDef},
+      {"StrDef", StrDef, sizeof StrDef},
+      {"AnsArySave", AnsArySave, sizeof AnsArySave},
+      {"AnsAryArea6", AnsAryArea6, sizeof AnsAryArea6},
+      {"ScrollWin", &ScrollWin, sizeof ScrollWin},
+      {"ScrollOpen", &ScrollOpen, sizeof ScrollOpen},
+      {"ScrollBoard", &ScrollBoard, sizeof ScrollBoard},
+      {"IBFieldVal", IBFieldVal, sizeof IBFieldVal},
+      {"rbilf", &rbilf, sizeof rbilf},
+      {"rbis", &rbis, sizeof rbis},
+      {"rbCurBlk", &rbCurBlk, sizeof rbCurBlk},
+      {"sflp", sflp, sizeof sflp},
+  };
+  return t;
+}
+
+std::vector<std::string> Now() {
+  std::vector<std::string> v;
+  for (const LiveTable& t : Tables()) v.emplace_back((const char*)t.p, t.bytes);
+  return v;
+}
+
+class SnapshotRooms : public GeoTest {
+ protected:
+  void SetUp() override {
+    GeoTest::SetUp();
+    rgh = NodeReserved;
+    rbpfl = 0;
+    rbpf[0][0] = PolyEnd;
+    for (const LiveTable& t : Tables()) memset(t.p, 0, t.bytes);
+    // Values that a wrong place, width or sign would spoil.
+    RunMode = 3;
+    InputMode = 2;
+    MenuExec = 1;
+    iWnMsg = 17;
+    SIWLeft = 123;
+    SIWHeight = -77;
+    TlanCodesDone = 1;
+    VarDef[3] = 42.5;
+    PoiDef[39][2] = -7.125;
+    strcpy(StrDef[4], "a string register");
+    StrDef[9][99] = '\xe9';
+    AnsArySave[99] = 7;
+    AnsAryArea6[0] = 4000000000u;
+    ScrollWin = 5;
+    ScrollOpen = 1;
+    ScrollBoard = 3;
+    IBFieldVal[19] = -2.5;
+    rbilf = 12;
+    rbis = 34;
+    rbCurBlk = -3;
+    sflp[59][2] = 1e-3;
+  }
+  static void ChangeAll() {
+    for (const LiveTable& t : Tables()) memset(t.p, 0x11, t.bytes);
+  }
+};
+
+TEST_F(SnapshotRooms, EveryRoomHandsItsTablesIn) {
+  EXPECT_EQ(StepTablesInSnapshot(), 9);
+  EXPECT_EQ(RegistersInSnapshot(), 15);
+  EXPECT_EQ(IBFieldsInSnapshot(), 1);
+  EXPECT_EQ(BuilderInSnapshot(), 4);
+  for (int tag : {SnapRunMode, SnapTlanCodesDone, SnapStrDef, SnapScrollBoard, SnapIBFieldVal, SnapSflp})
+    EXPECT_EQ(SnapBound(tag), 1) << tag;
+}
+
+TEST_F(SnapshotRooms, SaveChangeLoadGivesTheSavedTablesBack) {
+  std::vector<std::string> saved = Now();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::vector<std::string> afterSave = Now();
+  for (size_t i = 0; i < saved.size(); i++) EXPECT_TRUE(afterSave[i] == saved[i]) << "the save changed " << Tables()[i].name;
+  ChangeAll();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  std::vector<std::string> loaded = Now();
+  for (size_t i = 0; i < saved.size(); i++) EXPECT_TRUE(loaded[i] == saved[i]) << Tables()[i].name;
+  EXPECT_EQ(SIWHeight, -77);
+  EXPECT_EQ(rbCurBlk, -3);
+  EXPECT_EQ(AnsAryArea6[0], 4000000000u);
+  EXPECT_STREQ(StrDef[4], "a string register");
+}
+
+TEST_F(SnapshotRooms, AFailedLoadLeavesTheLiveTables) {
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::string ul = ReadFileBytes("GeoUL.b");
+  WriteFileBytes("GeoUL.b", ul.substr(0, ul.size() - 4));
+  ChangeAll();
+  std::vector<std::string> changed = Now();
+  EXPECT_EQ(LoadGeoFiles(), 0);
+  std::vector<std::string> after = Now();
+  for (size_t i = 0; i < changed.size(); i++) EXPECT_TRUE(after[i] == changed[i]) << Tables()[i].name;
+}
+
+// A table handed in must be of the field's kind and hold the whole field.
+TEST_F(SnapshotRooms, AMismatchedTableIsRefused) {
+  static double d[400];
+  static int32_t w[400];
+  static int16_t h[4];
+  struct Case {
+    const char* why;
+    int tag;
+    void* table;
+    int kind;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {"doubles for a word field", SnapRunMode, d, SnapF64, 1},
+      {"words for a double field", SnapIBFieldVal, w, SnapI32, 20},
+      {"a table shorter than the field", SnapIBFieldVal, d, SnapF64, 19},
+      {"int16 for a byte field", SnapStrDef, h, SnapI16, 1000},
+      {"no such field", 9999, w, SnapI32, 1},
+      {"a field kept by the kernel", 1, w, SnapI32, 1},
+      {"no table", SnapRunMode, nullptr, SnapI32, 1},
+      {"no such kind", SnapRunMode, w, 7, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SnapBind(c.tag, c.table, c.kind, c.count), 0) << c.why;
+  // The fields keep the tables their rooms handed in.
+  RunMode = 2;
+  PackGeo();
+  RunMode = 0;
+  ASSERT_EQ(UnpackGeo(), 1);
+  EXPECT_EQ(RunMode, 2);
+}
+
+}  // namespace
