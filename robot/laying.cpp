@@ -238,6 +238,11 @@ int32_t LayRobo(int32_t G, int32_t U, int32_t P) {
           return keep;
         }
         PrnText("Yet06JAN5.LayRoboSlip.AQ2 ");
+        // The normal is the cross product of two contact edges, as long as
+        // the triangle is large: the slide takes its direction only, so that
+        // it is 500 at most whatever the size of the contact triangle.
+        double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (nl > 0) nx /= nl, nz /= nl;
         SetXYZ(rbMoveXYZ, 500 * nx, 0, 500 * nz);
         rbMoveDeg = 0;
         MoveGroupBlks(G);

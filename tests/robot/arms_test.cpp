@@ -528,4 +528,36 @@ TEST_F(Arms, AxisDumpTracesTheFirstBlocks) {
   EXPECT_NE(t.substr(h4).find("4.000"), std::string::npos);
 }
 
+// A robot that lands on a slope too steep to rest on slides sideways, each
+// slide 500 at most, however large its contact triangle.
+TEST_F(Arms, ASlideOnASteepSupportIsBounded) {
+  // A wedge 2000 wide whose top face rises 60 degrees along +z.
+  const double L = 1000, H = L * std::tan(60 * M_PI / 180), X = 1000;
+  BoxAt(2, -50, H / 2 + 300, 450, 100, 100, 100);   // the robot, above the slope
+  double start[3] = {rbpf[0][0], rbpf[0][1], rbpf[0][2]};
+  int32_t f = rbpfl;
+  PutFace(f++, 1, {{-X, 0, 0}, {X, 0, 0}, {X, 0, L}, {-X, 0, L}});
+  PutFace(f++, 1, {{-X, 0, 0}, {-X, H, L}, {X, H, L}, {X, 0, 0}});
+  PutFace(f++, 1, {{-X, 0, L}, {X, 0, L}, {X, H, L}, {-X, H, L}});
+  PutFace(f++, 1, {{-X, 0, 0}, {-X, 0, L}, {-X, H, L}});
+  PutFace(f++, 1, {{X, 0, 0}, {X, H, L}, {X, 0, L}});
+  rbblknum = 3;
+  rbGrpCnt = 10;
+  SetBlkFaceGroup(1, 1);
+  SetBlkFaceGroup(2, 2);
+  CopyRbgToRbgnc();
+  int32_t keep = rgh;
+  LayRoboAtPoi(2, 1, 0, -1, 0);
+  EXPECT_EQ(rgh, keep);
+  int slides = 0;
+  std::string shown;
+  for (const TextDraw& d : gTextLog) {
+    shown += d.bytes + "|";
+    if (d.bytes.find("LayRoboSlip") != std::string::npos) slides++;
+  }
+  ASSERT_GT(slides, 0) << shown;
+  double moved = std::hypot(rbpf[0][0] - start[0], rbpf[0][2] - start[2]);
+  EXPECT_LT(moved, 500.0 * slides + 300) << shown;
+}
+
 }  // namespace
