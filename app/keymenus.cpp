@@ -490,6 +490,10 @@ void PickMd4001() {
 
 void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
   if (id == 0) return;
+  if (id >= ItemUMenu && id != ItemEmpty) {
+    DoUMenuReph(id);
+    return;
+  }
   switch (id) {
     case 9:
     case 103:
@@ -513,6 +517,9 @@ void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
     case 401:
     case 402:
       KeyInABCMenu(id, id - 400, a2, a3, a4);
+      return;
+    case 403:
+      ShowParaD();
       return;
     case 440:
       OpenTWinDispS();

@@ -45,6 +45,97 @@ void SBComndName(int win, int board);
 // The number of the next automatic block name.
 extern int32_t iNextNewBlkNameNth;
 
+// ---------------------------------------------------------------------------
+// Named commands.
+//
+// A sentence runs a command by its c-name: the caller puts the type word, the
+// c-name and the argument words (unchanged word codes: a number is a number
+// variable, a register a word such as "$pa") into the call slots and calls
+// CFuncDispatch, which runs the body of the first c-name of its table equal
+// to CFuncName, once. Bodies read their arguments from the slots when they
+// start, because a TLan verb they run may run another named command.
+
+inline constexpr int NCFuncNames = 100;
+extern uint32_t CFuncType, CFuncName;
+extern uint32_t CFuncArgs[10];   // arguments 1 to 9 (entry 0 unused)
+
+// The body of the matching c-name: for the rows 2 to 87 its result truncated
+// toward zero, 1 for the others; 0 for a c-name no row holds, which runs
+// nothing and writes nothing.
+double CFuncDispatch();
+// The c-name of row n (1 to 100), nullptr outside.
+const char* CFuncNameOfRow(int n);
+
+// The register-word readers and what they leave. While ArgErrTraceSw is 1 a
+// word they do not know writes its error line to the trace.
+extern double ABCPoi[3], ABCVecEnd[3], ABCNum;
+extern int32_t ABCArgVal;
+extern int32_t ArgIntByCdn[10];
+extern double ArgNumByCdn[10];
+extern int ArgErrTraceSw;
+
+int GetABCPoiXYZ(uint32_t w);
+int GetABCVecXYZ(uint32_t w);
+uint32_t GetABCBlk(uint32_t w);
+int GetABCNum(uint32_t w);      // consumes a number variable
+int32_t GetABCFace(uint32_t w); // RegUnset (as an integer) when it fails
+int32_t ABCPoiToNode(uint32_t w);
+int32_t ABCVecToNode(uint32_t w);
+
+// Block names and numbers through the attribute "cBlkNum".
+int32_t BlkName2Num(uint32_t name);
+uint32_t BlkNameOrNum(uint32_t w);
+uint32_t ABCBlkNameOrWord(uint32_t w);
+// BlkNum2Name(object, attribute, n) is declared by the screen.
+
+int Set1ArgByiCdn(int n, int kind, uint32_t w);
+int SetArgsByiCdn(int k1, int k2, int k3, int k4, int k5, int k6, int k7, int k8, int k9);
+uint32_t GetArgByCode(uint32_t w);
+
+// A new number variable holding x; 0 (with a trace line) when the store is
+// full. The variable belongs to whoever receives it.
+uint32_t MkVarStrPutDNum(double x);
+uint32_t MkNumVar(double x);
+// A new empty list ring for the words of a verb call; 0 when the store is full.
+uint32_t NewArgRing();
+// Runs the TLan verb of that name with the given argument words (none for
+// DoVerbByName); a verb the working directory's sources do not define is
+// named once ("ErNoVerb.<name> ") and not run. The result code, 0 when not run.
+uint32_t DoVerbByName(const char* name);
+uint32_t RunVerbWithArgs(const char* name, const uint32_t* args, int n);
+// Forget which verbs were named as missing.
+void ForgetMissingVerbs();
+// Stores (name, "cBlkNum", a number variable holding n) and runs the verb
+// "lcRegNewBlkDirect" on the name.
+void RegBlkNameByVerb(uint32_t name, int32_t n);
+
+// The body of cRegTrpsByAnsAry with its two arguments put into the call
+// slots for the call (the slots' words are put back after): stores
+// (object, attribute, entry) for every answer entry; the count stored.
+double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute);
+
+// "BL" (kind 1) or "NM" and the five low decimal digits of n.
+uint32_t NumToBlkName(int kind, uint32_t n);
+
+// The block builders' settings: the far-face ratio of a table, the two base
+// vertices a wedge keeps, and the progress trace switch of the commands.
+extern double TableRatio;
+extern int32_t WedgeVtx1, WedgeVtx2;
+extern int CFuncTraceSw;
+// Sweeps the figure rbPoiWork along (x, y, z) into a new block: kind 1
+// column, 2 table, 3 cone, 4 wedge. The block number, 0 when the block or
+// face table is full (the counts are then as they were).
+int32_t iColumnize(int kind, double x, double y, double z);
+int IfValidBlkNum(int32_t n);
+
+// The display switches shown as text: ShowParaD fills the current message
+// window; window 0 below is the current message window.
+extern int Test09DEC16Sw;
+double ShowParaD();
+void DispParamItem(int wn, int item, int state, int colour, int kind);
+void AddColourName(int wn, int colour);
+void EmptyWinOp(int wn);
+
 
 // ---------------------------------------------------------------------------
 // Help.

@@ -17,22 +17,6 @@ namespace {
 
 constexpr int32_t CopyFaceLimit = 1180;
 
-// Services of the commands that the registration needs and that the commands
-// do not offer yet: the block name of a number ("BL" and five digits) and a
-// new number variable holding a value.
-UL BlkNameWaiting(long n) {
-  char name[16];
-  snprintf(name, sizeof name, "BL%05ld", ((n % 100000) + 100000) % 100000);
-  return WordCode(name);
-}
-UL NumVarWaiting(double x) {
-  UL v = NewEmptyRing();
-  if (v == 0) return 0;
-  DefVar(v);
-  PutVarNumber(v, x);
-  return v;
-}
-
 }  // namespace
 
 // Point n moved as a copy moves it: mode 0 shifted by the vector node v (or,
@@ -144,24 +128,11 @@ int jCopBlk2(int32_t a, int32_t b, int32_t v, int32_t p, int32_t q, double deg, 
 
 // Names block k "BL" and the next number of the new-block name counter,
 // stores (name, "cBlkNum", k) and lets the TLan verb "lcRegNewBlkDirect"
-// register the block.
+// register the block (a verb the sources lack is named once).
 int RegNewBlkDirect(int32_t k) {
   if (!BlkInRange(k, "RegNewBlkDirect")) return 0;
-  UL name = BlkNameWaiting(iNextNewBlkNameNth);
+  UL name = NumToBlkName(1, (uint32_t)iNextNewBlkNameNth);
   iNextNewBlkNameNth++;
-  UL num = NumVarWaiting(k);
-  if (name == 0 || num == 0) return 1;
-  to = name;
-  ta = WordCode("cBlkNum");
-  tv = num;
-  SetTrpLinkMode();
-  StoreTriple();
-  VLinkSw = ALinkSw = 1;
-  UL ring = NewListRing();
-  if (ring == 0) return 1;
-  AppendToRing(name, ring);
-  AppendToRing(WordCode("lcRegNewBlkDirect"), ring);
-  RunTLanVerb((unsigned)ring);
-  oValiDelRing(ring);
+  if (name != 0) RegBlkNameByVerb(name, k);
   return 1;
 }

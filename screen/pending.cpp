@@ -19,9 +19,3 @@ double CrsPoi[3];
 // No mesh, no crossing.
 int CrsMLinBlkPln(int, int) { return 0; }
 
-// Block names are given by the block commands of the TLan library.
-uint32_t BlkNum2Name(uint32_t, uint32_t, int32_t) { return 0; }
-
-// User-menu items are given by the user-menu commands, which are not built:
-// no menu line holds one yet.
-void WrtUMItem(int) {}

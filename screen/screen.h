@@ -238,6 +238,35 @@ const char* MenuItemName(int id, int language);
 void IniUserPart();
 void WrtUMItem(int id);
 
+// User menus: four boxes (menus 108, 116, 117, 118) whose lines live in the
+// template windows UMenuWin; line n of a box is template line n - 1. A line
+// holds ItemEmpty, a menu item id, or ItemUMenu + k for the user-menu item
+// k = (box - 1) x 14 + line - 1, a 0-ended list of word codes. UMPreId is
+// what was picked for the next line: a menu item id (1 to 1000) or a word.
+inline constexpr int NUMenuItems = 56, UMenuItemLen = 100, UMBoxLines = 14, NUMenuSaves = 10;
+extern int32_t UMPreId;
+extern int32_t UMenuItems[NUMenuItems][UMenuItemLen];
+extern int32_t UMenuItemWord[NUMenuItems];
+extern int32_t UMenuNextLine;      // the line of box 1 that the next pick goes to
+extern int32_t UMenuBox4Cleared;
+int GetUMid(int box, int line);
+int GetUMenuWin(int box);
+int IfUMenu4Id(int id);
+void GiveUsrMenuPrompt(int box, int line);
+// kind 0 a menu item id, 1 a word whose "cRefSeq" becomes an item, 2 the
+// sentence window's candidate, 3 and 4 the picked id into box 1; insert 0
+// moves the lines down first. 1 done, 0 refused (and the pick forgotten).
+int GivUMenu(int kind, int value, int insert, int box, int line);
+int RN2UStr(uint32_t word, int k);
+int ClearUMenu(int box);
+int ClearAllUMenu();
+int SaveUMenu(int slot);
+int SaveUMenuChk(int slot);
+int RestoreUMenu(int slot);
+int DelUMenu(int slot);
+void ClearUMenuSaves();
+int DoUMenuReph(int id);
+
 // ---------------------------------------------------------------------------
 // The upper bar and the interaction boxes.
 

@@ -192,9 +192,11 @@ static void AdvanceCascade() {
   }
 }
 
-// The lowest number of 1 to 28 not on the stack, 0 when there is none.
+// The lowest number of 1 to 25 not on the stack, 0 when there is none.
+// Windows 26 to 29 are the templates of the user-menu boxes: they hold the
+// boxes' lines and are never handed out.
 static int FreeWinNumber() {
-  for (int wn = 1; wn <= 28; wn++)
+  for (int wn = 1; wn <= 25; wn++)
     if (!IfInZStack(wn)) return wn;
   return 0;
 }

@@ -79,14 +79,13 @@ TEST_F(WinDC, NinthWindowWithAnIconIsSetUpButReturnsZero) {
   EXPECT_EQ(WinIconX[wn], 2 + 80 * 4);
 }
 
-TEST_F(WinDC, FullStackSetsUpAWindowOffTheStack) {
-  for (int i = 0; i < ZStackMax; i++) ASSERT_EQ(GenWin(4, 10, 10, 0, 0, 0), i + 1);
-  int wn = GenWin(3, 300, 0, 0, 5, 0);
-  EXPECT_EQ(wn, 27);
-  EXPECT_EQ(WinKind[27], WkMenu);
-  EXPECT_FALSE(IfInZStack(27));
-  EXPECT_EQ(HitWinInZStack(310, 20), 0);  // neither drawn nor hit
-  EXPECT_EQ(GenWin(8, 0, 0, 0, 0, 0), 27);  // the same number again
+// Windows 26 to 29 are the user-menu templates: with 1 to 25 taken no new
+// window is handed out.
+TEST_F(WinDC, NoWindowIsHandedOutOnceOneToTwentyFiveAreTaken) {
+  for (int i = 0; i < 25; i++) ASSERT_EQ(GenWin(4, 10, 10, 0, 0, 0), i + 1);
+  EXPECT_EQ(GenWin(3, 300, 0, 0, 5, 0), 0);
+  for (int wn = 26; wn <= 29; wn++) EXPECT_EQ(WinKind[wn], 0) << wn;
+  EXPECT_EQ(HitWinInZStack(310, 20), 0);
 }
 
 TEST_F(WinDC, ClosingKeepsTheFirstWindowsAndForgetsTheNamedOnes) {

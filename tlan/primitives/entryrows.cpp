@@ -167,6 +167,7 @@ double Pb615(const double* a) {
 }
 double Pb616(const double* a) { return D(AnsAryToFromVarDef(BI(a[0]))); }
 double Pb617(const double* a) { return D(AnsAryToFromBlkDef(BI(a[0]))); }
+double Pb618(const double* a) { return RegisterTrpByAnsAry(BU(a[0]), BU(a[1])); }
 double Pb619(const double* a) { return D(WrAdWTxtCd3(BI(a[0]), BU(a[1]))); }
 double Pb625(const double*) { return D(CurGWin); }
 double Pb626(const double*) { return D(iWn1stTx); }
@@ -194,12 +195,9 @@ double Pb632(const double*) {
   SetStdView6();
   return 1.0;
 }
-// "BL" (kind 1) or "NM" and the last five digits of n, with leading zeros.
-double Pb635(const double* a) {
-  char name[16];
-  snprintf(name, sizeof name, "%s%05lu", BI(a[0]) == 1 ? "BL" : "NM", (unsigned long)(BU(a[1]) % 100000u));
-  return (double)WordCode(name);
-}
+double Pb633(const double* a) { return (double)BlkNameOrNum(BU(a[0])); }
+double Pb634(const double* a) { return (double)GetABCBlk(BU(a[0])); }
+double Pb635(const double* a) { return (double)NumToBlkName(BI(a[0]), BU(a[1])); }
 double Pb636(const double* a) {
   int32_t f = BI(a[0]);
   if (Face(f, "CheckBlkFaceItems")) FaceAreaCen(f);

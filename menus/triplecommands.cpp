@@ -1,0 +1,422 @@
+// The triple and answer-array commands: store, test and delete a triple,
+// questions into the answer array, an object's attributes and a value's
+// users, numbers between the accumulator, the answer array and the
+// registers, and the marks of duplicate and numeric attributes.
+//
+// The triple commands resolve each argument first: a number register word,
+// "$a" or a number variable becomes a new number variable holding its number
+// (the variable given is consumed by the reader); the registration from the
+// answer array also turns a block register word into its block number. Every
+// command echoes what it did into the current message window.
+#include <cmath>
+#include <cstring>
+
+#include "menus/cfuncs.h"
+#include "menus/menus.h"
+#include "screen/screen.h"
+#include "store/store.h"
+
+namespace {
+
+UL Resolve2(UL w) {
+  if (GetABCNum(w)) return MkNumVar(ABCNum);
+  return w;
+}
+
+UL Resolve3(UL w) {
+  uint32_t b = GetABCBlk(w);
+  if (b != 0) return b;
+  return Resolve2(w);
+}
+
+void Operands(UL o, UL a, UL v) {
+  to = o;
+  ta = a;
+  tv = v;
+  SetTrpLinkMode();
+}
+
+void StoreTrp(UL o, UL a, UL v) {
+  Operands(o, a, v);
+  StoreTriple();
+  VLinkSw = ALinkSw = 1;
+}
+
+void DeleteTrp(UL o, UL a, UL v) {
+  Operands(o, a, v);
+  tkw0();
+  VLinkSw = ALinkSw = 1;
+}
+
+void EchoTrp(const char* head, UL o, UL a, UL v) {
+  ClrWnTxt(0);
+  AddWnTxt(0, head);
+  WrAdWTxtCd3(0, o);
+  AddWnTxt(0, " ");
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " ");
+  WrAdWTxtCd3(0, v);
+  ShwT(0);
+}
+
+// A number from a number variable, the variable kept; the trace line when
+// the code is none.
+int VarStrCode2FNum(UL w) {
+  ABCPoi[0] = 0.0;
+  double x;
+  if (!ArgNum(w, &x)) {
+    PrnLabelNum("ErVarStrCode2FNum", 0);
+    return 0;
+  }
+  ABCPoi[0] = x;
+  return 1;
+}
+
+// The answers of the last query as echo, a "|" after every fourth.
+void EchoAnswers(UL count) {
+  for (UL i = 0; i < count && i < 100 && QueryAnsAry[i] != 0; i++) {
+    WrAdWTxtCd3(0, QueryAnsAry[i]);
+    AddWnTxt(0, " ");
+    if ((i + 1) % 4 == 0) AddWnTxt(0, "|");
+  }
+}
+
+double AnsAryCopy(int (*copy)(int), const char* refusal, const char* to0, const char* from1) {
+  if (!VarStrCode2FNum(CFuncArgs[1])) {
+    AddWnTxt(0, " NoOperation ");
+    ShwT(0);
+    return 0.0;
+  }
+  double t = std::trunc(ABCPoi[0]);
+  int sw = std::isfinite(t) && std::fabs(t) < 1e9 ? (int)t : 3;
+  ClrWnTxt(0);
+  double r = 0.0;
+  if (sw >= 3 || sw < 0) {
+    AddWnTxt(0, refusal);
+    AddWnTxt(0, " NoOperation ");
+  } else {
+    copy(sw);
+    r = 1.0;
+    if (sw == 0) AddWnTxt(0, to0);
+    else if (sw == 1) AddWnTxt(0, from1);
+  }
+  ShwT(0);
+  return r;
+}
+
+// The codes of a ring into the query answer array and the echo; at most 98.
+double RingToAnswers(UL ring) {
+  UL n = 0, walked = 0;
+  for (UL c = tp[ring]; c != ring && LinkOk(c); c = tp[c]) {
+    if (n >= 98 || ++walked > 2000) {
+      PrnLabelNum("EriGetAtrsOvr=%ld", n);
+      QueryAnsAry[n < NAnsAry ? n : NAnsAry - 1] = 0;
+      oValiDelRing(ring);
+      return (double)n;
+    }
+    QueryAnsAry[n] = tc[c];
+    QueryAnsAry[n + 1] = 0;
+    WrAdWTxtCd3(0, tc[c]);
+    AddWnTxt(0, " ");
+    n++;
+  }
+  QueryAnsAry[n] = 0;
+  QueryToAnsAry();
+  oValiDelRing(ring);
+  ShwT(0);
+  return (double)n;
+}
+
+}  // namespace
+
+double cifExistTrp() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
+  UL n = Otq3ToiAnsAry(o, a);
+  VLinkSw = ALinkSw = 1;
+  bool found = false;
+  for (UL i = 0; i < n && i < 100; i++)
+    if (QueryAnsAry[i] == v) found = true;
+  ClrWnTxt(0);
+  AddWnTxt(0, found ? "Yes " : "No ");
+  ShwT(0);
+  return found ? 1.0 : 0.0;
+}
+
+double cRegTrp() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
+  StoreTrp(o, a, v);
+  EchoTrp("RegisteredTrp:", o, a, v);
+  return 1.0;
+}
+
+double cDelTrp() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
+  DeleteTrp(o, a, v);
+  EchoTrp("DeletedTrp:", o, a, v);
+  return 1.0;
+}
+
+double cDelTrpOA() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+  ClrWnTxt(0);
+  AddWnTxt(0, "DeletedTrpByObjAtr:");
+  WrAdWTxtCd3(0, o);
+  AddWnTxt(0, " ");
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " ");
+  if (IsNumericAttr(a)) {
+    to = o;
+    ta = a;
+    DelObjAtr();
+  } else {
+    UL n = Otq3ToiAnsAry(o, a);
+    VLinkSw = ALinkSw = 1;
+    UL vals[NAnsAry];
+    memcpy(vals, QueryAnsAry, sizeof vals);
+    for (UL i = 0; i < n && i < 100 && vals[i] != 0; i++) {
+      WrAdWTxtCd3(0, vals[i]);
+      AddWnTxt(0, " ");
+      DeleteTrp(o, a, vals[i]);
+    }
+  }
+  ShwT(0);
+  return 1.0;
+}
+
+double ctq1ToiAnsAry() {
+  UL a = Resolve2(CFuncArgs[1]), v = Resolve2(CFuncArgs[2]);
+  UL n = Otq1ToiAnsAry(a, v);
+  VLinkSw = ALinkSw = 1;
+  QueryToAnsAry();
+  ClrWnTxt(0);
+  AddWnTxt(0, "TrpAtrVal:");
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " ");
+  WrAdWTxtCd3(0, v);
+  AddWnTxt(0, " Ans:");
+  AddWnInt(0, n);
+  AddWnTxt(0, ":");
+  EchoAnswers(n);
+  ShwT(0);
+  return (double)n;
+}
+
+double ctq3ToiAnsAry() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+  UL n = Otq3ToiAnsAry(o, a);
+  VLinkSw = ALinkSw = 1;
+  QueryToAnsAry();
+  ClrWnTxt(0);
+  AddWnTxt(0, "TrpObjAtr:");
+  WrAdWTxtCd3(0, o);
+  AddWnTxt(0, " ");
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " Ans:");
+  AddWnInt(0, n);
+  AddWnTxt(0, ":");
+  if (IsNumericAttr(a)) {
+    // the values are number variables: their numbers are shown
+    for (UL i = 0; i < n && i < 100 && QueryAnsAry[i] != 0; i++) {
+      if (i % 4 == 3) AddWnTxt(0, "|");
+      double x;
+      if (ArgNum(QueryAnsAry[i], &x)) AddWnFloat(0, x);
+      else WrAdWTxtCd3(0, QueryAnsAry[i]);
+      AddWnTxt(0, " ");
+    }
+  } else {
+    EchoAnswers(n);
+  }
+  ShwT(0);
+  return (double)n;
+}
+
+double cValiDelNdOneWithErMsg() {
+  UL w = CFuncArgs[1];
+  ClrWnTxt(0);
+  WrAdWTxtCd3(0, w);
+  AddWnTxt(0, " ");
+  if (w != 0 && w < DDTC) oValiDelRing(w);
+  AddWnTxt(0, "ValidateIfAloneNdAndDelete Nd:");
+  AddWnInt(0, w);
+  AddWnTxt(0, " ");
+  ShwT(0);
+  return 1.0;
+}
+
+double cIfiAnsAryVacant() {
+  ClrWnTxt(0);
+  bool vacant = AnsArray[1] == 0;
+  AddWnTxt(0, vacant ? "AnsArrayIsVacant. " : "AnsArrayIsNotVacant. ");
+  ShwT(0);
+  return vacant ? 1.0 : 0.0;
+}
+
+double cLengthOfiAnsAry() {
+  uint32_t n = 0;
+  while (n < NAnsAry && AnsArray[n + 1] != 0) n++;
+  ClrWnTxt(0);
+  AddWnTxt(0, "LengthOfAnsArray:");
+  AddWnInt(0, n);
+  ShwT(0);
+  return (double)n;
+}
+
+double cPutNumToAccumlater() {
+  double x;
+  bool ok = ArgNum(CFuncArgs[1], &x) == 1;
+  if (ok) FloatNumAccumlater = x;
+  if (CmdEchoSw == 1) {
+    ClrWnTxt(0);
+    if (ok) {
+      AddWnTxt(0, "Accumlater:");
+      AddWnFloat(0, FloatNumAccumlater);
+      double t = std::trunc(FloatNumAccumlater);
+      WrAdWTxtCd3(0, std::isfinite(t) && t >= 0 && t < 4294967296.0 ? (uint32_t)t : 0);
+    } else {
+      AddWnTxt(0, "NotNum ");
+    }
+    ShwT(0);
+  }
+  return ok ? 1.0 : 0.0;
+}
+
+double cAccumlaterToFromAnsAryNth() {
+  if (!VarStrCode2FNum(CFuncArgs[1])) return 0.0;
+  const double sw = ABCPoi[0];
+  if (!VarStrCode2FNum(CFuncArgs[2])) return 0.0;
+  const double nd = std::trunc(ABCPoi[0]);
+  int r = 0;
+  if (FloatNumAccumlater < 0) {
+    PrnLabelNum("ErCFAcmToFromAnsAry.Negative.iAcmFnum=", FloatNumAccumlater);
+  } else if (std::isfinite(nd) && nd >= 0 && nd < 1e9 && std::isfinite(sw) && std::fabs(sw) < 1e9) {
+    r = AcmToFromAnsAry((int)std::trunc(sw), (uint32_t)nd);
+  }
+  if (CmdEchoSw == 1) {
+    ClrWnTxt(0);
+    if (r == 1 && sw == 0) {
+      AddWnTxt(0, "ToAnsAry:");
+      AddWnFloat(0, AnsArray[(uint32_t)nd]);
+      WrAdWTxtCd3(0, AnsArray[(uint32_t)nd]);
+    } else if (r == 1 && sw == 1) {
+      AddWnTxt(0, "FromAnsAry:");
+      AddWnFloat(0, FloatNumAccumlater);
+      WrAdWTxtCd3(0, (uint32_t)std::trunc(FloatNumAccumlater));
+    } else if (r == 0) {
+      AddWnTxt(0, "TooBigNthNumberOrNegativeNumOrBadInput ");
+    }
+    ShwT(0);
+  }
+  return r;
+}
+
+double cAnsAryToFromItsSave() {
+  return AnsAryCopy(AnsAryToFromSave, "Sw must be 0(ToSave) or 1(FromSave).", "TransferedToAnsArySave",
+                    "TransferedToAnsAryFromSave");
+}
+double cAnsAryToFromVarDefABC() {
+  return AnsAryCopy(AnsAryToFromVarDef, "Sw must be 0(ToVarDef) or 1(FromVarDef).", "TransferedToVarDef",
+                    "TransferedToAnsAryFromVarDef");
+}
+double cAnsAryToFromBlkDefABC() {
+  return AnsAryCopy(AnsAryToFromBlkDef, "Sw must be 0(ToBlkDef) or 1(FromBlkDef).", "TransferedToBlkDef",
+                    "TransferedToAnsAryFromBlkDef");
+}
+
+// Stores (object, attribute, entry) for every answer entry; gives the
+// number of triples stored.
+double cRegTrpsByAnsAry() {
+  UL o = Resolve3(CFuncArgs[1]), a = Resolve3(CFuncArgs[2]);
+  if (CmdEchoSw == 1) {
+    ClrWnTxt(0);
+    AddWnTxt(0, "RegisterTrpByAnsAry:");
+    WrAdWTxtCd3(0, o);
+    AddWnTxt(0, " ");
+    WrAdWTxtCd3(0, a);
+    AddWnTxt(0, " ");
+  }
+  uint32_t n = 0;
+  for (uint32_t i = 1; i <= NAnsAry && AnsArray[i] != 0; i++, n++) {
+    StoreTrp(o, a, AnsArray[i]);
+    if (CmdEchoSw == 1) {
+      WrAdWTxtCd3(0, AnsArray[i]);
+      AddWnTxt(0, " ");
+    }
+  }
+  if (CmdEchoSw == 1) ShwT(0);
+  return (double)n;
+}
+
+double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute) {
+  const uint32_t keep1 = CFuncArgs[1], keep2 = CFuncArgs[2];
+  CFuncArgs[1] = object;
+  CFuncArgs[2] = attribute;
+  double r = cRegTrpsByAnsAry();
+  CFuncArgs[1] = keep1;
+  CFuncArgs[2] = keep2;
+  return r;
+}
+
+double cIfExistAtr() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+  bool has = false;
+  if (o != 0 && o < DDTC && a != 0) {
+    UL walked = 0;
+    for (UL c = tp[o]; c != o && LinkOk(c) && walked < 1000000; c = tp[c], walked++)
+      if (te[c] == TeAtr && tc[c] == a) {
+        has = true;
+        break;
+      }
+  }
+  ClrWnTxt(0);
+  AddWnTxt(0, has ? "AtrExists. " : "AtrDoesNtExist. ");
+  ShwT(0);
+  return has ? 1.0 : 0.0;
+}
+
+double cGetAtrs() {
+  UL o = Resolve2(CFuncArgs[1]);
+  UL ring = NewArgRing();
+  if (ring == 0) return 0.0;
+  ClrWnTxt(0);
+  if (o != 0 && o < DDTC) AtrsToAry(o, ring);
+  return RingToAnswers(ring);
+}
+
+double cValToObjs() {
+  UL v = CFuncArgs[1];
+  UL ring = NewArgRing();
+  if (ring == 0) return 0.0;
+  ClrWnTxt(0);
+  if (v != 0 && v < DDTC) ValOfToAry(v, ring);
+  return RingToAnswers(ring);
+}
+
+double cMakeNumAtr() {
+  UL a = CFuncArgs[1];
+  if (a != 0 && a < DDTC && !IsNumericAttr(a)) AppendToRing(a, RingNumAtrs);
+  ClrWnTxt(0);
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " became NumAtr&DuplAtr.");
+  ShwT(0);
+  return 1.0;
+}
+
+double cMakeDuplAtr() {
+  UL a = CFuncArgs[1];
+  StoreTrp(a, WordCode("seqatr"), WordCode("cDummy"));
+  ClrWnTxt(0);
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " became DuplAtr.  TestIsPending10MAY31");
+  ShwT(0);
+  return 1.0;
+}
+
+double cMakeNonDuplAtr() {
+  UL a = CFuncArgs[1];
+  DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
+  ClrWnTxt(0);
+  WrAdWTxtCd3(0, a);
+  AddWnTxt(0, " became NonDuplAtr.  TestIsPending10MAY31");
+  ShwT(0);
+  return 1.0;
+}

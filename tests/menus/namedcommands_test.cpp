@@ -1,0 +1,502 @@
+// The named commands: the dispatcher over its hundred c-names, the register
+// words, block names, the block builders registering through a TLan verb of a
+// fixture source that records its calls, the point commands and the display
+// text.
+#include <cmath>
+#include <set>
+#include <cstring>
+#include <string>
+
+#include "geometry/geo_fixture.h"
+#include "menus/cfuncs.h"
+#include "menus/menus.h"
+#include "robot/robot.h"
+#include "tlan/tlan_fixture.h"
+
+extern int32_t TrMsgLevel;
+
+namespace {
+
+const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
+                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
+                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+
+// The fixture source: the registration verb prints 5555 on every call.
+const char* const kVerbs =
+    "_LVERBP add 1;\r\n_LVERBP setq 2;\r\n_TVERBP ret 21;\r\n_TVERBP prnum 3;\r\n"
+    "_LVERBD lcRegNewBlkDirect;\r\n"
+    "_REG lcRegNewBlkDirect seq ( d varin ) ( 5555 prnum ) ( 1 ret );\r\n";
+
+struct Named : TLanTest {
+  void SetUp() override {
+    TLanTest::SetUp();
+    ClearScene();
+    ResetGeoState();
+    TrMsgLevel = 0;
+    ErrPrintLevel = 0;
+    for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "//^^");
+    WriteFileBytes("tlaninA.txt", sources);
+    StartTLanSystem();
+    ForgetMissingVerbs();
+    gTextLog.clear();
+    TraceOpen();
+    TraceSw = 1;
+    RegUnset = 1000000.0;
+    memset(PoiDef, 0, sizeof PoiDef);
+    memset(BlkDef, 0, sizeof BlkDef);
+    memset(VarDef, 0, sizeof VarDef);
+    memset(VecDef, 0, sizeof VecDef);
+    for (auto& f : FaceDef) f = (int32_t)RegUnset;
+    memset(AnsArray, 0, sizeof AnsArray);
+    memset(CFuncArgs, 0, sizeof CFuncArgs);
+    FloatNumAccumlater = 0;
+    ArgErrTraceSw = 1;
+    iNextNewBlkNameNth = 1;
+    iWn1stTx = 2;   // the current message window
+  }
+  void TearDown() override {
+    TraceSw = 0;
+    TLanTest::TearDown();
+  }
+  const char* sources = kVerbs;
+
+  static UL Num(double x) { return MkNumVar(x); }
+  // Runs a c-name with up to seven argument words.
+  static double Cmd(const char* name, std::initializer_list<UL> args = {}) {
+    memset(CFuncArgs, 0, sizeof CFuncArgs);
+    int i = 1;
+    for (UL a : args) CFuncArgs[i++] = a;
+    CFuncType = W("cFType1");
+    CFuncName = W(name);
+    return CFuncDispatch();
+  }
+  static int Count(const std::string& s, const std::string& what) {
+    int n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) n++;
+    return n;
+  }
+  static int RegCalls() { return Count(Screen(), "5555"); }
+  // A named block of the scene: (name, "cBlkNum", n) and ("cBlk", "cNames", name).
+  static UL NameBlk(const char* name, double n) {
+    UL w = W(name);
+    to = w, ta = W("cBlkNum"), tv = Num(n);
+    SetTrpLinkMode();
+    StoreTriple();
+    to = W("cBlk"), ta = W("cNames"), tv = w;
+    SetTrpLinkMode();
+    StoreTriple();
+    VLinkSw = ALinkSw = 1;
+    return w;
+  }
+  // A 10 x 10 square figure at z = 0.
+  static void SquareFigure() {
+    const double sq[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    memcpy(rbPoiWork, sq, sizeof sq);
+    rbPoiWork[4][0] = PolyEnd;
+  }
+  static int FacesOf(int32_t b) {
+    int n = 0;
+    for (int32_t f = 0; f < rbpfl; f++)
+      if (rblay[f] == b && rbft[f] == 0) n++;
+    return n;
+  }
+};
+
+TEST_F(Named, EveryCNameDispatchesToItsOwnRowAndAnUnknownOneGivesZero) {
+  std::set<std::string> names;
+  for (int n = 1; n <= NCFuncNames; n++) {
+    const char* name = CFuncNameOfRow(n);
+    ASSERT_NE(name, nullptr) << n;
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  EXPECT_EQ(names.size(), 100u);
+  EXPECT_EQ(CFuncNameOfRow(0), nullptr);
+  EXPECT_EQ(CFuncNameOfRow(101), nullptr);
+  EXPECT_STREQ(CFuncNameOfRow(1), "cColumnnizeBlk");
+  EXPECT_STREQ(CFuncNameOfRow(100), "cTestRotBlk");
+
+  // Every row runs with no arguments and gives its row's kind of result:
+  // rows 88 to 100 always 1, the others their body's truncated result.
+  for (int n = 1; n <= NCFuncNames; n++) {
+    double r = Cmd(CFuncNameOfRow(n));
+    EXPECT_TRUE(std::isfinite(r)) << CFuncNameOfRow(n);
+    if (n == 1 || n >= 88) EXPECT_EQ(r, 1.0) << CFuncNameOfRow(n);
+    else EXPECT_EQ(r, std::trunc(r)) << CFuncNameOfRow(n);
+  }
+  // One body, once: the trace label of the face display appears one time more.
+  int before = Count(Trace(), "CFuncDispFaceAbc");
+  EXPECT_EQ(Cmd("cDispFaceAbc"), 0.0);
+  EXPECT_EQ(Count(Trace(), "CFuncDispFaceAbc"), before + 1);
+  // A row's result: the counter set by its command.
+  EXPECT_EQ(Cmd("ciNextNewBlkNameNth", {Num(7.6)}), 1.0);
+  EXPECT_EQ(iNextNewBlkNameNth, 8);
+  CFuncArgs[1] = Num(3.2);
+  EXPECT_EQ(ciNextNewBlkNameNth(), 3.0);
+  CFuncArgs[1] = W("BL00001");
+  EXPECT_EQ(ciNextNewBlkNameNth(), 0.0);
+  EXPECT_EQ(iNextNewBlkNameNth, 3);
+  memset(AnsArray, 0, sizeof AnsArray);
+  EXPECT_EQ(Cmd("cLengthOfiAnsAry"), 0.0);
+  AnsArray[1] = 5, AnsArray[2] = 6;
+  EXPECT_EQ(Cmd("cLengthOfiAnsAry"), 2.0);
+
+  gTextLog.clear();
+  std::string trace = Trace();
+  EXPECT_EQ(Cmd("cNoSuchCommand"), 0.0);
+  CFuncName = 0;
+  EXPECT_EQ(CFuncDispatch(), 0.0);
+  EXPECT_EQ(Trace(), trace);
+  EXPECT_TRUE(gTextLog.empty());
+}
+
+TEST_F(Named, RegisterWordsNameTheirRegisters) {
+  for (int e = 0; e < 9; e++) {
+    PoiDef[e][0] = 100 + e, PoiDef[e][1] = 200 + e, PoiDef[e][2] = 300 + e;
+    for (int i = 0; i < 6; i++) VecDef[e][i] = 10 * e + i;
+    BlkDef[e] = 40 + e;
+    FaceDef[e] = 60 + e;
+    VarDef[e] = 1.5 + e;
+  }
+  const char letters[] = "abcdefghi";
+  for (int e = 0; e < 9; e++) {
+    std::string l(1, letters[e]);
+    SCOPED_TRACE(l);
+    ASSERT_EQ(GetABCPoiXYZ(W(("$p" + l).c_str())), 1);
+    EXPECT_TRUE(Near3(ABCPoi, 100 + e, 200 + e, 300 + e));
+    ASSERT_EQ(GetABCVecXYZ(W(("$v" + l).c_str())), 1);
+    EXPECT_TRUE(Near3(ABCPoi, 10 * e, 10 * e + 1, 10 * e + 2));
+    EXPECT_TRUE(Near3(ABCVecEnd, 10 * e + 3, 10 * e + 4, 10 * e + 5));
+    EXPECT_EQ(GetABCBlk(W(("$b" + l).c_str())), 40u + e);
+    EXPECT_EQ(GetABCFace(W(("$f" + l).c_str())), 60 + e);
+    ASSERT_EQ(GetABCNum(W(("$n" + l).c_str())), 1);
+    EXPECT_EQ(ABCNum, 1.5 + e);
+  }
+  // The accumulators: a block rounds, a face truncates.
+  FloatNumAccumlater = 6.6;
+  EXPECT_EQ(GetABCBlk(W("$a")), 7u);
+  EXPECT_EQ(GetABCFace(W("$a")), 6);
+  ASSERT_EQ(GetABCNum(W("$a")), 1);
+  EXPECT_EQ(ABCNum, 6.6);
+  PointAccumlater[0] = 1, PointAccumlater[1] = 2, PointAccumlater[2] = 3;
+  ASSERT_EQ(GetABCPoiXYZ(W("$ap")), 1);
+  EXPECT_TRUE(Near3(ABCPoi, 1, 2, 3));
+
+  // Words a reader does not know, and the registers past I, fail; a register
+  // word of another kind too.
+  const char* const bad[] = {"$pj", "$p", "$ba", "BL00004", "$La", "$pab"};
+  for (const char* w : bad) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(GetABCPoiXYZ(W(w)), 0);
+  }
+  EXPECT_EQ(GetABCBlk(W("BL00004")), 0u);
+  EXPECT_TRUE(Traced("ErGetABCBlk.NoABC"));
+  EXPECT_TRUE(Traced("BL00004"));
+  FaceDef[1] = (int32_t)RegUnset;
+  EXPECT_EQ(GetABCFace(W("$fb")), (int32_t)RegUnset);
+  ArgErrTraceSw = 0;
+  TraceOpen();
+  EXPECT_EQ(GetABCBlk(W("BL00005")), 0u);
+  EXPECT_FALSE(Traced("ErGetABCBlk"));
+}
+
+TEST_F(Named, ANumberWordIsConsumedByTheNumberReader) {
+  UL v = Num(2.5);
+  ASSERT_TRUE(IfVar(v));
+  ASSERT_EQ(GetABCNum(v), 1);
+  EXPECT_EQ(ABCNum, 2.5);
+  EXPECT_EQ(ResultPoi2[1], 2.5);
+  EXPECT_FALSE(IfVar(v));
+  // The converter of the cFType2 form gives a fresh variable back.
+  UL w = GetArgByCode(Num(4.25));
+  ASSERT_TRUE(IfVar(w));
+  EXPECT_EQ(GVC(w), 4.25);
+}
+
+TEST_F(Named, BlockNamesAndNumbersGoBothWays) {
+  rbblknum = 10;
+  UL bl4 = NameBlk("BL00004", 4);
+  BlkDef[0] = 4;
+  EXPECT_EQ(BlkName2Num(bl4), 4);
+  EXPECT_EQ(BlkNameOrNum(W("$ba")), bl4);
+  EXPECT_EQ(BlkNameOrNum(bl4), bl4);
+  EXPECT_EQ(BlkNum2Name(W("cBlk"), W("cNames"), 4), bl4);
+  BlkDef[0] = 6;   // a number no name carries
+  EXPECT_EQ(BlkNameOrNum(W("$ba")), 0u);
+  BlkDef[0] = 12;  // past the block count
+  EXPECT_EQ(BlkNameOrNum(W("$ba")), 0u);
+  EXPECT_EQ(BlkNum2Name(W("cBlk"), W("cNames"), 0), 0u);
+  EXPECT_TRUE(Traced("WrBlkNum2Blk.BlkNum=0"));
+}
+
+TEST_F(Named, BlockNamesHaveFiveDigits) {
+  const struct {
+    int kind;
+    uint32_t n;
+    const char* name;
+  } kCases[] = {{1, 4, "BL00004"}, {0, 123, "NM00123"}, {2, 99999, "NM99999"}, {1, 100004, "BL00004"},
+                {1, 0, "BL00000"}};
+  for (const auto& c : kCases) EXPECT_EQ(NumToBlkName(c.kind, c.n), W(c.name)) << c.name;
+}
+
+TEST_F(Named, AColumnIsNamedNumberedAndRegisteredThroughTheVerb) {
+  rbblknum = 3;
+  SquareFigure();
+  PoiDef[5][0] = 20, PoiDef[5][1] = 0, PoiDef[5][2] = 10;
+  double keepPoi[40][3];
+  memcpy(keepPoi, PoiDef, sizeof keepPoi);
+  const int32_t nodes = rgh;
+  UL name = NumToBlkName(1, iNextNewBlkNameNth);
+  EXPECT_EQ(Cmd("cColumnnizeBlk", {name, W("$pf")}), 1.0);
+  EXPECT_EQ(rbblknum, 4);
+  EXPECT_EQ(FacesOf(3), 6);
+  EXPECT_EQ(BlkName2Num(W("BL00001")), 3);
+  EXPECT_EQ(RegCalls(), 1);
+  EXPECT_EQ(rgh, nodes);
+  EXPECT_EQ(memcmp(keepPoi, PoiDef, sizeof keepPoi), 0);
+
+  // The builders: a table, a cone and a wedge each make a new block.
+  const struct {
+    const char* cmd;
+    int faces;
+  } kBuilders[] = {{"cMakeTable", 6}, {"cMakeCone", 5}, {"cMakeWedge", 5}};
+  for (const auto& b : kBuilders) {
+    SCOPED_TRACE(b.cmd);
+    SquareFigure();
+    int32_t blk = rbblknum;
+    UL nm = NumToBlkName(1, 50 + blk);
+    double r = std::string(b.cmd) == "cMakeWedge" ? Cmd(b.cmd, {nm, W("$pf"), Num(0), Num(1)})
+                                                   : Cmd(b.cmd, {nm, W("$pf"), Num(0.5)});
+    EXPECT_EQ(r, 1.0);
+    EXPECT_EQ(rbblknum, blk + 1);
+    EXPECT_EQ(FacesOf(blk), b.faces);
+    EXPECT_EQ(BlkName2Num(nm), blk);
+  }
+  EXPECT_EQ(RegCalls(), 4);
+}
+
+TEST_F(Named, ARefusedColumnGivesBackWhatItCounted) {
+  SquareFigure();
+  rbblknum = 195;
+  const int32_t faces = rbpfl;
+  EXPECT_EQ(iColumnize(1, 0, 0, 10), 0);
+  EXPECT_TRUE(Drawn("EriColumnize.OvrBlkNum "));
+  EXPECT_EQ(rbblknum, 195);
+  EXPECT_EQ(rbpfl, faces);
+
+  // A figure too small to sweep: no block, and the counts as they were.
+  rbblknum = 3;
+  rbPoiWork[2][0] = PolyEnd;
+  EXPECT_EQ(iColumnize(1, 0, 0, 10), 0);
+  EXPECT_EQ(rbblknum, 3);
+  EXPECT_EQ(rbpfl, faces);
+
+  // The face table near its end.
+  SquareFigure();
+  rbpfl = 1197;
+  EXPECT_EQ(iColumnize(1, 0, 0, 10), 0);
+  EXPECT_TRUE(Drawn("EriColumnize.OvrFaceNum "));
+  EXPECT_EQ(rbblknum, 3);
+  EXPECT_EQ(rbpfl, 1197);
+}
+
+TEST_F(Named, AVerbTheSourcesLackIsNamedOnce) {
+  sources = "_LVERBP add 1;\r\n";
+  TearDown();
+  SetUp();
+  rbblknum = 3;
+  SquareFigure();
+  PoiDef[0][2] = 10;
+  EXPECT_EQ(Cmd("cColumnnizeBlk", {W("BL00009"), W("$pa")}), 1.0);
+  SquareFigure();
+  EXPECT_EQ(Cmd("cColumnnizeBlk", {W("BL00010"), W("$pa")}), 1.0);
+  EXPECT_EQ(Count(Screen(), "ErNoVerb.lcRegNewBlkDirect"), 1);
+  EXPECT_EQ(BlkName2Num(W("BL00010")), 4);
+}
+
+TEST_F(Named, ConnectingTakesOnlyTheFramesOfABlock) {
+  rbblknum = 5;
+  UL up = NameBlk("BL00001", 1), low = NameBlk("BL00002", 2);
+  const struct {
+    double axis;
+    double result;
+    int stored;
+  } kCases[] = {{5.4, 1.0, 5}, {1, 1.0, 1}, {17, 1.0, 17}, {3, 0.0, 0}, {21, 0.0, 0}, {-1, 0.0, 0}, {0, 0.0, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.axis);
+    rbLowerAxis[2] = 0;
+    rbLowerBlk[2] = 0;
+    EXPECT_EQ(Cmd("cConnect2Blks", {up, Num(c.axis), low}), c.result);
+    EXPECT_EQ(rbLowerAxis[2], c.stored);
+    EXPECT_EQ(rbLowerBlk[2], c.result == 1.0 ? 1 : 0);
+  }
+  EXPECT_EQ(Cmd("cConnect2Blks", {up, W("BL00002"), low}), 0.0);
+  EXPECT_TRUE(Traced("ErCFuncConnect2Blk2Arg2NotNum"));
+}
+
+TEST_F(Named, ATestTurnChecksItsArguments) {
+  rbblknum = 3;
+  UL b = NameBlk("BL00001", 1);
+  const struct {
+    UL name;
+    UL axis;
+    UL deg;
+    const char* tag;
+  } kCases[] = {{b, W("x"), Num(30), "Er.iCFTestRotBlk.Arg2NotNum"},
+                {b, Num(2), W("y"), "Er.iCFTestRotBlk.Arg3NotNum"},
+                {b, Num(4), Num(30), "Er.iCFTestRotBlk.Axis="},
+                {b, Num(0), Num(30), "Er.iCFTestRotBlk.Axis="},
+                {W("NoBlock"), Num(1), Num(30), "Er.iCFTestRotBlk.BlkName"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tag);
+    TraceOpen();
+    EXPECT_EQ(Cmd("cTestRotBlk", {c.name, c.axis, c.deg}), 1.0);   // row 100 always gives 1
+    EXPECT_TRUE(Traced(c.tag));
+    EXPECT_FALSE(Traced("iCFTestRotBlk.vBlk="));
+  }
+  TraceOpen();
+  Cmd("cTestRotBlk", {b, Num(2), Num(30)});
+  EXPECT_TRUE(Traced("iCFTestRotBlk.vBlk="));
+}
+
+TEST_F(Named, PointRegisterAOnTheLineOfBAndC) {
+  const struct {
+    const char* cmd;
+    double arg;
+    double B[3], C[3];
+    double result;
+    double A[3];
+  } kCases[] = {
+      {"cPoiAAtDistOnPoiBC", 10, {0, 0, 0}, {0, 0, 20}, 1.0, {0, 0, 10}},
+      {"cPoiAAtRatioOnPoiBC", 0.5, {0, 0, 0}, {0, 20, 0}, 1.0, {0, 10, 0}},
+      {"cPoiAAtRatioOnPoiBC", 0, {1, 2, 3}, {0, 20, 0}, 1.0, {1, 2, 3}},
+      // B on C: no direction, refused, A stays
+      {"cPoiAAtDistOnPoiBC", 10, {5, 5, 5}, {5, 5, 5}, 0.0, {-7, -7, -7}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cmd);
+    PoiDef[0][0] = PoiDef[0][1] = PoiDef[0][2] = -7;
+    memcpy(PoiDef[1], c.B, sizeof c.B);
+    memcpy(PoiDef[2], c.C, sizeof c.C);
+    // the command's own result: rows 92 to 100 give 1 to the dispatcher
+    CFuncArgs[1] = Num(c.arg);
+    EXPECT_EQ(std::string(c.cmd) == "cPoiAAtDistOnPoiBC" ? cPoiAAtDistOnPoiBC() : cPoiAAtRatioOnPoiBC(), c.result);
+    EXPECT_TRUE(Near3(PoiDef[0], c.A[0], c.A[1], c.A[2]));
+    EXPECT_TRUE(std::isfinite(PoiDef[0][0]));
+  }
+  EXPECT_TRUE(Traced("Er.CFuncPoiAAtDist.PoiBEqC"));
+}
+
+TEST_F(Named, AxisPointsAndRegisterCopies) {
+  rbblknum = 3;
+  UL b = NameBlk("BL00001", 1);
+  CFuncArgs[1] = b, CFuncArgs[3] = Num(1), CFuncArgs[4] = Num(2), CFuncArgs[5] = Num(3);
+  const struct {
+    double p;
+    double result;
+  } kAxis[] = {{20.4, 1.0}, {20.6, 0.0}, {-0.6, 0.0}, {0, 1.0}};
+  for (const auto& c : kAxis) {
+    CFuncArgs[2] = Num(c.p);
+    EXPECT_EQ(cSetAxisPoi(), c.result) << c.p;
+  }
+  EXPECT_TRUE(Near3(rbAxis[1][20], 1, 2, 3));
+  EXPECT_TRUE(Traced("ErCFSetAxP.Ovr.vp= 21.000"));
+
+  PoiDef[0][0] = 9;
+  EXPECT_EQ(Cmd("cMoveABC", {W("cPoi"), W("a"), W("c")}), 1.0);
+  EXPECT_EQ(PoiDef[2][0], 9);
+  EXPECT_EQ(Cmd("cMoveABC", {W("cPoi"), W("a"), W("z")}), 1.0);
+  EXPECT_EQ(PoiDef[18][0], 9);
+  BlkDef[1] = 1;
+  EXPECT_EQ(Cmd("cGiveBlkAByBlkName", {W("$bb")}), 1.0);
+  EXPECT_EQ(BlkDef[0], 1);
+}
+
+TEST_F(Named, TheDisplayParametersAsText) {
+  IniDispSws();
+  EXPECT_EQ(Cmd("cShowParametersOfDisplay"), 0.0);
+  const std::string want =
+      " BlkNum:DispAllBluChrOff BlkNum2:NotDispBluChrOff BlkAbc:DispAllGrnChrOn |"
+      " Face:DispAllGrnChrOn  Link:DispAllGrnChrOn  Poi:DispAllRedChrOn |"
+      " VecAbc:DispAllRedChrOn  AxisInBlk-a:NotDispRedChrOn  AxisInBlk-b:NotDisp" +
+      std::to_string(AxisBSize) + "Grn|"
+      " Baloon:NotDispGrnRDispOff Mass:NotDispBluMassDispOff Mesh:NotDispGrn|"
+      " PoiOnMesh:NotDispRed";
+  EXPECT_EQ(std::string(WinText[2]), want);
+
+  const struct {
+    int item, state, colour, kind;
+    const char* text;
+  } kItems[] = {{1, 17, 3, 0, " BlkNum:17BluChrOff"}, {10, 17, 2, 1, " Face:GrnChrOn "},
+                {5, 2, 1, 1, " AxisInBlk-a:DispAllRedChrOn "}, {5, 3, 1, 1, " AxisInBlk-a:3RedChrOn "},
+                {6, 0, 2, 2, " Baloon:NotDispGrnBlkName"}, {8, 1, 2, 2, " Mesh:DispGrn"},
+                {3, 1, 8, 0, " Poi:DispAllNilChrOff"}, {3, 1, -1, 0, " Poi:DispAllNilChrOff"}};
+  for (const auto& c : kItems) {
+    ClrWnTxt(0);
+    DispParamItem(0, c.item, c.state, c.colour, c.kind);
+    EXPECT_EQ(std::string(WinText[2]), c.text);
+  }
+}
+
+TEST_F(Named, TriplesAreStoredTestedAndListed) {
+  VarDef[0] = 3.5;
+  UL o = W("Obj1"), a = W("cColour");
+  EXPECT_EQ(Cmd("cRegTrp", {o, a, W("$na")}), 1.0);
+  to = o, ta = a;
+  ASSERT_NE(otq3FirstVal(), 0u);
+  EXPECT_EQ(FirstValIsVar, 1u);
+  EXPECT_EQ(FirstValNum, 3.5);
+  VLinkSw = ALinkSw = 1;
+
+  EXPECT_EQ(Cmd("cRegTrp", {o, a, W("Red")}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "RegisteredTrp:Obj1 cColour Red");
+  EXPECT_EQ(Cmd("cifExistTrp", {o, a, W("Red")}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "Yes ");
+  EXPECT_EQ(Cmd("cDelTrp", {o, a, W("Red")}), 1.0);
+  EXPECT_EQ(Cmd("cifExistTrp", {o, a, W("Red")}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "No ");
+
+  // Nine objects with one value: a "|" after the fourth and the eighth.
+  for (int i = 1; i <= 9; i++) {
+    to = W(("K" + std::to_string(i)).c_str()), ta = W("cKind"), tv = W("cBox");
+    SetTrpLinkMode();
+    StoreTriple();
+  }
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(Cmd("ctq1ToiAnsAry", {W("cKind"), W("cBox")}), 9.0);
+  std::string t = WinText[2];
+  EXPECT_EQ(t.find("TrpAtrVal:cKind cBox Ans:9:"), 0u) << t;
+  EXPECT_EQ(Count(t, "|"), 2) << t;
+  EXPECT_EQ(Cmd("cLengthOfiAnsAry"), 9.0);
+
+  // The answers registered as triples through row 618, the slots kept.
+  CFuncArgs[1] = 11, CFuncArgs[2] = 22;
+  EXPECT_EQ(RegisterTrpByAnsAry(W("Group1"), W("cMember")), 9.0);
+  EXPECT_EQ(CFuncArgs[1], 11u);
+  EXPECT_EQ(CFuncArgs[2], 22u);
+  EXPECT_EQ(Otq3ToiAnsAry(W("Group1"), W("cMember")), 9u);
+  VLinkSw = ALinkSw = 1;
+}
+
+TEST_F(Named, AnswerArrayCopiesTakeOnlyTheirSwitches) {
+  const struct {
+    double sw;
+    double result;
+    const char* text;
+  } kCases[] = {{0, 1.0, "TransferedToVarDef"}, {2, 1.0, ""}, {3, 0.0, "Sw must be 0(ToVarDef) or 1(FromVarDef). NoOperation "}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sw);
+    EXPECT_EQ(Cmd("cAnsAryToFromVarDefABC", {Num(c.sw)}), c.result);
+    EXPECT_EQ(std::string(WinText[2]), c.text);
+  }
+  strcpy(WinText[2], "Shown");
+  EXPECT_EQ(Cmd("cAnsAryToFromItsSave", {W("NotANumber")}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "Shown NoOperation ");
+  for (uint32_t i = 1; i <= NAnsAry; i++) AnsArray[i] = 1000 + i;
+  EXPECT_EQ(Cmd("cLengthOfiAnsAry"), 100.0);
+  CmdEchoSw = 1;
+  FloatNumAccumlater = 5;
+  EXPECT_EQ(Cmd("cAccumlaterToFromAnsAryNth", {Num(0), Num(98)}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "TooBigNthNumberOrNegativeNumOrBadInput ");
+}
+
+}  // namespace
