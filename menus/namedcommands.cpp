@@ -102,8 +102,6 @@ void ReaderError(const char* tag, UL w) {
   TraceWordByCode(w);
 }
 
-bool Unset(double v) { return std::fabs(v - RegUnset) < 0.5; }
-
 }  // namespace
 
 const char* CFuncNameOfRow(int n) { return n >= 1 && n <= NCFuncNames ? kNames[n - 1] : nullptr; }
