@@ -51,27 +51,10 @@ std::string Spelling(UL code) {
   return std::string((const char*)WordBuf, strnlen((const char*)WordBuf, sizeof WordBuf));
 }
 
-// The verbs already named as missing.
-std::set<std::string>& MissingSaid() {
-  static std::set<std::string> s;
-  return s;
-}
-
-// 1 when the sources define the verb; otherwise it is named once.
-bool VerbDefined(const char* name) {
-  if (KindOfWord(WordCode(name)) != 0) return true;
-  if (MissingSaid().insert(name).second) {
-    std::string m = std::string("ErNoVerbFAM2.") + name + " ";
-    PrnText(m.c_str());
-    TraceErrNl(m.c_str(), 0);
-  }
-  return false;
-}
-
 // Runs the sentence "( words numbers verb )" (a number as a new number
 // variable); the number variables and the ring go after.
 void RunSentence(const std::vector<UL>& words, const std::vector<double>& nums, const char* verb) {
-  if (!VerbDefined(verb)) return;
+  if (!VerbDefinedOrSay(verb, "ErNoVerbFAM2.")) return;
   UL ring = NewListRing();
   if (ring == 0) return;
   AppendToRing(CdOpen, ring);
@@ -116,7 +99,7 @@ const int kMenuTablesBound = SnapBind(SnapStrDef, StrDef, SnapU8, NStrDef * StrD
 
 int RegistersInSnapshot() { return kRegistersBound + kMenuTablesBound; }
 
-void ForgetMissingFAM2Verbs() { MissingSaid().clear(); }
+void ForgetMissingFAM2Verbs() { ForgetMissingVerbs(); }
 
 // ---------------------------------------------------------------------------
 // Recording.

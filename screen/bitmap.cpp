@@ -6,6 +6,7 @@
 // row; 0 is the background. Only bytes of a pixel inside the bitmap (column
 // below iVdmx, row below iVdmy) are ever written, so a line of the whole
 // bitmap never runs into the next row. A line writes at most 1,999 pixels.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -288,4 +289,88 @@ int AddSegToPoliXY(double x1, double y1, double x2, double y2) {
 void ClrPoliXY() {
   PoliXY[0][0] = PolyEnd;
   PoliXYCount = 0;
+}
+
+double iVdXMin, iVdYMin, iVdXMax, iVdYMax;
+int SmallPolySw = 1, PaintQuietSw = 1;
+
+// The outline of PoliXY edge by edge, the closing edge last; the fill box is
+// the box of the points. A polygon whose box lies outside the window, or one
+// of whose edges lies wholly beyond one side of it, writes nothing more.
+int PUT1POLL(int wn, unsigned char code) {
+  iVdXMin = iVdYMin = 1000000.0;
+  iVdXMax = iVdYMax = -1000000.0;
+  const bool tr = TraceWinSw == 1;
+  if (tr) PrnLabelNum("PUT1POLL.Top.wn=", wn);
+  for (int i = 0; i < 3; i++)
+    if (PoliXY[i][0] == PolyEnd) {
+      PrnLabelNum("ErPUT1POLL.NoLink", 0);
+      return 0;
+    }
+  if (!SetClipWin(wn)) return 0;
+  int n = 0;  // the points before the end mark, never past the buffer
+  while (n < PoliXYMax && PoliXY[n][0] != PolyEnd) {
+    iVdXMin = std::min(iVdXMin, PoliXY[n][0]);
+    iVdXMax = std::max(iVdXMax, PoliXY[n][0]);
+    iVdYMin = std::min(iVdYMin, PoliXY[n][1]);
+    iVdYMax = std::max(iVdYMax, PoliXY[n][1]);
+    n++;
+  }
+  if (tr) {
+    PrnLabelNum("PUT1POLL.iVdXMin=", iVdXMin);
+    TraceNumber(",iVdYMin=", iVdYMin);
+    TraceNumber(",iVdXMax=", iVdXMax);
+    TraceNumber(",iVdYMax=", iVdYMax);
+    PrnLabelNum("PUT1POLL.iVdWx0=", iVdWx0);
+    TraceNumber(",iVdWy0=", iVdWy0);
+    TraceNumber(",iVdWxMax=", iVdWx1);
+    TraceNumber(",iVdWyMax=", iVdWy1);
+  }
+  if (iVdWx0 >= iVdXMax || iVdWy0 >= iVdYMax || iVdWx1 <= iVdXMin || iVdWy1 <= iVdYMin) return 0;
+  // The window may change under the line writer (window 0 resets it); the
+  // side tests use the window of the polygon.
+  const int L = iVdWx0, T = iVdWy0, R = iVdWx1, B = iVdWy1;
+  auto beyondOneSide = [&](const double* p, const double* q) {
+    return (p[0] <= L && q[0] <= L) || (p[1] < T && q[1] < T) || (p[0] >= R && q[0] >= R) ||
+           (p[1] >= B && q[1] >= B);
+  };
+  for (int i = 1; i < n; i++) {
+    const double* p = PoliXY[i - 1];
+    const double* q = PoliXY[i];
+    if (beyondOneSide(p, q)) return 0;
+    if (tr) {
+      PrnLabelNum("PUT1POLL.BfrPLD.x1=", p[0]);
+      TraceNumber(",y1=", p[1]);
+      TraceNumber(",x2=", q[0]);
+      TraceNumber(",y2=", q[1]);
+      TraceNumber(".1.lp=", i);
+    }
+    if (!PUTLNKDMtb(wn, p[0], p[1], q[0], q[1], code)) {
+      PrnLabelNum("ErPUT1POLL.AftPutLinka", 0);
+      PrnTextXY(80, 180, "ErPUT1POLLa=");
+      return 0;
+    }
+  }
+  if (SmallPolySw == 1 && (iVdXMax - iVdXMin <= 3 || iVdYMax - iVdYMin <= 3)) {
+    if (PaintQuietSw != 1) {
+      PrnLabelNum("WrPUT1POLL.Small.dx=", iVdXMax - iVdXMin);
+      TraceNumber(",dy=", iVdYMax - iVdYMin);
+    }
+    ShowPoliXY(2);
+    return 0;
+  }
+  const double* last = PoliXY[n - 1];
+  if (tr) {
+    PrnLabelNum(".3.x2=", last[0]);
+    TraceNumber(",y2=", last[1]);
+    TraceNumber(",(x1)=", PoliXY[0][0]);
+    TraceNumber(",(y1)=", PoliXY[0][1]);
+  }
+  if (!PUTLNKDMtb(wn, last[0], last[1], PoliXY[0][0], PoliXY[0][1], code)) {
+    PrnLabelNum("ErPUT1POLL.AftPutLinkb", 0);
+    PrnTextXY(80, 180, "ErPUT1POLLb=");
+    return 0;
+  }
+  if (tr) PrnLabelNum("... ", 0);
+  return 1;
 }

@@ -386,6 +386,8 @@ extern double ProjPoiX, ProjPoiY;    // ProjPoiOnWin
 extern int ProjPoiIn;                // 1: a label of four characters fits there
 
 void IniWinAxis(int wn);
+// The window centre, in doubles and unrounded.
+void WinCentre(int wn, double* cx, double* cy);
 int ViewObjectPoint(int wn, int32_t eye, int32_t target);
 void SetAxisWWin(int wn);
 void SetAxisWWinPoi(int wn, int i, double x, double y, double z);
@@ -521,13 +523,128 @@ int AddSegToPoliXY(double x1, double y1, double x2, double y2);
 void ClrPoliXY();
 
 // ---------------------------------------------------------------------------
-// Parts of the drawing not built yet: the painted faces and their scan lines,
-// the drawing mesh and its ray picking, and the block names of the commands.
-// With no mesh and no names they have nothing to draw.
+// The outline of the polygon buffer in one colour code, clipped to window wn,
+// and its fill box. SmallPolySw 1 refuses a polygon 3 pixels or less wide or
+// high; PaintQuietSw 1 keeps the seed fill's traces quiet.
+extern double iVdXMin, iVdYMin, iVdXMax, iVdYMax;
+extern int SmallPolySw, PaintQuietSw;
+int PUT1POLL(int wn, unsigned char code);
 
-void ClrScanLines();
-void ClrPoiDefs();
+// ---------------------------------------------------------------------------
+// Painted drawing (drawing mode 2): the blocks of a graphic window as filled
+// faces with coloured frames, painted back to front. Faces turned away are
+// skipped; every face goes through the polygon buffer, a fan of triangles and
+// the scan-line tables, which are then drawn on the view and into the bitmap.
+
+// The scan-line tables: per row the fill spans (pairs of columns, each pair
+// with its colour code) and the frame pixels (columns with colour codes).
+// P3Erased in a column marks an erased span or pixel.
+inline constexpr int P3Rows = 800;
+inline constexpr int P3SpanValues = 480, P3SpanUse = 476;
+inline constexpr int P3FrameCols = 2000, P3FrameUse = 1996;
+inline constexpr uint32_t P3Erased = 10000;
+struct P3SpanRow {
+  uint32_t v[P3SpanValues];
+  unsigned char col[P3SpanValues];  // the colour of a span, at its first value
+  int n;                            // values in use (even)
+};
+struct P3FrameRow {
+  uint32_t x[P3FrameCols];
+  unsigned char col[P3FrameCols];
+  int n;
+};
+extern P3SpanRow iP3MA[P3Rows];
+extern P3FrameRow iP3MAF[P3Rows];
+extern double P3SpanBuf[P3Rows][2];       // left and right x of the triangle's rows
+extern double ixx1, iyy1, ixx2, iyy2, ixx3, iyy3;   // the triangle sorted by y
+extern double ixxMin, iyyMin, ixxMax, iyyMax;
+extern uint32_t iP3TMA[P3SpanValues];
+extern int P3ErrCount[4];   // reports of one painting: frame rows, full frame rows, span rows, full span rows
+extern int P3TraceSw;
+
+int P3ClYL(uint32_t y1, uint32_t y2);
+int AddP3MA(int y, uint32_t start, uint32_t end, unsigned char c);
+int P3MergeSpan(int y, uint32_t start, uint32_t end, int i, unsigned char c);
+int P3AL(int y, uint32_t start, uint32_t end, unsigned char c);
+int P3PLMF(int y, uint32_t x, unsigned char c);
+int P3PutSpan(int y, double xa, double xb, unsigned char c);
+int P3FillTri(double x1, double y1, double x2, double y2, double x3, double y3);
+void P3GetMM(double x1, double y1, double x2, double y2, double x3, double y3);
+void P3Reorder(double x1, double y1, double x2, double y2, double x3, double y3);
+void P3TriLower(double xA, double yA, double xC, double yC, double xB, double yB);
+void P3TriUpper(double xA, double yA, double xC, double yC, double xB, double yB);
+int P3PtLnkMAF(double x1, double y1, double x2, double y2, unsigned char c);
+int P3ClipRc(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2);
+void P3CutX(uint32_t x1, uint32_t ya, uint32_t x2, uint32_t yb);
+int P3CopyCut12(int y, uint32_t x1, uint32_t x2);
+void ShwP3MA(int y);
+void ShwP3TMA();
+
+// The painter. The order of the blocks comes from the TLan verb
+// "lcHiddenOrderProcAll3"; without it the blocks are painted farthest from
+// the eye first.
+extern unsigned char BlkFillColr, BlkFrameColr;
 void PaintWinByView(int wn);
+void PaintWindow(int wn, int32_t node);
+void P3PaintBlk(int wn, UL word, int32_t blk, int32_t node);
+void GetBlkColrs(UL word, int k);
+void P3Drw1FaceOnWin(int wn, int32_t f, double panX, double panY, unsigned char fill,
+                     unsigned char frame);
+int FaceToPoliXY(int wn, int32_t f, double panX, double panY);
+int P3OverPaint1Face(unsigned char fill, unsigned char frame);
+void P3Drw();
+void PenTest();
+// The palette pen and the RGB of a painting colour code; 0 and false for a
+// code that draws nothing.
+int PaintPen(unsigned char c);
+bool PaintRGB(unsigned char c, int* r, int* g, int* b);
+
+// The bitmap painter: a face filled in the bitmap by a scan-line seed fill,
+// with the record of the spans it filled (18 a row), and the bitmap's clip
+// tests and polygon helpers.
+extern int iSPTipCol;
+extern int iTest11SEP30blf;
+int PutVdm(int x, int y, unsigned char c);
+int GetVdm(int x, int y);
+int IfInClipWinD(double x, double y);
+int PoliXYCentre();
+void ShowPoliXY(int kind);
+int ifPoiInPolig(double x, double y, int back);
+void ivDrw1FaceOnWin(int wn, int32_t f, double panX, double panY, unsigned char frame,
+                     unsigned char face, unsigned char border, unsigned char fillWork,
+                     unsigned char edgeWork);
+int ClipPaint(int wn, double sx, double sy, int back, unsigned char edge, unsigned char fill);
+int PutColWin4T(int wn, unsigned char colour, int back);
+int ScanWinRLFri(int side, unsigned char colour, int back);
+void FillBorderRun(int x, int y1, int y2, int back);
+int Pai1P(int wn, double sx, double sy, unsigned char fill, unsigned char edge);
+int PaiYL(int wn, int xs, int y, unsigned char fill, unsigned char edge);
+void FillSpanBitMap(int x1, int x2, int y, unsigned char c);
+int WrtToBitMapL(int x1, int x2, int y, unsigned char c);
+void ClrScanLines();
+int DrwScanLines();
+int IfOnScanLine(int x, int y, unsigned char c);
+void ChangeColDvmemo(unsigned char from, unsigned char to);
+void ChangeColDvmemo2(unsigned char from, unsigned char to);
+void ShwVdmPixels();
+void ShwVdmCells(int x0, int y0, int x1, int y1, int c);
+void ShwVdmCellsAt(int x0, int y0, int x1, int y1, int c, int dx, int dy);
+// The drawing rows of TLan: a line, a cross, a face's polyline and a line to
+// a point register, each through two scratch nodes of the window's view.
+int DrwLineNodes(int wn, double x1, double y1, double z1, double x2, double y2, double z2, int pen);
+int DrwCrossNodes(int wn, double x, double y, double z, int pen, double s);
+int DrwLinkNodes(int wn, int32_t f, int pen);
+int DrwPoiDefLine(int wn, int k, int pen);
+// Screen notes: up to 98 texts at the places the menu boxes left.
+void AddScrNote(const char* text);
+void ShwScrNotes();
+
+// ---------------------------------------------------------------------------
+// Parts of the drawing not built yet: the drawing mesh and its ray picking,
+// and the block names of the commands. With no mesh and no names they have
+// nothing to draw.
+
+void ClrPoiDefs();
 void DispMeshGrid(int wn);
 void DispMeshMarks(int wn, int type);
 // The drawing mesh: origin, two directions and the pitch of its points.

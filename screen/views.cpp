@@ -30,6 +30,11 @@ double WinPixX, WinPixY;
 double ProjPoiX, ProjPoiY;
 int ProjPoiIn;
 
+void WinCentre(int wn, double* cx, double* cy) {
+  *cx = ((double)WinLeft[wn] + ((double)WinLeft[wn] + WinWidth[wn])) / 2;
+  *cy = (((double)WinTop[wn] + WinHeight[wn]) + WinTop[wn]) / 2;
+}
+
 namespace {
 
 // A window slot of the view table; others are reported and refused.
@@ -39,11 +44,6 @@ bool ViewWn(int wn, const char* where) {
   return false;
 }
 
-// The window centre, in doubles and unrounded.
-void WinCentre(int wn, double* cx, double* cy) {
-  *cx = ((double)WinLeft[wn] + ((double)WinLeft[wn] + WinWidth[wn])) / 2;
-  *cy = (((double)WinTop[wn] + WinHeight[wn]) + WinTop[wn]) / 2;
-}
 
 void SetP(int wn, int i, double x, double y, double z) {
   WinAxis[wn][i][0] = x;

@@ -179,13 +179,17 @@ static UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
   return code;
 }
 
+// While set, LookupWord only finds: a word not in the dictionary answers 0
+// and nothing is added.
+static bool FindOnly = false;
+
 UL LookupWord() {
   int b = BucketOfWordBuf();
   UL h = oHashAr[b];
   UL code = 0, prev = 0, last = 0;
   switch (WordIxFind(b, h, &code, &prev, &last)) {
     case kIxFound: return code;
-    case kIxNew: return AppendWord(b, h, prev, last, true);
+    case kIxNew: return FindOnly ? 0 : AppendWord(b, h, prev, last, true);
     case kIxWalk: break;
   }
   if (h != 0) {
@@ -216,7 +220,17 @@ UL LookupWord() {
       return 0;
     }
   }
-  return AppendWord(b, h, prev, 0, false);
+  return FindOnly ? 0 : AppendWord(b, h, prev, 0, false);
+}
+
+UL FindWordCode(const char* name) {
+  if (!name || strnlen(name, sizeof WordBuf) >= sizeof WordBuf) return 0;
+  ClearWordBuf();
+  memcpy(WordBuf, name, strnlen(name, sizeof WordBuf));
+  FindOnly = true;
+  UL code = LookupWord();
+  FindOnly = false;
+  return code;
 }
 
 UL WordCode(const char* name) {

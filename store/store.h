@@ -297,6 +297,8 @@ extern UL oHashAr[HASHN];            // bucket ring heads, 0 for an empty bucket
 
 int HashCharClass(unsigned char c);
 UL WordCode(const char* name);
+// The code of a word already in the dictionary; 0, and nothing added, for any other.
+UL FindWordCode(const char* name);
 UL LookupWord();
 UL HashBucket();
 UL StoreWordChars(UL cell);

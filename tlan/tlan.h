@@ -407,6 +407,11 @@ void SPFuncPre(UL n);
 // Runs the sentence held in a list ring (its argument words first, the verb
 // last) through the interpreter; the result code when the verb has finished.
 double RunTLanVerb(unsigned ring);
+// 1 when the working directory's sources define the verb. Otherwise 0, and
+// the verb is named after the label (on the screen and in the trace) the
+// first time it is asked for; ForgetMissingVerbs lets it be named again.
+bool VerbDefinedOrSay(const char* verb, const char* label);
+void ForgetMissingVerbs();
 // The parts of that run: the temporary verb, its program "(" sentence ")"
 // ";" (stored without back-links; a sentence cut short is never run), the
 // nested run that deletes the verb after, and the number of a result code.

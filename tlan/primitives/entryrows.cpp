@@ -366,6 +366,12 @@ double Pb699(const double*) {
   RestoreGeomSlot3();
   return 1.0;
 }
+double Pb700(const double*) { return D(DrawMode); }
+double Pb701(const double* a) {
+  const double m = a[0];
+  DrawMode = m > -1e9 && m < 1e9 ? (int)m : 0;
+  return m;
+}
 double Pb702(const double*) { return D(RunMode); }
 double Pb703(const double*) {
   ClrPoiDefs2();
@@ -383,6 +389,12 @@ double Pb706(const double*) {
   ClrVarDefs();
   return 1.0;
 }
+double Pb707(const double* a) {
+  return D(DrwLineNodes(BI(a[0]), a[1], a[2], a[3], a[4], a[5], a[6], BI(a[7])));
+}
+double Pb708(const double* a) { return D(DrwCrossNodes(BI(a[0]), a[1], a[2], a[3], BI(a[4]), a[5])); }
+double Pb709(const double* a) { return D(DrwLinkNodes(BI(a[0]), BI(a[1]), BI(a[2]))); }
+double Pb710(const double* a) { return D(DrwPoiDefLine(BI(a[0]), BI(a[1]), BI(a[2]))); }
 double Pb712(const double* a) {
   BlkDefSw = BI(a[0]);
   return a[0];
