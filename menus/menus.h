@@ -103,8 +103,6 @@ uint32_t NewArgRing();
 // named once ("ErNoVerb.<name> ") and not run. The result code, 0 when not run.
 uint32_t DoVerbByName(const char* name);
 uint32_t RunVerbWithArgs(const char* name, const uint32_t* args, int n);
-// Forget which verbs were named as missing.
-void ForgetMissingVerbs();
 // Stores (name, "cBlkNum", a number variable holding n) and runs the verb
 // "lcRegNewBlkDirect" on the name.
 void RegBlkNameByVerb(uint32_t name, int32_t n);

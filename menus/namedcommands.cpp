@@ -355,30 +355,8 @@ uint32_t MkNumVar(double x) { return MkVarStrPutDNum(x); }
 
 uint32_t NewArgRing() { return NewListRing(); }
 
-namespace {
-
-std::set<std::string>& MissingSaid() {
-  static std::set<std::string> s;
-  return s;
-}
-
-// True when the sources define the verb; a verb they lack is named once.
-bool VerbDefined(const char* name) {
-  if (KindOfWord(WordCode(name)) != 0) return true;
-  if (MissingSaid().insert(name).second) {
-    std::string m = std::string("ErNoVerb.") + name + " ";
-    PrnText(m.c_str());
-    PrnLabelNum(m.c_str(), 0);
-  }
-  return false;
-}
-
-}  // namespace
-
-void ForgetMissingVerbs() { MissingSaid().clear(); }
-
 uint32_t RunVerbWithArgs(const char* name, const uint32_t* args, int n) {
-  if (!VerbDefined(name)) return 0;
+  if (!VerbDefinedOrSay(name, "ErNoVerb.")) return 0;
   UL ring = NewArgRing();
   if (ring == 0) return 0;
   for (int i = 0; i < n; i++) AppendToRing(args[i], ring);
