@@ -13,8 +13,10 @@ class ArmApproach : public RecordSection {
   void SetUp() override {
     RecordSection::SetUp();
     Words({kStateAtr, kApproachAtr, kSamples, 108284, 108292, 108300, 108304, 108842, 108930, 100111, 108596,
-           336325, 332822, 336120, 97737, 108270, 108278, 108265, 335861, 334263});
-    for (UL a : {kStateAtr, kApproachAtr, 108284u, 108292u, 108300u, 108304u, 108842u, 108270u, 108265u,
+           336325, 332822, 336120, 97737, 108270, 108278, 108265, 335861, 334263, 108211, 108217, 108221,
+           108203});
+    for (UL a : {kStateAtr, kApproachAtr, 108284u, 108292u, 108300u, 108304u, 108842u, 108270u, 108265u, 108211u,
+                 108217u, 108221u, 108203u,
                  108278u})
       sfDeclNumAtr(a);
     // sf27991 stops at the first count literal that n equals: 0 appends
@@ -215,6 +217,62 @@ TEST_F(ArmApproach, CommandRunRestoresTheParameterEntry) {
   PlantRecord(bare, {{W("other"), 0}});
   EXPECT_EQ(Call(28060, {(double)bare, (double)kind, (double)req, 12.5}), 0.0);
   EXPECT_EQ(run.Calls(), 1u);
+}
+
+// One approach step: the three missing links answer at once, and a state
+// machine result at or below the tolerance ends the step before the joint is
+// touched.
+TEST_F(ArmApproach, ApproachStepEndsEarly) {
+  UL req = Obj(), app = Obj(), rec = Obj(), kind = Obj(), holder = Obj();
+  PlantZeros({332707, 333078, 330159});
+  PlantSentinels({335578, 330037, 336415, 330351, 330662});
+  StandIn cmd(28060, 0.0);
+  StandIn machine(27983, 0.001);
+  g90505 = 0.01;
+  EXPECT_EQ(Call(28127, {(double)app, (double)req}), Sentinel(1));
+  Put(req, 97737, rec);
+  EXPECT_EQ(Call(28127, {(double)app, (double)req}), Sentinel(2));
+  Put(rec, 108596, kind);
+  EXPECT_EQ(Call(28127, {(double)app, (double)req}), Sentinel(3));
+  Put(332822, 336120, holder);
+  EXPECT_EQ(Call(28127, {(double)app, (double)req}), Sentinel(4));
+  EXPECT_EQ(machine.Args(0), (std::vector<double>{(double)req, (double)app}));
+  EXPECT_EQ(cmd.Calls(), 0u);
+}
+
+// The zones of the hand's distance from the contact face, and the approach
+// list written for each.
+TEST_F(ArmApproach, DistanceZonesAndApproachList) {
+  UL app = Obj();
+  PutNum(336325, 108211, 5);    // d0
+  PutNum(336325, 108217, 2.5);  // vfar
+  PutNum(336325, 108221, 1.5);  // vnear
+  g90505 = 0.1;
+  SetLit(337566, 7), SetLit(337341, 6), SetLit(337462, 9.5);
+  SetLit(337349, 1.25), SetLit(337416, 2.25), SetLit(337343, 3.25), SetLit(337368, 4.25);
+  SetLit(337459, 5.25), SetLit(337342, 6.25);
+  PlantSentinels({337463, 337415});
+  StandIn probe(28090, 0.0);
+  double dist = 0;
+  StandIn measure(28082, [&](const std::vector<double>&) { return dist; });
+  struct Case {
+    double dist, result;
+    std::vector<double> list;
+  };
+  const Case cases[] = {
+      {6.5, Sentinel(1), {6.5, 2.5, 0.75, 1.25, 2.25, 9.5}},
+      {5, Sentinel(2), {5, 2.5, 0.75, 3.25, 4.25, 9.5}},  // at d0: slowing, at the far speed
+      {2.5, Sentinel(2), {2.5, 2.0, 0.75, 3.25, 4.25, 9.5}},
+      {0.05, 0.05, {0.05, 1.5, 0.75, 5.25, 6.25, 9.5}},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    dist = c.dist;
+    long kept = first ? kNumAtr + 6 * kNumVal : 0;
+    first = false;
+    EXPECT_EQ(Checked([&] { return sf28136(336325, 0, 0.75, app, 0); }, kept), c.result) << c.dist;
+    EXPECT_EQ(NumsOf(app, kApproachAtr), c.list) << c.dist;
+  }
 }
 
 // The sweep loops end whatever their steps hold.

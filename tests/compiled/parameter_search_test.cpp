@@ -11,7 +11,7 @@ class ParameterSearch : public RecordSection {
  protected:
   void SetUp() override {
     RecordSection::SetUp();
-    Words({kLink, kState, 104140, 161949, 97737, 98686, 108574, 94617, 94652, 108830, 108824, 99361, 101454});
+    Words({kLink, kState, 190136, 99486, 99636, 99811, 328527, 104140, 161949, 97737, 98686, 108574, 94617, 94652, 108830, 108824, 99361, 101454});
     for (UL a : {kState, 94617u, 94652u, 108830u, 108824u, 101454u}) sfDeclNumAtr(a);
     SetLit(327957, 0);
     PlantSentinels({328977, 331637});
@@ -122,6 +122,35 @@ TEST_F(ParameterSearch, StoppingRuleStoresArgumentOrCurrentValue) {
   sfDelAtr(ka, 101454);
   PutNum(ka, 101454, 0.1);
   EXPECT_EQ(Call(21291, {(double)top, 99}), Sentinel(2));
+}
+
+// The dispatcher: a word that is no request, the first call that pairs the
+// request with its chain top, and a later call whose step reports done.
+TEST_F(ParameterSearch, DispatcherPairsThenSteps) {
+  UL req = Obj(), top = Obj(), rec = Obj(), ka = Obj();
+  PlantSentinels({331332, 329376, 327282, 326003});
+  PlantZeros({328581, 325835, 329076, 329626, 331116});
+  SetLit(331081, 9), SetLit(329401, 9), SetLit(329676, 9), SetLit(329051, 9), SetLit(329992, 9);
+  SetLit(329957, 9), SetLit(331586, 4);
+  g90695 = 1;
+  EXPECT_EQ(Call(21307, {(double)req}), Sentinel(1));
+  Put(req, 190136, 99361);
+  StandIn climb(28195, (double)top);
+  StandIn kind(21218, (double)ka);
+  StandIn param(23170, (double)W("angle"));
+  Put(top, 97737, rec);
+  // kept: (top, 99361, req), (req, 99486, top), (req, 99636, name)
+  EXPECT_EQ(Call(21307, {(double)req}, 3 * kTriple), Sentinel(2));
+  EXPECT_TRUE(Holds(top, 99361, req));
+  EXPECT_TRUE(Holds(req, 99486, top));
+  double res = 0;
+  StandIn step(21314, [&](const std::vector<double>&) { return res; });
+  EXPECT_EQ(Call(21307, {(double)req}), Sentinel(4));
+  EXPECT_FALSE(Holds(top, 99811, 328527));
+  res = 4;
+  EXPECT_EQ(Call(21307, {(double)req}, kTriple), Sentinel(3));
+  EXPECT_TRUE(Holds(top, 99811, 328527));
+  EXPECT_EQ(step.Args(0), (std::vector<double>{(double)req, (double)top}));
 }
 
 }  // namespace
