@@ -2,7 +2,8 @@
 // (1,200 faces, the whole face table) seen obliquely and fitted, redrawn the
 // way a step or a command redraws it: one window with all its layers, the
 // wire pass alone with and without back faces, the bitmap redraw that the
-// steps in between use, and one label projection.
+// steps in between use, the painted drawing of the window, and one label
+// projection.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -121,6 +122,20 @@ void BM_DrawBitMapLEmpty(benchmark::State& st) {
   for (auto _ : st) DrawBitMapL();
 }
 BENCHMARK(BM_DrawBitMapLEmpty)->Unit(benchmark::kMicrosecond);
+
+// Drawing mode 2: the painting of the whole window (200 blocks, farthest
+// first, the front faces through the scan-line tables, then the bitmap
+// redraw). The wire redraw of the same window above is its anchor.
+void BM_PaintWinByView(benchmark::State& st) {
+  Setup();
+  DrawMode = 2;
+  for (auto _ : st) PaintWinByView(gWn);
+  int green = 0;
+  for (uint32_t px : gFb.px) green += px == RGB(0, 255, 0);
+  st.counters["green_px"] = green;
+  DrawMode = 1;
+}
+BENCHMARK(BM_PaintWinByView)->Unit(benchmark::kMicrosecond);
 
 void BM_ProjPoiOnWin(benchmark::State& st) {
   Setup();

@@ -5,6 +5,9 @@
 // demonstration screen.
 #include "engine.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/view_fixture.h"
@@ -143,6 +146,58 @@ TEST_F(ViewEngine, NormalFirstScreenHasNoScene) {
   WriteFileBytes("JCntrlMaiin.txt", "0000");
   Start();
   EXPECT_EQ(rbpfl, 0);
+}
+
+
+// Drawing mode 2 paints the scene of run mode 4: every block front face
+// filled green with a red frame, the nearer blocks over the farther ones,
+// nothing outside the graphic window, and the picture as kept (written
+// instead of compared when VORN_REGOLDEN=1).
+TEST_F(ViewEngine, RunMode4ScenePainted) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  Start();
+  const int w = CurGWin;
+  DrawMode = 2;
+  RedrawAllWindows();
+  fb.Resize(780, 570);
+  Drive({LUp(700, 470)});
+  const COLORREF green = RGB(0, 255, 0), red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+  int g = 0, r = 0, b = 0;
+  for (int y = WinTop[w] + TitleBarH; y < WinTop[w] + WinHeight[w]; y++)
+    for (int x = WinLeft[w]; x < WinLeft[w] + WinWidth[w]; x++) {
+      g += fb.At(x, y) == green;
+      r += fb.At(x, y) == red;
+      b += fb.At(x, y) == blue;
+    }
+  EXPECT_GT(g, 5000);
+  EXPECT_GT(r, 500);
+  EXPECT_EQ(b, 0) << "no wire frame in drawing mode 2";
+  for (int y = 0; y < 570; y++)
+    for (int x = 0; x < 780; x++) {
+      const bool inWin = x >= WinLeft[w] && x < WinLeft[w] + WinWidth[w] && y >= WinTop[w] &&
+                         y < WinTop[w] + WinHeight[w];
+      if (!inWin) ASSERT_NE(fb.At(x, y), green) << x << "," << y;
+    }
+  // The top face of the tall box lies in front of the floor: its centre is
+  // filled, not framed.
+  const double top[3] = {0, 500, -250};
+  double px, py;
+  ViewWin::Pix(w, top, &px, &py);
+  EXPECT_EQ(fb.At((int)px, (int)py), green);
+
+  namespace fs = std::filesystem;
+  const fs::path golden = fs::path(VORN_SOURCE_DIR) / "tests" / "app" / "golden" / "painted-demo.png";
+  const char* re = std::getenv("VORN_REGOLDEN");
+  if (re && std::string(re) == "1") {
+    ASSERT_EQ(WritePng(fb, golden.string()), 1);
+    return;
+  }
+  Framebuffer want;
+  ASSERT_EQ(ReadPng(want, golden.string()), 1) << "missing " << golden << " (VORN_REGOLDEN=1 writes it)";
+  size_t differ = 0;
+  for (size_t i = 0; i < fb.px.size() && i < want.px.size(); i++) differ += fb.px[i] != want.px[i];
+  if (differ) WritePng(fb, "actual-painted-demo.png");
+  EXPECT_EQ(differ, 0u) << "the actual picture is actual-painted-demo.png in the test's directory";
 }
 
 }  // namespace
