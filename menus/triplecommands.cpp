@@ -18,6 +18,18 @@
 
 namespace {
 
+// Text window 0 shows the word and the tail after it.
+void ShowWordThen(UL w, const char* tail) {
+  ClrWnTxt(0);
+  WrAdWTxtCd3(0, w);
+  AddWnTxt(0, tail);
+  ShwT(0);
+}
+
+}  // namespace
+
+namespace {
+
 UL Resolve2(UL w) {
   if (GetABCNum(w)) return MkNumVar(ABCNum);
   return w;
@@ -394,29 +406,20 @@ double cValToObjs() {
 double cMakeNumAtr() {
   UL a = CFuncArgs[1];
   if (a != 0 && a < DDTC && !IsNumericAttr(a)) AppendToRing(a, RingNumAtrs);
-  ClrWnTxt(0);
-  WrAdWTxtCd3(0, a);
-  AddWnTxt(0, " became NumAtr&DuplAtr.");
-  ShwT(0);
+  ShowWordThen(a, " became NumAtr&DuplAtr.");
   return 1.0;
 }
 
 double cMakeDuplAtr() {
   UL a = CFuncArgs[1];
   StoreTrp(a, WordCode("seqatr"), WordCode("cDummy"));
-  ClrWnTxt(0);
-  WrAdWTxtCd3(0, a);
-  AddWnTxt(0, " became DuplAtr.  TestIsPending10MAY31");
-  ShwT(0);
+  ShowWordThen(a, " became DuplAtr.  TestIsPending10MAY31");
   return 1.0;
 }
 
 double cMakeNonDuplAtr() {
   UL a = CFuncArgs[1];
   DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
-  ClrWnTxt(0);
-  WrAdWTxtCd3(0, a);
-  AddWnTxt(0, " became NonDuplAtr.  TestIsPending10MAY31");
-  ShwT(0);
+  ShowWordThen(a, " became NonDuplAtr.  TestIsPending10MAY31");
   return 1.0;
 }
