@@ -1220,6 +1220,8 @@ enum SnapTag : int16_t {
   SnapVecDef = 314, SnapRunMode = 349, SnapIBFieldVal = 421, SnapStrDef = 502,
   SnapSIWLeft = 505, SnapSIWTop = 506, SnapSIWWidth = 507, SnapSIWHeight = 508,
   SnapAnsArray = 537, SnapAnsArySave = 540, SnapMenuExec = 550, SnapMsgWin = 551, SnapInputMode = 595,
+  SnapUMenuItems = 609, SnapUMenuItemWord = 610, SnapUMenuSvItems = 611, SnapUMenuSvLines = 612,
+  SnapUMenuSvCount = 613,
   SnapScrollWin = 738, SnapScrollOpen = 739, SnapScrollBoard = 740,
   SnapAnsAryArea5 = 786, SnapAnsAryArea6 = 787, SnapAnsAryArea7 = 788, SnapTlanCodesDone = 805
 };

@@ -441,11 +441,11 @@ void BuildFields() {
   H(UL_, 1, SnapInputMode);
   H(UL_, 2);
   H(UL_, 11);
-  H(UL_, 56 * 100);
-  H(UL_, 56);
-  H(UL_, 10 * 56 * 100);
-  H(UL_, 10 * 4 * 14);
-  H(UL_, 10 * 4);
+  H(UL_, 56 * 100, SnapUMenuItems);
+  H(UL_, 56, SnapUMenuItemWord);
+  H(UL_, 10 * 56 * 100, SnapUMenuSvItems);
+  H(UL_, 10 * 4 * 14, SnapUMenuSvLines);
+  H(UL_, 10 * 4, SnapUMenuSvCount);
   H(UL_, 3);
   H(DB, 1);
   H(DB, 3);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "geometry/geometry.h"
 #include "screen/screen.h"
 #include "settings/settings.h"
 #include "store/store.h"
@@ -467,12 +468,17 @@ int32_t UMenuBox4Cleared = 0;
 
 namespace {
 
-struct UMenuSave {
-  int32_t items[NUMenuItems][UMenuItemLen];
-  int32_t lines[4][UMBoxLines];
-  int32_t count[4];
-};
-UMenuSave gUMenuSaves[NUMenuSaves];
+// The ten save slots: the items, the lines of the four boxes and their
+// sizes, each a table of its own, as the scene snapshot carries them.
+int32_t UMenuSvItems[NUMenuSaves][NUMenuItems][UMenuItemLen];
+int32_t UMenuSvLines[NUMenuSaves][4][UMBoxLines];
+int32_t UMenuSvCount[NUMenuSaves][4];
+const int kUMenuBound =
+    SnapBind(SnapUMenuItems, UMenuItems, SnapU32, NUMenuItems * UMenuItemLen) +
+    SnapBind(SnapUMenuItemWord, UMenuItemWord, SnapU32, NUMenuItems) +
+    SnapBind(SnapUMenuSvItems, UMenuSvItems, SnapU32, NUMenuSaves * NUMenuItems * UMenuItemLen) +
+    SnapBind(SnapUMenuSvLines, UMenuSvLines, SnapU32, NUMenuSaves * 4 * UMBoxLines) +
+    SnapBind(SnapUMenuSvCount, UMenuSvCount, SnapU32, NUMenuSaves * 4);
 
 // An "Er" report: the screen, the trace and the error report.
 void UMenuErr(const char* fmt, long n) {
@@ -491,11 +497,11 @@ void UMenuWarn(const char* fmt, long n) {
   PrnTextXY(80, 180, m);
 }
 
-bool SlotHoldsAnything(const UMenuSave& s) {
-  for (const auto& item : s.items)
+bool SlotHoldsAnything(int slot) {
+  for (const auto& item : UMenuSvItems[slot])
     for (int32_t w : item)
       if (w != 0) return true;
-  for (const auto& box : s.lines)
+  for (const auto& box : UMenuSvLines[slot])
     for (int32_t l : box)
       if (l != 0 && l != ItemEmpty) return true;
   return false;
@@ -639,7 +645,7 @@ int ClearAllUMenu() {
 
 int SaveUMenu(int slot) {
   if (slot < 0 || slot >= NUMenuSaves) return 0;
-  return SlotHoldsAnything(gUMenuSaves[slot]) ? 1 : 0;
+  return SlotHoldsAnything(slot) ? 1 : 0;
 }
 
 int SaveUMenuChk(int slot) {
@@ -651,16 +657,15 @@ int SaveUMenuChk(int slot) {
     PrnLabelNum("ErNeedDoDelUMenuSave.sn=", slot);
     return 0;
   }
-  UMenuSave& s = gUMenuSaves[slot];
-  memcpy(s.items, UMenuItems, sizeof s.items);
+  memcpy(UMenuSvItems[slot], UMenuItems, sizeof UMenuItems);
   for (int b = 1; b <= 4; b++) {
     int tpl = GetUMenuWin(b);
     if (tpl == 0) {
       UMenuWarn("WrSaveUMenu.BcseNotDispUserMenu.NotSavedUserMenuBox.nb=%ld", b);
       continue;
     }
-    memcpy(s.lines[b - 1], WinItems[tpl], sizeof s.lines[0]);
-    s.count[b - 1] = WinLines[tpl];
+    memcpy(UMenuSvLines[slot][b - 1], WinItems[tpl], sizeof UMenuSvLines[0][0]);
+    UMenuSvCount[slot][b - 1] = WinLines[tpl];
   }
   return 1;
 }
@@ -670,16 +675,15 @@ int RestoreUMenu(int slot) {
     PrnLabelNum("ErLoadUserMenueBigSavingNum.sn=", slot);
     return 0;
   }
-  const UMenuSave& s = gUMenuSaves[slot];
-  memcpy(UMenuItems, s.items, sizeof UMenuItems);
+  memcpy(UMenuItems, UMenuSvItems[slot], sizeof UMenuItems);
   for (int b = 1; b <= 4; b++) {
     int tpl = GetUMenuWin(b);
     if (tpl == 0) {
       UMenuWarn("WrRestoreUMenu.BcseNotDispUserMenu.NotRestoredUserMenuBox.nb=%ld", b);
       continue;
     }
-    memcpy(WinItems[tpl], s.lines[b - 1], sizeof s.lines[0]);
-    WinLines[tpl] = s.count[b - 1];
+    memcpy(WinItems[tpl], UMenuSvLines[slot][b - 1], sizeof UMenuSvLines[0][0]);
+    WinLines[tpl] = UMenuSvCount[slot][b - 1];
   }
   return 1;
 }
@@ -690,11 +694,17 @@ int DelUMenu(int slot) {
     PrnLabelNum("ErDelUMenu.SaveNum=", slot);
     return 0;
   }
-  memset(&gUMenuSaves[slot], 0, sizeof gUMenuSaves[slot]);
+  memset(UMenuSvItems[slot], 0, sizeof UMenuSvItems[slot]);
+  memset(UMenuSvLines[slot], 0, sizeof UMenuSvLines[slot]);
+  memset(UMenuSvCount[slot], 0, sizeof UMenuSvCount[slot]);
   return 1;
 }
 
-void ClearUMenuSaves() { memset(gUMenuSaves, 0, sizeof gUMenuSaves); }
+void ClearUMenuSaves() {
+  memset(UMenuSvItems, 0, sizeof UMenuSvItems);
+  memset(UMenuSvLines, 0, sizeof UMenuSvLines);
+  memset(UMenuSvCount, 0, sizeof UMenuSvCount);
+}
 
 // The sentence window that runs an item's sentence is not built yet: a
 // valid item says so and nothing is run.

@@ -41,6 +41,8 @@ const std::vector<LiveTable>& Tables() {
       {"rbis", &rbis, sizeof rbis},
       {"rbCurBlk", &rbCurBlk, sizeof rbCurBlk},
       {"sflp", sflp, sizeof sflp},
+      {"UMenuItems", UMenuItems, sizeof UMenuItems},
+      {"UMenuItemWord", UMenuItemWord, sizeof UMenuItemWord},
   };
   return t;
 }
@@ -81,6 +83,8 @@ class SnapshotRooms : public GeoTest {
     rbis = 34;
     rbCurBlk = -3;
     sflp[59][2] = 1e-3;
+    UMenuItems[55][99] = -171510507;
+    UMenuItemWord[3] = 9;
   }
   static void ChangeAll() {
     for (const LiveTable& t : Tables()) memset(t.p, 0x11, t.bytes);
@@ -92,7 +96,8 @@ TEST_F(SnapshotRooms, EveryRoomHandsItsTablesIn) {
   EXPECT_EQ(RegistersInSnapshot(), 15);
   EXPECT_EQ(IBFieldsInSnapshot(), 1);
   EXPECT_EQ(BuilderInSnapshot(), 4);
-  for (int tag : {SnapRunMode, SnapTlanCodesDone, SnapStrDef, SnapScrollBoard, SnapIBFieldVal, SnapSflp})
+  for (int tag : {SnapRunMode, SnapTlanCodesDone, SnapStrDef, SnapScrollBoard, SnapIBFieldVal, SnapSflp,
+                  SnapUMenuItems, SnapUMenuItemWord, SnapUMenuSvItems, SnapUMenuSvLines, SnapUMenuSvCount})
     EXPECT_EQ(SnapBound(tag), 1) << tag;
 }
 
@@ -109,6 +114,24 @@ TEST_F(SnapshotRooms, SaveChangeLoadGivesTheSavedTablesBack) {
   EXPECT_EQ(rbCurBlk, -3);
   EXPECT_EQ(AnsAryArea6[0], 4000000000u);
   EXPECT_STREQ(StrDef[4], "a string register");
+}
+
+// The user menus' save slots travel with the scene: a slot saved before the
+// snapshot holds its items again after a load, though it was emptied.
+TEST_F(SnapshotRooms, UserMenuSaveSlotsComeBackWithTheScene) {
+  ClearUMenuSaves();
+  UMenuItems[0][0] = 4711;
+  ASSERT_EQ(SaveUMenuChk(2), 1);
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  ASSERT_EQ(DelUMenu(2), 1);
+  EXPECT_EQ(SaveUMenu(2), 0);
+  UMenuItems[0][0] = 0;
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_EQ(SaveUMenu(2), 1);
+  EXPECT_EQ(UMenuItems[0][0], 4711);
+  UMenuItems[0][0] = 0;
+  ASSERT_EQ(RestoreUMenu(2), 1);
+  EXPECT_EQ(UMenuItems[0][0], 4711);
 }
 
 TEST_F(SnapshotRooms, AFailedLoadLeavesTheLiveTables) {
