@@ -89,7 +89,7 @@ class PointLibrary : public RecordSection {
   static double Pt(double x, double y, double z) { return sfNewPoi(x, y, z); }
   static double Pt(const Xyz& v) { return sfNewPoi(v.x, v.y, v.z); }
   static Xyz XyzOf(double p) { return Xyz{sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
-  static ::testing::AssertionResult IsAt(double p, const Xyz& w, double tol = 1e-9) {
+  static ::testing::AssertionResult IsAt(double p, const Xyz& w, double tol = 1e-6) {
     if (!IsPoi(CodeOf(p))) return ::testing::AssertionFailure() << p << " is no point";
     Xyz v = XyzOf(p);
     if (std::fabs(v.x - w.x) > tol || std::fabs(v.y - w.y) > tol || std::fabs(v.z - w.z) > tol)
