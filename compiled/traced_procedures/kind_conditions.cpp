@@ -1,0 +1,224 @@
+// Relation kinds of objects, the subject records made per kind, and the
+// condition words that an object, or a pair of objects, does not meet.
+//
+// A kind lists its condition words under 100551; an object lists the kinds
+// it admits under 354096 and the kinds related to it under 326806. An
+// outcome of a condition word is met when it equals the word's own literal
+// or word 90337.
+#include "compiled/block_axes/block_axes.h"
+#include "compiled/joint_angles/joint_angles.h"
+#include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/traced_procedures.h"
+
+using namespace word_steps;
+
+namespace kind_conditions {
+
+constexpr UL kAdmits = 354096, kConditions = 100551, kRelated = 326806, kTied = 98266;
+constexpr UL kSubRecords = 98162, kDef = 108596, kSubject = 135140, kStep = 135113, kValue = 100236;
+constexpr UL kAnyWord = 94702, kMet = 90337;
+
+}  // namespace kind_conditions
+
+using namespace kind_conditions;
+
+double sf28518(double v1, double v2, double v3) {
+  VORN_STANDIN(28518, v1, v2, v3);
+  const double yes = oVC(334070), no = oVC(353971);
+  sCSR();
+  double X = Ring();
+  Values(v2, kAdmits, X);
+  double r = sfIsMember(v1, X) == 1 ? yes : no;
+  Drop(X);
+  sDSR();
+  oifret = CodeOf(r);
+  return r;
+}
+
+double sf28508(double v1, double v2, double v3, double v4) {
+  VORN_STANDIN(28508, v1, v2, v3, v4);
+  sCSR();
+  double X = Ring();
+  Holders(v1, kConditions, X);
+  sfClearRing(v4);
+  Walk(X, [&](double x) {
+    sf28518(x, v2, v3);
+    if (oifret == 1) sfApndVal(x, v4);
+  });
+  Drop(X);
+  sDSR();
+  return v4;
+}
+
+double sf28476(double v1, double v2) {
+  VORN_STANDIN(28476, v1, v2);
+  const double gatherA = oVC(344440), gatherB = oVC(347565), arg = oVC(353955);
+  const double only = oVC(355673), both = oVC(355893);
+  sCSR();
+  double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring();
+  sf19406(v1, R1);
+  Walk(R1, [&](double y) { AddValues(y, kRelated, R2); });
+  if (Eq(v2, gatherA) || Eq(v2, gatherB)) {
+    sfClearRing(R3);
+    Walk(R2, [&](double y) {
+      sf28508(y, v1, arg, R4);
+      sfApA(R4, R3);
+      sfUniqAry(R3);
+    });
+  }
+  if (Eq(v2, only)) sfCpyAry(R3, R2);
+  if (Eq(v2, both)) sfApA(R3, R2);
+  sfUniqAry(R2);
+  double r7s = sf28498(v1, R2);
+  Drop(R4);
+  Drop(R3);
+  Drop(R2);
+  Drop(R1);
+  sDSR();
+  return r7s;
+}
+
+double sf28527(double v1) {
+  VORN_STANDIN(28527, v1);
+  const double empty = oVC(345301), start = oVC(344291), skip = oVC(344846);
+  sCSR();
+  double X = Ring();
+  Values(v1, kSubRecords, X);
+  double r = empty;
+  if (sfIsEmpty(X) != 1) {
+    r = start;
+    Walk(X, [&](double x) {
+      double k = Get(x, kDef);
+      if (!Eq(k, skip)) r = k;
+    });
+  }
+  Drop(X);
+  sDSR();
+  return r;
+}
+
+double sf28486(double v1, double v2) {
+  VORN_STANDIN(28486, v1, v2);
+  const double m1 = oVC(339593), m2 = oVC(346176), none = oVC(355869);
+  sCSR();
+  sfClearRing(v2);
+  double R = Ring();
+  sf22657(v1, m1, m2, R);
+  Walk(R, [&](double x) {
+    double k = sf28527(x);
+    if (Eq(k, none)) return;
+    sfApndVal(k, v2);
+    sfUniqAry(v2);
+  });
+  Drop(R);
+  sDSR();
+  return v2;
+}
+
+double sf28537(double v1, double v2, double v3) {
+  VORN_STANDIN(28537, v1, v2, v3);
+  const double mode = oVC(339862), lvRead = oVC(339568), lvBack = oVC(340039);
+  sCSR();
+  double d = sf28476(v1, mode);
+  double R = Ring(), B = Ring(), C = Ring();
+  sf28486(d, R);
+  Walk(R, [&](double k) {
+    double E = sfNewRing();
+    Store(E, kDef, k);
+    Store(E, kSubject, v1);
+    // The current part is given back only in a pass that read it: a pass
+    // that did not has no former value of its own to give back.
+    bool read = false;
+    double t = 0.0;
+    if (sfGeInt(g90695, lvRead) == 1) {
+      t = sf28817(k);
+      read = true;
+    }
+    Store(E, kStep, g90229);
+    if (read && sfGeInt(g90695, lvBack) == 1) g90229 = t;
+    sfTrWord(352711);
+    sfTrNum(E);
+    sf22812(E);
+    sfTrWord(135084);
+    sfApndVal(E, B);
+    sfApndVal(kAnyWord, C);
+  });
+  sfApA(B, v2);
+  sfApA(C, v3);
+  Drop(C);
+  Drop(B);
+  Drop(R);
+  sDSR();
+  return v2;
+}
+
+double sf28344(double v1) {
+  VORN_STANDIN(28344, v1);
+  const double level = oVC(352855), start = oVC(346334), mode = oVC(346459), met = oVC(346484);
+  sCSR();
+  double X = Ring();
+  Values(v1, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
+  double r = start;
+  sfTrWord(346449);
+  sf22812(X);
+  sfTrWord(135084);
+  Walk(X, [&](double x) {
+    double o = sf27746(v1, x, mode);
+    if (!Eq(o, met) && !Eq(o, kMet)) r = x;
+  });
+  Drop(X);
+  sDSR();
+  return r;
+}
+
+double sf28362(double v1, double v2) {
+  VORN_STANDIN(28362, v1, v2);
+  const double level = oVC(346374), start = oVC(348390), mode = oVC(344166), met = oVC(345694);
+  sCSR();
+  double X = Ring();
+  Values(v2, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
+  double r = start;
+  sfTrWord(346449);
+  sf22812(X);
+  sfTrWord(135084);
+  Walk(X, [&](double x) {
+    double o = sf28370(v1, v2, x, mode);
+    if (!Eq(o, met) && !Eq(o, kMet)) r = x;
+  });
+  Drop(X);
+  sDSR();
+  return r;
+}
+
+double sf28420(double v1, double v2, double v3) {
+  VORN_STANDIN(28420, v1, v2, v3);
+  const double m2 = oVC(346128), m1 = oVC(362947), anyB = oVC(362952), no2 = oVC(362961);
+  const double rB = oVC(362974), anyC = oVC(362979), rAnyC = oVC(362984), no1 = oVC(362989);
+  const double rNo1 = oVC(362994), rSame = oVC(362999), rDiffer = oVC(363004);
+  sCSR();
+  double e2 = sf18780(v1, m2, kStep);
+  double e1 = sf18780(v1, m1, kSubject);
+  double r;
+  if (!Eq(v2, anyB) && !Eq(v2, kAnyWord) && !Eq(e2, no2) && !Eq(Get(e2, kValue), v2))
+    r = rB;
+  else if (Eq(v3, anyC) || Eq(v3, kAnyWord))
+    r = rAnyC;
+  else if (Eq(e1, no1))
+    r = rNo1;
+  else
+    r = Eq(Get(e1, kValue), v3) ? rSame : rDiffer;
+  sDSR();
+  oifret = CodeOf(r);
+  return r;
+}
+
+double sf28437(double v1) {
+  VORN_STANDIN(28437, v1);
+  sCSR();
+  double r7s = sf27466(v1);
+  sDSR();
+  return r7s;
+}
