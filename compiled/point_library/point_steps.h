@@ -9,7 +9,7 @@
 // the origin that callers would go on to use as a real position.
 //
 // The literal cells of a word of this library lie in a block of twenty cells
-// of its own, from 1,000,000 + 20 x (verb code - 29,000); LitCell names the
+// of its own, from 2,000,000 + 20 x (verb code - 29,000); LitCell names the
 // k-th of them.
 #pragma once
 
@@ -21,7 +21,7 @@ namespace point_steps {
 
 constexpr UL kBlockNum = 108712;
 
-constexpr UL LitCell(UL code, UL k) { return 1000000 + 20 * (code - 29000) + k; }
+constexpr UL LitCell(UL code, UL k) { return 2000000 + 20 * (code - 29000) + k; }
 inline double Lit(UL code, UL k) { return oVC(LitCell(code, k)); }
 
 struct Xyz {
