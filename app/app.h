@@ -164,6 +164,124 @@ void SetDispParam(int box, int field, double value);
 void DoCutBlkByPlnBox();
 // The command in progress, one step per event.
 void RingArndPickMd1();
+// Starts the pick-mode command of a menu command number (the view commands,
+// the questions, the block commands, the display switches, the hit points,
+// the drawing mesh and the scene memory); 0 when the number is not one of
+// them.
+int StartPickCommand(int id);
+
+// ---------------------------------------------------------------------------
+// The pick modes' shared words.
+
+// The command ends: iPickMode 0, the message window closed, iWnMsg 0, the
+// key-menu wait state cleared.
+void PickEnd();
+// The text into iWn1stTx, shown.
+void PickText(const char* text);
+// A new message window with the text.
+void PickMessage(const char* text);
+void ClearKeyMenuWait();
+
+// Picking (the top graphic window, the event's pixel and the pan). The pick
+// ray is the line through MouseRay's two points.
+extern double MouseRay[2][3];
+extern int32_t CandFace[40];       // the face of each link or point candidate
+extern int32_t iCandUNumOldBfr;    // the block the last block pick returned
+extern double TolOfSameVtx;        // per axis: two candidate vertices are one
+extern int RegField, PickedFace, PickedVtx, PickedBlk, CandIdx;
+extern double PickedLink[2][3];
+int GetMouseRay(int wn, double px, double py, double panX, double panY);
+// 1 with CrsPoi where the ray meets the mesh plane; node and face counts kept.
+int GetCrsByMouse(int wn, double px, double py, double panX, double panY);
+// A block (cycling through the blocks under the cursor on repeated clicks),
+// the lowest crossed face, the vertex index of the first edge or vertex hit
+// (its face in PickedFace); 10000 when nothing is hit.
+int PickUpBlknumOnWin(int wn, double px, double py, double panX, double panY);
+int PickUpFaceOnWin(int wn, int px, int py, double panX, double panY);
+int PickUpLinkOnWin(int wn, int px, int py, double panX, double panY, double tol);
+int PickUpPoiOnWin(int wn, int px, int py, double panX, double panY, double tol);
+int NextCandBlk();
+void CheckAndPutRbpfLink(int32_t f, int32_t k, double tol);
+void CheckAndPutRbpfPoi(int32_t f, int32_t k, double tol);
+// CrsPoi = the mesh grid point nearest (x, y, z) among ni x nj points; 0 with
+// CrsPoi kept for a count below 1 or above 1,000 or a mesh without length.
+int SnapToMeshGrid(double x, double y, double z, int ni, int nj);
+void DrwLineFromWinAxis(int wn, int pen, int32_t a, int32_t b);
+void DrwCrossAtNode(int wn, int pen, int32_t n, double size);
+void DrwCrossAtPoi(int wn, int pen, const double* p, double size);
+void DrwMesh2D(int wn, double size, int rows, int cols);
+void RedrawGWinRegs(int wn);
+int IfTopGWinOpen();
+int UprBarGWinStopCheck();
+void ShowPickInReg(int kind, int idx, const double* v);
+void PickMd309();
+void PickMd30902();
+void PickMd30903();
+void PickMd305();
+void PickMd303();
+void PickMd304();
+
+// The mesh point list rbPoiWork and its three save places (2, 3, 4).
+extern double TempSavePlace[3][40][3];
+extern int WorkPoiIdx, WorkPoiStep, Md302VecSw;
+extern double WorkPoiAngle;
+// The index of the last list point within tol of (x, y, z) on each axis, with
+// CrsPoi = that point; 10000 when none.
+int FindWorkPoi(double x, double y, double z, double tol);
+// Inserts the point after point k of the list: k + 1, or 0 with the list
+// unchanged when it holds 34 points or k is not a point of it.
+int InsWorkPoi(int k, double x, double y, double z);
+void DelWorkPoi(double x, double y, double z, double tol);
+// Appends a point (at most 38); 0 when the list was already full.
+int AppendWorkPoi(const double* p);
+void ChangeWorkPoi(int idx, int letter, double v, int coord);
+int SaveWorkPoi(int place);
+int LoadWorkPoi(int place);
+void RingArndPickMd302();
+void PickMd1019();
+void PickMd1022();
+void PickMd1023();
+void PickMd10227();
+void PickMd10232();
+void Do2DDrawMenu(int m);
+// The inline steps of the mesh commands 15 to 18; 0 when the code is none of
+// theirs.
+int MeshPickStep();
+// The picked mesh point and its flag (command 15).
+extern double CurPoi[3];
+extern int PoiPicked;
+
+// Typed values under the pick modes.
+extern int KeyInIdx1, KeyInIdx2, KeyInIdx3, KeyInBlk;
+// The register index of the last entry: a letter a to t, else the typed
+// number + 0.5 truncated (a huge or negative number gives a huge index).
+uint32_t EntryRegIndex();
+void PickMd306();
+void PickMd308();
+void PickMd211();
+void PickMd311();
+void PickMd312();
+void PickMd315();
+void PickMd332();
+void PickMd301();
+void PickMd1020();
+void PickMd1021();
+void PickMd212();
+void PickMd213();
+void PickMd901();
+
+// The display switches stepped by keys.
+extern int DispSwKey, RegDispSwKey, AxisStepFlag, MarkSizeStep, VarGroup;
+int StepDispSw();
+int StepRegDispSw();
+void ShowVarABC(unsigned a, unsigned b);
+void PickMd153();
+void PickMd154();
+
+// The scene memory of the menus: the counts beside the saved geometry.
+extern int32_t SceneFaceCnt, SceneBlkCnt;
+void iSvGeo();
+void iRestoreGeo();
 // One key in one-key input mode; 0 when the key means nothing there.
 int OneKeyAction();
 

@@ -155,6 +155,8 @@ static void EscReset() {
   SIWWin = SIWBoxWin = SIWmode = SIWKeyOwner = 0;
   SenCandFlag = 0;
   iPickMode = 0;
+  if (iWnMsg != 0) CloseWin(iWnMsg);  // the prompt goes with its command
+  iWnMsg = 0;
   if (ScrollOpen == 1) {
     CloseWin(ScrollWin);
     ScrollWin = 0;

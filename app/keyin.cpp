@@ -18,6 +18,7 @@ static void ShowKeyInLine() {
 }
 
 static void EndEntry() {
+  WorkPoiStep = 0;
   iPickMode = 0;
   MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
 }

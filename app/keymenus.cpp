@@ -531,6 +531,7 @@ void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
     case 152:
       return;  // their sub-menus opened already
     default:
+      if (StartPickCommand(id)) return;
       NotYetAvailable("Cm", id);
       return;
   }

@@ -252,6 +252,8 @@ int InitInterface(CDC* dc) {
   SIWKeyOwner = 0;
   IWTextTraceSw = 0;
   ClrPoiDefs();
+  IniMesh();
+  iCandUNumOldBfr = 0;
   ClrBoxSave();
   // The user-menu templates.
   IniUMenuTemplates();

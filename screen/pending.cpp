@@ -7,13 +7,4 @@
 // places so that the redraw keeps its order when they arrive.
 #include "screen/screen.h"
 
-void ClrPoiDefs() {}
-
-void DispMeshGrid(int) {}
-void DispMeshMarks(int, int) {}
-
-double CrsPoi[3];
-
-// No mesh, no crossing.
-int CrsMLinBlkPln(int, int) { return 0; }
 

@@ -640,22 +640,44 @@ void AddScrNote(const char* text);
 void ShwScrNotes();
 
 // ---------------------------------------------------------------------------
-// Parts of the drawing not built yet: the drawing mesh and its ray picking,
-// and the block names of the commands. With no mesh and no names they have
-// nothing to draw.
+// The drawing mesh and its ray picking, and the block names of the commands.
 
-void ClrPoiDefs();
-void DispMeshGrid(int wn);
-void DispMeshMarks(int wn, int type);
-// The drawing mesh: origin, two directions and the pitch of its points.
+// The mesh: origin, two directions (only their directions count) and the
+// pitch of its points; the size of the cross at each point and the numbers of
+// points drawn along each direction.
 extern double MeshOriginPoi[3], MeshVec1[3], MeshVec2[3], MeshSize;
+extern int MeshMarkSize, MeshRows, MeshCols;
+// The start values of the mesh.
+void IniMesh();
+// Empties the point work list rbPoiWork (all points 0, the first x the end).
+void ClrPoiDefs();
+// The two grid steps: the directions scaled to the pitch; false when a
+// direction has no length.
+bool MeshSteps(double u[3], double v[3]);
+// The mesh crosses, while MeshSw is 1: in the window's own view, or through
+// the view nodes given, with the cross size and the numbers of points.
+void DispMeshGrid(int wn);
+void DispMeshGridAt(int wn, int32_t eye, int32_t target, double size, int rows, int cols);
+// The point work list as a polyline, while PoiOnMeshSw is 1.
+void DispMeshMarks(int wn, int type);
 // A new node at the world point of mesh co-ordinates (x, y, z); the frame's
 // nodes stay taken for the caller to give back. -1 when the area is full.
 int32_t Circle2DToNodes(double x, double y, double z);
-// The crossing of the ray picking, and the picking itself: 1 when the line of
-// sight through the clicked pixel crosses a face plane of the block.
+// The mesh changed by argument a and choice c (from 1): pitch and cross size
+// (a = 1, choices 1 to 6), origin moved along axis a (1 to 3, choices 1 to
+// 10), a direction turned about the other (a = 1 or 2, choices 1 to 7). A
+// choice outside changes nothing; OrientMesh answers 0 then.
+int SizMeshAu(int a, int c);
+int TranslateMesh(int a, int c);
+int OrientMesh(int a, int c);
+// The point of the ray picking (the 3-D cursor), and the ray through the
+// pixel of the current event crossed with the mesh plane or with the plane
+// through a block's origin parallel to the screen: 1 with the point in CrsPoi
+// and the second result point, 0 when there is no crossing.
 extern double CrsPoi[3];
+int CrsMesh(int wn);
 int CrsMLinBlkPln(int wn, int blk);
+int CrsMLinBlkPln2(int wn, int blk);
 // The name word of block n among the values of (object, attribute), 0 when it
 // has none.
 uint32_t BlkNum2Name(uint32_t object, uint32_t attribute, int32_t n);

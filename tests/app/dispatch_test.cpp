@@ -204,13 +204,16 @@ TEST_F(Ui, RegisterItemStartsItsCommandWithAMessageWindow) {
   EXPECT_EQ(WinKind[iWnMsg], WkSmallBox);
   EXPECT_EQ(Text(iWnMsg), "KeyIn a,b,..=?    EnterKey=a");
   EXPECT_NE(Find("KeyIn a,b,..=?    EnterKey=a"), nullptr);
-  // The block pick is not built yet: the next event says so and ends it.
+  // The release leaves the command waiting for its register key, the prompt
+  // on the screen; ESC ends it with its prompt.
   const int msg = iWnMsg;
   Drive({LUp(46, 50)});
+  EXPECT_EQ(iPickMode, 305);
+  EXPECT_EQ(iWnMsg, msg);
+  Drive({Key(27)});
   EXPECT_EQ(iPickMode, 0);
   EXPECT_EQ(iWnMsg, 0);
   EXPECT_FALSE(IfInZStack(msg));
-  EXPECT_EQ(Text(3), "NotYetAvailable.PickMd=305 ");
   // "SizeHit" shows the tolerance first.
   Drive({ClickLine(36, 11)});
   EXPECT_EQ(iPickMode, 213);
