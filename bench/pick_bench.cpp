@@ -1,6 +1,6 @@
 // Picking with the mouse, headless: 1,200 faces of 40 vertices (the whole
-// face table, every vertex slot used), 200 blocks of six 40-gon prisms' worth
-// of faces spread over a grid and seen obliquely. A point pick tests every
+// face table, every vertex slot used), six faces a block, spread over a grid
+// and seen obliquely. A point pick tests every
 // vertex of every face against the pick ray; a link pick every edge; a block
 // pick crosses the ray with every face. The goal of the point pick is under
 // 20 ms.
