@@ -20,6 +20,7 @@ struct MeshCmd : TLanTest {
     for (const char* f : kSources) WriteFileBytes(f, "//^^");
     StartTLanSystem();
     ForgetMissingVerbs();
+    InitGeoState();
     RegUnset = 1000000.0;
     memset(PoiDef, 0, sizeof PoiDef);
     memset(CFuncArgs, 0, sizeof CFuncArgs);
