@@ -1221,8 +1221,9 @@ enum SnapTag : int16_t {
   SnapSIWLeft = 505, SnapSIWTop = 506, SnapSIWWidth = 507, SnapSIWHeight = 508,
   SnapAnsArray = 537, SnapAnsArySave = 540, SnapMenuExec = 550, SnapMsgWin = 551, SnapInputMode = 595,
   SnapUMenuItems = 609, SnapUMenuItemWord = 610, SnapUMenuSvItems = 611, SnapUMenuSvLines = 612,
-  SnapUMenuSvCount = 613,
+  SnapUMenuSvCount = 613, SnapTableRatio = 652, SnapWedgeVtx1 = 653, SnapWedgeVtx2 = 654,
   SnapScrollWin = 738, SnapScrollOpen = 739, SnapScrollBoard = 740,
+  SnapArgErrTraceSw = 779, SnapNextNewBlkName = 780,
   SnapAnsAryArea5 = 786, SnapAnsAryArea6 = 787, SnapAnsAryArea7 = 788, SnapTlanCodesDone = 805
 };
 enum SnapKind { SnapI32 = 0, SnapU32 = 1, SnapF64 = 2, SnapI16 = 3, SnapU8 = 4 };

@@ -457,8 +457,10 @@ void BuildFields() {
   H(UL_, 8);            // 634-641
   H(CH, 1);             // 642
   H(UL_, 9);            // 643-651
-  H(DB, 1);
-  H(UL_, 3);
+  H(DB, 1, SnapTableRatio);
+  H(UL_, 1, SnapWedgeVtx1);
+  H(UL_, 1, SnapWedgeVtx2);
+  H(UL_, 1);
   H(UL_, 13);
   H(UL_, 2 * 200 * 2);
   H(UL_, 10);
@@ -499,7 +501,10 @@ void BuildFields() {
   H(DB, 6);
   H(UL_, 7);
   H(DB, 9);
-  H(UL_, 4);
+  H(UL_, 1);
+  H(UL_, 1, SnapArgErrTraceSw);
+  H(UL_, 1, SnapNextNewBlkName);
+  H(UL_, 1);
   H(DB, 2);
   H(UL_, 1);
   H(UL_, 1);

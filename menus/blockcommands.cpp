@@ -23,7 +23,16 @@ double TableRatio = 1.0;
 int32_t WedgeVtx1 = 0, WedgeVtx2 = 1;
 int CFuncTraceSw = 1;
 
+// The builders' settings travel with the scene snapshot.
+static const int kBuilderSettingsBound = SnapBind(SnapTableRatio, &TableRatio, SnapF64, 1) +
+                                         SnapBind(SnapWedgeVtx1, &WedgeVtx1, SnapI32, 1) +
+                                         SnapBind(SnapWedgeVtx2, &WedgeVtx2, SnapI32, 1);
+
 namespace {
+
+// The value position of a wedge's base vertex in a face polyline; -1, which
+// keeps no vertex, for a number that no vertex of a face has.
+int32_t WedgeValuePos(int32_t vtx) { return vtx >= 0 && vtx < FaceVxMax ? 3 * vtx : -1; }
 
 // The kept copy of the point registers while a builder runs.
 double PoiDefKeep[NPoiDef][3];
@@ -172,7 +181,7 @@ int32_t iColumnize(int kind, double x, double y, double z) {
     case 1: ColumnizBlk(b, f, t, len); break;
     case 2: MkTable(b, f, t, len, TableRatio); break;
     case 3: MkCone(b, f, t, len); break;
-    case 4: MkWedge(b, f, 3 * WedgeVtx1, 3 * WedgeVtx2, t, len); break;
+    case 4: MkWedge(b, f, WedgeValuePos(WedgeVtx1), WedgeValuePos(WedgeVtx2), t, len); break;
     default: break;
   }
   memcpy(PoiDef, PoiDefKeep, sizeof PoiDefKeep);
@@ -565,5 +574,72 @@ double cConnectRobot() {
   }
   LocateArms(n);
   RedrawAllWindows();
+  return 1.0;
+}
+
+// ---------------------------------------------------------------------------
+// Turning a block so that its first axis passes through a point: a turn
+// about its axis 3 by the point's azimuth in the block's first frame, then
+// about its axis 2 by the elevation. Both turns are sent to the motion
+// recording, a turn of 0 too.
+
+namespace {
+
+void RotReport(const char* text) {
+  PrnText(text);
+  TraceNewLine();
+  TraceStr(text);
+}
+
+void SendRotToDefaultFAM(int first, uint32_t name, int32_t axis, double deg) {
+  uint32_t args[5] = {MkNumVar(first ? 1.0 : 0.0), name, MkNumVar(axis), MkNumVar(deg), MkNumVar(deg)};
+  RunVerbWithArgs("lcTFSendRotBlkAngToDefaultFAMName", args, 5);
+  for (int i : {0, 2, 3, 4})
+    if (args[i] != 0) oValiDelRing(args[i]);
+}
+
+}  // namespace
+
+double cRotBlkAsPassingPoi() {
+  const uint32_t wb = CFuncArgs[1], wp = CFuncArgs[2];
+  RotReport("Atn-Need cBlk cNames ..");
+  const uint32_t b = GetABCBlk(wb);
+  if (b == 0 || (int64_t)b >= rbblknum) {
+    RotReport("ErCFRotBlkPasP.BlkName");
+    return 0.0;
+  }
+  if (!GetABCPoiXYZ(wp)) {
+    RotReport("ErCFRotBlkPasP.PoiABC");
+    return 0.0;
+  }
+  // The scratch nodes are given back inside; a full node area gives no
+  // angles and no turn.
+  // The angles are the azimuth in the frame's x-y plane and the elevation
+  // from it, whatever mode the angle routine was left in.
+  const int32_t keep = NodeCount(), keepMode = rbVecAngMode;
+  rbVecAngMode = 0;
+  const int ok = PoiAnglesInBlkAxis((int32_t)b, ABCPoi[0], ABCPoi[1], ABCPoi[2]);
+  rbVecAngMode = keepMode;
+  NodeCountSet(keep);
+  if (!ok) {
+    RotReport("ErCFRotBlkPasP.NodeArea");
+    return 0.0;
+  }
+  const double azimuth = rbVecAngA[0] * 180.0 / 3.14159265;
+  const double elevation = rbVecAngB[0] * 180.0 / 3.14159265;
+  const uint32_t name = BlkNum2Name(WordCode("cBlk"), WordCode("cNames"), (int32_t)b);
+  if (name == 0) {
+    char line[80];
+    snprintf(line, sizeof line, "ErCFRotBlkPasP.2.BlkName.Need,cBlkcNames=%ld", (long)b);
+    PrnText(line);
+    TraceNewLine();
+    PrnLabelNum("ErCFRotBlkPasP.2,BlkName.Need,cBlkcNames=", b);
+    return 0.0;
+  }
+  RotBlk(name, 3, azimuth);
+  SendRotToDefaultFAM(1, name, 3, azimuth);
+  RotBlk(name, 2, elevation);
+  SendRotToDefaultFAM(0, name, 2, elevation);
+  NodeCountSet(keep);
   return 1.0;
 }

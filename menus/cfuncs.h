@@ -19,3 +19,8 @@ int32_t RoundedIndex(double x);
 // The block number named by a block register word or a name word: the
 // register's block's name, then its "cBlkNum"; 0 when there is none.
 int32_t BlkNumOfArg(uint32_t w);
+// The bodies of the two user-menu line commands, by their own names.
+double CFChangeCmdLocInM();
+double CFuncDel1CmndInM();
+// Takes every cell holding the word out of a list ring.
+void DelWordInRing(uint32_t word, uint32_t ring);

@@ -7,6 +7,7 @@
 #include "menus/menus.h"
 
 #include <cstdio>
+#include <string>
 
 #include "screen/screen.h"
 #include "settings/settings.h"
@@ -192,4 +193,103 @@ void HelpScreen() {
     }
   }
   Delay(80000);
+}
+
+// ---------------------------------------------------------------------------
+// Numbered explanations of "JExplane.txt", written by a person. An entry is
+// "#", four decimal digits and its text up to the next "$"; the file may
+// hold anything around the entries. Only a file of at most 99,999 bytes is
+// read. An entry longer than 197 characters is not shown, and the entries
+// after it are; a "#" without four digits after it, or an entry that meets
+// another one (or the file's end) before its "$", stops the reading with a
+// trace line, since where the next text begins is then not known.
+
+int ExplaneOutSw = 1;
+
+namespace {
+
+constexpr long kExplaneMaxBytes = 99999;
+constexpr size_t kExplaneMaxText = 197;
+
+bool FourDigits(const std::string& s, size_t at, int* n) {
+  if (at + 4 > s.size()) return false;
+  int v = 0;
+  for (size_t i = at; i < at + 4; i++) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = 10 * v + (s[i] - '0');
+  }
+  *n = v;
+  return true;
+}
+
+void ExplaneTrace(const char* label, double n) {
+  TraceNewLine();
+  PrnLabelNum(label, n);
+}
+
+void ShowExplane(const std::string& text) {
+  if (ExplaneOutSw == 1) {
+    PutWnTxt(0, text.c_str());
+    ShwT(0);
+  } else {
+    AddWnTxt(0, text.c_str());
+  }
+}
+
+}  // namespace
+
+int GetExplane(int n) {
+  FILE* f = fopen("JExplane.txt", "rb");
+  if (!f) {
+    ExplaneTrace("ErJExplaneNotOpen ", 0);
+    return 0;
+  }
+  std::string s;
+  char buf[4096];
+  size_t got;
+  while ((got = fread(buf, 1, sizeof buf, f)) > 0 && (long)s.size() <= kExplaneMaxBytes) s.append(buf, got);
+  fclose(f);
+  if ((long)s.size() > kExplaneMaxBytes) {
+    ExplaneTrace("ErJExplaneOvrChar", 100000);
+    return 0;
+  }
+  size_t at = 0;
+  while ((at = s.find('#', at)) != std::string::npos) {
+    int num = 0;
+    if (!FourDigits(s, at + 1, &num)) {
+      ExplaneTrace("ErJExplaneBadNum.At=", (double)at);
+      return 0;
+    }
+    const size_t from = at + 5;
+    const size_t end = s.find('$', from);
+    const size_t next = s.find('#', from);
+    if (end == std::string::npos || (next != std::string::npos && next < end)) {
+      ExplaneTrace("ErJExplaneNoDollar.Num=", num);
+      return 0;
+    }
+    if (num == n) {
+      if (end - from > kExplaneMaxText) ExplaneTrace("ErJExplaneLongText.Num=", num);
+      else ShowExplane(s.substr(from, end - from));
+    }
+    at = end + 1;
+  }
+  ExplaneTrace("NotErJExplane.FileEnd= ", 0);
+  return 1;
+}
+
+int ExplaneInWin(int wn, int n) {
+  if (wn == 0) wn = iWn1stTx;
+  ClrWnTxt(wn);
+  return AddExplaneInWin(wn, n);
+}
+
+int AddExplaneInWin(int wn, int n) {
+  if (wn == 0) wn = iWn1stTx;
+  const int keep = iWn1stTx;
+  iWn1stTx = wn;
+  ExplaneOutSw = 0;
+  GetExplane(n);
+  iWn1stTx = keep;
+  ExplaneOutSw = 1;
+  return 1;
 }

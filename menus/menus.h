@@ -143,6 +143,16 @@ void EmptyWinOp(int wn);
 void HelpMsg(int id);
 // The screen of ten general hints (menu command 581).
 void HelpScreen();
+// Explanation n of "JExplane.txt" into the current message window: it
+// replaces the window's text and is drawn while ExplaneOutSw is 1, else it is
+// appended. 1 when the file was read through, 0 when it was not (missing,
+// over 99,999 bytes, or unreadable past a bad entry; the trace says which).
+extern int ExplaneOutSw;
+int GetExplane(int n);
+// The same into window wn (0: the current message window), emptied first or
+// not; the window is not drawn. Both give 1.
+int ExplaneInWin(int wn, int n);
+int AddExplaneInWin(int wn, int n);
 
 // ---------------------------------------------------------------------------
 // Registers and the answer array.

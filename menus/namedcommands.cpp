@@ -40,6 +40,11 @@ int32_t ArgIntByCdn[10];
 double ArgNumByCdn[10];
 int ArgErrTraceSw = 0;
 
+// The readers' trace switch and the next block-name number travel with the
+// scene snapshot.
+static const int kNamedCommandsBound = SnapBind(SnapArgErrTraceSw, &ArgErrTraceSw, SnapI32, 1) +
+                                       SnapBind(SnapNextNewBlkName, &iNextNewBlkNameNth, SnapI32, 1);
+
 namespace {
 
 using Body = double (*)();
@@ -354,6 +359,8 @@ uint32_t MkVarStrPutDNum(double x) {
 uint32_t MkNumVar(double x) { return MkVarStrPutDNum(x); }
 
 uint32_t NewArgRing() { return NewListRing(); }
+
+void DelWordInRing(uint32_t word, uint32_t ring) { DelValInAry(word, ring); }
 
 uint32_t RunVerbWithArgs(const char* name, const uint32_t* args, int n) {
   if (!VerbDefinedOrSay(name, "ErNoVerb.")) return 0;

@@ -168,8 +168,10 @@ double cDelTrp() {
   return 1.0;
 }
 
-double cDelTrpOA() {
-  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+namespace {
+
+// Deletes every value of (o, a) with its echo, the window cleared first.
+void DelTrpByObjAtr(UL o, UL a) {
   ClrWnTxt(0);
   AddWnTxt(0, "DeletedTrpByObjAtr:");
   WrAdWTxtCd3(0, o);
@@ -192,6 +194,13 @@ double cDelTrpOA() {
     }
   }
   ShwT(0);
+}
+
+}  // namespace
+
+double cDelTrpOA() {
+  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+  DelTrpByObjAtr(o, a);
   return 1.0;
 }
 
@@ -242,8 +251,9 @@ double ctq3ToiAnsAry() {
   return (double)n;
 }
 
-double cValiDelNdOneWithErMsg() {
-  UL w = CFuncArgs[1];
+namespace {
+
+void ValiDelNdWithMsg(UL w) {
   ClrWnTxt(0);
   WrAdWTxtCd3(0, w);
   AddWnTxt(0, " ");
@@ -252,6 +262,12 @@ double cValiDelNdOneWithErMsg() {
   AddWnInt(0, w);
   AddWnTxt(0, " ");
   ShwT(0);
+}
+
+}  // namespace
+
+double cValiDelNdOneWithErMsg() {
+  ValiDelNdWithMsg(CFuncArgs[1]);
   return 1.0;
 }
 
@@ -410,6 +426,16 @@ double cMakeNumAtr() {
   return 1.0;
 }
 
+// Both marks go: the attribute leaves the ring of numeric attributes and
+// loses its duplicate mark.
+double cMakeNonNumAtr() {
+  UL a = CFuncArgs[1];
+  if (a != 0 && a < DDTC) DelWordInRing(a, RingNumAtrs);
+  DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
+  ShowWordThen(a, " became NonNumAtr&NonDuplAtr.");
+  return 1.0;
+}
+
 double cMakeDuplAtr() {
   UL a = CFuncArgs[1];
   StoreTrp(a, WordCode("seqatr"), WordCode("cDummy"));
@@ -421,5 +447,131 @@ double cMakeNonDuplAtr() {
   UL a = CFuncArgs[1];
   DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
   ShowWordThen(a, " became NonDuplAtr.  TestIsPending10MAY31");
+  return 1.0;
+}
+
+// ---------------------------------------------------------------------------
+// Try-play settings: a named trial kept as triples of its name word. A block
+// register word becomes a number variable holding its block number, a number
+// word a new number variable, any other word stays; every store and delete
+// echoes itself, so the last echo stays.
+
+namespace {
+
+constexpr const char* kTryPlayAtrs[7] = {
+    "cTryPlaySSen",          "cTryPlayBaseRPVerb", "cTryPlayAdjEval",
+    "cTryPlaySimilarRPVerbs", "cTryPlayArgTheNthFromToDelta", "cTryPlayFAMBlk",
+    "cTryPlayFAMTheAxFromToDelta"};
+
+// A block register word gives a number variable holding the block number,
+// so that the value shows and stays a number; the rest as Resolve2.
+UL TryArg(UL w) {
+  uint32_t b = GetABCBlk(w);
+  if (b != 0) return MkNumVar(b);
+  return Resolve2(w);
+}
+
+void RegTrp3(UL o, const char* atr, UL v) {
+  UL a = WordCode(atr);
+  StoreTrp(o, a, v);
+  EchoTrp("RegisteredTrp:", o, a, v);
+}
+
+void DelTrp3(UL o, UL a, UL v) {
+  DeleteTrp(o, a, v);
+  EchoTrp("DeletedTrp:", o, a, v);
+}
+
+// The values of (o, a) after the window's text: numbers as numbers, words as
+// their texts, each followed by " ", a "|" before every fourth.
+void ShowTrpVals(UL o, UL a) {
+  UL n = Otq3ToiAnsAry(o, a);
+  VLinkSw = ALinkSw = 1;
+  QueryToAnsAry();
+  UL vals[NAnsAry];
+  memcpy(vals, QueryAnsAry, sizeof vals);
+  for (UL i = 0; i < n && i < 100 && vals[i] != 0; i++) {
+    if (i % 4 == 3) AddWnTxt(0, "|");
+    double x;
+    if (ArgNum(vals[i], &x)) AddWnFloat(0, x);
+    else WrAdWTxtCd3(0, vals[i]);
+    AddWnTxt(0, " ");
+  }
+}
+
+}  // namespace
+
+double cStartSettingTryPlay() {
+  UL name = TryArg(CFuncArgs[1]);
+  UL o = WordCode("cTrialDataStr"), a = WordCode("cTName");
+  UL n = Otq3ToiAnsAry(o, a);
+  VLinkSw = ALinkSw = 1;
+  bool started = false;
+  for (UL i = 0; i < n && i < 100; i++)
+    if (QueryAnsAry[i] == name) started = true;
+  ClrWnTxt(0);
+  AddWnTxt(0, started ? "Yes " : "No ");
+  ShwT(0);
+  if (started) return 0.0;
+  StoreTrp(o, a, name);
+  EchoTrp("RegisteredTrp:", o, a, name);
+  return (double)name;
+}
+
+// The name's record goes, and with it the mark that it was started, so that
+// the name can be started again. A name given as a number goes too; a name
+// word stays, since the dictionary keeps its code.
+double cDelTryPlay() {
+  UL name = TryArg(CFuncArgs[1]);
+  DelTrp3(WordCode("cTryPlayStr"), WordCode("cTName"), name);
+  DelTrp3(WordCode("cTrialDataStr"), WordCode("cTName"), name);
+  for (const char* atr : kTryPlayAtrs) DelTrpByObjAtr(name, WordCode(atr));
+  if (name != 0 && name < DDTC && IfVar(name)) ValiDelNdWithMsg(name);
+  return 1.0;
+}
+
+double cDispTryPlay() {
+  UL name = TryArg(CFuncArgs[1]);
+  ClrWnTxt(0);
+  AddWnTxt(0, "TryPlayName=");
+  WrAdWTxtCd3(0, name);
+  for (int i = 0; i < 7; i++) {
+    // the value list of the motion axis has no label, and the argument list
+    // no "|" after it
+    if (i < 6) AddWnTxt(0, kTryPlayAtrs[i]);
+    ShowTrpVals(name, WordCode(kTryPlayAtrs[i]));
+    if (i != 4) AddWnTxt(0, "|");
+  }
+  ShwT(0);
+  return 1.0;
+}
+
+double cTryPlaySSenBaseRPVerb() {
+  UL name = TryArg(CFuncArgs[1]);
+  RegTrp3(name, "cTryPlaySSen", TryArg(CFuncArgs[2]));
+  RegTrp3(name, "cTryPlayBaseRPVerb", TryArg(CFuncArgs[3]));
+  return 1.0;
+}
+
+double cTryPlayAdjEval() {
+  RegTrp3(TryArg(CFuncArgs[1]), "cTryPlayAdjEval", TryArg(CFuncArgs[2]));
+  return 1.0;
+}
+
+double cTryPlaySimilarVerb() {
+  RegTrp3(TryArg(CFuncArgs[1]), "cTryPlaySimilarRPVerbs", TryArg(CFuncArgs[2]));
+  return 1.0;
+}
+
+double cTryPlayArgOfChangeInBaseRPVerb() {
+  UL name = TryArg(CFuncArgs[1]);
+  for (int i = 2; i <= 5; i++) RegTrp3(name, "cTryPlayArgTheNthFromToDelta", TryArg(CFuncArgs[i]));
+  return 1.0;
+}
+
+double cTryPlayFAMChange() {
+  UL name = TryArg(CFuncArgs[1]);
+  RegTrp3(name, "cTryPlayFAMBlk", TryArg(CFuncArgs[2]));
+  for (int i = 3; i <= 6; i++) RegTrp3(name, "cTryPlayFAMTheAxFromToDelta", TryArg(CFuncArgs[i]));
   return 1.0;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "geometry/geo_fixture.h"
 #include "menus/cfuncs.h"
@@ -25,7 +26,17 @@ const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPl
 const char* const kVerbs =
     "_LVERBP add 1;\r\n_LVERBP setq 2;\r\n_TVERBP ret 21;\r\n_TVERBP prnum 3;\r\n"
     "_LVERBD lcRegNewBlkDirect;\r\n"
-    "_REG lcRegNewBlkDirect seq ( d varin ) ( 5555 prnum ) ( 1 ret );\r\n";
+    "_REG lcRegNewBlkDirect seq ( d varin ) ( 5555 prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcTFSendRotBlkAngToDefaultFAMName;\r\n"
+    "_REG lcTFSendRotBlkAngToDefaultFAMName seq ( s n x d e varin ) ( 7777 prnum ) ( x prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcRegCandBlkAndAxisEtcToFile;\r\n"
+    "_REG lcRegCandBlkAndAxisEtcToFile seq ( b f varin ) ( 6661 prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcAddBlkFFAdditive;\r\n"
+    "_REG lcAddBlkFFAdditive seq ( n f varin ) ( 6662 prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcRegRobotToActionAxFile;\r\n"
+    "_REG lcRegRobotToActionAxFile seq ( b c varin ) ( 6663 prnum ) ( 1 ret );\r\n"
+    "_LVERBD ncMultiProcA08;\r\n"
+    "_REG ncMultiProcA08 seq ( 8888 prnum ) ( 1 ret );\r\n";
 
 struct Named : TLanTest {
   void SetUp() override {
@@ -497,6 +508,276 @@ TEST_F(Named, AnswerArrayCopiesTakeOnlyTheirSwitches) {
   FloatNumAccumlater = 5;
   EXPECT_EQ(Cmd("cAccumlaterToFromAnsAryNth", {Num(0), Num(98)}), 0.0);
   EXPECT_EQ(std::string(WinText[2]), "TooBigNthNumberOrNegativeNumOrBadInput ");
+}
+
+TEST_F(Named, TheNumericMarkGoesWithTheDuplicateMark) {
+  UL a = W("cWeight");
+  EXPECT_EQ(Cmd("cMakeNumAtr", {a}), 1.0);
+  EXPECT_EQ(Cmd("cMakeDuplAtr", {a}), 1.0);
+  ASSERT_EQ(IsNumericAttr(a), 1);
+  EXPECT_EQ(Cmd("cMakeNonNumAtr", {a}), 1.0);
+  EXPECT_EQ(IsNumericAttr(a), 0);
+  to = a, ta = W("seqatr");
+  EXPECT_EQ(otq3FirstVal(), 0u);
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(std::string(WinText[2]), "cWeight became NonNumAtr&NonDuplAtr.");
+  // An attribute that carried neither mark: nothing to take, the same echo.
+  EXPECT_EQ(Cmd("cMakeNonNumAtr", {W("cPlain")}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "cPlain became NonNumAtr&NonDuplAtr.");
+}
+
+// A try-play is a set of triples of its name; deleting it takes the mark
+// that it was started too, so that the name can be started again.
+TEST_F(Named, ATryPlayIsStartedRecordedShownAndDeleted) {
+  UL t = W("cTrial1");
+  UL started = Otq3ToiAnsAry(W("cTrialDataStr"), W("cTName"));
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(Cmd("cStartSettingTryPlay", {t}), (double)t);
+  EXPECT_EQ(Cmd("cStartSettingTryPlay", {t}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "Yes ");
+
+  // With no values the record shows its labels and separators only.
+  EXPECT_EQ(Cmd("cDispTryPlay", {t}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]),
+            "TryPlayName=cTrial1cTryPlaySSen|cTryPlayBaseRPVerb|cTryPlayAdjEval|cTryPlaySimilarRPVerbs|"
+            "cTryPlayArgTheNthFromToDeltacTryPlayFAMBlk||");
+
+  BlkDef[1] = 7;
+  EXPECT_EQ(Cmd("cTryPlayFAMChange", {t, W("$bb"), Num(3), Num(-10), Num(10), Num(5)}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]).find("RegisteredTrp:cTrial1 cTryPlayFAMTheAxFromToDelta"), 0u) << WinText[2];
+  EXPECT_EQ(Cmd("cTryPlaySSenBaseRPVerb", {t, W("cSen1"), W("cPutOn")}), 1.0);
+  EXPECT_EQ(Cmd("cTryPlaySimilarVerb", {t, W("cPlaceOn")}), 1.0);
+  EXPECT_EQ(Cmd("cDispTryPlay", {t}), 1.0);
+  std::string shown = WinText[2];
+  SCOPED_TRACE(shown);
+  EXPECT_NE(shown.find("cTryPlaySSencSen1 |cTryPlayBaseRPVerbcPutOn |"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("cTryPlaySimilarRPVerbscPlaceOn |"), std::string::npos) << shown;
+  // the register block word became its number; the four values keep their order
+  EXPECT_NE(shown.find("cTryPlayFAMBlk7 |3 -10 10 |5 |"), std::string::npos) << shown;
+
+  EXPECT_EQ(Cmd("cDelTryPlay", {t}), 1.0);
+  EXPECT_EQ(Otq3ToiAnsAry(t, W("cTryPlayFAMTheAxFromToDelta")), 0u);
+  EXPECT_EQ(Otq3ToiAnsAry(t, W("cTryPlaySSen")), 0u);
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(W("cTrial1"), t);   // the name word stays a word
+  EXPECT_EQ(Otq3ToiAnsAry(W("cTrialDataStr"), W("cTName")), started);
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(Cmd("cStartSettingTryPlay", {t}), (double)t);
+  EXPECT_EQ(Cmd("cDispTryPlay", {t}), 1.0);
+  EXPECT_EQ(std::string(WinText[2]).find("TryPlayName=cTrial1cTryPlaySSen|"), 0u) << WinText[2];
+}
+
+TEST_F(Named, ThePauseAndTheTreeOperation) {
+  static std::vector<unsigned> delays;
+  delays.clear();
+  void (*keep)(unsigned) = DelayHook;
+  DelayHook = [](unsigned n) { delays.push_back(n); };
+  VarDef[2] = 2.6;
+  EXPECT_EQ(Cmd("cFuncTimer", {W("$nc")}), 1.0);
+  EXPECT_EQ(Cmd("cFuncTimer", {W("cNoNumber")}), 0.0);
+  EXPECT_EQ(Cmd("cFuncTimer", {Num(-4)}), 1.0);
+  DelayHook = keep;
+  EXPECT_EQ(delays, std::vector<unsigned>{3});
+  EXPECT_TRUE(Traced("ErCFuncTimerNoArg "));
+
+  EXPECT_EQ(Cmd("cDoTrial"), 1.0);
+  EXPECT_EQ(Cmd("cDoTreeOpe"), 1.0);
+  EXPECT_EQ(Count(Screen(), "8888"), 1);
+}
+
+// The block turns about its axes 3 and 2 until its first axis points at the
+// point; both turns go to the motion recording.
+TEST_F(Named, ABlockTurnsSoThatItsFirstAxisPassesThroughThePoint) {
+  rbblknum = 3;
+  SquareFigure();
+  PoiDef[5][0] = 0, PoiDef[5][1] = 0, PoiDef[5][2] = 40;
+  UL name = NumToBlkName(1, 1);
+  ASSERT_EQ(Cmd("cColumnnizeBlk", {name, W("$pf")}), 1.0);
+  to = W("cBlk"), ta = W("cNames"), tv = name;
+  SetTrpLinkMode();
+  StoreTriple();
+  VLinkSw = ALinkSw = 1;
+  // The block's first frame: origin, then the ends of its x, y and z axes.
+  const double frame[4][3] = {{5, 5, 0}, {6, 5, 0}, {5, 6, 0}, {5, 5, 1}};
+  memcpy(rbAxis[3][1], frame, sizeof frame);
+  // It turns on its joint with block 2.
+  memcpy(rbAxis[2][1], frame, sizeof frame);
+  rbLowerBlk[3] = 2, rbLowerAxis[3] = 1;
+  rbVecAngMode = 1;
+  BlkDef[0] = 3;
+  PoiDef[6][0] = 300, PoiDef[6][1] = 400, PoiDef[6][2] = 500;
+  const int32_t nodes = rgh;
+  gTextLog.clear();
+  EXPECT_EQ(Cmd("cRotBlkAsPassingPoi", {W("$ba"), W("$pg")}), 1.0);
+  EXPECT_EQ(rgh, nodes);
+  EXPECT_TRUE(Drawn("Atn-Need cBlk cNames .."));
+  EXPECT_EQ(Count(Screen(), "7777"), 2);
+  const double* o = rbAxis[3][1];
+  const double* x = rbAxis[3][2];
+  double u[3], v[3];
+  for (int i = 0; i < 3; i++) u[i] = x[i] - o[i], v[i] = PoiDef[6][i] - o[i];
+  double c[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  double lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  double lv = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  ASSERT_GT(lu, 0);
+  EXPECT_LT(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / (lu * lv), 1e-3);
+  EXPECT_GT(u[0] * v[0] + u[1] * v[1] + u[2] * v[2], 0);
+
+  // Refusals: each writes the notice first, turns nothing and reports nothing.
+  const struct {
+    UL blk, poi;
+    const char* tag;
+  } kCases[] = {{W("cNoBlock"), W("$pg"), "ErCFRotBlkPasP.BlkName"},
+                {W("$ba"), W("cNoPoint"), "ErCFRotBlkPasP.PoiABC"},
+                {W("$bb"), W("$pg"), "ErCFRotBlkPasP.2,BlkName.Need,cBlkcNames="}};
+  BlkDef[1] = 2;   // a block without a name word
+  double keepAxis[AxPoiMax][3];
+  memcpy(keepAxis, rbAxis[3], sizeof keepAxis);
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.tag);
+    TraceOpen();
+    gTextLog.clear();
+    EXPECT_EQ(Cmd("cRotBlkAsPassingPoi", {k.blk, k.poi}), 0.0);
+    EXPECT_TRUE(Drawn("Atn-Need cBlk cNames .."));
+    EXPECT_TRUE(Traced("Atn-Need cBlk cNames .."));
+    EXPECT_TRUE(Traced(k.tag));
+    EXPECT_EQ(Count(Screen(), "7777"), 0);
+    EXPECT_EQ(rgh, nodes);
+  }
+  EXPECT_EQ(memcmp(keepAxis, rbAxis[3], sizeof keepAxis), 0);
+}
+
+// The readers' trace switch, the builders' settings and the next block-name
+// number travel with the scene snapshot.
+TEST_F(Named, TheCommandSettingsComeBackWithTheScene) {
+  ArgErrTraceSw = 1, TableRatio = 0.375, WedgeVtx1 = 2, WedgeVtx2 = 3, iNextNewBlkNameNth = 4711;
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  ArgErrTraceSw = 0, TableRatio = 1.0, WedgeVtx1 = 0, WedgeVtx2 = 1, iNextNewBlkNameNth = 1;
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_EQ(ArgErrTraceSw, 1);
+  EXPECT_EQ(TableRatio, 0.375);
+  EXPECT_EQ(WedgeVtx1, 2);
+  EXPECT_EQ(WedgeVtx2, 3);
+  EXPECT_EQ(iNextNewBlkNameNth, 4711);
+  for (int tag : {SnapArgErrTraceSw, SnapTableRatio, SnapWedgeVtx1, SnapWedgeVtx2, SnapNextNewBlkName})
+    EXPECT_EQ(SnapBound(tag), 1) << tag;
+
+  // A wedge vertex that no figure has keeps no vertex: the wedge is swept
+  // whole, with no write past the figure.
+  WedgeVtx1 = 1 << 30, WedgeVtx2 = -5;
+  SquareFigure();
+  int32_t blk = rbblknum;
+  EXPECT_EQ(iColumnize(4, 0, 0, 10), blk);
+}
+
+// The block and robot file commands refuse what their templates left
+// unfilled and numbers past the block files' limits, before any verb runs.
+TEST_F(Named, FileCommandsRefuseBeforeAnyVerbRuns) {
+  rbblknum = 10;
+  UL b5 = NameBlk("BL00005", 5);
+  BlkDef[2] = 9;   // a block register whose block has no name
+  const struct {
+    const char* cmd;
+    std::vector<UL> args;
+    const char* shown;
+    int names = 0;   // the load has made a new name before it stops
+  } kCases[] = {
+      {"cAddBlkToFile", {W("$BlkName"), Num(1)}, "BadBlkName.CommandStop(AddBlkToFile)"},
+      {"cAddBlkToFile", {b5, W("$BiasNumInFile")}, "BadBlkName.CommandStop(AddBlkToFile)"},
+      {"cAddBlkToFile", {b5, W("x")}, "Er.BadArg2(NotNum)."},
+      {"cAddBlkToFile", {W("cNoBlock"), Num(1)}, "Er.BlkNameHasNotBlkNum."},
+      {"cAddBlkToFile", {b5, Num(192)}, "NotAddToFile.overRBAXISM=200 BlkNumF=197"},
+      {"cAddBlkToFile", {b5, Num(-6)}, "NotAddToFile.overRBAXISM=200 BlkNumF=4294967295"},
+      {"cLoadBlkFromFile", {W("$BlkNameInFile")}, "BadBlkName.CommandStop(LoadBlkFromFile)"},
+      {"cLoadBlkFromFile", {W("cNoBlock")}, "BlkWasNotLoadedFromFile(JAction.b&JAxis.b)2.BlkNumF=0,BlkNumJ=10", 1},
+      {"cDelBlkInFile", {0}, "BadBlkName.CommandStop(DelBlkInFile)"},
+      {"cDelBlkInFile", {W("cNoBlock")}, "Er.BlkNameHasNotBlkNum."},
+      {"cAddRobotToFile", {W("$BaseBlkName"), Num(3)}, "BadBlkName.CommandStop(AddRobotToFile)"},
+      {"cAddRobotToFile", {b5, W("$ActionNum")}, "BadBlkName.CommandStop(AddRobotToFile)"},
+      {"cDelRobotInFile", {b5, W("$ActionNum")}, "Er.BadArg2(NotNum)."},
+      {"cAddRobotToFile", {b5, Num(2)}, "CommandStop(AddRobotToFile).BadActionCode(>=3)=2"},
+      {"cLoadRobotFromFile", {b5, Num(1.9)}, "CommandStop(LoadRobotFromFile).BadActionCode(>=3)=1"},
+      {"cDelRobotInFile", {b5, Num(0)}, "CommandStop(DelRobotInFile).BadActionCode(>=3)=0"},
+      {"cLoadRobotFromFile", {W("$bc"), Num(3)}, "BadBlkName.CommandStop(LoadRobotFromFile)"},
+      {"cDelRobotInFile", {W("$bc"), Num(3)}, "BadBlkName.CommandStop(DelRobotInFile)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.shown);
+    gTextLog.clear();
+    WinText[2][0] = 0;
+    const int32_t next = iNextNewBlkNameNth;
+    memset(CFuncArgs, 0, sizeof CFuncArgs);
+    for (size_t i = 0; i < c.args.size(); i++) CFuncArgs[i + 1] = c.args[i];
+    CFuncName = W(c.cmd);
+    EXPECT_EQ(CFuncDispatch(), 0.0);
+    EXPECT_EQ(std::string(WinText[2]), c.shown);
+    EXPECT_EQ(Count(Screen(), "666"), 0) << Screen();
+    EXPECT_EQ(iNextNewBlkNameNth, next + c.names);
+    EXPECT_EQ(rbblknum, 10);
+  }
+  EXPECT_EQ(ReadFileBytes("JAxis.b"), "");
+  // The action-file commands are there and do nothing.
+  for (const char* c : {"cAddActionToFile", "cLoadActionFromFile", "cDelActionInFile"}) EXPECT_EQ(Cmd(c), 0.0) << c;
+  EXPECT_TRUE(Traced("AddActionToFile.NotYet09DEC14"));
+}
+
+TEST_F(Named, ABlockGoesToTheBlockFilesUnderItsBiasedNumber) {
+  rbblknum = 10;
+  UL b5 = NameBlk("BL00005", 5);
+  iNextNewBlkNameNth = 30;
+  // Bias 191.9 counts as 191: file number 196, the last that is taken.
+  EXPECT_EQ(Cmd("cAddBlkToFile", {b5, Num(191.9)}), 1.0);
+  EXPECT_EQ(Count(Screen(), "6661"), 1);
+  EXPECT_EQ(Count(Screen(), "6662"), 1);
+  EXPECT_EQ(iNextNewBlkNameNth, 31);
+  // No verb put anything into the files here: the joint-file result stays 0.
+  EXPECT_EQ(std::string(WinText[2]), "BlkWasNotAddedToFile(JAction.b&JAxis.b).BlkNameJ=BL00005,BlkNumF=196");
+  EXPECT_NE(ReadFileBytes("JTriplesNew.txt").find("BL00030"), std::string::npos);
+}
+
+// Deleting a block of the block files keeps the others' records, and takes
+// the candidate's triple only when the block was found.
+TEST_F(Named, ABlockIsDeletedFromTheBlockFiles) {
+  rbblknum = 10;
+  ASSERT_EQ(ApAxF(3, 12, 2), 1);
+  ASSERT_EQ(ApAxF(4, 13, 2), 1);
+  const std::string both = ReadFileBytes("JAxis.b");
+  ASSERT_EQ(both.size(), 2u * AxRecSize);
+  UL cand = NameBlk("BL00012", 12);
+  to = W("cCandBlks"), ta = W("cCandElem"), tv = cand;
+  SetTrpLinkMode();
+  StoreTriple();
+  VLinkSw = ALinkSw = 1;
+
+  EXPECT_EQ(Cmd("cDelBlkInFile", {cand}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "BlkWasDeletedInFile(JAction.b&JAxis.b).BlkNameF=BL00012,BlkNumF=12");
+  EXPECT_EQ(ReadFileBytes("JAxis.b"), both.substr(AxRecSize));
+  EXPECT_EQ(Otq3ToiAnsAry(W("cCandBlks"), W("cCandElem")), 0u);
+  VLinkSw = ALinkSw = 1;
+
+  // Again: nothing found, the file and the triples as they are.
+  to = W("cCandBlks"), ta = W("cCandElem"), tv = cand;
+  SetTrpLinkMode();
+  StoreTriple();
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(Cmd("cDelBlkInFile", {cand}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "BlkWasNotDeletedInFile(JAction.b&JAxis.b).BlkNameF=BL00012,BlkNumF=12");
+  EXPECT_EQ(ReadFileBytes("JAxis.b"), both.substr(AxRecSize));
+  EXPECT_EQ(Otq3ToiAnsAry(W("cCandBlks"), W("cCandElem")), 1u);
+  VLinkSw = ALinkSw = 1;
+
+  // A block number of the file that a scene block's faces hold is not loaded;
+  // the name counter has gone up all the same.
+  rbblknum = 3;
+  SquareFigure();
+  PoiDef[5][2] = 10;
+  ASSERT_EQ(Cmd("cColumnnizeBlk", {NumToBlkName(1, 90), W("$pf")}), 1.0);
+  UL onScene = NameBlk("BL00002", 3);
+  const int32_t next = iNextNewBlkNameNth;
+  EXPECT_EQ(Cmd("cLoadBlkFromFile", {onScene}), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "BlkNumExist.CommandStop(36)(LoadBlkFF).YouNeedToDelBlkInDataBaseBfrhands.");
+  EXPECT_EQ(iNextNewBlkNameNth, next + 1);
+  EXPECT_EQ(rbblknum, 4);
 }
 
 }  // namespace

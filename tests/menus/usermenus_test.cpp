@@ -2,8 +2,11 @@
 // slots, and the template windows that no other window takes.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
+#include "menus/cfuncs.h"
+#include "menus/menus.h"
 #include "screen/screen_fixture.h"
 #include "store/store.h"
 
@@ -163,6 +166,79 @@ TEST_F(UserMenus, NewWindowsLeaveTheUserMenuTemplatesAlone) {
   for (int t = 26; t <= 29; t++) EXPECT_EQ(got.count(t), 0u) << t;
   EXPECT_EQ(WinLines[28], 14);
   EXPECT_EQ(WinItems[28][13], 425);
+}
+
+// The lines of boxes 2 to 4 move and go by name; bad arguments are traced
+// and leave the box as it was.
+TEST_F(UserMenus, LinesOfABoxAreSwappedAndDeleted) {
+  iWn1stTx = 2;
+  auto fill = [] {
+    for (int box = 2; box <= 4; box++)
+      for (int line = 1; line <= 10; line++) WinItems[UMenuWin[box - 1]][line - 1] = 100 * box + line;
+  };
+  auto num = [](double x) {
+    UL v = NewEmptyRing();
+    DefVar(v);
+    PutVarNumber(v, x);
+    return v;
+  };
+  auto lines = [](int box) {
+    std::vector<int> v;
+    for (int line = 1; line <= 10; line++) v.push_back(Line(box, line));
+    return v;
+  };
+  fill();
+  CFuncArgs[1] = num(3), CFuncArgs[2] = num(3.4);
+  EXPECT_EQ(CFuncDel1CmndInM(), 1.0);
+  EXPECT_EQ(lines(3), (std::vector<int>{301, 302, 304, 305, 306, 307, 308, 309, 310, ItemEmpty}));
+  EXPECT_EQ(std::string(WinText[iWn1stTx]), "CloseMenu.ThenOpenMenuAgain. ");
+  ClrWnTxt(0);
+  CFuncArgs[1] = num(4), CFuncArgs[2] = num(10);
+  EXPECT_EQ(CFuncDel1CmndInM(), 1.0);
+  EXPECT_EQ(Line(4, 10), ItemEmpty);
+  EXPECT_EQ(Line(4, 9), 409);
+  EXPECT_EQ(std::string(WinText[iWn1stTx]), "");
+
+  CFuncArgs[1] = num(2), CFuncArgs[2] = num(1), CFuncArgs[3] = num(7);
+  EXPECT_EQ(CFChangeCmdLocInM(), 1.0);
+  EXPECT_EQ(Line(2, 1), 207);
+  EXPECT_EQ(Line(2, 7), 201);
+  ClrWnTxt(0);
+  CFuncArgs[1] = num(2), CFuncArgs[2] = num(5), CFuncArgs[3] = num(5);
+  EXPECT_EQ(CFChangeCmdLocInM(), 1.0);
+  EXPECT_EQ(Line(2, 5), 205);
+  EXPECT_EQ(std::string(WinText[iWn1stTx]), "CloseMenu.ThenOpenMenuAgain. ");
+
+  const struct {
+    bool move;
+    double m, p, q;
+    const char* tag;
+  } kBad[] = {
+      {false, 3, 0, 0, "ErCFuncDel1CmndInMnumBad="},    {false, 3, 11, 0, "ErCFuncDel1CmndInMnumBad="},
+      {false, 3, -2, 0, "ErCFuncDel1CmndInMnumBad="},   {false, 1, 2, 0, "ErCFuncDel1CmndInMBadWinNum="},
+      {false, 5, 2, 0, "ErCFuncDel1CmndInMBadWinNum="}, {true, 2, 0, 1, "ErCFChangeCmdLocInMnum1Bad="},
+      {true, 2, 1, 11, "ErCFChangeCmdLocInMnum2Bad="},  {true, 2, 1, -1, "ErCFChangeCmdLocInMnum2Bad="},
+      {true, 0, 1, 2, "ErCFChangeCmdLocInMBadWinNum="},
+  };
+  for (const auto& c : kBad) {
+    SCOPED_TRACE(c.tag);
+    fill();
+    TraceOpen();
+    std::vector<int> before[3] = {lines(2), lines(3), lines(4)};
+    CFuncArgs[1] = num(c.m), CFuncArgs[2] = num(c.p), CFuncArgs[3] = num(c.q);
+    EXPECT_EQ(c.move ? CFChangeCmdLocInM() : CFuncDel1CmndInM(), 0.0);
+    EXPECT_TRUE(Traced(c.tag));
+    for (int box = 2; box <= 4; box++) EXPECT_EQ(lines(box), before[box - 2]);
+  }
+  // Missing arguments.
+  CFuncArgs[1] = WordCode("cNoNumber"), CFuncArgs[2] = num(2);
+  EXPECT_EQ(CFuncDel1CmndInM(), 0.0);
+  EXPECT_TRUE(Traced("ErCFuncDel1CmndInMNoArg2 "));
+  CFuncArgs[1] = num(2), CFuncArgs[2] = 0;
+  EXPECT_EQ(CFuncDel1CmndInM(), 0.0);
+  EXPECT_TRUE(Traced("ErCFuncDel1CmndInMNoArg1 "));
+  CFuncArgs[1] = num(2), CFuncArgs[2] = num(1), CFuncArgs[3] = WordCode("x");
+  EXPECT_EQ(CFChangeCmdLocInM(), 0.0);
 }
 
 }  // namespace
