@@ -532,6 +532,10 @@ void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
       return;  // their sub-menus opened already
     default:
       if (StartPickCommand(id)) return;
+      if (int ran = DoViewMenuCommand(id)) {
+        if (ran == 2) iPickMode = 0;
+        return;
+      }
       NotYetAvailable("Cm", id);
       return;
   }

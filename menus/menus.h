@@ -243,3 +243,27 @@ int32_t PosBlkBy2PoiDefFrames(int32_t blk, int32_t b, int32_t c, int32_t d, int3
 int32_t MoveBlkByPoiDefFrame(int32_t blk, int32_t b, int32_t c, int32_t d, double dx, double dy, double dz);
 // CrsPoiP5ByRgn with the five points taken from registers.
 int CrsPoiP5(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r);
+
+// ---------------------------------------------------------------------------
+// Menu commands that compute something themselves.
+
+// Which side the next axis view of x, y and z looks from (0 the plus side),
+// the direction of the view-angle steps (0 up), and the next view save areas
+// to restore from and to keep into (0 to 3).
+extern int ViewToggleX, ViewToggleY, ViewToggleZ, ViewAngleDir, ViewLoadIdx, ViewSaveIdx;
+// The save area of the ABC registers.
+extern double PoiDefSave[NPoiDef][3], LinkDefSave[NLinkDef][6], VarDefSave[NVarDef];
+extern int32_t BlkDefSave[NBlkDef], FaceDefSave[NFaceDef];
+void SaveABC();
+void ResmABC();
+// BigMenuMode 1 becomes 0, 0 becomes 1; any other value stays.
+void ToggleMenuSw();
+// The graphic windows of the z-order stack that are minimised.
+int CntSleepingGraWins();
+// Two to four graphic windows of the stack tiled in stack order (two side by
+// side, three as a half and two quarters, four in quarters), their saved
+// rectangles the same; other counts change nothing.
+void ArrangeWins();
+// Runs the menu command of that number when it is one of these: 0 when it is
+// not, 1 when it ran, 2 when it ran and the command in progress ends.
+int DoViewMenuCommand(int id);

@@ -1,0 +1,242 @@
+// The menu commands that compute something themselves: axis views, the view
+// turn, the view save areas, the rotation-angle step, the copies of block
+// register A, the ABC save area and the big-menu switch.
+#include <cstring>
+#include <string>
+
+#include "geometry/geo_fixture.h"
+#include "screen/screen_fixture.h"
+#include "menus/menus.h"
+#include "robot/robot.h"
+#include "screen/screen.h"
+#include "store/store.h"
+
+namespace {
+
+class ViewCommands : public GeoTest {
+ protected:
+  void SetUp() override {
+    GeoTest::SetUp();
+    ClearHashAr();
+    ClearWordBuf();
+    InitBase();
+    ResetWindowTable();
+    DelayHook = [](unsigned) {};
+    CurGWin = 1;
+    iWn1stTx = 2;
+    ClrWnTxt(2);
+    ViewToggleX = ViewToggleY = ViewToggleZ = 0;
+    ViewAngleDir = ViewLoadIdx = ViewSaveIdx = 0;
+    memset(ViewSaveArea, 0, sizeof ViewSaveArea);
+    RegUnset = 1000000.0;
+    for (auto& p : PoiDef) p[0] = p[1] = p[2] = RegUnset;
+    memset(VarDef, 0, sizeof VarDef);
+    memset(BlkDef, 0, sizeof BlkDef);
+  }
+  void TearDown() override {
+    DelayHook = nullptr;
+    GeoTest::TearDown();
+  }
+  static std::string Shown() { return WinText[2]; }
+};
+
+TEST_F(ViewCommands, AxisViewsLookFromThePlusSideThenTheMinusSide) {
+  WinObReprPoi[1][0] = 100, WinObReprPoi[1][1] = 200, WinObReprPoi[1][2] = 300;
+  const int32_t nodes = rgh;
+  const struct {
+    int id;
+    double eye[3];
+    bool anti;
+  } kSteps[] = {{148, {8100, 200, 300}, false}, {148, {-7900, 200, 300}, true},
+                {12, {100, 8200, 500}, false},  {149, {100, -7800, 500}, true},
+                {150, {100, 200, 8300}, false}};
+  for (const auto& s : kSteps) {
+    SCOPED_TRACE(s.id);
+    gTextLog.clear();
+    WinRollAng[1] = 45;
+    ASSERT_EQ(DoViewMenuCommand(s.id), 2);
+    EXPECT_TRUE(Near3(WinAxis[1][0], s.eye[0], s.eye[1], s.eye[2]));
+    EXPECT_EQ(Drawn("AntiXDraw") || Drawn("AntiYDraw") || Drawn("AntiZDraw"), s.anti);
+    EXPECT_EQ(WinRollAng[1], 0.0);
+    EXPECT_EQ(rgh, nodes);
+  }
+  EXPECT_EQ(ViewLat, 0.0);
+  EXPECT_EQ(ViewLon, 90.0);
+}
+
+TEST_F(ViewCommands, TheViewTurnsBy30AndSnapsToQuarterTurns) {
+  const double kTurns[][2] = {{60, 90}, {80, 110}, {240, 270}, {330, 360}, {360, 390}, {0, 30}};
+  for (const auto& t : kTurns) {
+    WinRollAng[1] = t[0];
+    DoViewMenuCommand(147);
+    EXPECT_EQ(WinRollAng[1], t[1]) << t[0];
+  }
+}
+
+TEST_F(ViewCommands, TheRotationAngleSteps) {
+  const double kSteps[][2] = {{0.5, 1}, {1, 5},   {4.9, 5},  {5, 15},   {15, 30},  {30, 90},
+                              {90, -1}, {200, -1}, {-1, -5}, {-5, -15}, {-15, -30}, {-30, -90},
+                              {-90, 1}, {-100, 1}};
+  for (const auto& s : kSteps) {
+    ResultPoi2[0] = s[0];
+    DoViewMenuCommand(511);
+    EXPECT_EQ(ResultPoi2[0], s[1]) << s[0];
+  }
+  EXPECT_EQ(Shown().find("AngleDegreeOfRotation="), 0u);
+}
+
+TEST_F(ViewCommands, ViewsAreKeptAndRestoredInTheOrderKept) {
+  DoViewMenuCommand(170);
+  EXPECT_EQ(Shown(), "NoViewSaved");
+  EXPECT_EQ(ViewLoadIdx, 1);   // once round and one more
+  ViewLoadIdx = 0;
+  for (int k = 1; k <= 2; k++) {
+    WinAxis[5][0][0] = 10.0 * k, WinAxis[0][0][0] = 1;
+    WinScale[5] = k;
+    DoViewMenuCommand(171);
+    EXPECT_EQ(Shown(), "SaveViewNum=" + std::to_string(k - 1));
+  }
+  WinAxis[5][0][0] = 0, WinScale[5] = 0;
+  DoViewMenuCommand(170);
+  EXPECT_EQ(Shown(), "LoadViewNum=0");
+  EXPECT_EQ(WinAxis[5][0][0], 10.0);
+  DoViewMenuCommand(170);
+  EXPECT_EQ(WinAxis[5][0][0], 20.0);
+  EXPECT_EQ(WinScale[5], 2.0);
+  // Areas 2 and 3 are empty: the next load goes round to area 0.
+  DoViewMenuCommand(170);
+  EXPECT_EQ(Shown(), "LoadViewNum=0");
+}
+
+TEST_F(ViewCommands, TheABCSaveAreaAndTheMenuSwitch) {
+  PoiDef[3][1] = 7, LinkDef[2][5] = 8, BlkDef[1] = 9, VarDef[4] = 10, FaceDef[5] = 11, VecDef[0][0] = 12;
+  DoViewMenuCommand(214);
+  PoiDef[3][1] = 0, LinkDef[2][5] = 0, BlkDef[1] = 0, VarDef[4] = 0, FaceDef[5] = 0, VecDef[0][0] = 0;
+  DoViewMenuCommand(215);
+  EXPECT_EQ(PoiDef[3][1], 7);
+  EXPECT_EQ(LinkDef[2][5], 8);
+  EXPECT_EQ(BlkDef[1], 9);
+  EXPECT_EQ(VarDef[4], 10);
+  EXPECT_EQ(FaceDef[5], 11);
+  EXPECT_EQ(VecDef[0][0], 0);   // the vectors are not part of it
+
+  const int kToggle[][2] = {{0, 1}, {1, 0}, {2, 2}};
+  for (const auto& t : kToggle) {
+    BigMenuMode = t[0];
+    DoViewMenuCommand(542);
+    EXPECT_EQ(BigMenuMode, t[1]);
+  }
+  BigMenuMode = 0;
+  EXPECT_EQ(DoViewMenuCommand(9999), 0);
+}
+
+TEST_F(ViewCommands, CopiesOfBlockAAreMovedOrRefused) {
+  BoxAt(1, 0, 0, 0, 10, 10, 10);
+  rbblknum = 2;
+  BlkDef[0] = 1;
+  PoiDef[0][0] = 100, PoiDef[0][1] = 0, PoiDef[0][2] = 0;
+  VarDef[1] = 3.4;
+  const int32_t nodes = rgh;
+  DoViewMenuCommand(256);
+  EXPECT_EQ(rbblknum, 5);
+  EXPECT_EQ(rgh, nodes);
+  for (int32_t b = 2; b <= 4; b++) {
+    double minX = 1e9;
+    int faces = 0;
+    for (int32_t f = 0; f < rbpfl; f++) {
+      if (rblay[f] != b) continue;
+      faces++;
+      for (int v = 0; rbpf[f][3 * v] != PolyEnd && v < FaceVxMax; v++) minX = std::min(minX, rbpf[f][3 * v]);
+    }
+    EXPECT_EQ(faces, 6) << b;
+    EXPECT_NEAR(minX, 100.0 * (b - 1), 1e-6) << b;
+  }
+
+  // Refusals: a block past the count, an empty point register, a turn past a
+  // whole turn, the block count at its limit.
+  const struct {
+    int id;
+    int32_t blkA;
+    double deg;
+    int16_t count;
+    bool emptyC;
+    const char* tag;
+    int16_t countAfter;
+  } kBad[] = {
+      {256, 9, 0, 5, false, "ErCopyBATrs.BlkA", 5},
+      {257, 1, 400, 5, false, "ErCopyBARot.PB.vDeg", 5},
+      {258, 1, 0, 5, true, "ErCopyBAMirrt.PC.x", 6},
+      {256, 1, 0, 195, false, "ErCopyBATrs.rbblknum", 196},
+      {257, 1, 30, 195, false, "ErCopyBARot.rbblknum", 196},
+      {258, 1, 0, 195, false, "ErCopyBAMirr.rbblknum", 196},
+  };
+  for (const auto& c : kBad) {
+    SCOPED_TRACE(c.tag);
+    ClearReports();
+    BlkDef[0] = c.blkA;
+    VarDef[0] = c.deg;
+    VarDef[1] = 1;
+    PoiDef[1][0] = 0, PoiDef[1][1] = 100, PoiDef[1][2] = 0;
+    PoiDef[2][0] = c.emptyC ? RegUnset : 0;
+    PoiDef[2][1] = PoiDef[2][2] = 50;
+    rbblknum = c.count;
+    const int32_t faces = rbpfl;
+    DoViewMenuCommand(c.id);
+    EXPECT_TRUE(Traced(c.tag));
+    EXPECT_EQ(rbblknum, c.countAfter);
+    EXPECT_EQ(rbpfl, faces);
+    EXPECT_EQ(rgh, nodes);
+  }
+}
+
+// Graphic windows of the stack tiled by their number; a text window among
+// them stays where it is.
+TEST_F(ViewCommands, GraphicWindowsAreTiledByTheirNumber) {
+  GWinW = 400, GWinH = 300;
+  const struct {
+    int count;
+    int rect[4][4];
+  } kLayouts[] = {
+      {2, {{50, 0, 200, 300}, {250, 0, 200, 300}}},
+      {3, {{50, 0, 200, 300}, {250, 0, 200, 150}, {250, 150, 200, 150}}},
+      {4, {{50, 0, 200, 150}, {250, 0, 200, 150}, {50, 150, 200, 150}, {250, 150, 200, 150}}},
+  };
+  for (const auto& l : kLayouts) {
+    SCOPED_TRACE(l.count);
+    memset(ZStack, 0, sizeof ZStack);
+    const int wins[5] = {3, 7, 5, 9, 11};
+    int at = 0;
+    for (int i = 0; i < l.count; i++) {
+      WinKind[wins[i]] = WkGraphic;
+      WinLeft[wins[i]] = WinTop[wins[i]] = 1;
+      ZStack[at++] = wins[i];
+      if (i == 0) ZStack[at++] = 4;   // a text window between them
+    }
+    WinKind[4] = WkText, WinLeft[4] = 77;
+    ArrangeWins();
+    for (int i = 0; i < l.count; i++) {
+      const int wn = wins[i];
+      EXPECT_EQ(WinLeft[wn], l.rect[i][0]) << wn;
+      EXPECT_EQ(WinTop[wn], l.rect[i][1]) << wn;
+      EXPECT_EQ(WinWidth[wn], l.rect[i][2]) << wn;
+      EXPECT_EQ(WinHeight[wn], l.rect[i][3]) << wn;
+      EXPECT_EQ(WinSvWidth[wn], l.rect[i][2]) << wn;
+    }
+    EXPECT_EQ(WinLeft[4], 77);
+  }
+  // One window, or five, stay as they are.
+  for (int count : {1, 5}) {
+    memset(ZStack, 0, sizeof ZStack);
+    for (int i = 0; i < count; i++) {
+      ZStack[i] = 12 + i;
+      WinKind[12 + i] = WkGraphic;
+      WinLeft[12 + i] = 33;
+    }
+    ArrangeWins();
+    for (int i = 0; i < count; i++) EXPECT_EQ(WinLeft[12 + i], 33) << count;
+  }
+  WinState[13] = WsMin;
+  EXPECT_EQ(CntSleepingGraWins(), 1);
+}
+
+}  // namespace
