@@ -32,12 +32,13 @@ constexpr int32_t kFileBlkLimit = 197;
 
 bool Is(uint32_t w, const char* word) { return w == WordCode(word); }
 
-// A number argument truncated toward zero; 0 when it is no number variable.
+// A number argument truncated toward zero and held to 32 bits; 0 when it is
+// no number variable.
 int TruncArg(uint32_t w, double* x) {
   double v;
   if (!ArgNum(w, &v)) return 0;
   v = std::trunc(v);
-  *x = std::isfinite(v) ? v : 0.0;
+  *x = !std::isfinite(v) ? 0.0 : v > 2147483647.0 ? 2147483647.0 : v < -2147483647.0 ? -2147483647.0 : v;
   return 1;
 }
 

@@ -34,10 +34,46 @@ const HelpRow kHelp[] = {
      " AddComand to UserMenu. |Bfrhand:(RightClickOnMenuLine or SentnceIn>TSenBox>SIW(LowestLine)>Help)|ItsCommandIsLocatedToUserMenu NeedReDisplayUserMenu |BoxNum:1(UMenu1),2,3 |LineNum:1,2,3,..OnceGoOutUMenu",
      //  ﾕｰｻﾞｰﾒﾆｭｰにｺﾏﾝﾄﾞを追加 |前提:(ｺﾏﾝﾄﾞを右ｸﾘｯｸ または 文入力>TSenBox>SIW(LowestLine)>Help)|そのｺﾏﾝﾄﾞがﾕｰｻﾞｰﾒﾆｭｰに配置 ﾕｰｻﾞｰﾒﾆｭｰの再表示が必要|BoxNum:1(UMenu1),2,3 |LineNum:1,2,3,.. UMenuを1度出る
      " \xd5\xb0\xbb\xde\xb0\xd2\xc6\xad\xb0\x82\xc9\xba\xcf\xdd\xc4\xde\x82\xf0\x92\xc7\x89\xc1 |\x91O\x92\xf1:(\xba\xcf\xdd\xc4\xde\x82\xf0\x89" "E\xb8\xd8\xaf\xb8 \x82\xdc\x82\xbd\x82\xcd \x95\xb6\x93\xfc\x97\xcd>TSenBox>SIW(LowestLine)>Help)|\x82\xbb\x82\xcc\xba\xcf\xdd\xc4\xde\x82\xaa\xd5\xb0\xbb\xde\xb0\xd2\xc6\xad\xb0\x82\xc9\x94z\x92u \xd5\xb0\xbb\xde\xb0\xd2\xc6\xad\xb0\x82\xcc\x8d\xc4\x95\\\x8e\xa6\x82\xaa\x95K\x97v|BoxNum:1(UMenu1),2,3 |LineNum:1,2,3,.. UMenu\x82\xf0" "1\x93x\x8fo\x82\xe9"},
+    {142,
+     " OpenGraphicWindow |TwoToFourWindowsAreTiled. NotWhileOneIsMinimized(RestoreItFirst). Max7.",
+     //  ｸﾞﾗﾌｨｯｸｳｨﾝﾄﾞｳを開く |2-4個は並べて表示. 最小化中は不可(先に戻す). 最大7個.
+     " \xb8\xde\xd7\xcc\xa8\xaf\xb8\xb3\xa8\xdd\xc4\xde\xb3\x82\xf0\x8aJ\x82\xad |2-4\x8c\xc2\x82\xcd\x95\xc0\x82\xd7\x82\xc4\x95\\\x8e\xa6. \x8d\xc5\x8f\xac\x89\xbb\x92\x86\x82\xcd\x95s\x89\xc2(\x90\xe6\x82\xc9\x96\xdf\x82\xb7). \x8d\xc5\x91\xe5" "7\x8c\xc2."},
+    {147,
+     " RotateViewBy30Degrees AroundTheLineOfSight.",
+     //  視線の回りに30度回転して描画.
+     " \x8e\x8b\x90\xfc\x82\xcc\x89\xf1\x82\xe8\x82\xc9" "30\x93x\x89\xf1\x93]\x82\xb5\x82\xc4\x95`\x89\xe6."},
+    {148,
+     " XDraw:ViewFromXAxis(+8000). |AgainFromTheMinusSide.",
+     //  X描画:X軸方向(+8000)から見る. |再度で反対側から.
+     " X\x95`\x89\xe6:X\x8e\xb2\x95\xfb\x8c\xfc(+8000)\x82\xa9\x82\xe7\x8c\xa9\x82\xe9. |\x8d\xc4\x93x\x82\xc5\x94\xbd\x91\xce\x91\xa4\x82\xa9\x82\xe7."},
+    {149,
+     " YDraw:ViewFromYAxis(+8000,200Above). |AgainFromTheMinusSide.",
+     //  Y描画:Y軸方向(+8000,上200)から見る. |再度で反対側から.
+     " Y\x95`\x89\xe6:Y\x8e\xb2\x95\xfb\x8c\xfc(+8000,\x8f\xe3" "200)\x82\xa9\x82\xe7\x8c\xa9\x82\xe9. |\x8d\xc4\x93x\x82\xc5\x94\xbd\x91\xce\x91\xa4\x82\xa9\x82\xe7."},
+    {150,
+     " ZDraw:ViewFromZAxis(+8000). |AgainFromTheMinusSide.",
+     //  Z描画:Z軸方向(+8000)から見る. |再度で反対側から.
+     " Z\x95`\x89\xe6:Z\x8e\xb2\x95\xfb\x8c\xfc(+8000)\x82\xa9\x82\xe7\x8c\xa9\x82\xe9. |\x8d\xc4\x93x\x82\xc5\x94\xbd\x91\xce\x91\xa4\x82\xa9\x82\xe7."},
     {151,
      " ChangeViewAngle1 UpDownBy10Degrees But,MinMaxAngle88,-88Degrees | cf.ScrolMenu>ChangeView1(1KeyInput)",
      //  視角1変更 上下10度 最大最小88,-88度. 90-特異角. | cf.ｽｸﾛｰﾙﾒﾆｭｰ>視角1変更(ｷｰ入力可能)
      " \x8e\x8b\x8ap1\x95\xcf\x8dX \x8f\xe3\x89\xba" "10\x93x \x8d\xc5\x91\xe5\x8d\xc5\x8f\xac" "88,-88\x93x. 90-\x93\xc1\x88\xd9\x8ap. | cf.\xbd\xb8\xdb\xb0\xd9\xd2\xc6\xad\xb0>\x8e\x8b\x8ap1\x95\xcf\x8dX(\xb7\xb0\x93\xfc\x97\xcd\x89\xc2\x94\\)"},
+    {157,
+     " ChangeViewAngle2 LeftRightBy10Degrees | cf.Abov2Dire:ChangesTheDirection",
+     //  視角2変更 左右10度 | cf.方向変更:向きを変える
+     " \x8e\x8b\x8ap2\x95\xcf\x8dX \x8d\xb6\x89" "E10\x93x | cf.\x95\xfb\x8c\xfc\x95\xcf\x8dX:\x8c\xfc\x82\xab\x82\xf0\x95\xcf\x82\xa6\x82\xe9"},
+    {158,
+     " ChangeTheDirectionOf ChngView1,ChangeVw2 (Up/Down)",
+     //  視角1,2変更の向きを変える(上/下)
+     " \x8e\x8b\x8ap1,2\x95\xcf\x8dX\x82\xcc\x8c\xfc\x82\xab\x82\xf0\x95\xcf\x82\xa6\x82\xe9(\x8f\xe3/\x89\xba)"},
+    {170,
+     " LoadViewInf:RestoreTheViewsOfAllWindows |FromTheNextSavingArea(4Areas).",
+     //  視線再現:全ｳｨﾝﾄﾞｳの視線を |次の保存領域(4個)から再現.
+     " \x8e\x8b\x90\xfc\x8d\xc4\x8c\xbb:\x91S\xb3\xa8\xdd\xc4\xde\xb3\x82\xcc\x8e\x8b\x90\xfc\x82\xf0 |\x8e\x9f\x82\xcc\x95\xdb\x91\xb6\x97\xcc\x88\xe6(4\x8c\xc2)\x82\xa9\x82\xe7\x8d\xc4\x8c\xbb."},
+    {171,
+     " SaveViewInf:KeepTheViewsOfAllWindows |InTheNextSavingArea(4Areas).",
+     //  視線保存:全ｳｨﾝﾄﾞｳの視線を |次の保存領域(4個)に保存.
+     " \x8e\x8b\x90\xfc\x95\xdb\x91\xb6:\x91S\xb3\xa8\xdd\xc4\xde\xb3\x82\xcc\x8e\x8b\x90\xfc\x82\xf0 |\x8e\x9f\x82\xcc\x95\xdb\x91\xb6\x97\xcc\x88\xe6(4\x8c\xc2)\x82\xc9\x95\xdb\x91\xb6."},
     {201,
      " GivePointToPoiRegisterA,B,C,.. ByDirectlyKeyInput:x y z",
      //  点ﾚｼﾞA,B,C,..に点を与える 直接ｷｰ入力:x y z
@@ -50,6 +86,14 @@ const HelpRow kHelp[] = {
      " MouseArrowPointTollerance-InHittingPoi,Link.",
      //  ﾏｳｽ矢印のﾋｯﾄ許容範囲(点,辺のﾋｯﾄ時)を与える
      " \xcf\xb3\xbd\x96\xee\x88\xf3\x82\xcc\xcb\xaf\xc4\x8b\x96\x97" "e\x94\xcd\x88\xcd(\x93_,\x95\xd3\x82\xcc\xcb\xaf\xc4\x8e\x9e)\x82\xf0\x97^\x82\xa6\x82\xe9"},
+    {214,
+     " SaveABC:KeepRegisters Poi,Link,Blk,Num,Face.",
+     //  ABC保存:ﾚｼﾞｽﾀ 点,辺,ﾌﾞﾛｯｸ,数,面 を保存.
+     " ABC\x95\xdb\x91\xb6:\xda\xbc\xde\xbd\xc0 \x93_,\x95\xd3,\xcc\xde\xdb\xaf\xb8,\x90\x94,\x96\xca \x82\xf0\x95\xdb\x91\xb6."},
+    {215,
+     " ResmABC:BringBackTheRegistersKeptBySaveABC.",
+     //  ABC再現:ABC保存のﾚｼﾞｽﾀを戻す.
+     " ABC\x8d\xc4\x8c\xbb:ABC\x95\xdb\x91\xb6\x82\xcc\xda\xbc\xde\xbd\xc0\x82\xf0\x96\xdf\x82\xb7."},
     {224,
      " Change-2DPoi HitExisting2DPoiOnMesh |i:increase d:decr p:DirectPlusNumb m:MinusNumb",
      //  2D点修正 ﾒｯｼｭ上の既存2D点をﾋｯﾄ |i:増加 d:減少 p:加数 m:減数
@@ -70,6 +114,14 @@ const HelpRow kHelp[] = {
      " Copy BlkA with translation. |Need:(DefABC>)BlkA PoiA=VecA(TranslationVector)|VarB:HowManyCopiesAreMade.(DefABC>Var)|Atn:DoWithoutConfirmation   BlksAreRegisteredFormally.",
      //  平行移動で,BlkAをｺﾋﾟｰ. |必要:(ABC定義>)Blk(ﾌﾞﾛｯｸ)A 点A=VecA(移動ﾍﾞｸﾄﾙ)|数B(Aではなく):何個のｺﾋﾟｰを作るか.(ABC定義>数指定) |注意:確認ｽﾃｯﾌﾟなしに実行.　　Blkは正式登録される.
      " \x95\xbd\x8ds\x88\xda\x93\xae\x82\xc5,BlkA\x82\xf0\xba\xcb\xdf\xb0. |\x95K\x97v:(ABC\x92\xe8\x8b`>)Blk(\xcc\xde\xdb\xaf\xb8)A \x93_A=VecA(\x88\xda\x93\xae\xcd\xde\xb8\xc4\xd9)|\x90\x94" "B(A\x82\xc5\x82\xcd\x82\xc8\x82\xad):\x89\xbd\x8c\xc2\x82\xcc\xba\xcb\xdf\xb0\x82\xf0\x8d\xec\x82\xe9\x82\xa9.(ABC\x92\xe8\x8b`>\x90\x94\x8ew\x92\xe8) |\x92\x8d\x88\xd3:\x8am\x94" "F\xbd\xc3\xaf\xcc\xdf\x82\xc8\x82\xb5\x82\xc9\x8e\xc0\x8ds.\x81@\x81@Blk\x82\xcd\x90\xb3\x8e\xae\x93o\x98^\x82\xb3\x82\xea\x82\xe9."},
+    {257,
+     " Copy BlkA with rotation. |Need:BlkA PoiA,PoiB(Axis) VarA:Degrees |VarB:HowManyCopiesAreMade.",
+     //  回転で,BlkAをｺﾋﾟｰ. |必要:BlkA 点A,点B(軸) 数A:角度 |数B:ｺﾋﾟｰ数.
+     " \x89\xf1\x93]\x82\xc5,BlkA\x82\xf0\xba\xcb\xdf\xb0. |\x95K\x97v:BlkA \x93_A,\x93_B(\x8e\xb2) \x90\x94" "A:\x8ap\x93x |\x90\x94" "B:\xba\xcb\xdf\xb0\x90\x94."},
+    {258,
+     " Mirror copy of BlkA. |Need:BlkA PoiA,PoiB,PoiC(MirrorPlane)",
+     //  BlkAの鏡像ｺﾋﾟｰ. |必要:BlkA 点A,点B,点C(鏡面)
+     " BlkA\x82\xcc\x8b\xbe\x91\x9c\xba\xcb\xdf\xb0. |\x95K\x97v:BlkA \x93_A,\x93_B,\x93_C(\x8b\xbe\x96\xca)"},
     {420,
      " SaveUserMenuesToMemory SavingNum:1,2,..,10 |SavingNum:NumberToBeGivenToUMenues",
      //  ﾕｰｻﾞｰﾒﾆｭｰをﾒﾓﾘｰに保存  保存番号:1,2,..,10
@@ -78,6 +130,10 @@ const HelpRow kHelp[] = {
      " KeepMousePushing(Left)->DisplayLongTime. |Number is PenNumber.",
      //  押し続ける(ﾏｳｽ左)と長時間表示 |数字はﾍﾟﾝ番号
      " \x89\x9f\x82\xb5\x91\xb1\x82\xaf\x82\xe9(\xcf\xb3\xbd\x8d\xb6)\x82\xc6\x92\xb7\x8e\x9e\x8a\xd4\x95\\\x8e\xa6 |\x90\x94\x8e\x9a\x82\xcd\xcd\xdf\xdd\x94\xd4\x8d\x86"},
+    {511,
+     " AngDegree:StepTheRotationAngle |1,5,15,30,90,-1,-5,-15,-30,-90",
+     //  回転角度:回転角を変える |1,5,15,30,90,-1,-5,-15,-30,-90
+     " \x89\xf1\x93]\x8ap\x93x:\x89\xf1\x93]\x8ap\x82\xf0\x95\xcf\x82\xa6\x82\xe9 |1,5,15,30,90,-1,-5,-15,-30,-90"},
     {512,
      " Put here any sentence to be executed.|Need:Sentence must be in TlrphrsSA.txt. cf.JSIWs.txt ex.'SerV RB1 cBranch'|,'Make cBlkAA size 400 600 800 type 1','Put cBlkAA at 4000 -2100 4000'|,'Set obstacles to arxObjs','PoiA xyz is 4000 -2100 4000'|,'Carry cBlkAA onto cBlkBB','Go to PoiA'|(Danger)ThereAreFuncsWhichHaveNot-CheckArguments.",
      //  任意の文を入力して実行. 必要:TlrphrsSA.txtに文がある.|cf.JSIWs.txt ex.'SerV RB1 cBranch','Make cBlkAA size 400 600 800 type 1'|,'Put cBlkAA at 4000 -2100 4000','Set obstacles to arxObjs'|,'PoiA xyz is 4000 -2100 4000','Carry cBlkAA onto cBlkBB','Go to PoiA'|(要注意)まだ,引数ﾁｪｯｸを与えていないものが,文入力の関数に多くあります.
@@ -86,6 +142,10 @@ const HelpRow kHelp[] = {
      " GiveBlkA-ByKeyInput $BlkName     ",
      //  BlkAをｷｰ入力 $BlkName     
      " BlkA\x82\xf0\xb7\xb0\x93\xfc\x97\xcd $BlkName     "},
+    {542,
+     " ToggleBigMenu:TheWideMenuOn/Off.",
+     //  大ﾒﾆｭｰ切替:幅広ﾒﾆｭｰのｵﾝ/ｵﾌ.
+     " \x91\xe5\xd2\xc6\xad\xb0\x90\xd8\x91\xd6:\x95\x9d\x8dL\xd2\xc6\xad\xb0\x82\xcc\xb5\xdd/\xb5\xcc."},
     {550,
      " Clear file JFAM2.txt(becomes vacant)\x81@|Atn!!:DoWithoutConfirmation. |Bfrhand,PlsMakeBackUpFile(JFAM2.txt))!!",
      //  ﾌｧｲﾙJFAM2.txtを初期化(空(ｶﾗ)にする)　|注意!!:確認なしで直接実行される.|前もって,ﾌｧｲﾙJFAM2.txtのﾊﾞｯｸｱｯﾌﾟを作っておいてください.

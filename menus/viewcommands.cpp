@@ -1,7 +1,8 @@
 // The menu commands that compute something themselves: the axis views, the
 // view turn and the view-angle steps, the four view save areas, the
 // rotation-angle step, the three copies of block register A, the save area
-// of the ABC registers and the big-menu switch.
+// of the ABC registers, the big-menu switch, the opening and tiling of
+// graphic windows and the scene memory.
 //
 // Each runs to its end within the step in which its item was clicked. The
 // views take scratch nodes of the node area and give them back; a view that
@@ -339,6 +340,76 @@ void ArrangeWins() {
   RedrawAllWindows();
 }
 
+namespace {
+
+void Attention(const char* text, unsigned pause) {
+  ClrWnTxt(0);
+  AddWnTxt(0, text);
+  AddWnTxt(0, " !!! !!!");
+  ShwT(0);
+  Delay(pause);
+}
+
+}  // namespace
+
+namespace {
+
+// A new graphic window, the graphic windows then tiled. A minimised graphic
+// window, seven graphic windows or no free window number refuse it.
+void OpnGW() {
+  if (CntSleepingGraWins() >= 1) {
+    Attention("ThereIsSleepingWin(MinimizedIcon).NotOpenWin.", 20000);
+    return;
+  }
+  int graphic = 0;
+  for (int wn = 1; wn < NWin; wn++)
+    if (WinKind[wn] == WkGraphic) graphic++;
+  if (graphic >= 7) {
+    Attention("NumOfGraphicWindows-Over7.NotOpenWin.", 20000);
+    return;
+  }
+  if (OpenMenuWin(WkGraphic, 0, 0) == 0) {
+    Attention("CanNotOpenWin.NoMinimizedIconPlace.", 80000);
+    return;
+  }
+  ArrangeWins();
+  if (DrawMode == 2 || UseBitMapSw == 0) {
+    Attention("MultiGraWins and(Hidden or BitMapOff) is NotAbleNow.", 80000);
+    UseBitMapSw = 1;
+    DrawMode = 1;
+  }
+  PutWnTxt(0, "  MultiGraphicWindows,BitMapOn,HiddenDrawOff.");
+  ShwT(0);
+  RedrawAllWindows();
+}
+
+// ---------------------------------------------------------------------------
+// The scene memory: the geometry kept in save slot 2 with its face and block
+// counts beside it; 0 faces kept means nothing is kept.
+
+void iSvGeo() {
+  if (rbpfl != 0 && rbblknum != 0) {
+    TPFaceCount = rbpfl;
+    TPBlkCount = rbblknum;
+    SaveGeomSlot2();
+    return;
+  }
+  TraceNewLine();
+  PrnLabelNum("Er.iSvGeo.2", 0);
+  PrnText("EriSvGeo.2");
+}
+
+void iRestoreGeo() {
+  if (TPFaceCount == 0) return;
+  // Counts that no table holds cannot have been kept: nothing is restored.
+  if (TPFaceCount < 0 || TPFaceCount >= FaceMax || TPBlkCount < 0 || TPBlkCount >= BlkMax) return;
+  rbpfl = TPFaceCount;
+  rbblknum = (int16_t)TPBlkCount;
+  RestoreGeomSlot2();
+}
+
+}  // namespace
+
 int DoViewMenuCommand(int id) {
   switch (id) {
     case 11: case 148: AxisView(0); return 2;
@@ -360,6 +431,20 @@ int DoViewMenuCommand(int id) {
     case 214: SaveABC(); return 2;
     case 215: ResmABC(); return 2;
     case 542: ToggleMenuSw(); return 2;
+    case 1: case 142: OpnGW(); return 2;
+    case 358: TPFaceCount = TPBlkCount = 0; return 1;
+    case 566:
+      iSvGeo();
+      PutWnTxt(0, "Scene was saved. ");
+      ShwT(0);
+      return 2;
+    case 567:
+      iRestoreGeo();
+      DoVerbByName("ncProcBlkOfNoUseInRestore");
+      RedrawAllWindows();
+      PutWnTxt(0, "SceneWasResored. if-BitMapOn,DrawnAftCloseMenuOrHitMenuBoxTop ");
+      ShwT(0);
+      return 2;
     default: return 0;
   }
 }

@@ -688,6 +688,7 @@ TEST_F(Named, FileCommandsRefuseBeforeAnyVerbRuns) {
       {"cAddBlkToFile", {W("cNoBlock"), Num(1)}, "Er.BlkNameHasNotBlkNum."},
       {"cAddBlkToFile", {b5, Num(192)}, "NotAddToFile.overRBAXISM=200 BlkNumF=197"},
       {"cAddBlkToFile", {b5, Num(-6)}, "NotAddToFile.overRBAXISM=200 BlkNumF=4294967295"},
+      {"cAddBlkToFile", {b5, Num(1e300)}, "NotAddToFile.overRBAXISM=200 BlkNumF=2147483652"},
       {"cLoadBlkFromFile", {W("$BlkNameInFile")}, "BadBlkName.CommandStop(LoadBlkFromFile)"},
       {"cLoadBlkFromFile", {W("cNoBlock")}, "BlkWasNotLoadedFromFile(JAction.b&JAxis.b)2.BlkNumF=0,BlkNumJ=10", 1},
       {"cDelBlkInFile", {0}, "BadBlkName.CommandStop(DelBlkInFile)"},

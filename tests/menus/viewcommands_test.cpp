@@ -239,4 +239,84 @@ TEST_F(ViewCommands, GraphicWindowsAreTiledByTheirNumber) {
   EXPECT_EQ(CntSleepingGraWins(), 1);
 }
 
+TEST_F(ViewCommands, AGraphicWindowOpensUnlessOneIsMinimisedOrSevenAreOpen) {
+  IniWinTable();
+  auto graphic = [] {
+    int n = 0;
+    for (int wn = 1; wn < NWin; wn++)
+      if (WinKind[wn] == WkGraphic) n++;
+    return n;
+  };
+  ASSERT_EQ(DoViewMenuCommand(142), 2);
+  ASSERT_EQ(DoViewMenuCommand(1), 2);
+  EXPECT_EQ(graphic(), 2);
+  EXPECT_EQ(Shown(), "  MultiGraphicWindows,BitMapOn,HiddenDrawOff.");
+  // the two are tiled side by side
+  int w[2], n = 0;
+  for (int i = 0; i < NZStack && ZStack[i] != 0 && n < 2; i++)
+    if (WinKind[ZStack[i]] == WkGraphic) w[n++] = ZStack[i];
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(WinLeft[w[0]], 50);
+  EXPECT_EQ(WinLeft[w[1]], GWinW / 2 + 50);
+
+  WinState[w[1]] = WsMin;
+  DoViewMenuCommand(1);
+  EXPECT_EQ(graphic(), 2);
+  EXPECT_EQ(Shown(), "ThereIsSleepingWin(MinimizedIcon).NotOpenWin. !!! !!!");
+  WinState[w[1]] = WsNormal;
+  for (int i = 0; i < 5; i++) DoViewMenuCommand(1);
+  EXPECT_EQ(graphic(), 7);
+  DoViewMenuCommand(1);
+  EXPECT_EQ(graphic(), 7);
+  EXPECT_EQ(Shown(), "NumOfGraphicWindows-Over7.NotOpenWin. !!! !!!");
+}
+
+// Every command here has its help in both languages, not the stand-in text.
+TEST_F(ViewCommands, EachCommandHasItsHelpInBothLanguages) {
+  for (int id : {142, 147, 148, 149, 150, 151, 157, 158, 170, 171, 214, 215, 256, 257, 258, 511, 542}) {
+    for (int language : {0, 1}) {
+      SCOPED_TRACE(std::to_string(id) + " language " + std::to_string(language));
+      Language = language;
+      HelpMsg(id);
+      const std::string t = Shown();
+      const std::string head = " HelpMsg.id=" + std::to_string(id);
+      EXPECT_EQ(t.find(head), 0u) << t;
+      EXPECT_GT(t.size(), head.size() + 5) << t;
+      EXPECT_EQ(t.find("HelpTextIsNotYetAvailable"), std::string::npos) << t;
+      EXPECT_EQ(t.find("\xcd\xd9\xcc\xdf\x95\xb6\x82\xcd\x8f\x80\x94\xf5"), std::string::npos) << t;
+    }
+  }
+  Language = 0;
+}
+
+TEST_F(ViewCommands, TheSceneIsKeptAndBroughtBack) {
+  TPFaceCount = TPBlkCount = 0;
+  DoViewMenuCommand(567);   // nothing kept: nothing changes
+  EXPECT_EQ(rbpfl, 0);
+  DoViewMenuCommand(566);   // nothing to keep
+  EXPECT_TRUE(Traced("Er.iSvGeo.2"));
+  EXPECT_EQ(TPFaceCount, 0);
+  EXPECT_EQ(Shown(), "Scene was saved. ");
+
+  BoxAt(1, 0, 0, 0, 10, 10, 10);
+  const int32_t faces = rbpfl;
+  const double x = rbpf[0][0];
+  DoViewMenuCommand(566);
+  EXPECT_EQ(TPFaceCount, faces);
+  ShiftBlk(1, 50, 0, 0);
+  rbpfl = faces - 2;
+  rbblknum = 1;
+  DoViewMenuCommand(567);
+  EXPECT_EQ(rbpfl, faces);
+  EXPECT_EQ(rbblknum, 2);
+  EXPECT_EQ(rbpf[0][0], x);
+  EXPECT_EQ(Shown(), "SceneWasResored. if-BitMapOn,DrawnAftCloseMenuOrHitMenuBoxTop ");
+
+  // Forgotten by 358: a restore then changes nothing.
+  DoViewMenuCommand(358);
+  ShiftBlk(1, 50, 0, 0);
+  DoViewMenuCommand(567);
+  EXPECT_EQ(rbpf[0][0], x + 50);
+}
+
 }  // namespace
