@@ -278,10 +278,6 @@ void ShowVarABC(unsigned a, unsigned b);
 void PickMd153();
 void PickMd154();
 
-// The scene memory of the menus: the counts beside the saved geometry.
-extern int32_t SceneFaceCnt, SceneBlkCnt;
-void iSvGeo();
-void iRestoreGeo();
 // One key in one-key input mode; 0 when the key means nothing there.
 int OneKeyAction();
 

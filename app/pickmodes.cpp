@@ -718,18 +718,6 @@ int StartPickCommand(int id) {
     case 15:
       Do2DDrawMenu(id);
       return 1;
-    case 566:
-      iSvGeo();
-      iWnMsg = iPickMode = 0;
-      PickText("Scene was saved. ");
-      return 1;
-    case 567:
-      iRestoreGeo();
-      iWnMsg = iPickMode = 0;
-      RunVerbNoArgs("ncProcBlkOfNoUseInRestore");
-      RedrawAllWindows();
-      PickText("SceneWasResored. if-BitMapOn,DrawnAftCloseMenuOrHitMenuBoxTop ");
-      return 1;
     default:
       if (id >= 220 && id <= 235) {
         Do2DDrawMenu(id);
@@ -739,26 +727,3 @@ int StartPickCommand(int id) {
   }
 }
 
-// ---------------------------------------------------------------------------
-// The scene memory: the geometry in save slot 2 with its two counts.
-
-int32_t SceneFaceCnt = 0, SceneBlkCnt = 0;
-
-void iSvGeo() {
-  if (rbpfl != 0 && rbblknum != 0) {
-    SceneFaceCnt = rbpfl;
-    SceneBlkCnt = rbblknum;
-    SaveGeomSlot2();
-    return;
-  }
-  TraceNewLine();
-  TraceStr("Er.iSvGeo.2");
-  PrnText("EriSvGeo.2");
-}
-
-void iRestoreGeo() {
-  if (SceneFaceCnt <= 0 || SceneFaceCnt > FaceMax || SceneBlkCnt <= 0 || SceneBlkCnt > BlkMax) return;
-  rbpfl = SceneFaceCnt;
-  rbblknum = (int16_t)SceneBlkCnt;
-  RestoreGeomSlot2();
-}

@@ -267,3 +267,7 @@ void ArrangeWins();
 // Runs the menu command of that number when it is one of these: 0 when it is
 // not, 1 when it ran, 2 when it ran and the command in progress ends.
 int DoViewMenuCommand(int id);
+// The scene memory: the geometry kept in save slot 2 with its face and block
+// counts (TPFaceCount, TPBlkCount) beside it.
+void iSvGeo();
+void iRestoreGeo();

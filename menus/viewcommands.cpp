@@ -383,6 +383,8 @@ void OpnGW() {
   RedrawAllWindows();
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // The scene memory: the geometry kept in save slot 2 with its face and block
 // counts beside it; 0 faces kept means nothing is kept.
@@ -402,13 +404,11 @@ void iSvGeo() {
 void iRestoreGeo() {
   if (TPFaceCount == 0) return;
   // Counts that no table holds cannot have been kept: nothing is restored.
-  if (TPFaceCount < 0 || TPFaceCount >= FaceMax || TPBlkCount < 0 || TPBlkCount >= BlkMax) return;
+  if (TPFaceCount < 0 || TPFaceCount > FaceMax || TPBlkCount < 0 || TPBlkCount > BlkMax) return;
   rbpfl = TPFaceCount;
   rbblknum = (int16_t)TPBlkCount;
   RestoreGeomSlot2();
 }
-
-}  // namespace
 
 int DoViewMenuCommand(int id) {
   switch (id) {

@@ -244,7 +244,7 @@ TEST_F(PickEngine, QuestionsRunOnlyOnY) {
   EXPECT_EQ(iPickMode, 1242);
   EXPECT_TRUE(Drew("KeyIn y(es),n(o)=?"));
   Drive(Keys("y"));
-  EXPECT_EQ(SceneFaceCnt, rbpfl);
+  EXPECT_EQ(TPFaceCount, rbpfl);
   const double x = rbpf[0][0];
   rbpf[0][0] = 999;
   Menu(125);
