@@ -1,0 +1,149 @@
+// Recorded turn and move steps of an action item. The item (TLan global
+// 86889) keeps its start time under 630804, the object of each step under
+// 643353 and four numbers per step under 643526 (time, axis or kind word,
+// first value, second value); the i-th object belongs to the i-th group of
+// four. Both lists only grow and are stored again whole on every append.
+#include "compiled/reach_checks/reach_checks.h"
+#include "compiled/record_builders/record_builders.h"
+#include "compiled/range_records/range_records.h"
+#include "compiled/show_steps/show_steps.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/list_steps.h"
+#include "compiled/startup/word_steps.h"
+
+namespace {
+
+using word_steps::Drop;
+using word_steps::Eq;
+using word_steps::Ring;
+using word_steps::Store;
+using word_steps::Values;
+
+constexpr double kStart = 630804, kObjects = 643353, kNumbers = 643526;
+
+}  // namespace
+
+double sf47013(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  VORN_STANDIN(47013, v1, v2, v3, v4, v5, v6, v7);
+  const double smallOn = oVC(980625), newList = oVC(983625), res = oVC(982713);
+  sCSR();
+  double A = Ring(), B = Ring();
+  double u2 = v6;
+  if (Eq(g630539, smallOn)) {
+    sfLtReal(sfAbs(u2), g630839);
+    if (oifret == 1) {
+      sf52998(982375, v5, u2, v4, v3);
+      u2 = sfmulti(v5, g633452);
+    }
+  }
+  if (Eq(v7, newList)) {
+    sf18500(v1, kObjects);
+    sfDelAtr(v1, kNumbers);
+    sfDelAtr(v1, kStart);
+    Store(v1, kStart, v2);
+  }
+  if (CodeOf(A) != 0 && CodeOf(B) != 0) {
+    Values(v1, kObjects, A);
+    sfApndVal(v3, A);
+    sf18500(v1, kObjects);
+    // One value per step, also when a step moves an object that an earlier
+    // step moved: each value gets a cell of its own, so a repeated object
+    // is not folded into the value already stored.
+    word_steps::Walk(A, [&](double x) {
+      NewCellSw = 1;
+      Store(v1, kObjects, x);
+      NewCellSw = 0;
+    });
+
+    list_steps::NumberCopy(v1, kNumbers, B);
+    sfApndNum(v2, B);
+    sfApndNum(v4, B);
+    sfApndNum(v5, B);
+    sfApndNum(u2, B);
+    sfDelAtr(v1, kNumbers);
+    sf19574(v1, kNumbers, B);
+  }
+  Drop(A);
+  Drop(B, true);
+  sDSR();
+  return res;
+}
+
+double sf38207(double v1, double v2, double v3, double v4, double v5, double v6) {
+  VORN_STANDIN(38207, v1, v2, v3, v4, v5, v6);
+  const double res = oVC(980600), mode = oVC(982224);
+  sCSR();
+  double time = sfplus(sf38216(v1), v2);
+  sf47013(v1, time, v3, v4, v5, v6, mode);
+  sDSR();
+  return res;
+}
+
+double sf47153(double v1, double v2, double v3, double v4, double v5) {
+  VORN_STANDIN(47153, v1, v2, v3, v4, v5);
+  const double none = oVC(983725), first = oVC(984350), noSecond = oVC(973857);
+  sCSR();
+  if (!Eq(g86889, none)) {
+    if (Eq(g641599, first)) sf38207(g86889, v1, v2, v3, v4, v5);
+    if (!Eq(g641599, noSecond)) sf47181(g641599, v1, v2, v3, v4, v5);
+  }
+  sDSR();
+  return 0.0;
+}
+
+double sf56562(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8,
+               double v9) {
+  VORN_STANDIN(56562, v1, v2, v3, v4, v5, v6, v7, v8, v9);
+  const double res = oVC(982308), mode = oVC(987410);
+  const double k1 = oVC(987406), k2 = oVC(978808), k3 = oVC(981433);
+  sCSR();
+  sf47013(v1, v3, v2, k1, v4, v7, mode);
+  sf47013(v1, v3, v2, k2, v5, v8, mode);
+  sf47013(v1, v3, v2, k3, v6, v9, mode);
+  sDSR();
+  return res;
+}
+
+double sf56591(double v1, double v2, double v3, double v4, double v5, double v6) {
+  VORN_STANDIN(56591, v1, v2, v3, v4, v5, v6);
+  const double res = oVC(987391), none = oVC(987368);
+  sCSR();
+  if (!Eq(g86889, none)) {
+    double item = g86889;
+    double time = sfplus(sf38216(item), v1);
+    sf56562(item, v2, time, v3, v4, v5, v3, v4, v5);
+  }
+  sDSR();
+  return res;
+}
+
+double sf56571(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  VORN_STANDIN(56571, v1, v2, v3, v4, v5, v6, v7);
+  const double res = oVC(988132), mode = oVC(988219);
+  const double kPxy = oVC(988228), kPz = oVC(987809), pz2 = oVC(988186);
+  const double kQxy = oVC(987952), kQz = oVC(987781), qz2 = oVC(988430);
+  const double kV = oVC(987814);
+  sCSR();
+  const double px = sfPoiX(v4), py = sfPoiY(v4), pz = sfPoiZ(v4);
+  const double qx = sfPoiX(v5), qy = sfPoiY(v5), qz = sfPoiZ(v5);
+  sf47013(v1, v3, v2, kPxy, px, py, mode);
+  sf47013(v1, v3, v2, kPz, pz, pz2, mode);
+  sf47013(v1, v3, v2, kQxy, qx, qy, mode);
+  sf47013(v1, v3, v2, kQz, qz, qz2, mode);
+  sf47013(v1, v3, v2, kV, v6, v6, mode);
+  sDSR();
+  return res;
+}
+
+double sf56602(double v1, double v2, double v3, double v4, double v5, double v6) {
+  VORN_STANDIN(56602, v1, v2, v3, v4, v5, v6);
+  const double res = oVC(987662), none = oVC(987738);
+  sCSR();
+  if (!Eq(g86889, none)) {
+    double item = g86889;
+    double time = sfplus(sf38216(item), v1);
+    sf56571(item, v2, time, v3, v4, v5, v5);
+  }
+  sDSR();
+  return res;
+}

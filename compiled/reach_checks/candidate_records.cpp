@@ -1,0 +1,167 @@
+// Two-arm candidate records: a pending turn of an object about one axis of
+// its block, as a signed rate and a signed remaining amount, tied to the
+// object (455882) and to its owner (456073). The builder, the pair set
+// straight on an object, and the three tests over the records.
+#include "compiled/model_blocks/model_blocks.h"
+#include "compiled/range_records/range_records.h"
+#include "compiled/reach_checks/reach_checks.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/word_steps.h"
+
+namespace {
+
+using word_steps::Drop;
+using word_steps::Eq;
+using word_steps::Get;
+using word_steps::Ring;
+using word_steps::Store;
+using word_steps::Values;
+using word_steps::Walk;
+
+constexpr double kHolds = 455882, kOwner = 456073;
+constexpr double kHeldOwner = 472434;
+constexpr double kOwnerList = 89063;
+constexpr double kRate[3] = {107399, 107419, 107435};
+constexpr double kLeft[3] = {107994, 108005, 108020};
+
+// Replaces the pair of axis k on o by (rate, left).
+void PutPair(double o, int k, double rate, double left) {
+  sfDelAtr(o, kRate[k]);
+  sfDelAtr(o, kLeft[k]);
+  Store(o, kRate[k], rate);
+  Store(o, kLeft[k], left);
+}
+
+// The small-rate rule: while the switch global holds `on` and |rate| is below
+// the rate threshold, the rate becomes left x factor (the trace line first).
+double SmallRate(double on, double word, double left, double rate, double axis, double o) {
+  if (!Eq(g630539, on)) return rate;
+  sfLtReal(sfAbs(rate), g630839);
+  if (oifret != 1) return rate;
+  sf52998(word, left, rate, axis, o);
+  return sfmulti(left, g633452);
+}
+
+// True when o holds at least one value of attribute a.
+bool Carries(double o, double a) {
+  double V = Ring();
+  Values(o, a, V);
+  bool has = sfIsEmpty(V) != 1;
+  Drop(V);
+  return has;
+}
+
+}  // namespace
+
+double sf31584(double v1, double v2, double v3, double v4, double v5, double v6) {
+  VORN_STANDIN(31584, v1, v2, v3, v4, v5, v6);
+  const double trOn = oVC(981052), none = oVC(983349), noneRes = oVC(986991);
+  const double smallest = oVC(986722), smallRes = oVC(988306);
+  const double f1d = oVC(988418), f1c = oVC(980437), f1k = oVC(981147);
+  const double f2d = oVC(988019), f2c = oVC(979922), f2k = oVC(988415);
+  const double smallOn = oVC(971487);
+  const double ax[3] = {oVC(986542), oVC(987042), oVC(972347)};
+  const double made = oVC(980559);
+  sCSR();
+  double r7s = 0.0;
+  double c = v3;
+  if (Eq(g86707, trOn)) {
+    sfTrWord(988048);
+    sfTrWord(v1);
+    sfTrNum(v5);
+    sfTrReal(v6);
+    sfTrCRLF();
+  }
+  sfLtReal(sfAbs(v4), smallest);
+  const bool tooSmall = oifret == 1;
+  if (Eq(v5, none)) {
+    r7s = noneRes;
+  } else if (tooSmall) {
+    r7s = smallRes;
+  } else {
+    sfLtReal(v4, f1d);
+    bool lowD = oifret == 1;
+    sfGeReal(c, f1c);
+    if (lowD && oifret == 1) c = sfminus(f1k, c);
+    sfGeReal(v4, f2d);
+    bool highD = oifret == 1;
+    sfLtReal(c, f2c);
+    if (highD && oifret == 1) c = sfminus(f2k, c);
+    c = SmallRate(smallOn, 980055, v4, c, v2, v1);
+    double r = sfNewRing();
+    if (CodeOf(r) != 0) {
+      Store(v1, kHolds, r);
+      Store(r, kOwner, v5);
+      for (int k = 0; k < 3; k++)
+        if (Eq(v2, ax[k])) PutPair(r, k, c, v4);
+    }
+    r7s = made;
+  }
+  sDSR();
+  return r7s;
+}
+
+double sf30578(double v1, double v2, double v3, double v4) {
+  VORN_STANDIN(30578, v1, v2, v3, v4);
+  const double smallOn = oVC(980684);
+  const double ax[3] = {oVC(980452), oVC(979787), oVC(981934)};
+  const double res = oVC(984214);
+  sCSR();
+  double d = SmallRate(smallOn, 981821, v3, v4, v2, v1);
+  for (int k = 0; k < 3; k++)
+    if (Eq(v2, ax[k])) PutPair(v1, k, d, v3);
+  sDSR();
+  return res;
+}
+
+double sf52989(double v1, double v2) {
+  VORN_STANDIN(52989, v1, v2);
+  const double start = oVC(971898), threshold = oVC(970094);
+  const double found[3] = {oVC(965444), oVC(973331), oVC(973194)};
+  sCSR();
+  double r7s = start;
+  Walk(v2, [&](double x) {
+    double r = Get(x, kHolds);
+    if (CodeOf(r) == 0 || !Eq(Get(r, kOwner), v1)) return;
+    for (int k = 0; k < 3; k++) {
+      sfGtReal(sfAbs(Get(r, kLeft[k])), threshold);
+      if (oifret == 1) r7s = found[k];
+    }
+  });
+  sDSR();
+  oifret = (UL)CodeOf(r7s);
+  return r7s;
+}
+
+double sf52979() {
+  VORN_STANDIN(52979);
+  const double nothing = oVC(977762), stopAt = oVC(977820);
+  const double idle = oVC(977979), pending = oVC(977550);
+  sCSR();
+  double r7s = nothing;
+  double R = Ring();
+  Values(426252, 443202, R);
+  Walk(kOwnerList, [&](double p) {
+    if (Eq(r7s, stopAt)) return;
+    if (Carries(p, kHeldOwner)) return;
+    double s = sf52989(p, R);
+    if (!Eq(s, idle)) r7s = pending;
+  });
+  Drop(R);
+  sDSR();
+  return r7s;
+}
+
+double sf52731(double v1, double v2) {
+  VORN_STANDIN(52731, v1, v2);
+  const double notFound = oVC(986578);
+  const double noFlag = oVC(1002685), noRes = oVC(1002690);
+  const double yesFlag = oVC(1002695), yesRes = oVC(1002700);
+  sCSR();
+  double r = sf31603(v1, v2);
+  double r7s = Eq(r, notFound) ? noRes : yesRes;
+  double flag = Eq(r, notFound) ? noFlag : yesFlag;
+  sDSR();
+  oifret = (UL)CodeOf(flag);
+  return r7s;
+}
