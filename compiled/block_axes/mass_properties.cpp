@@ -1,0 +1,40 @@
+// Mass properties of block objects, kept on the object once measured.
+//
+// The volume of an object's block is measured once and cached under 107134;
+// nothing here invalidates the cache, so a block that changes size keeps its
+// cached volume until the attribute is removed.
+#include "compiled/block_axes/block_axes.h"
+#include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+
+using namespace word_steps;
+
+namespace {
+constexpr UL kBlockNumber = 108712, kVolume = 107134;
+}  // namespace
+
+double sf31251(double v1) {
+  VORN_STANDIN(31251, v1);
+  const double none = oVC(433173), rNone = oVC(434831);
+  sCSR();
+  double r7s = 0.0;
+  if (sfHasPlainVal(v1, kVolume) == 1) {
+    r7s = Get(v1, kVolume);
+    sDSR();
+    return r7s;
+  }
+  double n = Get(v1, kBlockNumber);
+  if (Eq(n, none)) {
+    sfTrCRLF();
+    sf22818(434837);
+    sf22818(v1);
+    r7s = rNone;
+    sDSR();
+    return r7s;
+  }
+  double v = sfBlkVol(n);
+  Store(v1, kVolume, v);
+  r7s = v;
+  sDSR();
+  return r7s;
+}
