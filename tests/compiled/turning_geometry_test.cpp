@@ -167,7 +167,7 @@ TEST_F(TurningGeometry, CarriedSpeedScalesByMomentsAndCosine) {
 // sf30935 with a counter from 1 by 1, the first step at 1 with start speed
 // 0, divisors 1, an angle limit out of reach, bound and bases 0 and a side
 // literal the test never answers.
-class Swing : public TurningGeometry {
+class TurnSwing : public TurningGeometry {
  protected:
   void SetUp() override {
     TurningGeometry::SetUp();
@@ -200,7 +200,7 @@ class Swing : public TurningGeometry {
   }
 };
 
-TEST_F(Swing, StraightUpGainsNothing) {
+TEST_F(TurnSwing, StraightUpGainsNothing) {
   StandIn shown(22818, 0.0);
   EXPECT_NEAR(Run(0, 0.1, 5), 0, 1e-12);
   // on the axis the start angle is the literal's, and without a radius no speed
@@ -211,13 +211,13 @@ TEST_F(Swing, StraightUpGainsNothing) {
   EXPECT_EQ(shown.Calls(), 0u);
 }
 
-TEST_F(Swing, StepsUntilTheCounterPassesTheCount) {
+TEST_F(TurnSwing, StepsUntilTheCounterPassesTheCount) {
   StandIn shown(22818, 0.0);
   for (int n : {1, 2, 5, 20}) EXPECT_NEAR(Run(0.5, 0.2, n), Expected(0.5, 0.2, n), 1e-9) << n;
   EXPECT_EQ(shown.Calls(), 0u);
 }
 
-TEST_F(Swing, AngleLimitEndsTheSwingWithAMessage) {
+TEST_F(TurnSwing, AngleLimitEndsTheSwingWithAMessage) {
   SetLit(448999, 0.5);
   StandIn shown(22818, 0.0);
   // the first step already reaches the limit: one step, whatever the count
@@ -226,7 +226,7 @@ TEST_F(Swing, AngleLimitEndsTheSwingWithAMessage) {
   EXPECT_EQ(CodeOf(shown.Args(0)[0]), 444900u);
 }
 
-TEST_F(Swing, CounterThatNeverPassesStopsAtTheCap) {
+TEST_F(TurnSwing, CounterThatNeverPassesStopsAtTheCap) {
   SetLit(10289, 0);
   StandIn shown(22818, 0.0);
   Run(0.5, 0.2, 3);
