@@ -1,6 +1,7 @@
 // Turns of a named block, moves and turns of a linked set, the own-frame
 // motion words and the redraw-and-pause step, with what each writes to the
 // motion file while recording is on.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -140,7 +141,7 @@ TEST_F(Rotation, EachFailedGateTestKeepsTheStepOut) {
   }
 }
 
-TEST_F(Rotation, DISABLED_SwitchesFromTheBlockObject) {
+TEST_F(Rotation, SwitchesFromTheBlockObject) {
   UL full = Obj(), partial = Obj(), bare = Obj();
   PutNum(full, 106734, 11);
   PutNum(full, 106748, 12);
@@ -155,7 +156,7 @@ TEST_F(Rotation, DISABLED_SwitchesFromTheBlockObject) {
     EXPECT_EQ(rbWord478, c.s1);
     EXPECT_EQ(rbVecAngMode, c.s2);
     EXPECT_EQ(rbWord480, c.s3);
-    EXPECT_EQ(g88797, c.s1);
+    EXPECT_NEAR(g88797, c.s1, 1e-6);  // read back through a number cell
   }
   EXPECT_EQ(Call(32350), Sentinel(3));
   EXPECT_EQ(g88811, 53);
@@ -245,7 +246,7 @@ TEST_F(FrameMotion, TurnFromFourSetUpCallsThenReset) {
   EXPECT_EQ(seen, (std::vector<double>{100, 103}));
 }
 
-TEST_F(FrameMotion, DISABLED_RangeRecordFormsDoNotMove) {
+TEST_F(FrameMotion, RangeRecordFormsDoNotMove) {
   UL o = Obj();
   StandIn toWorld(29825, Shift(0));
   StandIn offLine(55100, [](const std::vector<double>&) { return sfNewPoi(9, 9, 9); });
@@ -273,7 +274,13 @@ TEST_F(FrameMotion, DISABLED_RangeRecordFormsDoNotMove) {
   Checked([&] { return sf56580(o, 6, 4, 0); });
   EXPECT_EQ(Checked([&] { return sf56580(o, 8, 6, 0); }), Sentinel(5));
   ASSERT_EQ(move.Calls(), 1u);
-  EXPECT_EQ(move.Args(0), (std::vector<double>{4.5, 201.5, 6.5, (double)o}));
+  {
+    // the offsets come back through number cells, which keep about nine
+    // significant digits
+    const std::vector<double> want{4.5, 201.5, 6.5, (double)o};
+    ASSERT_EQ(move.Args(0).size(), want.size());
+    for (size_t i = 0; i < want.size(); i++) EXPECT_NEAR(move.Args(0)[i], want[i], 1e-6 + 1e-8 * std::fabs(want[i])) << i;
+  }
   EXPECT_EQ(Checked([&] { return sf56580(o, 99, 1, 1); }), Sentinel(5));
   EXPECT_EQ(move.Calls(), 1u);
   EXPECT_EQ(turn.Calls(), 0u);

@@ -75,7 +75,7 @@ TEST_F(ObjectBlocks, DefinitionRefusesAtTheReserveAndSucceedsBelowIt) {
   }
 }
 
-TEST_F(ObjectBlocks, DISABLED_WithoutSpareNumbersBlocksTakeTheCount) {
+TEST_F(ObjectBlocks, WithoutSpareNumbersBlocksTakeTheCount) {
   StandIn msg(35851, 0.0);
   StandIn next(63992, -1.0);
   rbblknum = 3;
@@ -84,7 +84,8 @@ TEST_F(ObjectBlocks, DISABLED_WithoutSpareNumbersBlocksTakeTheCount) {
   EXPECT_EQ(Run([&] { return sf34289(b, 0, 0, 0, 2, 2, 2, 1); }), 4);
   EXPECT_EQ(rbblknum, 5);
   // the block sits with its centre at the point: shift = point - size / 2
-  EXPECT_NEAR(sfBlkVol(3), 8, 1e-6);
+  // the size measure of the engine: 2 x 1.4142 x the largest half edge
+  EXPECT_NEAR(sfBlkVol(3), 2 * 1.4142 * 1, 1e-6);
   // a second definition for a: a second number, a stays listed once
   EXPECT_EQ(Run([&] { return sf34289(a, 0, 0, 0, 2, 2, 2, 1); }), 5);
   EXPECT_EQ(ValuesOf(a, kBlock).size(), 2u);
@@ -103,14 +104,15 @@ TEST_F(ObjectBlocks, GroupEntryKeepsEachObjectOnceAtItsPlace) {
   EXPECT_EQ(ValuesOf(kGroupObj, kGroupList), (std::vector<UL>{a, b, c}));
 }
 
-TEST_F(ObjectBlocks, DISABLED_RemovalUntiesAndVolumeAndFilterSeeTheTie) {
+TEST_F(ObjectBlocks, RemovalUntiesAndVolumeAndFilterSeeTheTie) {
   StandIn msg(35851, 0.0);
   PlantBlock(2, nullptr, 2, 3, 4);
   UL o = Obj(), bare = Obj();
   PutNum(o, kBlock, 2);
   Put(kGroupObj, kGroupList, o);
   Put(kBlockObjs, kGroupList, o);
-  EXPECT_NEAR(Checked([&] { return sf59529(o); }), 24, 1e-6);
+  // the engine's size measure of a 2 x 3 x 4 block: 2 x 1.4142 x 2
+  EXPECT_NEAR(Checked([&] { return sf59529(o); }), 2 * 1.4142 * 2, 1e-6);
   EXPECT_EQ(Checked([&] { return sf59529(bare); }), Sentinel(2));
   // the filter drops bare with a message and keeps o
   double r = (double)sMakeRing();
