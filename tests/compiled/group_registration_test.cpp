@@ -37,15 +37,16 @@ class GroupRegistration : public RecordSection {
   std::unique_ptr<StandIn> trace_;
 };
 
-TEST_F(GroupRegistration, DISABLED_RegistersAnObjectWithItsLinksOnceOnly) {
+TEST_F(GroupRegistration, RegistersAnObjectWithItsLinksOnceOnly) {
   UL a = W("grpA"), b = W("grpB"), c = W("grpC");
   Put(a, kLink, b);
   Put(b, kLink, c);
   Put(c, kLink, a);  // a cycle
   StandIn msg(35851, 0.0);
   // store cells: three values under 682330, three members under 1283028, a
-  // under the top group, a in the order list (433508 removed and stored again)
-  EXPECT_EQ(Checked([&] { return sf74092(a); }, 8 * kVal + 2 * kAtr), a);
+  // under the top group, a in the order list (433508 removed and stored again);
+  // b, which a already holds under its link, shares that back-link as a member
+  EXPECT_EQ(Checked([&] { return sf74092(a); }, 8 * kVal + 2 * kAtr - 1), a);
   EXPECT_EQ(ValuesOf(kGroupObj, kGroupList), (std::vector<UL>{a, b, c}));
   EXPECT_EQ(ValuesOf(a, kMembers), (std::vector<UL>{a, b, c}));
   EXPECT_EQ(ValuesOf(kTop, kMembers), (std::vector<UL>{kTop, a}));
@@ -105,7 +106,7 @@ TEST_F(GroupRegistration, BlockMovesToAFreshNameWord) {
 
 // The fresh word is already a member of a group: the block number stays
 // with the object instead of being lost.
-TEST_F(GroupRegistration, DISABLED_RefusedFreshNameLeavesTheBlockWithTheObject) {
+TEST_F(GroupRegistration, RefusedFreshNameLeavesTheBlockWithTheObject) {
   StandIn msg(35851, 0.0);
   UL a = Obj();
   PutNum(a, kBlock, 23);
@@ -115,7 +116,7 @@ TEST_F(GroupRegistration, DISABLED_RefusedFreshNameLeavesTheBlockWithTheObject) 
   EXPECT_EQ(Checked([&] { return sf73768(a); }), Sentinel(4));
   ASSERT_EQ(msg.Calls(), 1u);
   EXPECT_EQ(msg.Args(0)[0], 1583596);
-  EXPECT_EQ(First(a, kBlock), 23);
+  EXPECT_NEAR(First(a, kBlock), 23, 1e-6);  // read back through a number cell
   EXPECT_TRUE(ValuesOf(used, kBlock).empty());
 }
 
@@ -134,14 +135,15 @@ TEST_F(GroupRegistration, RegisterBlockObjectIsCheckedFirst) {
   EXPECT_EQ(reg.Args(0)[0], owner);
 }
 
-TEST_F(GroupRegistration, DISABLED_BlockObjectListIsTheGroupListLessFiveWords) {
+TEST_F(GroupRegistration, BlockObjectListIsTheGroupListLessFiveWords) {
   UL a = W("objA"), b = W("objB");
   Put(kGroupObj, kGroupList, a);
   Put(kGroupObj, kGroupList, 973804);
   Put(kGroupObj, kGroupList, b);
   Put(kGroupObj, kGroupList, 1016172);
   Put(kBlockObjs, kGroupList, W("stale"));
-  Checked([] { return sf71057(); });
+  // the list goes from one value (stale) to two (a, b)
+  Checked([] { return sf71057(); }, kVal);
   EXPECT_EQ(ValuesOf(kBlockObjs, kGroupList), (std::vector<UL>{a, b}));
 }
 

@@ -163,26 +163,31 @@ TEST_F(Rotation, SwitchesFromTheBlockObject) {
   EXPECT_EQ(rbWord480, 53);
 }
 
-TEST_F(Rotation, DISABLED_TurnKeepsARunningTotalPerAxis) {
+TEST_F(Rotation, TurnKeepsARunningTotalPerAxis) {
   SetLit(1611546, 1);
   SetLit(1605267, 2);
   SetLit(1605457, 3);
   SetLit(1608115, Sentinel(4));
   recording_ = 0;
+  // the totals are number attributes (the sources declare them so)
+  for (UL a : {107808u, 107827u, 107838u}) sfDeclNumAtr(a);
   UL o = Obj();
   PutNum(o, 107827, 5);  // an old total on y
   StandIn turn(32332, 0.0);
+  // a new total keeps its attribute and number value; a replaced one nothing
+  const long fresh = kNumAtr + kNumVal;
   struct Case {
     double axis, angle;
     double x, y, z;
+    long kept;
   } cases[] = {
-      {1, 10, 10, 5, 0},    // no total yet: the total is the angle
-      {2, 2.5, 10, 7.5, 0}, // added to the old total, replaced not added to
-      {9, 99, 10, 7.5, 0},  // no axis of the three: turned, no total changed
-      {3, -4, 10, 7.5, -4},
+      {1, 10, 10, 5, 0, fresh},   // no total yet: the total is the angle
+      {2, 2.5, 10, 7.5, 0, 0},    // added to the old total, replaced not added to
+      {9, 99, 10, 7.5, 0, 0},     // no axis of the three: turned, no total changed
+      {3, -4, 10, 7.5, -4, fresh},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Checked([&] { return sf30431(o, c.axis, c.angle); }), Sentinel(4));
+    EXPECT_EQ(Checked([&] { return sf30431(o, c.axis, c.angle); }, c.kept), Sentinel(4));
     EXPECT_EQ(First(o, 107808), c.x);
     EXPECT_EQ(First(o, 107827), c.y);
     EXPECT_EQ(First(o, 107838), c.z);
