@@ -109,7 +109,9 @@ void MenuFc30(int id, int, int, int, int) {
     return;
   }
   if (MenuExec == 0) CloseWin(UprBarOwner);
-  const unsigned char c = TypedChar();
+  // A menu click carries no typed character: under MenuExec 1 the id alone
+  // chooses, whatever letter an earlier entry left behind.
+  const unsigned char c = MenuExec == 1 ? 0 : TypedChar();
   if (c == 't') {
     iPickMode = 301;
     Banner(301);

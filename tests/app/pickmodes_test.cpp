@@ -146,6 +146,16 @@ TEST_F(PickEngine, HitToleranceZeroKeepsTheLinkTolerance) {
   ExpectIdle();
 }
 
+TEST_F(PickEngine, AMenuClickIgnoresALetterLeftFromAnEarlierEntry) {
+  StartAt();
+  ASSERT_EQ(MenuExec, 1);
+  iKC = 'b';  // the letter of block hit, left by an earlier key entry
+  Menu(204);  // face hit
+  EXPECT_EQ(iPickMode, 309);
+  Drive({Key(27)});
+  ExpectIdle();
+}
+
 TEST_F(PickEngine, NumberRegisterByLetterOrNumber) {
   StartAt();
   Menu(207);
