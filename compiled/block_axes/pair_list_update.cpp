@@ -1,0 +1,88 @@
+// The update of the working lists of the reasoning run for a context
+// object: the pair ring 89928 (a record and its value, two members a pair)
+// rebuilt from the records the context object holds, the save trigger 89671
+// raised when the pairs hold the pair that object 418274 names, stale links
+// of group members dropped at lower stages, and the follow-on records of the
+// pairs stored on the context object.
+#include "compiled/block_axes/axis_word_literals.h"
+#include "compiled/block_axes/block_axes.h"
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/globals.h"
+#include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/traced_procedures.h"
+
+using namespace word_steps;
+using namespace axis_word_literals;
+
+namespace {
+
+constexpr UL kPairs = 89928, kNextList = 89937, kFurtherList = 89946;
+constexpr UL kTrigger = 418274, kKindAtr = 108574, kStaleLink = 97837;
+constexpr UL kGroupKinds[] = {327336, 369577, 369584, 369591};
+
+bool AtOrAbove(double x, double y) {
+  sfGeReal(x, y);
+  return oifret == 1;
+}
+
+// A list traced between its label word and the closing word 135084.
+void TraceList(double label, double ring) {
+  sfTrWord(label);
+  sf22812(ring);
+  sfTrWord(135084);
+}
+
+}  // namespace
+
+// literals: 0 'none' of the trigger pair, 1 the 'set' value of global 89671,
+// 2 first stage threshold, 3 the level literal of global 89833, 4 second
+// stage threshold, 5 third stage threshold, 6 result
+double sf29035(double v1, double v2) {
+  VORN_STANDIN(29035, v1, v2);
+  const double none = Lit(kS29035, 0), set = Lit(kS29035, 1), stage1 = Lit(kS29035, 2);
+  const double level = Lit(kS29035, 3), stage2 = Lit(kS29035, 4), stage3 = Lit(kS29035, 5);
+  const double done = Lit(kS29035, 6);
+  sCSR();
+  double r7s = 0.0;
+  sfTrCRLF();
+  sfTrWord(447902);
+  sf29043(v1, v2, kPairs);
+  sfTrWord(447908);
+  sfTrWord(v2);
+  sf22812(kPairs);
+  sfTrWord(135084);
+  const double p1 = Get(kTrigger, 418296), p2 = Get(kTrigger, 418303);
+  if (!Eq(p1, none) && !Eq(p2, none))
+    WalkPairs(kPairs, [&](double x, double v) {
+      if (Eq(g89671, set)) return;
+      if (Eq(x, p1) && Eq(v, p2)) g89671 = set;
+    });
+  sf18500(v2, 346324);
+  sf18500(v2, 322899);
+  sf18500(v2, 384997);
+  const bool keepLinks = (AtOrAbove(g90695, stage1) && Eq(g89833, level)) || AtOrAbove(g90695, stage2);
+  if (!keepLinks && AtOrAbove(g90695, stage3)) {
+    double K = Ring(), H = Ring();
+    for (UL kind : kGroupKinds) AddHolders(kind, kKindAtr, K);
+    Walk(K, [&](double k) {
+      Holders(k, kStaleLink, H);
+      Walk(H, [&](double o) {
+        Delete(o, kStaleLink, k);
+        sfTrWord(447970);
+        sfTrNum(k);
+      });
+    });
+    Drop(K);
+    Drop(H);
+  }
+  sf29052(kPairs, kNextList);
+  sf19567(v2, 346324, kNextList);
+  TraceList(447979, kNextList);
+  sf29063(kPairs, kFurtherList);
+  sf19567(v2, 384997, kFurtherList);
+  TraceList(447984, kFurtherList);
+  r7s = done;
+  sDSR();
+  return r7s;
+}
