@@ -218,6 +218,7 @@ double sf31412(double v1, double v2) {
   g89520 = L[0];
   Store(kScene, kPeriod, step);
   sfDelAtr(kScene, kBudget);
+  sf18500(kScene, kBudget);
   Store(kScene, kBudget, step);
   double* const globals[] = {&g89152, &g89158, &g89175, &g89181, &g89187, &g89193, &g89222, &g89230, &g89250,
                              &g89256, &g89262, &g89297, &g89305, &g89324, &g89332, &g89351, &g89358, &g89365,

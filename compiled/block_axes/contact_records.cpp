@@ -13,6 +13,7 @@
 // that would never reach it ends the loop after a hard cap, with a report.
 #include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
@@ -29,6 +30,13 @@ constexpr UL kBlock = 108712, kHeld = 421590;
 constexpr UL kPoint = 107175, kOwner = 432132, kOther = 435901, kSide = 432107, kFace = 107145;
 constexpr UL kRoot = 432102, kLowerPoints = 107157, kUpperPoints = 107165;
 constexpr UL kLowerSide = 135113, kUpperSide = 135140;
+
+// Removes attribute a of o with all its values, whether a is a number
+// attribute (sfDelAtr) or holds words and rings (sf18500).
+void RemoveAtr(double o, UL a) {
+  sfDelAtr(o, a);
+  sf18500(o, a);
+}
 
 // A counted loop's turn; false (with the report) once the cap is passed.
 bool Turn(long& turns, const char* tag) {
@@ -151,13 +159,14 @@ double sf31027(double v1, double v2) {
       sfTrWord(435881);
       sf26428(p);
     }
-    if (Eq(v2, delPoints) && !Eq(p, none)) sfDelPoi(p);
     sf18500(r, kPoint);
     sf18500(r, kOwner);
     sf18500(r, kOther);
     sf18500(r, kSide);
-    sfDelAtr(r, kFace);
+    RemoveAtr(r, kFace);
     sfFreeIfEmpty(r);
+    // the point goes once no record names it any more
+    if (Eq(v2, delPoints) && !Eq(p, none) && library_steps::IsPoint(p)) sfDelPoi(p);
   });
   sDSR();
   return r7s;
@@ -174,11 +183,11 @@ double sf31036(double v1, double v2) {
     sf18500(g, kRoot);
     auto points = [&](UL atr, double flag) {
       Values(g, atr, S);
+      RemoveAtr(g, atr);
       if (Eq(v2, flag))
         Walk(S, [&](double p) {
-          if (!Eq(p, none)) sfDelPoi(p);
+          if (!Eq(p, none) && library_steps::IsPoint(p)) sfDelPoi(p);
         });
-      sfDelAtr(g, atr);
     };
     points(kLowerPoints, del1);
     points(kUpperPoints, del2);

@@ -31,6 +31,13 @@ constexpr UL kRecordPoints[3] = {107867, 107881, 107891};
 constexpr UL kRecordFields[9] = {107935, 107379, 107914, 107449, 107462, 107468, 107473, 107479, 107484};
 constexpr UL kOwnTurns[6] = {107399, 107994, 107419, 108005, 107435, 108020};
 
+// Removes attribute a of o with all its values, whether a is a number
+// attribute (sfDelAtr) or holds words and rings (sf18500).
+void RemoveAtr(double o, UL a) {
+  sfDelAtr(o, a);
+  sf18500(o, a);
+}
+
 template <size_t N>
 void CopyPairs(double o, const UL (&pairs)[N][2], bool back) {
   for (const auto& p : pairs) {
@@ -85,9 +92,9 @@ double sf30602(double v1) {
   Walk(v1, [&](double e) {
     double n = Get(e, kMotion);
     if (!Eq(n, none)) {
-      for (const auto& p : kRecordPairs) sfDelAtr(n, p[1]);
+      for (const auto& p : kRecordPairs) RemoveAtr(n, p[1]);
     } else {
-      for (const auto& p : kOwnPairs) sfDelAtr(e, p[1]);
+      for (const auto& p : kOwnPairs) RemoveAtr(e, p[1]);
     }
   });
   sDSR();
@@ -118,17 +125,17 @@ double sf30549(double v1) {
   if (!Eq(n, none)) {
     double p[3];
     for (int k = 0; k < 3; k++) p[k] = Get(n, kRecordPoints[k]);
-    for (UL a : kRecordPoints) sfDelAtr(n, a);
+    for (UL a : kRecordPoints) RemoveAtr(n, a);
     for (double q : p)
       if (!Eq(q, noPoint) && library_steps::IsPoint(q)) sfDelPoi(q);
-    for (UL a : kRecordFields) sfDelAtr(n, a);
+    for (UL a : kRecordFields) RemoveAtr(n, a);
     // The record leaves a first: while a still holds it, its ring is not
     // empty and it could never be freed.
     sf18500(v1, kMotion);
     sfFreeIfEmpty(n);
   }
   Walk(R, [&](double o) {
-    for (UL a : kOwnTurns) sfDelAtr(o, a);
+    for (UL a : kOwnTurns) RemoveAtr(o, a);
   });
   Drop(R);
   r7s = done;
