@@ -213,4 +213,35 @@ TEST_F(ContactRecordWords, SupportingFaceBecomesContactFaceAndDrivesTheMotionRec
   oValiDelRing(f);
 }
 
+TEST_F(ContactRecordWords, FixedObjectsTakeTheFaceTheyStandOn) {
+  Lits(kS31522, {kNone, 1});
+  Words({433508, 434664, 434312, 447815, 447845, 447875});
+  UL side = Obj();
+  PlantBlock(1, nullptr, 20, 10, 20, 0, 0, 0);   // the floor 433508
+  PlantBlock(2, nullptr, 4, 4, 4, 8, 10, 8);     // 434664 on its top face
+  PlantBlock(3, nullptr, 4, 4, 4, -4, 3, 8);     // another object against its side
+  PutNum(433508, 108712, 1);
+  PutNum(434664, 108712, 2);
+  PutNum(side, 108712, 3);
+  PlantList(433010, {434664, side});
+  g89140 = kNone;
+  // four contacts of each object, their records made and freed
+  Checked([&] { return sf31522(); }, 8 * kHistory);
+  EXPECT_EQ(g89140, FaceAtY(1, 10));
+}
+
+TEST_F(ContactRecordWords, AVertexStepThatNeverReachesTheRowEndIsCutShort) {
+  Stack();
+  Lits(kS31018, {0, 1, 0, 1, 2, 0, 1e6, kNone, 1});
+  UL c = RingOf({});
+  sf31018(upper, lower, kLowerSide, c);
+  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_NE(Screen().find("LoopOvr"), std::string::npos) << Screen();
+  // each face's first vertex, found again and again, is recorded once: the
+  // four bottom corners
+  EXPECT_EQ(Elems(c).size(), 4u);
+  sf31027(c, 1);
+  oValiDelRing(c);
+}
+
 }  // namespace
