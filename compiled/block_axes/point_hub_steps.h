@@ -25,7 +25,7 @@ enum HubSlot : UL {
   kSlot31948, kSlot31968, kSlot31937, kSlot32028, kSlot31987, kSlot31997, kSlot32038, kSlot32048,
   kSlot32056, kSlot32066, kSlot32084, kSlot31790, kSlot31799, kSlot31813, kSlot31820, kSlot31807,
   kSlot31717, kSlot31737, kSlot31746, kSlot22719, kSlot31849, kSlot31755, kSlot31782, kSlot18581,
-  kSlot22951, kSlot22960, kSlot23978,
+  kSlot22951, kSlot22960, kSlot23978, kSlot18581b,
 };
 
 constexpr UL HubLitCell(UL slot, UL k) { return kHubLitBase + slot * kHubLitsPerWord + k; }
