@@ -1,0 +1,143 @@
+// Task records.
+//
+// A task record stands for one robot task carried out over several engine
+// steps: its task mark, its kind (whose step verb the scheduler runs), the
+// step verb's four arguments, the stage reached, the child it waits for and
+// the result. These words make a record, start a sub-task of it, clear its
+// attributes, delete it, and test it for a failure report that has not been
+// accepted. The task list is the ring of the word 89063.
+#include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/hand_task_literals.h"
+#include "compiled/model_blocks/model_blocks.h"
+#include "compiled/record_entries/record_entries.h"
+#include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+
+using namespace word_steps;
+using hand_task_literals::HandLit;
+
+namespace {
+constexpr UL kTaskMark = 462630, kKindAtr = 463080, kArg1 = 463830, kArg2 = 359513, kArg3 = 135140;
+constexpr UL kArg4 = 106724, kChild = 472434, kStage = 455773;
+constexpr UL kReportWord = 463292, kReportClass = 461100, kReportMark = 469448, kAccepted = 88765;
+constexpr UL kTaskList = 89063;
+}  // namespace
+
+// Literals: 0 the none record, 1-3 the none values of the second, third and
+// fourth argument, 4 made.
+double sf32231(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  VORN_STANDIN(32231, v1, v2, v3, v4, v5, v6, v7);
+  const double none = HandLit(32231, 0), noneC = HandLit(32231, 1), noneD = HandLit(32231, 2);
+  const double noneE = HandLit(32231, 3), made = HandLit(32231, 4);
+  sCSR();
+  sfTrCRLF();
+  sfTrWord(462230);
+  if (Eq(v1, none)) {
+    sfTrCRLF();
+    sf22818(462505);
+    sDSR();
+    return made;
+  }
+  Store(v1, kTaskMark, kTaskMark);
+  Store(v1, kKindAtr, v7);
+  Store(v1, kArg1, v2);
+  if (!Eq(v3, noneC)) Store(v1, kArg2, v3);
+  if (!Eq(v4, noneD)) Store(v1, kArg3, v4);
+  if (!Eq(v5, noneE)) Store(v1, kArg4, v5);
+  sDSR();
+  return made;
+}
+
+// Literal: 0 linked.
+double sf32410(double v1, double v2, double v3, double v4) {
+  VORN_STANDIN(32410, v1, v2, v3, v4);
+  const double linked = HandLit(32410, 0);
+  sCSR();
+  sf21422(v1, kChild, v2);
+  sf21422(v2, kTaskMark, kTaskMark);
+  sf21422(v2, kKindAtr, v3);
+  sfApndVal(v2, kTaskList);
+  sfUniqAry(kTaskList);
+  sf21422(v1, kStage, v4);
+  sDSR();
+  return linked;
+}
+
+// Literal: 0 cleared.
+double sf32224(double v1) {
+  VORN_STANDIN(32224, v1);
+  const double cleared = HandLit(32224, 0);
+  sCSR();
+  for (UL a : {kTaskMark, kKindAtr, kArg1, kArg2, kArg3}) sf18500(v1, a);
+  double n = Get(v1, kArg4);
+  sfTrCRLF();
+  sfTrWord(472349);
+  sfTrReal(n);
+  sfDelAtr(v1, kArg4);
+  for (UL a : {472429u, 469676u, kChild, kStage, 472424u}) sf18500(v1, a);
+  for (UL a : {106760u, 106778u, 106800u}) sfDelAtr(v1, a);
+  for (UL a : {460267u, 462745u, 451947u, 461125u, kReportMark, kReportWord, kReportClass, 471189u, 471509u,
+               471869u, 471134u})
+    sf18500(v1, a);
+  sDSR();
+  return cleared;
+}
+
+// Deletes the task record; sets no result (0).
+double sf32442(double v1) {
+  VORN_STANDIN(32442, v1);
+  sCSR();
+  sf32373(v1);
+  sf32224(v1);
+  sfRemoveVal(v1, kTaskList);
+  sfTrCRLF();
+  sfTrWord(465281);
+  sfTrNum(v1);
+  sf22812(v1);
+  sfTrWord(135084);
+  sfTrCRLF();
+  sfTrWord(456205);
+  sfTrNum(sfRingLen(v1));
+  sfFreeIfEmpty(v1);
+  sDSR();
+  return 0.0;
+}
+
+// Literals: 0 the true and 1 the false condition, 2 reported, 3 clear.
+double sf32433(double v1) {
+  VORN_STANDIN(32433, v1);
+  const double yes = HandLit(32433, 0), no = HandLit(32433, 1);
+  const double reported = HandLit(32433, 2), clear = HandLit(32433, 3);
+  sCSR();
+  double r7s = clear;
+  double cond = no;
+  double word = Get(v1, kReportWord);
+  sfTrCRLF();
+  sfTrWord(462820);
+  sfTrWord(word);
+  sfTrNum(word);
+  if (Eq(Get(v1, kReportMark), kReportMark)) {
+    double cls = Get(v1, kReportClass);
+    sfTrCRLF();
+    sfTrWord(466107);
+    sfTrWord(cls);
+    if (sfIsMember(cls, kAccepted) != 1.0) {
+      sfTrCRLF();
+      sfTrWord(463549);
+      cond = yes;
+      r7s = reported;
+    }
+  }
+  sDSR();
+  oifret = CodeOf(cond);
+  return r7s;
+}
+
+// Literal: 0 the constant.
+double sf32128(double v1, double v2) {
+  VORN_STANDIN(32128, v1, v2);
+  const double k = HandLit(32128, 0);
+  sCSR();
+  sDSR();
+  return k;
+}
