@@ -67,6 +67,10 @@ TEST_F(CandidateSeriesWords, AFinishedRecordMakesNothing) {
   EXPECT_EQ(Whole(Checked([&] { return sf32246(0, b, 0, 0, 0, 0); })), Whole(Distinct(32246, 1)));
   EXPECT_TRUE(WasShown(455878));
   EXPECT_EQ(cand_->Calls(), 0u);
+  // the inner series of the none record makes no candidate either
+  EXPECT_EQ(Whole(Checked([&] { return sf32254(0, b, 0, 0, 0, 0); })), 444571);
+  EXPECT_TRUE(WasShown(465336));
+  EXPECT_EQ(cand_->Calls(), 0u);
 }
 
 TEST_F(CandidateSeriesWords, TheSkipSwitchPassesOverAMemberOnce) {
