@@ -6,7 +6,8 @@
 // the centres of mass of a structure and of two reference groups and turns the
 // two figures into two candidate turns (CandRec) on the axes sf31937 chose;
 // sf38714 runs it for the fixed structure 336325 and object 406638. Every
-// point a word makes is deleted before it returns; the three axis vectors
+// point a word makes is deleted before it returns, and the nodes the plane
+// words take are released; the three axis vectors
 // sf31937 leaves in globals 88962, 88968 and 88974 are deleted by sf31878,
 // which puts literals in their place.
 #include "compiled/block_axes/block_axes.h"
@@ -112,6 +113,9 @@ double sf31878(double v1, double v2, double v3) {
   const double turnSub = oVC(486830), least = oVC(487145), rNear = oVC(486775), sNear = oVC(486630);
   const double qNear = oVC(486685), sFull = oVC(486620), kDefault = oVC(486415);
   sCSR();
+  // the engine plane is set through three new nodes each time; the node count
+  // is set back before the word returns
+  const double nodes = sfNodeCount();
   g88994 = a0;
   g88999 = s0;
   g89004 = q0;
@@ -166,6 +170,7 @@ double sf31878(double v1, double v2, double v3) {
     g89004 = sfdiv(s, k);
   }
   for (double pt : {O, X, Y, Z, Pb, F, V, Vs, R, Pb2, Pc2, Db, Dc, Nc, Ny, N, Pp}) sfDelPoi(pt);
+  sfSetNodeCount(nodes);
   sDSR();
   return r7s;
 }
