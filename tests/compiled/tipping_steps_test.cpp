@@ -284,6 +284,46 @@ TEST_F(ManyPointTipping, TurnAboutTheEdgeThePushLeavesBy) {
   EXPECT_EQ(recorded->Calls(), 1u);
 }
 
+TEST_F(ManyPointTipping, ChoiceThatNamesNeitherCrossingTestsWithItsEdgesOwn) {
+  UL b = Group({{0, 0, 0}, {4, 0, 0}, {0, 0, 4}});
+  PutNum(b, kSecond, Pt(4, 0, 4));
+  StandIn first(30806, 0.0), second(30815, 0.0);
+  StandIn contact(31171, [&](const std::vector<double>&) { return Pt(9, 9, 9); });
+  StandIn momentum(30744, [](const std::vector<double>&) { return Pt(1, 0, 0); });
+  StandIn weight(30752, [](const std::vector<double>&) { return Pt(0, -1, 0); });
+  StandIn nullTest(30966, [](const std::vector<double>&) { return oifret = 0, 0.0; });
+  StandIn mean(31114, [](const std::vector<double>&) { return Pt(1, 0, 1); });
+  // the first kind's crossing lies farther from the centre than the second's
+  StandIn crossing(31045, [&](const std::vector<double>& x) {
+    sfClearRing(x[3]);
+    sfApndVal(Pt(0, 0, 0), x[3]);
+    sfApndVal(Pt(0, 0, 0), x[3]);
+    return sfRingLen(x[0]) == 3 ? Pt(3, 0, 3) : Pt(1.5, 0, 1.5);
+  });
+  StandIn ref(30771, [](const std::vector<double>&) { return Pt(2, 1, 2); });
+  StandIn turning(30944, 0.75);
+  SetLit(492363, 1), SetLit(492355, 2);
+  struct {
+    double tipFirst, tipSecond, x;
+  } const kCases[] = {
+      {2, 3, 1.5},  // the second edge's choice names the second crossing
+      {3, 2, 3},    // the same choice named by the first literal
+      {7, 8, 1.5},  // named by neither: the crossing of the ring its edge came from
+  };
+  for (const auto& k : kCases) {
+    SetLit(492331, k.tipFirst), SetLit(492335, k.tipSecond);
+    double seen = 0;
+    StandIn t(31132, [&](const std::vector<double>& x) {
+      seen = sfPoiX(x[0]);
+      return 1.0;
+    });
+    Checked([&] { return sf31081(a, b); }, 5 * PointCells());  // the stand-ins' contact and edge points
+    ASSERT_EQ(t.Calls(), 1u);
+    EXPECT_NEAR(seen, k.x, 1e-6) << k.tipFirst;
+    EXPECT_NEAR(g88636, 58, 1e-3) << k.tipFirst;
+  }
+}
+
 class TurningSpeed : public TippingStepWords {
  protected:
   void SetUp() override {
