@@ -133,6 +133,13 @@ void MenuFc33(int id, int a1, int a2, int a3, int a4);
 void SentenceInMenu(int id, int a1, int a2, int a3, int a4);
 void KeyInABCMenu(int id, int kind, int a2, int a3, int a4);
 void PickMd4001();
+// The menu commands carried out in place, run by name or handed to the
+// sentence window (not the key menus, pick modes or view commands): 1 when
+// the number is one of them. Menu4's key-in box, the flag of a motion verb
+// being defined, and the 120-character right-click mode line.
+int RunMenuRoute(int id);
+extern int32_t MenuKeyInBox, DefNewVerbFAM;
+extern char RClickModeText[121];
 
 // ---------------------------------------------------------------------------
 // The message window of a command, typed values and the pick modes.

@@ -485,10 +485,10 @@ void PickMd4001() {
 }
 
 // ---------------------------------------------------------------------------
-// The menu command executor, as far as the commands built so far reach: the
-// key menus and the display dialogs of the input modes, the status window and
-// the hint screen. Every other command number says in the current message
-// window that it is not yet available, and changes nothing.
+// The menu command executor: the key menus and the display dialogs of the
+// input modes, the status window and the hint screen here; then the pick
+// modes, the view commands and the commands of RunMenuRoute. A number that
+// none of them names does nothing.
 
 void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
   if (id == 0) return;
@@ -522,6 +522,8 @@ void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
       return;
     case 403:
       ShowParaD();
+      iWnMsg = 0;
+      iPickMode = 0;
       return;
     case 440:
       OpenTWinDispS();
@@ -533,12 +535,17 @@ void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
     case 152:
       return;  // their sub-menus opened already
     default:
-      if (StartPickCommand(id)) return;
+      if (StartPickCommand(id)) {
+        // 220, 229 and 235 go on to the sentence window, unless the key
+        // menu waits for its key (its box would be left without an owner)
+        if ((id == 220 || id == 229 || id == 235) && MenuKeyWait == 0) RunMenuRoute(id);
+        return;
+      }
       if (int ran = DoViewMenuCommand(id)) {
         if (ran == 2) iPickMode = 0;
         return;
       }
-      NotYetAvailable("Cm", id);
+      RunMenuRoute(id);  // a number no table names does nothing
       return;
   }
 }

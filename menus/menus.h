@@ -251,6 +251,9 @@ int CrsPoiP5(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r);
 // the direction of the view-angle steps (0 up), and the next view save areas
 // to restore from and to keep into (0 to 3).
 extern int ViewToggleX, ViewToggleY, ViewToggleZ, ViewAngleDir, ViewLoadIdx, ViewSaveIdx;
+// The window that the last OpnGW, OpnTW or Menu4 opened (0: none); ClsW
+// closes it.
+extern int LastOpenedWin;
 // The save area of the ABC registers.
 extern double PoiDefSave[NPoiDef][3], LinkDefSave[NLinkDef][6], VarDefSave[NVarDef];
 extern int32_t BlkDefSave[NBlkDef], FaceDefSave[NFaceDef];

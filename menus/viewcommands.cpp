@@ -19,6 +19,7 @@
 int ViewToggleX = 0, ViewToggleY = 0, ViewToggleZ = 0;
 int ViewAngleDir = 0;
 int ViewLoadIdx = 0, ViewSaveIdx = 0;
+int LastOpenedWin = 0;
 
 namespace {
 
@@ -368,10 +369,12 @@ void OpnGW() {
     Attention("NumOfGraphicWindows-Over7.NotOpenWin.", 20000);
     return;
   }
-  if (OpenMenuWin(WkGraphic, 0, 0) == 0) {
+  const int wn = OpenMenuWin(WkGraphic, 0, 0);
+  if (wn == 0) {
     Attention("CanNotOpenWin.NoMinimizedIconPlace.", 80000);
     return;
   }
+  LastOpenedWin = wn;
   ArrangeWins();
   if (DrawMode == 2 || UseBitMapSw == 0) {
     Attention("MultiGraWins and(Hidden or BitMapOff) is NotAbleNow.", 80000);

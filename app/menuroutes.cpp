@@ -1,0 +1,318 @@
+// The menu commands that the executor carries out itself besides the key
+// menus, the pick modes and the view commands: the windows of the older
+// upper bar, the input-mode switch, the view file, the motion-file lines,
+// the motion-name switch, the user program hooks, the TLan verbs run by
+// name, and the numbers that the sentence window turns into sentences.
+//
+// Each runs within the step of its click. A command that ends clears the
+// command in progress; the numbers for the sentence window hand over to it
+// and clear the key wait, as the window takes the following events.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "geometry/geometry.h"
+#include "menus/menus.h"
+#include "robot/robot.h"
+#include "screen/screen.h"
+#include "store/store.h"
+
+int32_t MenuKeyInBox = 0;
+int32_t DefNewVerbFAM = 0;
+char RClickModeText[121] = {0};
+
+namespace {
+
+void ClearKeyWait() { MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0; }
+
+// The command ends: no command in progress, no key-menu box kept.
+void CommandDone() {
+  iPickMode = 0;
+  iWnMsg = 0;
+}
+
+void ShowMsg(const char* text) {
+  PutWnTxt(iWn1stTx, text);
+  ShwT(iWn1stTx);
+}
+
+// ---------------------------------------------------------------------------
+// The windows of the older upper bar.
+
+void OpenTextWin() {
+  const int wn = OpenMenuWin(WkText, 0, 0);
+  if (wn != 0) LastOpenedWin = wn;
+}
+
+void CloseLastWin() {
+  CloseWin(LastOpenedWin);
+  RedrawAllWindows();
+}
+
+// Asks first; the typed key comes back here through the key wait, and "y"
+// opens a graphic window. The wait ends with the key whatever it was.
+void Menu4() {
+  if (KeyMenuState != 41) {
+    const int box = OpenKeyInBox(0);
+    if (box == 0) return;
+    PutWnTxt(box, "Are you OK ? (y,n)=");
+    Draw1Win(box);
+    MenuKeyInBox = box;
+    UprBarOwner = box;
+    MenuKeyWait = 1;
+    MenuKeyWaitId = 4;
+    KeyMenuState = 41;
+    return;
+  }
+  CloseWin(MenuKeyInBox);
+  MenuKeyInBox = 0;
+  if (iKC == 'y') {
+    const int wn = OpenMenuWin(WkGraphic, 0, 0);
+    if (wn != 0) LastOpenedWin = wn;
+  }
+  ClearKeyWait();
+}
+
+void Test8() {
+  iPickMode = 0;
+  char buf[48];
+  snprintf(buf, sizeof buf, "Test8.iPickMode=%ld", (long)iPickMode);
+  PrnText(buf);
+  ShowPickModeBanner();
+}
+
+// ---------------------------------------------------------------------------
+// The input-mode switch: 2 -> 0 -> 1 -> 2; other values stay.
+
+void PutRClickModeText(const char* text) {
+  memset(RClickModeText, ' ', 120);
+  RClickModeText[120] = 0;
+  const size_t n = strnlen(text, 120);
+  memcpy(RClickModeText, text, n);
+}
+
+void ShowSpecial1Key() {
+  ClrWnTxt(iWn1stTx);
+  AddWnTxt(iWn1stTx,
+           " Special-1Key a-DefABC-Register(Bfr-(b n f p v x t r))"
+           "|b-SelectBlk n-GiveNum g-SaveGeo j-RestoreGeo"
+           "|f-SelectFaceOnSelectedBlk p-GivePoiOnFaceOnSelectedBlk"
+           "|v-GiveVectorOnSelctdFaceOnBlk x-GiveAxisOnSelctdFaceOnBlk(p=1)"
+           "|t-Transltn r-Rot (w-ChangeWinView)");
+  const int keep = CornerTxtSw;
+  CornerTxtSw = 1;
+  ShwT(iWn1stTx);
+  CornerTxtSw = keep;
+}
+
+void CycleInputMode() {
+  if (InputMode != 0 && InputMode != 1 && InputMode != 2) return;
+  PutRClickModeText("");
+  ClrWnTxt(iWn1stTx);
+  if (InputMode == 2) {
+    InputMode = 0;
+    PutRClickModeText("WinRCliCmRsv");
+    PutAttnMsg2("ByRightClick,FunctionInCAccumRegister-Starts.");
+    // the command accumulator is kept by the sentence input, not built yet:
+    // its text is empty
+    SetPrnXY(140, 128);
+    PrnText("Function=");
+    Delay(4000);
+  } else if (InputMode == 0) {
+    InputMode = 1;
+    PutAttnMsg2("ByRightClickOnMenu,HelpMessageIsDisplayed.");
+    Delay(4000);
+    PutRClickModeText("MenuRCliHelp");
+  } else {
+    InputMode = 2;
+    ShowSpecial1Key();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The views of the top window turned about the point of register g.
+
+void SetWinObjPoi() {
+  const int wn = TopOfZStack();
+  if (wn <= 0 || wn >= NWin) return;
+  const double* p = PoiDef[6];
+  if (!(std::fabs(p[0]) < 999999.0) || !std::isfinite(p[1]) || !std::isfinite(p[2])) {
+    TraceNewLine();
+    PrnLabelNum("ErSetWinObjPoi.PoiG.x", p[0]);
+    return;
+  }
+  const int32_t keep = NodeCount();
+  if (!iNodeRoom(2)) return;
+  const int32_t a = NewNode(p[0], p[1], p[2]);
+  const int32_t b = NewNode(p[0], p[1] + 10.0, p[2]);
+  const double* o = WinAxis[wn][0];
+  const int turned = RotPoiAroundAxis(a, b, 10.0, o[0], o[1], o[2]);
+  NodeCountSet(keep);
+  if (!turned) return;
+  const double r[3] = {rbRotPoi[0], rbRotPoi[1], rbRotPoi[2]};
+  // x = (R - P) x (0, 1, 0), y up, z from R towards P.
+  double x[3] = {-(r[2] - p[2]), 0.0, r[0] - p[0]};
+  double z[3] = {p[0] - r[0], p[1] - r[1], p[2] - r[2]};
+  const double lx = std::sqrt(x[0] * x[0] + x[2] * x[2]);
+  const double lz = std::sqrt(z[0] * z[0] + z[1] * z[1] + z[2] * z[2]);
+  if (!(lx > 1e-9) || !(lz > 1e-9)) return;  // the eye stands on the vertical through P
+  for (int c = 0; c < 3; c++) {
+    x[c] /= lx;
+    z[c] /= lz;
+    WinObReprPoi[wn][c] = p[c];
+  }
+  for (int c = 0; c < 3; c++) {
+    WinAxis[wn][0][c] = r[c];
+    WinAxis[wn][1][c] = r[c] + x[c];
+    WinAxis[wn][2][c] = r[c] + (c == 1 ? 1.0 : 0.0);
+    WinAxis[wn][3][c] = r[c] + z[c];
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The motion name and the motion file.
+
+// 1 while a motion name is active (number register 16 above 2).
+bool MotionNameActive() { return VarDef[16] > 2.0 && VarDef[16] < 2147483647.0; }
+
+void AddMotionLine(int id) {
+  if (!MotionNameActive()) return;
+  const UL name = (UL)(uint32_t)(int32_t)VarDef[16];
+  int ok = 0;
+  const char* text = nullptr;
+  if (id == 570) {
+    ok = ApndF2(name, 0.0, WordCode("FAM2DRAWmn"), 0, 0.0, 0.0, 0.0);
+    text = "Added draw to FAMFile. ";
+  } else if (id == 573) {
+    ok = ApndF2(name, 0.0, WordCode("FAM2Timer"), 0, 0.0, 0.0, 0.0);
+    text = "Added timer(about 0.5 sec) to FAMFile. ";
+  } else {
+    ok = ApndF2Camera();
+    text = "Added CameraLocation to FAMFile. ";
+  }
+  if (ok) ShowMsg(text);
+}
+
+void MotionNameAside() {
+  ShowMsg("FAMName not active. ");
+  VarDef[17] = VarDef[16];
+  VarDef[16] = 0.0;
+  RedrawAllWindows();
+  ShowStatusSw();
+}
+
+void MotionNameBack() {
+  if (!(VarDef[17] >= 1.0)) return;
+  VarDef[16] = VarDef[17];
+  ShowMsg("FAMName active. ");
+  RedrawAllWindows();
+  ShowStatusSw();
+}
+
+// ---------------------------------------------------------------------------
+// The numbers that the sentence window turns into sentences.
+
+bool ForSentenceWindow(int id) {
+  static const int kIds[] = {
+      119, 185, 186, 187, 188, 189, 190, 192, 193, 194, 195, 196, 197, 198, 217, 220, 229,
+      235, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 254, 267, 268,
+      269, 271, 310, 352, 353, 355, 359, 361, 362, 367, 420, 421, 422, 423, 428, 441, 502,
+      512, 513, 520, 521, 522, 523, 524, 526, 527, 528, 529, 530, 531, 540, 541, 551, 552,
+      553, 554, 555, 556, 557, 562, 563, 564, 565, 572, 583, 584, 585, 601, 602, 603, 604,
+      605, 606, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662};
+  for (int k : kIds)
+    if (k == id) return true;
+  return false;
+}
+
+// The sentence window takes the command over from the next event on; until
+// it is built, the command says so once and ends.
+void ToSentenceWindow(int id) {
+  NotYetAvailable("SentenceWindow", id);
+  iPickMode = 0;
+  ClearKeyWait();
+}
+
+}  // namespace
+
+int RunMenuRoute(int id) {
+  if (id == 220 || id == 229 || id == 235) {
+    // after the 2-D drawing key menu
+    ToSentenceWindow(id);
+    return 1;
+  }
+  if (ForSentenceWindow(id)) {
+    ToSentenceWindow(id);
+    return 1;
+  }
+  switch (id) {
+    case 2: OpenTextWin(); return 1;
+    case 3: CloseLastWin(); return 1;
+    case 4: Menu4(); return 1;
+    case 8: Test8(); return 1;
+    case 10:
+      iPickMode = 0;
+      SvVwObj();
+      PrnText("SavedViewObjcReprPoi");
+      SaveGeoFiles();
+      return 1;
+    case 14:
+      iPickMode = 0;
+      LdVwObj();
+      PrnText("LoadedViewObjcReprPoi");
+      LoadGeoFiles();
+      return 1;
+    case 100: CycleInputMode(); return 1;
+    case 146:
+      FitView(CurGWin, 3, 0, 0, 0, 0);
+      iPickMode = 0;
+      RedrawAllWindows();
+      return 1;
+    case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41:
+      return 1;  // buttons of the older bar without a command
+    case 354:
+      DefNewVerbFAM = 0;
+      DoVerbByName("ncTFStopDefNewVerbFAM");
+      return 1;
+    case 371: DoVerbByName("ncTProg1"); return 1;
+    case 372: DoVerbByName("ncTProg2"); return 1;
+    case 373: DoVerbByName("ncTProg3"); return 1;
+    case 374: case 375: case 376: {
+      // the hooks for the user's own native programs: none are linked in
+      static const char* const kHook[3] = {"DidiCProg1", "DidiCProg2", "DidiCProg3"};
+      TraceNewLine();
+      PrnLabelNum(kHook[id - 374], 0);
+      return 1;
+    }
+    case 377: iDoTF(0, 0); return 1;
+    case 363:
+      // "JSIWs.txt" runs through the rephraser of the sentence input
+      NotYetAvailable("SentenceFile", id);
+      return 1;
+    case 580:
+      NotYetAvailable("ScrollBoard", id);
+      return 1;
+    case 506:
+      PenTest();
+      iPickMode = 0;
+      return 1;
+    case 550:
+      ClrFM2();
+      ShowMsg("File JFAM2.txt was cleared. ");
+      return 1;
+    case 558: MotionNameAside(); return 1;
+    case 559: MotionNameBack(); return 1;
+    case 560:
+      // which user-menu box goes to the command accumulator is not chosen:
+      // nothing changes
+      CommandDone();
+      return 1;
+    case 561:
+      SetWinObjPoi();
+      CommandDone();
+      return 1;
+    case 570: case 571: case 573: AddMotionLine(id); return 1;
+    default: return 0;
+  }
+}
