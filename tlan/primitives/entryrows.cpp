@@ -144,6 +144,16 @@ double Pb607(const double* a) {
   ClrWnTxt(BI(a[0]));
   return 1.0;
 }
+// An explanation of "JExplane.txt" into a window (0: the current message
+// window), emptied first (608) or appended to (609).
+double Pb608(const double* a) {
+  if (!Win(BI(a[0]), "ExplaneInWin")) return 0.0;
+  return D(ExplaneInWin(BI(a[0]), BI(a[1])));
+}
+double Pb609(const double* a) {
+  if (!Win(BI(a[0]), "AddExplaneInWin")) return 0.0;
+  return D(AddExplaneInWin(BI(a[0]), BI(a[1])));
+}
 double Pb610(const double* a) {
   AddWnFloat(BI(a[0]), a[1]);
   return 1.0;
