@@ -45,8 +45,11 @@ void OpenTextWin() {
   if (wn != 0) LastOpenedWin = wn;
 }
 
+// Once closed, the number is forgotten: a later window may take it, and a
+// second ClsW must not close that one.
 void CloseLastWin() {
   CloseWin(LastOpenedWin);
+  LastOpenedWin = 0;
   RedrawAllWindows();
 }
 

@@ -270,6 +270,11 @@ TEST_F(Menus, TextWindowsOpenAndTheLastOneCloses) {
   DoMenuCommand(3);
   EXPECT_FALSE(IfInZStack(wn));
   EXPECT_EQ(Stack().size(), before);
+  // A menu takes the freed number; a second ClsW leaves it open.
+  DefMenuItems(101);
+  ASSERT_EQ(TopOfZStack(), wn);
+  DoMenuCommand(3);
+  EXPECT_TRUE(IfInZStack(wn));
   // The first windows are never closed by it.
   LastOpenedWin = 2;
   DoMenuCommand(3);
