@@ -172,9 +172,9 @@ TEST_F(Ui, RightClickShowsTheHelpOfAnItem) {
   Drive({RDown(10, 5), RDown(300, 200)});
   EXPECT_EQ(HelpItem, 581);
   EXPECT_EQ(Text(3), "kept");
-  // An item without a text yet shows its number and says so.
+  // Every item has its own text.
   Drive({RDown(10, 16 + 22 * 2 + 5)});  // "Initialize"
-  EXPECT_EQ(Text(3), " HelpMsg.id=110 HelpTextIsNotYetAvailable.");
+  EXPECT_EQ(Text(3).rfind(" HelpMsg.id=110 Initialize:", 0), 0u) << Text(3);
 }
 
 TEST_F(Ui, RightClickHelpInJapaneseBreaksAtBars) {
