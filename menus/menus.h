@@ -39,6 +39,21 @@ extern int SBWidth, SBLines1, SBLines2;
 void SBKeyAc(int win, int board);
 void SBComndName(int win, int board);
 
+// The board texts of a command word (a word code). SBMenuLabel prints the
+// word's Japanese label at the running text cursor: 1 when a row names the
+// word, 0 (nothing printed) when none does. SBMenuHelp empties the current
+// message window, traces the word (SBCmndFunc) and leaves the word's help in
+// the window's text in the language of the control file, for the caller to
+// draw. SBCmndFunc writes to the trace how the word runs: by its function
+// number ("cSBFuncNum") or by its RP verb ("cSBRPFunc", then "cVerb").
+int SBMenuLabel(uint32_t word);
+void SBMenuHelp(uint32_t word);
+void SBCmndFunc(uint32_t word);
+// The keys of the two tables: row n from 1 (431 label rows, 362 help rows,
+// key k from 0 of a help row); nullptr outside.
+const char* SBLabelKeyOfRow(int n);
+const char* SBHelpKeyOfRow(int n, int k);
+
 // ---------------------------------------------------------------------------
 // Commands.
 
