@@ -5,6 +5,7 @@
 // four. Both lists only grow and are stored again whole on every append.
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/record_builders/record_builders.h"
+#include "compiled/record_entries/record_entries.h"
 #include "compiled/range_records/range_records.h"
 #include "compiled/show_steps/show_steps.h"
 #include "compiled/startup/globals.h"
@@ -21,12 +22,29 @@ using word_steps::Values;
 
 constexpr double kStart = 630804, kObjects = 643353, kNumbers = 643526;
 
+// A trace line under the step selector (TLan global 86707): the label word
+// on a new line while the selector holds the switch cell's value.
+bool StepTrace(double sw, double label) {
+  if (!Eq(g86707, sw)) return false;
+  sfTrCRLF();
+  sfTrWord(label);
+  return true;
+}
+
 }  // namespace
 
 double sf47013(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(47013, v1, v2, v3, v4, v5, v6, v7);
   const double smallOn = oVC(980625), newList = oVC(983625), res = oVC(982713);
+  const double trTop = oVC(983956), trArgs = oVC(979125);
+  const double trSmall = oVC(980419), trNew = oVC(981088), trA = oVC(980757), trObjs = oVC(986307);
+  const double trB = oVC(986267), trNums = oVC(980382), trEnd = oVC(981963);
   sCSR();
+  if (StepTrace(trTop, 978875)) sfTrNum(sfTzmx());
+  if (StepTrace(trArgs, 980375)) {
+    sf22805(v1);
+    for (double x : {v2, v3, v4, v5, v6, v7}) sfTrReal(x);
+  }
   double A = Ring(), B = Ring();
   double u2 = v6;
   if (Eq(g630539, smallOn)) {
@@ -36,15 +54,18 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
       u2 = sfmulti(v5, g633452);
     }
   }
+  if (StepTrace(trSmall, 980838)) sfTrNum(sfTzmx());
   if (Eq(v7, newList)) {
     sf18500(v1, kObjects);
     sfDelAtr(v1, kNumbers);
     sfDelAtr(v1, kStart);
     Store(v1, kStart, v2);
   }
+  if (StepTrace(trNew, 976149)) sfTrNum(sfTzmx());
   if (CodeOf(A) != 0 && CodeOf(B) != 0) {
     Values(v1, kObjects, A);
     sfApndVal(v3, A);
+    if (StepTrace(trA, 986297)) sfTrNum(sfRingLen(A));
     sf18500(v1, kObjects);
     // One value per step, also when a step moves an object that an earlier
     // step moved: each value gets a cell of its own, so a repeated object
@@ -54,17 +75,21 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
       Store(v1, kObjects, x);
       NewCellSw = 0;
     });
+    if (StepTrace(trObjs, 986272)) sfTrNum(sfTzmx());
 
     list_steps::NumberCopy(v1, kNumbers, B);
     sfApndNum(v2, B);
     sfApndNum(v4, B);
     sfApndNum(v5, B);
     sfApndNum(u2, B);
+    if (StepTrace(trB, 981382)) sfTrNum(sfRingLen(B));
     sfDelAtr(v1, kNumbers);
     sf19574(v1, kNumbers, B);
+    if (StepTrace(trNums, 978882)) sfTrNum(sfTzmx());
   }
   Drop(A);
   Drop(B, true);
+  if (StepTrace(trEnd, 982963)) sfTrNum(sfTzmx());
   sDSR();
   return res;
 }
@@ -72,8 +97,31 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
 double sf38207(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(38207, v1, v2, v3, v4, v5, v6);
   const double res = oVC(980600), mode = oVC(982224);
+  const double trItem = oVC(983298), trStep = oVC(983199), trTime = oVC(981850), trNew = oVC(988431);
   sCSR();
-  double time = sfplus(sf38216(v1), v2);
+  if (StepTrace(trItem, 983280)) {
+    sf22805(v1);
+    sf22805(g86889);
+  }
+  if (StepTrace(trStep, 979975)) {
+    sf22805(v4);
+    sfTrReal(v5);
+    sfTrReal(v6);
+  }
+  const double latest = sf38216(v1);
+  if (StepTrace(trTime, 982305)) {
+    sfTrReal(latest);
+    sfTrReal(v2);
+  }
+  double time = sfplus(latest, v2);
+  if (StepTrace(trNew, 980610)) {
+    sf22805(v1);
+    sfTrWord(670716);
+    sfTrReal(time);
+    sf22805(v4);
+    sfTrReal(v5);
+    sfTrReal(v6);
+  }
   sf47013(v1, time, v3, v4, v5, v6, mode);
   sDSR();
   return res;
@@ -82,7 +130,13 @@ double sf38207(double v1, double v2, double v3, double v4, double v5, double v6)
 double sf47153(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(47153, v1, v2, v3, v4, v5);
   const double none = oVC(983725), first = oVC(984350), noSecond = oVC(973857);
+  const double trOn = oVC(982225);
   sCSR();
+  if (StepTrace(trOn, 983475)) {
+    sfTrReal(v1);
+    sfTrNum(g86889);
+    sfTrNum(g641599);
+  }
   if (!Eq(g86889, none)) {
     if (Eq(g641599, first)) sf38207(g86889, v1, v2, v3, v4, v5);
     if (!Eq(g641599, noSecond)) sf47181(g641599, v1, v2, v3, v4, v5);
@@ -107,10 +161,21 @@ double sf56562(double v1, double v2, double v3, double v4, double v5, double v6,
 double sf56591(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(56591, v1, v2, v3, v4, v5, v6);
   const double res = oVC(987391), none = oVC(987368);
+  const double trArgs = oVC(987355), trNew = oVC(987373);
   sCSR();
+  if (StepTrace(trArgs, 987366)) {
+    sfTrReal(v1);
+    sf22805(v2);
+    for (double x : {v3, v4, v5, v6}) sfTrReal(x);
+  }
   if (!Eq(g86889, none)) {
     double item = g86889;
     double time = sfplus(sf38216(item), v1);
+    if (StepTrace(trNew, 987384)) {
+      sfTrNum(g684441);
+      sfTrNum(g86889);
+      sfTrReal(time);
+    }
     sf56562(item, v2, time, v3, v4, v5, v3, v4, v5);
   }
   sDSR();
@@ -123,9 +188,20 @@ double sf56571(double v1, double v2, double v3, double v4, double v5, double v6,
   const double kPxy = oVC(988228), kPz = oVC(987809), pz2 = oVC(988186);
   const double kQxy = oVC(987952), kQz = oVC(987781), qz2 = oVC(988430);
   const double kV = oVC(987814);
+  const double trP = oVC(987994), trQ = oVC(988152);
   sCSR();
   const double px = sfPoiX(v4), py = sfPoiY(v4), pz = sfPoiZ(v4);
   const double qx = sfPoiX(v5), qy = sfPoiY(v5), qz = sfPoiZ(v5);
+  if (StepTrace(trP, 988045)) {
+    sfTrReal(px);
+    sfTrReal(py);
+    sfTrReal(pz);
+  }
+  if (StepTrace(trQ, 987434)) {
+    sfTrReal(qx);
+    sfTrReal(qy);
+    sfTrReal(qz);
+  }
   sf47013(v1, v3, v2, kPxy, px, py, mode);
   sf47013(v1, v3, v2, kPz, pz, pz2, mode);
   sf47013(v1, v3, v2, kQxy, qx, qy, mode);
@@ -138,10 +214,24 @@ double sf56571(double v1, double v2, double v3, double v4, double v5, double v6,
 double sf56602(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(56602, v1, v2, v3, v4, v5, v6);
   const double res = oVC(987662), none = oVC(987738);
+  const double trArgs = oVC(987753), trNew = oVC(987732);
   sCSR();
+  if (StepTrace(trArgs, 987733)) {
+    sfTrReal(v1);
+    sf22805(v2);
+    sf26428(v3);
+    sf26428(v4);
+    sfTrReal(v5);
+    sfTrReal(v6);
+  }
   if (!Eq(g86889, none)) {
     double item = g86889;
     double time = sfplus(sf38216(item), v1);
+    if (StepTrace(trNew, 987692)) {
+      sfTrNum(g684441);
+      sfTrNum(g86889);
+      sfTrReal(time);
+    }
     sf56571(item, v2, time, v3, v4, v5, v5);
   }
   sDSR();

@@ -3,6 +3,8 @@
 // object (455882) and to its owner (456073). The builder, the pair set
 // straight on an object, and the three tests over the records.
 #include "compiled/model_blocks/model_blocks.h"
+#include "compiled/process_steps/process_steps.h"
+#include "compiled/record_entries/record_entries.h"
 #include "compiled/range_records/range_records.h"
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
@@ -40,6 +42,21 @@ double SmallRate(double on, double word, double left, double rate, double axis, 
   if (oifret != 1) return rate;
   sf52998(word, left, rate, axis, o);
   return sfmulti(left, g633452);
+}
+
+// A literal cell of this file's own block (3,000,000 on), for the trace
+// lines of the pending tests, whose cells the sources do not name. A store
+// that does not reach it has it free, and a free cell reads as its own code.
+double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
+
+// A trace line under the pending-test selector (TLan global 86728): the
+// label (the switch cell's code) on a new line while the selector holds the
+// switch cell's value.
+bool PendingTrace(double sw, UL cell) {
+  if (!Eq(g86728, sw)) return false;
+  sfTrCRLF();
+  sfTrWord(cell);
+  return true;
 }
 
 // True when o holds at least one value of attribute a.
@@ -118,16 +135,28 @@ double sf52989(double v1, double v2) {
   VORN_STANDIN(52989, v1, v2);
   const double start = oVC(971898), threshold = oVC(970094);
   const double found[3] = {oVC(965444), oVC(973331), oVC(973194)};
+  const double trOwner = OwnCell(3000010), trObject = OwnCell(3000011), trRates = OwnCell(3000012);
+  const double trEnd = OwnCell(3000013);
   sCSR();
   double r7s = start;
+  if (PendingTrace(trOwner, 3000010)) sf22805(v1);
   Walk(v2, [&](double x) {
     double r = Get(x, kHolds);
+    if (PendingTrace(trObject, 3000011)) {
+      sf22805(x);
+      sfTrNum(r);
+      if (CodeOf(r) != 0)
+        for (double a : kLeft) sfTrReal(Get(r, a));
+    }
+    if (CodeOf(r) != 0 && PendingTrace(trRates, 3000012))
+      for (double a : kRate) sfTrReal(Get(r, a));
     if (CodeOf(r) == 0 || !Eq(Get(r, kOwner), v1)) return;
     for (int k = 0; k < 3; k++) {
       sfGtReal(sfAbs(Get(r, kLeft[k])), threshold);
       if (oifret == 1) r7s = found[k];
     }
   });
+  if (PendingTrace(trEnd, 3000013)) sfTrNum(r7s);
   sDSR();
   oifret = (UL)CodeOf(r7s);
   return r7s;
@@ -137,6 +166,7 @@ double sf52979() {
   VORN_STANDIN(52979);
   const double nothing = oVC(977762), stopAt = oVC(977820);
   const double idle = oVC(977979), pending = oVC(977550);
+  const double trOwner = OwnCell(3000020), trResult = OwnCell(3000021), trEnd = OwnCell(3000022);
   sCSR();
   double r7s = nothing;
   double R = Ring();
@@ -144,9 +174,15 @@ double sf52979() {
   Walk(kOwnerList, [&](double p) {
     if (Eq(r7s, stopAt)) return;
     if (Carries(p, kHeldOwner)) return;
+    if (PendingTrace(trOwner, 3000020)) {
+      sf22805(p);
+      sf37293(p);
+    }
     double s = sf52989(p, R);
+    if (PendingTrace(trResult, 3000021)) sfTrNum(s);
     if (!Eq(s, idle)) r7s = pending;
   });
+  if (PendingTrace(trEnd, 3000022)) sfTrNum(r7s);
   Drop(R);
   sDSR();
   return r7s;
