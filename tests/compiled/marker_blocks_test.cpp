@@ -228,6 +228,19 @@ TEST_F(MarkerBlockWords, AttachThenReleaseLeavesNothingOfTheAttachment) {
   EXPECT_TRUE(LeftAsFound(before, 1 - 1));
 }
 
+TEST_F(MarkerBlockWords, CentreModeMovesTheBlocksCentreToThePoint) {
+  // The marker is a named box of 4 x 4 x 4 at (20, 0, 0): its centre is
+  // (22, 2, 2); the point (1, 2, 3) of the host is (101, 2, 3) in the world.
+  const UL m = PlantBlock(5, "markerbox", 4, 4, 4, 20, 0, 0);
+  sfApndVal(m, kPool);
+  AttachStandIns s(m);
+  EXPECT_EQ(sf46919(Obj(), 4, 1, 2, 3, 41, Obj()), (double)m);
+  EXPECT_TRUE(ScratchRegister().empty());
+  ASSERT_EQ(s.move.Calls(), 1u);
+  EXPECT_TRUE(Near({s.move.Args(0)[0], s.move.Args(0)[1], s.move.Args(0)[2]}, {79, 0, 1}));
+  EXPECT_EQ(s.axis.Calls(), 2u) << "the host's two axis points alone";
+}
+
 TEST_F(MarkerBlockWords, OneEntryPerRecordAndHost) {
   const UL host = Obj(), other = Obj(), rec = Obj();
   struct {
