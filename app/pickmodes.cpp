@@ -402,6 +402,9 @@ void ResetAction(int letter) {
       rbpfl = 0;
       for (int f = 0; f < FaceMax; f++) rbpf[f][0] = PolyEnd;
       rbblknum = 1;
+      // The block names go with the blocks.
+      DelTrpByObjAtr(WordCode("cBlk"), WordCode("cNames"));
+      DelTrpByObjAtr(WordCode("cSBBlkAdded"), WordCode("cNames"));
       RedrawAllWindows();
       break;
     case 'd':

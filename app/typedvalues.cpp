@@ -437,8 +437,25 @@ void PickMd213() {
   PickEnd();
 }
 
+// The full-stop and minus keys come as their key codes 190 and 189; a
+// statement is text, so they are put into the line as the characters they
+// type: ".", and "-" or, after Shift, "_" (the mark of a directive).
+static unsigned char TypedChar(unsigned char key, bool shifted) {
+  if (key == 190) return shifted ? '>' : '.';
+  if (key == 189) return shifted ? '_' : '-';
+  return key;
+}
+
 void PickMd901() {
+  static bool shifted = false;
+  if (iPickMode == 901) shifted = false;
+  const char key = iKC;
+  if (iKS == 1 && iMS == 0) {
+    iKC = (char)TypedChar((unsigned char)key, shifted);
+    shifted = (unsigned char)key == 16;
+  }
   const int r = DoKeyInLine(901, 9012, 0);
+  iKC = key;
   if (SenKeyInWin != 0) PutLineText(SenKeyInWin, PickKeyInLine, 4, 2);
   if (r != 1) return;
   char line[402];

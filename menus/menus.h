@@ -126,6 +126,8 @@ void RegBlkNameByVerb(uint32_t name, int32_t n);
 // slots for the call (the slots' words are put back after): stores
 // (object, attribute, entry) for every answer entry; the count stored.
 double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute);
+// Deletes every value of (object, attribute), echoed in window 0.
+void DelTrpByObjAtr(uint32_t object, uint32_t attribute);
 
 // "BL" (kind 1) or "NM" and the five low decimal digits of n.
 uint32_t NumToBlkName(int kind, uint32_t n);

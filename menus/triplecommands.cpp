@@ -168,8 +168,6 @@ double cDelTrp() {
   return 1.0;
 }
 
-namespace {
-
 // Deletes every value of (o, a) with its echo, the window cleared first.
 void DelTrpByObjAtr(UL o, UL a) {
   ClrWnTxt(0);
@@ -195,8 +193,6 @@ void DelTrpByObjAtr(UL o, UL a) {
   }
   ShwT(0);
 }
-
-}  // namespace
 
 double cDelTrpOA() {
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);

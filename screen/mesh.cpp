@@ -16,7 +16,9 @@
 
 #include "app/app.h"
 #include "geometry/geometry.h"
+#include "menus/menus.h"
 #include "screen/screen.h"
+#include "sentence/sentence.h"
 #include "store/store.h"
 
 double MeshOriginPoi[3] = {0, 0, 0};
@@ -187,6 +189,85 @@ int OrientMesh(int a, int c) {
   return done;
 }
 
+// The view object point of the top graphic window moved along axis a (1 to
+// 3) by c times the step of choice c (1 to 10); the view is drawn again
+// around it, looking from direction kind c. An argument or choice outside
+// moves nothing.
+int ChngVwObRepPAu(int a, int c) {
+  static const double kStep[10] = {100, 200, 400, 800, -1500, -100, -200, -400, -800, 1500};
+  const int wn = TopGWin;
+  if (wn < 0 || wn >= NWin) return 0;
+  double d[3] = {0, 0, 0};
+  const bool ok = a >= 1 && a <= 3 && c >= 1 && c <= 10;
+  if (ok) d[a - 1] = c * kStep[c - 1];
+  TraceLabelNumber("ChngVwObRepPAu.Sw1.dx=", d[0]);
+  TraceLabelNumber(",dy=", d[1]);
+  TraceLabelNumber(",dz=", d[2]);
+  double* p = WinObReprPoi[wn];
+  for (int k = 0; k < 3; k++) p[k] += d[k];
+  PutWnTxt(iWn1stTx, "WinObReprPoi.x=");
+  AddWnFloat(iWn1stTx, p[0]);
+  AddWnTxt(iWn1stTx, " y=");
+  AddWnFloat(iWn1stTx, p[1]);
+  AddWnTxt(iWn1stTx, " z=");
+  AddWnFloat(iWn1stTx, p[2]);
+  ShwT(iWn1stTx);
+  CLRW(wn);
+  const double x = p[0], y = p[1], z = p[2];
+  DrawAllPlanesWinAt(wn, x, y, z, c, 1, WinScale[wn]);
+  return ok ? 1 : 0;
+}
+
+// The top graphic window drawn again about its view object point, looking
+// from direction kind c (1 to 9).
+int SetAxisAu(int a, int c) {
+  const int wn = TopGWin;
+  if (wn < 0 || wn >= NWin) return 0;
+  const double* p = WinObReprPoi[wn];
+  TraceLabelNumber("SetAxisAu.Sw1", 1);
+  TraceLabelNumber("SetAxisAu.Sw1.vox=", p[0]);
+  TraceLabelNumber(",voy=", p[1]);
+  TraceLabelNumber(",voz=", p[2]);
+  TraceLabelNumber("SetAxisAu.Sw1.Exp=", WinScale[wn]);
+  CLRW(wn);
+  const bool ok = a == 1 && c >= 1 && c <= 9;
+  const double x = p[0], y = p[1], z = p[2];
+  DrawAllPlanesWinAt(wn, x, y, z, c, 1, WinScale[wn]);
+  return ok ? 1 : 0;
+}
+
+// The five changes as automatic arguments: the verb word that names each,
+// its number of arguments and of choices per argument.
+namespace {
+struct MeshAuA {
+  const char* verb;
+  int args, choices;
+  int (*apply)(int a, int c);
+};
+const MeshAuA kMeshAuA[] = {
+    {"RephChangeViewObjcReprPoiAuA", 3, 10, ChngVwObRepPAu},
+    {"RephSetViewWinAxisAuA", 1, 9, SetAxisAu},
+    {"RephSizeMeshAuA", 1, 6, SizMeshAu},
+    {"RephTrnsMeshAuA", 3, 10, TranslateMesh},
+    {"RephOrientMeshAuA", 2, 8, OrientMesh},
+};
+}  // namespace
+
+int iMeshAutoArg(UL verb, int sw) {
+  if (verb == 0) return 0;
+  for (const MeshAuA& f : kMeshAuA) {
+    if (FindWordCode(f.verb) != verb) continue;
+    if (sw == 0) {
+      iAuANumOfArgs = f.args;
+      if (iAuANum >= 1 && iAuANum <= f.args) iAuACurArgMax = f.choices;
+    } else if (sw == 1) {
+      f.apply(iAuANum, iAuANthInArg);
+    }
+    return 1;
+  }
+  return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Ray picking through the pixel of the current event.
 
@@ -226,6 +307,50 @@ int CrsMesh(int wn) {
   const double a[3] = {o[0] + MeshVec1[0], o[1] + MeshVec1[1], o[2] + MeshVec1[2]};
   const double b[3] = {o[0] + MeshVec2[0], o[1] + MeshVec2[1], o[2] + MeshVec2[2]};
   return CrsEventRay(wn, o, a, b);
+}
+
+// The window number checked as the ray picking checks it: "Er<name>.wn=".
+static bool RayWnOk(int wn, const char* name) {
+  if (wn >= 0 && wn < NWin) return true;
+  char buf[64];
+  snprintf(buf, sizeof buf, "Er%s.wn=%ld", name, (long)wn);
+  PrnText(buf);
+  snprintf(buf, sizeof buf, "Er%s.wn=", name);
+  TraceLabelNumber(buf, wn);
+  return false;
+}
+
+int WinPoiToRay(int wn) {
+  if (!RayWnOk(wn, "WinPoiToRay")) return 0;
+  const int32_t keep = rgh;
+  int ok = 0;
+  if (iNodeRoom(48)) {
+    WinPixToView(wn, EvX, EvY, PanX, PanY);
+    const double vx = ViewPtX, vy = ViewPtY;
+    static const double kOff[3][2] = {{0, 0}, {10, 0}, {0, 10}};  // (up, toward the viewer)
+    double p[3][3];
+    ok = 1;
+    for (int r = 0; r < 3 && ok; r++) {
+      int32_t n = WinCood2WCS(wn, vx, vy + kOff[r][0], kOff[r][1]);
+      if (n <= 0) ok = 0;
+      else memcpy(p[r], NodeArea[n], sizeof p[r]);
+    }
+    if (ok)
+      for (int r = 0; r < 3; r++) memcpy(PoiDef[3 + r], p[r], sizeof p[r]);
+  }
+  rgh = keep;
+  return ok;
+}
+
+int CrsMLinMeshPln(int wn) {
+  if (!RayWnOk(wn, "CrsMLinMeshPln")) return 0;
+  // An unset register is no point of a plane.
+  for (int r = 3; r <= 5; r++)
+    if (std::fabs(PoiDef[r][0] - RegUnset) < 0.5) return 0;
+  const double p1[3] = {PoiDef[3][0], PoiDef[3][1], PoiDef[3][2]};
+  const double p2[3] = {PoiDef[4][0], PoiDef[4][1], PoiDef[4][2]};
+  const double p3[3] = {PoiDef[5][0], PoiDef[5][1], PoiDef[5][2]};
+  return CrsEventRay(wn, p1, p2, p3);
 }
 
 static int CrsBlkPlane(int wn, int blk) {

@@ -135,6 +135,7 @@ static void GWinContents(int wn, bool faces, bool vecFromA) {
   DispMass(wn, 10.0);
   DispMeshGrid(wn);
   if (MarkPoiSw == 1) DrwPoiMark(wn, MarkPoi[0], MarkPoi[1], MarkPoi[2]);
+  if (PoiPicked == 1) DrwPoiMark(wn, CurPoi[0], CurPoi[1], CurPoi[2]);
   DispMeshMarks(wn, 2);
   rgh = keep;
 }

@@ -670,12 +670,31 @@ int32_t Circle2DToNodes(double x, double y, double z);
 int SizMeshAu(int a, int c);
 int TranslateMesh(int a, int c);
 int OrientMesh(int a, int c);
+// The view object point of the top graphic window moved along axis a by c
+// times the step of choice c (1 to 10), and the top graphic window drawn
+// again from direction kind c (1 to 9); 0 when a or c is outside.
+int ChngVwObRepPAu(int a, int c);
+int SetAxisAu(int a, int c);
+// The five changes above as the automatic arguments of the sentence window:
+// for the verb word that names one of them, switch 0 declares its arguments
+// (iAuANumOfArgs, and iAuACurArgMax for argument iAuANum) and switch 1
+// applies choice iAuANthInArg to argument iAuANum. 0 for any other verb.
+int iMeshAutoArg(uint32_t verb, int sw);
 // The point of the ray picking (the 3-D cursor), and the ray through the
 // pixel of the current event crossed with the mesh plane or with the plane
 // through a block's origin parallel to the screen: 1 with the point in CrsPoi
 // and the second result point, 0 when there is no crossing.
 extern double CrsPoi[3];
 int CrsMesh(int wn);
+// Point registers 3, 4 and 5 := the ray through the pixel of the current
+// event (3 on the eye's view plane, 5 ten units toward the viewer) and a point
+// ten view units above 3: the plane of the line of sight and the screen's up
+// direction. 0, registers kept, for a bad window or a full node area.
+int WinPoiToRay(int wn);
+// The ray through the event pixel crossed with the plane through point
+// registers 3, 4 and 5 (as WinPoiToRay left them, maybe in another view);
+// 0 when a register is unset or there is no crossing.
+int CrsMLinMeshPln(int wn);
 int CrsMLinBlkPln(int wn, int blk);
 int CrsMLinBlkPln2(int wn, int blk);
 // The name word of block n among the values of (object, attribute), 0 when it

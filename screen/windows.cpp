@@ -214,6 +214,18 @@ static int GiveIconPlace(int wn) {
   return 1;
 }
 
+// A window that could not be finished leaves nothing: off the stack, its
+// icon place free, its table entry empty. 0 for the caller to return.
+static int DropHalfMadeWin(int wn) {
+  RemoveFromZStack(wn);
+  FreeIconPlace(wn);
+  WinKind[wn] = 0;
+  WinTxWin[wn] = 0;
+  WinTag[wn] = 0;
+  WinIconX[wn] = WinIconY[wn] = 0;
+  return 0;
+}
+
 static int ClampLines(int lines) {
   if (lines < 0) return 0;
   return lines > NWinItems ? NWinItems : lines;
@@ -233,27 +245,31 @@ int GenWin(int type, int x, int y, int tag, int lines, int box) {
       SetRect(wn, type == 1 ? WkGraphic : WkText, CascadeX, CascadeY, type == 1 ? GWinW : TWinW,
               type == 1 ? GWinH : TWinH);
       AdvanceCascade();
-      if (!GiveIconPlace(wn)) return 0;
+      if (!GiveIconPlace(wn)) return DropHalfMadeWin(wn);
       break;
     }
     case 0: {
       SetRect(wn, WkGraphic, Sat((int64_t)CascadeX + 50), CascadeY, GWinW, GWinH);
       WinTag[wn] = tag;
-      CurGWin = wn;
-      if (!GiveIconPlace(wn)) return 0;
-      Draw1Win(wn);
+      if (!GiveIconPlace(wn)) return DropHalfMadeWin(wn);
+      // The pair is made whole before anything of it is drawn or named.
       int tx = FreeWinNumber();
       if (tx == 0) {
         PrnText("ErGenW.Ovr2");
-        return 0;
+        return DropHalfMadeWin(wn);
       }
       PushZStack(tx);
       SetRect(tx, WkText, WinLeft[wn], Sat((int64_t)WinTop[wn] + WinHeight[wn]), TWinW, TWinH);
       WinTag[tx] = 0;
+      if (!GiveIconPlace(tx)) {
+        DropHalfMadeWin(tx);
+        return DropHalfMadeWin(wn);
+      }
+      CurGWin = wn;
       iWn1stTx = tx;
       WinTxWin[wn] = tx;
       AdvanceCascade();
-      if (!GiveIconPlace(tx)) return 0;
+      Draw1Win(wn);
       Draw1Win(tx);
       return tx;
     }
@@ -272,7 +288,10 @@ int GenWin(int type, int x, int y, int tag, int lines, int box) {
       SetRect(wn, WkText, TBoxX, TBoxY, TBoxW, TBoxH);
       AdvanceCascade();
       WinInterBox[wn] = box;
-      if (!GiveIconPlace(wn)) return 0;
+      if (!GiveIconPlace(wn)) {
+        WinInterBox[wn] = 0;
+        return DropHalfMadeWin(wn);
+      }
       if (box != 0) DrawInterBox(wn);
       break;
     case 6:

@@ -85,33 +85,60 @@ void ClrAllWnTxt() { memset(WinText, 0, sizeof WinText); }
 // ---------------------------------------------------------------------------
 // Printing.
 
+// The bytes of the first n of s that fit in room pixels, cut only between
+// characters: a lead byte of code page 932 and its second byte are one
+// character 16 pixels wide, any other byte one 8 wide.
+static size_t FitBytes(const char* s, size_t n, int64_t room) {
+  size_t i = 0;
+  int64_t w = 0;
+  while (i < n) {
+    const unsigned char c = (unsigned char)s[i];
+    const bool wide = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < n;
+    const int cw = wide ? 16 : 8;
+    if (w + cw > room) break;
+    w += cw;
+    i += wide ? 2 : 1;
+  }
+  return i;
+}
+
 // Corner text: from the window's text origin, a new line 18 pixels lower at
-// every "|". The first line is wiped with 57 blanks first.
+// every "|". The first line is wiped with 57 blanks first. The text stays
+// inside the window: a line is cut at the right border, and lines that would
+// reach the bottom border are not drawn.
 static void PrnCornerText(int wn, const char* text) {
   static const char kBlanks[] = "                                                         ";
-  int x = Sat((int64_t)WinLeft[wn] + TxtOffX);
+  const int64_t left = (int64_t)WinLeft[wn] + TxtOffX;
+  const int64_t room = (int64_t)WinLeft[wn] + WinWidth[wn] - 1 - left;
+  const int64_t bottom = (int64_t)WinTop[wn] + WinHeight[wn] - 1;
+  const int x = Sat(left);
   int64_t y = (int64_t)WinTop[wn] + TxtOffY;
-  SetPrnXY(x, Sat(y));
-  PrnText(kBlanks);
-  SetPrnXY(x, Sat(y));
+  auto put = [&](const char* t, size_t n) {
+    if (y + 16 > bottom || room <= 0) return;
+    const size_t k = FitBytes(t, n, room);
+    if (k == 0) return;
+    char buf[400];
+    memcpy(buf, t, k);
+    buf[k] = 0;
+    SetPrnXY(x, Sat(y));
+    PrnText(buf);
+  };
+  put(kBlanks, sizeof kBlanks - 1);
   char line[400];
-  int k = 0;
+  size_t k = 0;
   for (int i = 0;; i++) {
     if (i >= 398) return;  // an unfinished line of a full text is not printed
     char c = text[i];
     if (c == 0) break;
     if (c == '|') {
-      line[k] = 0;
-      PrnText(line);
+      put(line, k);
       k = 0;
       y += 18;
-      SetPrnXY(x, Sat(y));
       continue;
     }
     line[k++] = c;
   }
-  line[k] = 0;
-  PrnText(line);
+  put(line, k);
 }
 
 void ShwT(int wn) {

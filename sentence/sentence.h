@@ -23,6 +23,9 @@ extern int SIWBoxLeft, SIWBoxTop, SIWBoxWidth, SIWBoxHeight;
 
 // The automatic-argument state and the candidate-block display switch.
 extern int AuAModeSw, AuASmallAreaSw, iAuANum, iAuANthInArg, CandBlkDispSw;
+// What an automatic-argument function declares: its number of arguments and
+// the number of choices of argument iAuANum.
+extern int iAuANumOfArgs, iAuACurArgMax;
 
 // Drawing the sentence window and the buttons of one of its boxes.
 void DrawSIW(int wn);

@@ -12,6 +12,7 @@ int TlanCodesDone = 0;
 int SIWLeft = 40, SIWTop = 170, SIWWidth = 540, SIWHeight = 174;
 int SIWBoxLeft = 44, SIWBoxTop = 318, SIWBoxWidth = 540, SIWBoxHeight = 20;
 int AuAModeSw = 0, AuASmallAreaSw = 0, iAuANum = 0, iAuANthInArg = 0, CandBlkDispSw = 0;
+int iAuANumOfArgs = 0, iAuACurArgMax = 0;
 
 void ReadRephraserFileSA() {}
 void IniSenWordCodes() {}

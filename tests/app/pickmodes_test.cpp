@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/view_fixture.h"
+#include "tlan/tlan.h"
 
 namespace {
 
@@ -647,6 +648,103 @@ TEST_F(PickEngine, ClearingThePointListAsksFirst) {
   Drive(Keys("y\n"));
   EXPECT_EQ(rbPoiWork[0][0], PolyEnd);
   ExpectIdle();
+}
+
+// The one-point pick keeps its point, and every later frame marks it again.
+TEST_F(PickEngine, ThePickedMeshPointIsMarkedAgainOnEveryRedraw) {
+  StartAt();
+  const int w = TopGWin;
+  double z[3];
+  ViewDir(w, z);
+  if (std::fabs(z[2]) < 0.1) GTEST_SKIP() << "the start view runs along the mesh";
+  const double P[3] = {40, 60, 0};
+  double px, py;
+  ViewWin::Pix(w, P, &px, &py);
+  PoiPicked = 0;
+  iPickMode = 15;
+  Drive({LUp(700, 470)});
+  ASSERT_EQ(iPickMode, 1015);
+  Drive({LDown((int)px, (int)py), LUp((int)px, (int)py)});
+  ExpectIdle();
+  ASSERT_EQ(PoiPicked, 1);
+  EXPECT_EQ(CurPoi[0], 40);
+  EXPECT_EQ(CurPoi[1], 60);
+  MeshSw = 0;  // the grid's crosses out of the way
+  Start();  // a repaint of the view
+  const std::vector<uint32_t> with = fb.px;
+  Start();  // a repaint of the view
+  EXPECT_EQ(fb.px, with);  // the same frame again: the mark stays
+  PoiPicked = 0;
+  Start();  // a repaint of the view
+  int changed = 0;  // pixels of the cross about the point
+  for (int y = (int)py - 12; y <= (int)py + 12; y++)
+    for (int x = (int)px - 12; x <= (int)px + 12; x++)
+      if (fb.px[(size_t)y * fb.w + x] != with[(size_t)y * fb.w + x]) changed++;
+  EXPECT_GE(changed, 4);
+  EXPECT_EQ(rgh, nodes);
+}
+
+// Clearing the figures (reset "f") takes the block name lists with the
+// blocks; other name lists stay, and "n" keeps everything.
+TEST_F(PickEngine, ResettingTheFiguresDeletesTheBlockNameLists) {
+  StartAt();
+  auto reg = [](const char* o, const char* a, const char* v) {
+    to = WordCode(o), ta = WordCode(a), tv = WordCode(v);
+    SetTrpLinkMode();
+    StoreTriple();
+  };
+  auto count = [](const char* o, const char* a) { return Otq3ToiAnsAry(WordCode(o), WordCode(a)); };
+  reg("cBlk", "cNames", "BL00001");
+  reg("cBlk", "cNames", "BL00002");
+  reg("cSBBlkAdded", "cNames", "NM00007");
+  reg("cOtherList", "cNames", "BL00003");
+  ViewWin::Box(1, 100, 100, 100, 0, 0, 0);
+  Menu(110);
+  Drive(Keys("fn"));
+  ExpectIdle();
+  EXPECT_EQ(count("cBlk", "cNames"), 2u);
+  EXPECT_EQ(rbpf[0][0] == PolyEnd, false);
+  Menu(110);
+  Drive(Keys("fy"));
+  ExpectIdle();
+  EXPECT_EQ(rbblknum, 1);
+  EXPECT_EQ(rbpfl, 0);
+  EXPECT_EQ(count("cBlk", "cNames"), 0u);
+  EXPECT_EQ(count("cSBBlkAdded", "cNames"), 0u);
+  EXPECT_EQ(count("cOtherList", "cNames"), 1u);
+  VLinkSw = ALinkSw = 1;
+}
+
+// A statement typed as the keyboard sends it: Shift before a capital and
+// before the minus key for "_", the full stop and minus as key codes.
+std::vector<HostEvent> TypedStatement(const std::string& s) {
+  std::vector<HostEvent> ev;
+  for (char ch : s) {
+    if (ch >= 'A' && ch <= 'Z') {
+      ev.push_back(Key(16));
+      ev.push_back(Key((unsigned char)ch));
+    } else if (ch == '_') {
+      ev.push_back(Key(16));
+      ev.push_back(Key(189));
+    } else {
+      const std::vector<HostEvent> k = Keys(std::string(1, ch));
+      ev.insert(ev.end(), k.begin(), k.end());
+    }
+  }
+  return ev;
+}
+
+// "-1.5e1" is read as -15 only when the minus and the full stop arrive as
+// characters.
+TEST_F(PickEngine, ATypedStatementReachesTheReaderAsItsCharacters) {
+  StartAt();
+  ShowWordsLine = 1;
+  iPickMode = 901;
+  Drive(TypedStatement("_SHOWLINEWORDS -1.5e1\n"));
+  EXPECT_TRUE(Drew("           SentenceIsAccepted."));
+  ExpectIdle();
+  EXPECT_EQ(ShowWordsLine, (UL)-15);
+  ShowWordsLine = 0;
 }
 
 TEST_F(PickEngine, TypedStatementIsReadByTheReader) {
