@@ -63,12 +63,12 @@ TEST_F(WinDC, CascadeWrapsOnceXReaches140) {
   }
 }
 
-TEST_F(WinDC, NinthWindowWithAnIconIsSetUpButReturnsZero) {
+TEST_F(WinDC, NinthWindowWithAnIconIsNotMade) {
   TraceSw = 1;
   for (int i = 0; i < 8; i++) ASSERT_EQ(GenWin(i % 2 ? 2 : 1, 0, 0, 0, 0, 0), i + 1);
   EXPECT_EQ(GenWin(5, 0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(WinKind[9], WkText);
-  EXPECT_TRUE(IfInZStack(9));
+  EXPECT_EQ(WinKind[9], 0);
+  EXPECT_FALSE(IfInZStack(9));
   TraceSw = 0;
   EXPECT_NE(ReadFileBytes("TestOut.txt").find("ErGenWin.MinIconLocFull.wn= 9."), std::string::npos);
   // Closing a window frees its place for the next one.
