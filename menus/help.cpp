@@ -699,6 +699,7 @@ const ScreenLine kScreen[10] = {
 
 void HelpMsg(int id) {
   CLRW(iWn1stTx);
+  DrwTextWinBar(iWn1stTx);  // the clearing took the title bar with it
   ClrWnTxt(0);
   PutWnTxt(0, " HelpMsg.id=");
   AddWnInt(0, (uint32_t)id);

@@ -8,6 +8,8 @@
 // as unsigned, as the window system always has: a negative point lies in no
 // window.
 
+#include <cstdio>
+
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "settings/settings.h"
@@ -101,6 +103,27 @@ void DrwSizeGrip(int wn) {
   }
   MoveToXY(Sat(right - 9), Sat(bottom - 1));
   LineToXY(Sat(right - 1), Sat(bottom - 9));
+}
+
+// The title bar, its buttons and the size grip of a text window, drawn again
+// after its area was cleared.
+void DrwTextWinBar(int wn) {
+  if (!WnOk(wn) || WinState[wn] == WsMin) return;
+  DrwWinFrame(wn);
+  DrwSizeGrip(wn);
+  DrwIcon(wn, 1);
+  DrwIcon(wn, 2);
+  if (wn != iWn1stTx) DrwIcon(wn, 3);
+}
+
+// A minimised graphic or text window shows its kind and number on its icon
+// ("GWin4", "TWin5"), so that a user can tell the icons apart.
+void DrwIconLabel(int wn) {
+  if (!WnOk(wn) || !MinimisableKind(wn) || WinState[wn] != WsMin) return;
+  char label[16];
+  snprintf(label, sizeof label, "%cWin%d", WinKind[wn] == WkGraphic ? 'G' : 'T', wn);
+  SetPrnXY(WinIconX[wn] + 2, WinIconY[wn] + 1);
+  PrnText(label);
 }
 
 void DrwIcon(int wn, int button) {

@@ -102,7 +102,10 @@ void RedrawAllBitMap() {
       DrwSizeGrip(wn);
     }
     DrwWinOverlay(wn);
-    if (WinState[wn] == WsMin) CLRW(wn);
+    if (WinState[wn] == WsMin) {
+      CLRW(wn);
+      DrwIconLabel(wn);
+    }
   }
   for (int i = 0; i < NZStack && ZStack[i] != 0; i++) {
     int wn = ZStack[i];
@@ -152,7 +155,10 @@ void Draw1Win(int wn) {
   }
   switch (kind) {
     case WkGraphic:
-      if (WinState[wn] == WsMin) break;
+      if (WinState[wn] == WsMin) {
+        DrwIconLabel(wn);
+        break;
+      }
       DrwWinFrame(wn);
       DrwIcon(wn, 1);
       DrwIcon(wn, 2);
@@ -161,12 +167,11 @@ void Draw1Win(int wn) {
       if (WinState[wn] == WsNormal || WinState[wn] == WsMax) GWinContents(wn, true, true);
       break;
     case WkText:
-      if (WinState[wn] == WsMin) break;
-      DrwWinFrame(wn);
-      DrwSizeGrip(wn);
-      DrwIcon(wn, 1);
-      DrwIcon(wn, 2);
-      if (wn != iWn1stTx) DrwIcon(wn, 3);
+      if (WinState[wn] == WsMin) {
+        DrwIconLabel(wn);
+        break;
+      }
+      DrwTextWinBar(wn);
       ShwT(wn);
       if (WinInterBox[wn] != 0) DrawInterBox(wn);
       if (wn == StatusWin) DispStatus(wn);

@@ -61,7 +61,7 @@ TEST_F(WinDC, MinimisedGraphicWindowShowsOnlyItsIcon) {
   fb.Resize(780, 570);
   RedrawAllBitMap();
   EXPECT_EQ(fb.At(300, 8), kWhite);   // no title bar
-  EXPECT_EQ(fb.At(40, 560), kBlue);   // the icon
+  EXPECT_EQ(fb.At(75, 560), kBlue);   // the icon, right of its label
   EXPECT_EQ(fb.At(300, 330), kBlue);  // the text window is drawn
 }
 

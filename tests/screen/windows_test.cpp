@@ -235,7 +235,7 @@ TEST_F(WinDC, MinimiseMaximiseRestore) {
   EXPECT_EQ(HitWinIcon(5, 560), wn);
   // The icon is drawn blue.
   DrawWindows();
-  EXPECT_EQ(fb.At(40, 560), kBlue);
+  EXPECT_EQ(fb.At(75, 560), kBlue);  // right of its label
   EXPECT_EQ(fb.At(300, 100), kWhite);
   // Menus are neither minimised nor maximised.
   int menu = GenWin(3, 0, 0, 0, 4, 0);
