@@ -102,13 +102,13 @@ TEST_F(Ui, MinimiseToAnIconAndRestore) {
   Drive({LDown(630 - 36 + 5, 5)});
   EXPECT_EQ(WinState[2], WsMin);
   Drive({LUp(599, 5)});
-  EXPECT_EQ(fb.At(40, 560), kBlue);   // the icon at the first place of the row
+  EXPECT_EQ(fb.At(75, 560), kBlue);   // the icon at the first place of the row, right of its label
   EXPECT_EQ(fb.At(400, 8), kWhite);   // no window
   Drive({LDown(40, 560)});
   EXPECT_EQ(WinState[2], WsNormal);
   Drive({LUp(40, 560)});
   EXPECT_EQ(fb.At(400, 8), kBlue);
-  EXPECT_EQ(fb.At(40, 560), kWhite);
+  EXPECT_EQ(fb.At(75, 560), kWhite);
 }
 
 TEST_F(Ui, MaximiseAndRestoreByTheSecondButton) {
