@@ -387,4 +387,45 @@ TEST_F(AgendaLoopWords, EndlessHandBackStopsAtTheTurnCap) {
   EXPECT_EQ(Quiet(31531).Calls(), 1u);
 }
 
+// A redirected item runs as the item it names; the redirect followed goes.
+TEST_F(AgendaLoopWords, RedirectedItemRunsAsItsTarget) {
+  UL x = Obj(), w = Obj();
+  Put(x, 457513, w);
+  takes_ = {(double)x};
+  answers_ = {0.0};
+  EXPECT_EQ(Checked([] { return sf23978(); }, kPassKeeps - kTriple), Lit(kEndLit));
+  ASSERT_EQ(goal_->Calls(), 1u);
+  EXPECT_EQ(goal_->Args(0)[0], (double)w);
+  EXPECT_FALSE(Holds(x, 457513, w));
+}
+
+// Phase 1 at its threshold: each candidate goes on the agenda with the
+// context record, and a value other than 94702 is stored on its entry.
+TEST_F(AgendaLoopWords, CandidatesGoOnTheAgendaWithTheirValues) {
+  SetStageLit(kPhase1Stage, 0);
+  SetStageLit(kRunSwitchLit, Lit(kRunIdle));  // no end for want of candidates
+  UL c1 = Obj(), c2 = Obj(), y1 = Obj(), e1 = Obj(), e2 = Obj();
+  StandIn run(27175, [&](const std::vector<double>& a) {
+    sfApndVal(c1, a[1]);
+    sfApndVal(c2, a[1]);
+    sfApndVal(y1, a[2]);
+    sfApndVal(94702, a[2]);
+    return 0.0;
+  });
+  std::deque<UL> entries = {e1, e2};
+  StandIn entry(24020, [&](const std::vector<double>&) {
+    UL e = entries.front();
+    entries.pop_front();
+    return (double)e;
+  });
+  // Kept: the pass and the value stored on the first entry.
+  EXPECT_EQ(Checked([] { return sf23978(); }, kPassKeeps + kTriple), Lit(kEndLit));
+  ASSERT_EQ(entry.Calls(), 2u);
+  EXPECT_EQ(entry.Args(0), (std::vector<double>{(double)c1, 307977}));
+  EXPECT_EQ(entry.Args(1), (std::vector<double>{(double)c2, 307977}));
+  EXPECT_EQ(ValuesOf(e1, 381302), std::vector<UL>{y1});
+  EXPECT_TRUE(ValuesOf(e2, 381302).empty());
+  EXPECT_EQ(take_->Calls(), 1u);
+}
+
 }  // namespace
