@@ -218,6 +218,35 @@ int IfWinsOverlap(int a, int b) {
   return corners(a, b) || corners(b, a);
 }
 
+// Where a window's text lines begin, from its left edge: past every menu that
+// lies above it on the stack and covers the start of a line in the band
+// y0..y1 (a long sub-menu reaches down over the first text window), so that a
+// message printed there stays readable and the menu is not written over.
+// The plain offset when no menu covers the start or no room would be left.
+int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
+  if (!WnOk(wn) || ScrollOpen == 1) return TxtOffX;
+  int pos = -1;
+  for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
+    if (ZStack[i] == wn) pos = i;
+  if (pos < 0) return TxtOffX;
+  const int64_t left = WinLeft[wn];
+  int64_t x = left + TxtOffX;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int i = pos + 1; i < NZStack && ZStack[i] != 0; i++) {
+      const int m = ZStack[i];
+      if (WinKind[m] != WkMenu) continue;
+      const Rect r = DrawnRect(m);
+      if (r.t >= y1 || r.t + r.h <= y0) continue;
+      if (x < r.l || x >= r.l + r.w) continue;
+      x = r.l + r.w + TxtOffX;
+      moved = true;
+    }
+  }
+  const int64_t off = x - left;
+  return off + 16 < WinWidth[wn] ? (int)off : TxtOffX;
+}
+
 // A window of any other kind wins over a graphic window wherever they lie on
 // the stack; the hit window comes to the top.
 int HitWinInZStack(int x, int y) {

@@ -108,9 +108,9 @@ static size_t FitBytes(const char* s, size_t n, int64_t room) {
 // reach the bottom border are not drawn.
 static void PrnCornerText(int wn, const char* text) {
   static const char kBlanks[] = "                                                         ";
-  const int64_t left = (int64_t)WinLeft[wn] + TxtOffX;
-  const int64_t room = (int64_t)WinLeft[wn] + WinWidth[wn] - 1 - left;
   const int64_t bottom = (int64_t)WinTop[wn] + WinHeight[wn] - 1;
+  const int64_t left = (int64_t)WinLeft[wn] + TextLeftPastMenus(wn, (int64_t)WinTop[wn] + TxtOffY, bottom);
+  const int64_t room = (int64_t)WinLeft[wn] + WinWidth[wn] - 1 - left;
   const int x = Sat(left);
   int64_t y = (int64_t)WinTop[wn] + TxtOffY;
   auto put = [&](const char* t, size_t n) {
@@ -149,8 +149,13 @@ void ShwT(int wn) {
     PrnCornerText(wn, text);
     return;
   }
-  WinLineChars = (WinWidth[wn] > 0 ? WinWidth[wn] : 0) / 8 + 1;
-  PrnWinLines(wn, TxtOffX, TxtOffY, text);
+  // Three lines at most, each one text line high; a menu over their start
+  // moves them right and shortens them by as much.
+  const int64_t top = (int64_t)WinTop[wn] + TxtOffY;
+  const int off = TextLeftPastMenus(wn, top, top + 3 * (int64_t)SenLineStep);
+  const int width = WinWidth[wn] - (off - TxtOffX);
+  WinLineChars = (width > 0 ? width : 0) / 8 + 1;
+  PrnWinLines(wn, off, TxtOffY, text);
 }
 
 static void PrnTextInWinAt(int wn, const char* text, int line, int bar) {

@@ -256,6 +256,33 @@ TEST_F(Menus, EveryLineOfEveryMenuRunsInBothLanguages) {
   for (int id : later) EXPECT_TRUE(stillLater.count(id)) << id << " runs now: take it off the list";
 }
 
+// The display sub-menu reaches down over the first text window: a pick that
+// finds no block says so there, and the text lies right of the menu, in the
+// step and in every redraw after it.
+TEST_F(Menus, AMessageUnderALongSubMenuStaysReadable) {
+  Begin();
+  const int menu = OpenMenu(104);
+  ASSERT_GT(WinTop[menu] + WinHeight[menu], WinTop[iWn1stTx] + TxtOffY);
+  int x = 0, y = 0;
+  ASSERT_TRUE(LinePixel(menu, 0, &x, &y));  // ViewCenBlk: pick a block
+  Drive({LDown(x, y), LUp(x, y), Tick()});
+  gTextLog.clear();
+  Drive({LDown(300, 100), LUp(300, 100), Tick()});  // nothing there
+  const std::string shown = WinText[iWn1stTx];
+  ASSERT_FALSE(shown.empty());
+  bool drawn = false;
+  for (const TextDraw& t : gTextLog) {
+    if (t.y < WinTop[iWn1stTx] || t.y >= WinTop[iWn1stTx] + WinHeight[iWn1stTx]) continue;
+    if (t.x < WinLeft[iWn1stTx] || t.x >= WinLeft[iWn1stTx] + WinWidth[iWn1stTx]) continue;
+    if (t.bytes.find_first_not_of(' ') == std::string::npos) continue;
+    if (shown.find(t.bytes) == 0) {
+      drawn = true;
+      EXPECT_GE(t.x, WinLeft[menu] + WinWidth[menu]) << t.bytes;
+    }
+  }
+  EXPECT_TRUE(drawn) << shown;
+}
+
 // ---------------------------------------------------------------------------
 // The commands of the older upper bar.
 
