@@ -41,7 +41,7 @@ void ShowMsg(const char* text) {
 // The windows of the older upper bar.
 
 void OpenTextWin() {
-  const int wn = OpenMenuWin(WkText, 0, 0);
+  const int wn = OpenMenuWin(WkText, TakeCascadeStep(), 0);
   if (wn != 0) LastOpenedWin = wn;
 }
 

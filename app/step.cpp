@@ -177,6 +177,8 @@ int InitInterface(CDC* dc) {
   IniWinTable();
   BigMenuWinW = 140;
   BigMenuMode = 0;
+  WinCascadeStep = 1;
+  ViewToggleX = ViewToggleY = ViewToggleZ = ViewAngleDir = ViewLoadIdx = ViewSaveIdx = 0;
   ViewDist = 8000.0;
   UseBitMapSw = 1;
   // The view cleared.

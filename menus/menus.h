@@ -271,6 +271,11 @@ extern int ViewToggleX, ViewToggleY, ViewToggleZ, ViewAngleDir, ViewLoadIdx, Vie
 // The window that the last OpnGW, OpnTW or Menu4 opened (0: none); ClsW
 // closes it.
 extern int LastOpenedWin;
+// The placement step that OpnGW and OpnTW hand to the window they open: 1 at
+// start, one more after each such window, at most 4. TakeCascadeStep gives
+// the present step and moves on.
+extern int WinCascadeStep;
+int TakeCascadeStep();
 // The save area of the ABC registers.
 extern double PoiDefSave[NPoiDef][3], LinkDefSave[NLinkDef][6], VarDefSave[NVarDef];
 extern int32_t BlkDefSave[NBlkDef], FaceDefSave[NFaceDef];

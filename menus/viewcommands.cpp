@@ -20,6 +20,13 @@ int ViewToggleX = 0, ViewToggleY = 0, ViewToggleZ = 0;
 int ViewAngleDir = 0;
 int ViewLoadIdx = 0, ViewSaveIdx = 0;
 int LastOpenedWin = 0;
+int WinCascadeStep = 1;
+
+int TakeCascadeStep() {
+  const int step = WinCascadeStep;
+  if (WinCascadeStep < 4) WinCascadeStep++;
+  return step;
+}
 
 namespace {
 
@@ -369,12 +376,13 @@ void OpnGW() {
     Attention("NumOfGraphicWindows-Over7.NotOpenWin.", 20000);
     return;
   }
-  const int wn = OpenMenuWin(WkGraphic, 0, 0);
+  const int wn = OpenMenuWin(WkGraphic, WinCascadeStep, 0);
   if (wn == 0) {
     Attention("CanNotOpenWin.NoMinimizedIconPlace.", 80000);
     return;
   }
   LastOpenedWin = wn;
+  TakeCascadeStep();
   ArrangeWins();
   if (DrawMode == 2 || UseBitMapSw == 0) {
     Attention("MultiGraWins and(Hidden or BitMapOff) is NotAbleNow.", 80000);

@@ -308,6 +308,23 @@ TEST_F(Menus, TextWindowsOpenAndTheLastOneCloses) {
   EXPECT_TRUE(IfInZStack(2));
 }
 
+// Each OpnTW and OpnGW hands its window the placement step and moves it on,
+// up to 4; a graphic window keeps it as its tag.
+TEST_F(Menus, ThePlacementStepRisesToFour) {
+  Begin();
+  EXPECT_EQ(WinCascadeStep, 1);
+  DoMenuCommand(2);
+  EXPECT_EQ(WinCascadeStep, 2);
+  DoMenuCommand(1);
+  ASSERT_NE(LastOpenedWin, 0);
+  EXPECT_EQ(WinKind[LastOpenedWin], WkGraphic);
+  EXPECT_EQ(WinTag[LastOpenedWin], 2);
+  for (int k = 0; k < 3; k++) DoMenuCommand(2);
+  EXPECT_EQ(WinCascadeStep, 4);
+  Fresh();
+  EXPECT_EQ(WinCascadeStep, 1);
+}
+
 TEST_F(Menus, Menu4AsksAndOpensAGraphicWindowOnlyForY) {
   const struct {
     unsigned key;
