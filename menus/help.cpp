@@ -705,6 +705,7 @@ void HelpMsg(int id) {
   AddWnInt(0, (uint32_t)id);
   if (const char* t = HelpText(id, Language == 1 ? 1 : 0)) AddWnTxt(0, t);
   ShwT(0);
+  RedrawWinsAbove(iWn1stTx);  // the clearing also wiped what lies over the window
 }
 
 void HelpScreen() {

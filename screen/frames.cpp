@@ -219,17 +219,18 @@ int IfWinsOverlap(int a, int b) {
 }
 
 // Where a window's text lines begin, from its left edge: past every menu that
-// lies above it on the stack and covers the start of a line in the band
-// y0..y1 (a long sub-menu reaches down over the first text window), so that a
-// message printed there stays readable and the menu is not written over.
-// The plain offset when no menu covers the start or no room would be left.
+// lies above it on the stack, crosses the band y0..y1 and stands in the left
+// half of what is left of the lines (a long sub-menu reaches down over the
+// first text window), so that a message printed there stays readable and the
+// menu is not written over. The plain offset when no menu stands there or no
+// room would be left.
 int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
   if (!WnOk(wn) || ScrollOpen == 1) return TxtOffX;
   int pos = -1;
   for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
     if (ZStack[i] == wn) pos = i;
   if (pos < 0) return TxtOffX;
-  const int64_t left = WinLeft[wn];
+  const int64_t left = WinLeft[wn], right = left + WinWidth[wn];
   int64_t x = left + TxtOffX;
   for (bool moved = true; moved;) {
     moved = false;
@@ -238,13 +239,31 @@ int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
       if (WinKind[m] != WkMenu) continue;
       const Rect r = DrawnRect(m);
       if (r.t >= y1 || r.t + r.h <= y0) continue;
-      if (x < r.l || x >= r.l + r.w) continue;
+      if (r.l + r.w <= x || r.l >= x + (right - x) / 2) continue;
       x = r.l + r.w + TxtOffX;
       moved = true;
     }
   }
   const int64_t off = x - left;
   return off + 16 < WinWidth[wn] ? (int)off : TxtOffX;
+}
+
+// After a window was drawn into outside the redraw of all windows, the
+// windows above it on the stack that overlap it are drawn again, so that
+// they stay whole over it.
+void RedrawWinsAbove(int wn) {
+  if (!WnOk(wn)) return;
+  int pos = -1;
+  for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
+    if (ZStack[i] == wn) pos = i;
+  if (pos < 0) return;
+  const Rect a = DrawnRect(wn);
+  for (int i = pos + 1; i < NZStack && ZStack[i] != 0; i++) {
+    const int m = ZStack[i];
+    const Rect b = DrawnRect(m);
+    if (b.l >= a.l + a.w || a.l >= b.l + b.w || b.t >= a.t + a.h || a.t >= b.t + b.h) continue;
+    Draw1Win(m);
+  }
 }
 
 // A window of any other kind wins over a graphic window wherever they lie on

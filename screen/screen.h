@@ -155,6 +155,7 @@ void DrwIcon(int wn, int button);
 void DrwIconLabel(int wn);
 void DrwTextWinBar(int wn);
 int TextLeftPastMenus(int wn, int64_t y0, int64_t y1);
+void RedrawWinsAbove(int wn);
 void DrawColLine(int colour, int x1, int y1, int x2, int y2);
 void DrawCrossMark(int colour, int x, int y, int d);
 void FillRasterRect(int x0, int y0, int x1, int y1, int value);

@@ -103,6 +103,36 @@ TEST_F(Help, TheJapaneseHelpOf119IsDrawnInFiveLines) {
   EXPECT_EQ(rows.size(), 5u);
 }
 
+// The help wipes the message window: a sub-menu lying over it is drawn again
+// afterwards, pixel for pixel as before, and the help begins right of it.
+TEST_F(Help, ASubMenuOverTheMessageWindowStaysWhole) {
+  DefMenuItems(104);  // 18 lines, down over the window's text lines
+  const int menu = TopOfZStack();
+  ASSERT_EQ(WinKind[menu], WkMenu);
+  ASSERT_GT(WinTop[menu] + WinHeight[menu], WinTop[tx] + 18);
+  ASSERT_GT(WinLeft[menu] + WinWidth[menu], WinLeft[tx]);
+  auto menuPixels = [&] {
+    std::vector<uint32_t> p;
+    for (int y = WinTop[menu]; y < WinTop[menu] + WinHeight[menu]; y++)
+      for (int x = WinLeft[menu]; x < WinLeft[menu] + WinWidth[menu]; x++) p.push_back(fb.At(x, y));
+    return p;
+  };
+  const std::vector<uint32_t> before = menuPixels();
+  for (int language : {0, 1}) {
+    Language = language;
+    gTextLog.clear();
+    HelpMsg(140);
+    EXPECT_TRUE(menuPixels() == before) << "language " << language;
+    bool shown = false;
+    for (const TextDraw& t : gTextLog)
+      if (t.bytes.rfind(Head(140), 0) == 0) {
+        shown = true;
+        EXPECT_GE(t.x, WinLeft[menu] + WinWidth[menu]);
+      }
+    EXPECT_TRUE(shown);
+  }
+}
+
 TEST_F(Help, QuotedTextsReadAsTheyAlwaysHave) {
   const struct {
     int id, language;

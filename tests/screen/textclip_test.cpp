@@ -59,7 +59,7 @@ TEST_F(TextClip, AWideCharacterIsNotSplitAtTheBorder) {
   EXPECT_EQ(first[1], text.substr(0, 23));
 }
 
-// A sub-menu (84 wide) opened over the left part of the text window.
+// A sub-menu (84 wide) opened over the text window (x 100 to 300).
 struct TextUnderMenu : TextClip {
   int menu = 0;
   void OpenMenu(int x, int y, int lines) {
@@ -102,13 +102,21 @@ TEST_F(TextUnderMenu, CornerTextAndItsWipeStartRightOfTheMenu) {
   EXPECT_EQ(DrawnAt(x, y + 18), std::vector<std::string>{"second"});
 }
 
+TEST_F(TextUnderMenu, AMenuJustRightOfTheStartMovesTheLinesPastIt) {
+  OpenMenu(104, 0, 17);  // from 2 pixels right of where the text began
+  PutWnTxt(wn, "plain");
+  ShwT(wn);
+  ExpectNothingOnTheMenu();
+  EXPECT_EQ(DrawnAt(MenuRight() + TxtOffX, WinTop[wn] + TxtOffY), std::vector<std::string>{"plain"});
+}
+
 TEST_F(TextUnderMenu, TextStaysInPlaceWhereNoMenuCoversItsStart) {
   const struct {
     const char* what;
     int x, y, lines;
   } kCases[] = {
       {"a menu ending above the text lines", 60, 0, 13},   // bottom 302
-      {"a menu right of the text start", 150, 0, 17},
+      {"a menu in the right half of the lines", 220, 0, 17},
       {"a menu ending left of the window", 0, 0, 17},     // 0..84
   };
   for (const auto& c : kCases) {
