@@ -218,6 +218,14 @@ int IfWinsOverlap(int a, int b) {
   return corners(a, b) || corners(b, a);
 }
 
+// The place of a window on the z-order stack (0 the bottom), -1 when it is
+// not there.
+static int StackPlace(int wn) {
+  for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
+    if (ZStack[i] == wn) return i;
+  return -1;
+}
+
 // Where a window's text lines begin, from its left edge: past every menu that
 // lies above it on the stack, crosses the band y0..y1 and stands in the left
 // half of what is left of the lines (a long sub-menu reaches down over the
@@ -226,9 +234,7 @@ int IfWinsOverlap(int a, int b) {
 // room would be left.
 int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
   if (!WnOk(wn) || ScrollOpen == 1) return TxtOffX;
-  int pos = -1;
-  for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
-    if (ZStack[i] == wn) pos = i;
+  const int pos = StackPlace(wn);
   if (pos < 0) return TxtOffX;
   const int64_t left = WinLeft[wn], right = left + WinWidth[wn];
   int64_t x = left + TxtOffX;
@@ -253,9 +259,7 @@ int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
 // they stay whole over it.
 void RedrawWinsAbove(int wn) {
   if (!WnOk(wn)) return;
-  int pos = -1;
-  for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
-    if (ZStack[i] == wn) pos = i;
+  const int pos = StackPlace(wn);
   if (pos < 0) return;
   const Rect a = DrawnRect(wn);
   for (int i = pos + 1; i < NZStack && ZStack[i] != 0; i++) {
