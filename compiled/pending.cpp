@@ -2,13 +2,11 @@
 // force), and the figures of what is pending.
 #include <cstdio>
 #include <string_view>
-#include <unordered_set>
 
 #include "compiled/compiled.h"
 
 double NotYetBuilt(UL code) {
-  static std::unordered_set<UL> reported;
-  if (reported.insert(code).second) ErMsgN("NotYetBuilt=%ld", (long)code, code);
+  if (SaidOnceN("NotYetBuilt", code)) ErMsgN("NotYetBuilt=%ld", (long)code, code);
   return 0.0;
 }
 

@@ -105,9 +105,34 @@ void NotYetAvailable(const char* what, long n) {
   PrnLabelNum(buf, (double)n);
 }
 
-int NotYetAvailableOnce(const char* what) {
+namespace {
+std::set<std::string>& ReportsSaid() {
   static std::set<std::string> said;
-  if (!said.insert(what ? what : "").second) return 0;
+  return said;
+}
+}  // namespace
+
+int SaidOnce(const char* kind, const char* key) {
+  std::string k = kind ? kind : "";
+  k += '\x1f';
+  k += key ? key : "";
+  return ReportsSaid().insert(std::move(k)).second ? 1 : 0;
+}
+
+int SaidOnceN(const char* kind, unsigned long key) { return SaidOnce(kind, std::to_string(key).c_str()); }
+
+void ForgetSaidOnce(const char* kind) {
+  if (!kind) {
+    ReportsSaid().clear();
+    return;
+  }
+  const std::string prefix = std::string(kind) + '\x1f';
+  auto it = ReportsSaid().lower_bound(prefix);
+  while (it != ReportsSaid().end() && it->compare(0, prefix.size(), prefix) == 0) it = ReportsSaid().erase(it);
+}
+
+int NotYetAvailableOnce(const char* what) {
+  if (!SaidOnce("NotYetAvailable", what)) return 0;
   char buf[96];
   snprintf(buf, sizeof buf, "NotYetAvailable.%s", what ? what : "");
   ErMsg(buf);

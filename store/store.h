@@ -402,6 +402,15 @@ extern void (*DelayHook)(unsigned n);
 // line "<what>.NotYetAvailable" with n.
 void NotYetAvailable(const char* what, long n);
 int NotYetAvailableOnce(const char* what);
+
+// The one memory of the reports made once per run ("NotYetAvailable.<row>",
+// "ErNoVerb.<verb>", "NotYetBuilt=<code>", ...): 1 the first time a kind and a
+// key are given together, 0 every time after, until ForgetSaidOnce.
+int SaidOnce(const char* kind, const char* key);
+int SaidOnceN(const char* kind, unsigned long key);
+// Forgets the reports made once, so each is made again (a fresh run); with a
+// kind, only the reports of that kind.
+void ForgetSaidOnce(const char* kind = nullptr);
 void TraceNotYetAvailable(const char* what, double n);
 
 // ---------------------------------------------------------------------------
@@ -426,6 +435,12 @@ enum StoreResetSlot {
 };
 extern void (*StoreResetHooks[RsSlotCount])();
 void RunStoreReset(StoreResetSlot slot);
+
+// 1 when the store holds together: the free chain runs from tz over free cells
+// only, without a loop, to the untouched area and holds every free cell from
+// FirstFreeCell to tzmx; every fixed ring closes over taken cells. Otherwise 0, and what is
+// wrong is written into why (n bytes). A store never laid out is whole.
+int StoreWhole(char* why = nullptr, size_t n = 0);
 // After a set is loaded: the count of numbered statics kept in ring 120.
 extern void (*StaticCountHook)(UL count);
 

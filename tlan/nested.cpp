@@ -9,7 +9,6 @@
 //
 // Only a program that ends in ";" is run: a sentence cut short by a bad link
 // leaves its program without ")" and ";", and such a verb is deleted unrun.
-#include <set>
 #include <string>
 
 #include "store/walk.h"
@@ -186,24 +185,14 @@ long RunMultiProcA() {
   return (long)(x + 0.5);
 }
 
-namespace {
-
-// The verbs already named as missing, each with the label it was named under.
-std::set<std::string>& MissingVerbsSaid() {
-  static std::set<std::string> s;
-  return s;
-}
-
-}  // namespace
-
 bool VerbDefinedOrSay(const char* verb, const char* label) {
   if (UL w = FindWordCode(verb); w != 0 && KindOfWord(w) != 0) return true;
   const std::string m = std::string(label) + verb + " ";
-  if (MissingVerbsSaid().insert(m).second) {
+  if (SaidOnce("MissingVerb", m.c_str())) {
     PrnText(m.c_str());
     PrnLabelNum(m.c_str(), 0);
   }
   return false;
 }
 
-void ForgetMissingVerbs() { MissingVerbsSaid().clear(); }
+void ForgetMissingVerbs() { ForgetSaidOnce("MissingVerb"); }

@@ -19,6 +19,9 @@ struct ViewWin : WinDC {
   int wn = 0;
   void SetUp() override {
     WinDC::SetUp();
+    ClearHashAr();
+    ClearWordBuf();
+    InitBase();
     InitGeoState();
     rbpfl = 0;
     rbpf[0][0] = PolyEnd;

@@ -158,6 +158,7 @@ TEST_F(InitTest, FreeListProbes) {
   tp[tz] = DDTC + 1;
   EXPECT_EQ(IfVarInTzTzmx(12345, 1), 0);
   EXPECT_TRUE(Traced("ErIfVarInTzTzmx=6000001"));
+  InitCells();  // the free list broken on purpose goes with the case
 }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,12 @@ class WalkTest : public StoreTest {
   UL head = 0;
   std::vector<UL> cells;
 
+  // Every case here damages rings on purpose: the damage goes with the case.
+  void TearDown() override {
+    InitCells();
+    StoreTest::TearDown();
+  }
+
   void Build(Damage d) {
     head = NewListRing();
     ASSERT_NE(head, 0u);

@@ -63,5 +63,6 @@ TEST_F(VarexTestF, DamagedTableEndsTheWalk) {
   gTextLog.clear();
   EXPECT_EQ(GetVarex(W("gB")), 0.0);
   EXPECT_TRUE(Drawn("sErGetVarex2 "));
+  InitCells();  // the ring broken on purpose goes with the case
 }
 }  // namespace

@@ -168,11 +168,7 @@ static constexpr bool EntriesWhole() {
 static_assert(EntriesWhole(), "primitives.def: an entry is missing, extra, or its kinds do not match its count");
 
 void SayRowNotYet(const PrimRow& row) {
-  static bool said[720];
-  if (row.number < 720) {
-    if (said[row.number]) return;
-    said[row.number] = true;
-  }
+  if (!SaidOnceN("PrimRow", row.number)) return;
   char buf[96];
   snprintf(buf, sizeof buf, "NotYetAvailable.%s", row.name);
   ErMsg(buf);
