@@ -4,7 +4,7 @@
 // sweep that must end whatever its steps hold.
 #include "record_section_fixture.h"
 
-namespace {
+namespace arm_approach_test {
 
 constexpr UL kStateAtr = 108936, kApproachAtr = 108322, kSamples = 333432;
 
@@ -307,4 +307,4 @@ TEST_F(ArmApproach, SweepWithoutRecordOrKindChangesNothing) {
   EXPECT_FALSE(Holds(req, 335861, 335861));
 }
 
-}  // namespace
+}  // namespace arm_approach_test

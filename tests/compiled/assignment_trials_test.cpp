@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace assignment_trials_test {
 
 class AssignmentTrials : public EntryTest {
  protected:
@@ -330,4 +330,4 @@ TEST_F(Trials, SetValueOfTheKindsIndexedEntries) {
   EXPECT_EQ(CallKeeping(22372, D({b}), 0), r[1]);
 }
 
-}  // namespace
+}  // namespace assignment_trials_test

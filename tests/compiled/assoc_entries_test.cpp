@@ -5,7 +5,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace assoc_entries_test {
 class AssocEntries : public CompiledTest {
  public:
   static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
@@ -404,4 +404,4 @@ TEST_F(AssocEntries, GatheringOverDependants) {
   EXPECT_EQ(assoc.Args(1)[2], (double)W("c"));
 }
 
-}  // namespace
+}  // namespace assoc_entries_test

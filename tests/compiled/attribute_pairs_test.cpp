@@ -3,7 +3,7 @@
 // object, the count echo and the value a record gives an attribute.
 #include "entry_fixture.h"
 
-namespace {
+namespace attribute_pairs_test {
 
 class AttributePairs : public EntryTest {
  protected:
@@ -214,4 +214,4 @@ TEST_F(RecordValue, DirectValueIsAWarningAndStillAnswers) {
   EXPECT_EQ(trace.Args(0), D({rec}));
 }
 
-}  // namespace
+}  // namespace attribute_pairs_test

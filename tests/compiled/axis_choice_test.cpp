@@ -11,7 +11,7 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace axis_choice_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot31937;
@@ -344,4 +344,4 @@ TEST_F(LeverArmProduct, ASmallFactorIsReplacedAndNoBlockIsNone) {
   EXPECT_EQ(angle_->Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace axis_choice_test

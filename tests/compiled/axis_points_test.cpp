@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace axis_points_test {
 
 constexpr UL kBlockNumber = 108712;
 
@@ -116,4 +116,4 @@ TEST_F(AxisPoints, ReachedThroughTheDispatcher) {
   sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace axis_points_test

@@ -5,7 +5,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace block_moves_test {
 
 constexpr UL kBlock = 108712, kLink = 104685;
 
@@ -169,4 +169,4 @@ TEST_F(BlockMoves, RedrawStepDrawsItsWindow) {
   EXPECT_EQ(Call(24979), 0.0);
 }
 
-}  // namespace
+}  // namespace block_moves_test

@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace boundary_crossings_test {
 
 namespace awl = axis_word_literals;
 
@@ -162,4 +162,4 @@ TEST_F(BoundaryCrossingWords, ParameterWordSetsTheGlobalsAndTheScenePeriod) {
   EXPECT_NEAR(First(426252, 107250), 0.25, 1e-9);
 }
 
-}  // namespace
+}  // namespace boundary_crossings_test

@@ -5,7 +5,7 @@
 
 #include "triple_checks.h"
 
-namespace {
+namespace chain_levels_test {
 
 constexpr UL kLink = 104685, kCarrier = 246075, kLevel = 108561, kWeight = 108911;
 
@@ -165,4 +165,4 @@ TEST_F(WeightedCut, PrintWords) {
   Call(25463, {99999.0});  // no such node: reported, prints zeros, no crash
 }
 
-}  // namespace
+}  // namespace chain_levels_test

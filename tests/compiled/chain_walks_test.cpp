@@ -4,7 +4,7 @@
 // also where the links close a cycle.
 #include "record_section_fixture.h"
 
-namespace {
+namespace chain_walks_test {
 
 constexpr UL kLink = 104685, kEnd = 104140, kCollect = 161949, kType = 105040, kRec = 97737;
 
@@ -208,4 +208,4 @@ TEST_F(ChainWalks, LowestObjectsOfTheType) {
   EXPECT_EQ(Elems(b), (std::vector<UL>{leaf, inner, deep})) << "never a itself, never a marked object";
 }
 
-}  // namespace
+}  // namespace chain_walks_test

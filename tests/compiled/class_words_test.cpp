@@ -2,7 +2,7 @@
 // propagation and shared features, code tables and pair tests.
 #include "object_words.h"
 
-namespace {
+namespace class_words_test {
 class ClassWords : public ObjectWords {
  public:
   // An object of a class (and a status, when given).
@@ -430,9 +430,6 @@ TEST_F(ClassWords, OnePairRecognisedOverCombinations) {
   EXPECT_EQ(oifret, 2u);
 }
 
-}  // namespace
-
-namespace {
 // Words that take a ring from their caller, given the code 0 or a number past
 // the store in its place: each ends, and changes nothing but what it stores
 // (the setter's one code value).
@@ -461,4 +458,4 @@ TEST_F(ClassWords, RingArgumentsThatAreNoRing) {
     }
   }
 }
-}  // namespace
+}  // namespace class_words_test

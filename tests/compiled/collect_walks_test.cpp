@@ -6,7 +6,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace collect_walks_test {
 class CollectWalks : public CompiledTest {
  public:
   static constexpr long kTriple = 3;  // attribute cell, value cell, back-link
@@ -236,4 +236,4 @@ TEST_F(CollectWalks, EntryRecordsPerOwnerAndDerivedRecordsGo) {
   EXPECT_EQ(FirstValOf(n, 108574), 181023u);
 }
 
-}  // namespace
+}  // namespace collect_walks_test

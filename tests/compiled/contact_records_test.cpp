@@ -11,7 +11,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace contact_records_test {
 
 using namespace axis_word_literals;
 
@@ -244,4 +244,4 @@ TEST_F(ContactRecordWords, AVertexStepThatNeverReachesTheRowEndIsCutShort) {
   oValiDelRing(c);
 }
 
-}  // namespace
+}  // namespace contact_records_test

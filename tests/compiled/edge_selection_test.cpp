@@ -8,7 +8,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace edge_selection_test {
 
 constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
@@ -249,4 +249,4 @@ TEST_F(EdgeSelection, PointsFarFromTheLineOfTwoPointObjects) {
   EXPECT_TRUE(Elems(CodeOf(r3)).empty());
 }
 
-}  // namespace
+}  // namespace edge_selection_test

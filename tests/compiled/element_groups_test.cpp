@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace element_groups_test {
 
 constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
 
@@ -141,4 +141,4 @@ TEST_F(ElementGroups, GroupRecordsAreCutInRingOrderAndClearedAgain) {
   EXPECT_TRUE(Drawn("Er.GroupRecordsOvr"));
 }
 
-}  // namespace
+}  // namespace element_groups_test

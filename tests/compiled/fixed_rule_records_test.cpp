@@ -3,7 +3,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace fixed_rule_records_test {
 
 class FixedRuleRecords : public TripleTest {
  public:
@@ -175,4 +175,4 @@ TEST_F(FixedRuleRecords, RecordBySelector) {
   EXPECT_EQ(Elems(u), Ws({"earlier"})) << "no row matches";
 }
 
-}  // namespace
+}  // namespace fixed_rule_records_test

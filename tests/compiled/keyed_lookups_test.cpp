@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace keyed_lookups_test {
 
 constexpr UL kEnd = 97319;
 
@@ -344,4 +344,4 @@ TEST_F(KeyedLookups, VerbsOfAListCollectTheirAnswers) {
   EXPECT_TRUE(Elems(r).empty());
 }
 
-}  // namespace
+}  // namespace keyed_lookups_test

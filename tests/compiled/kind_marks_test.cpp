@@ -7,12 +7,12 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace kind_marks_test {
 
 constexpr UL kKind = 108596, kWord = 329071, kLinked = 321352, kHolds = 323171;
 
 // The items of a trace: the writer's line breaks taken out, split at blanks.
-std::vector<std::string> Items(std::string t) {
+static std::vector<std::string> Items(std::string t) {
   for (size_t p; (p = t.find("\r\n")) != std::string::npos;) t.erase(p, 2);
   std::vector<std::string> out;
   std::string cur;
@@ -130,4 +130,4 @@ TEST_F(KindMarks, MarkTestSetsItsOwnConditionWord) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace kind_marks_test

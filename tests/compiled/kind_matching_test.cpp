@@ -4,7 +4,7 @@
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace kind_matching_test {
 class KindMatching : public CompiledTest {
  public:
   static constexpr long kTriple = 3;
@@ -174,4 +174,4 @@ TEST_F(KindMatching, DescribingTheRecordOfAnObject) {
   EXPECT_EQ(Call(23101, {(double)a, (double)r}, Becomes(r, 0)), s[0]);
 }
 
-}  // namespace
+}  // namespace kind_matching_test

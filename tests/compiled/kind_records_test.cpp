@@ -7,7 +7,7 @@
 #include "translator/compiled_fixture.h"
 #include "verb_recorder.h"
 
-namespace {
+namespace kind_records_test {
 class KindRecords : public CompiledTest {
  public:
   static constexpr long kTriple = 3, kNewObj = 2, kFreedObj = 1;
@@ -295,4 +295,4 @@ TEST_F(KindRecords, RecordsToTheTrace) {
   EXPECT_EQ(rec.Args(1)[0], (double)W("r2"));
 }
 
-}  // namespace
+}  // namespace kind_records_test

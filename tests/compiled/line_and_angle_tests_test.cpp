@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace line_and_angle_tests_test {
 
 using namespace axis_word_literals;
 
@@ -48,7 +48,7 @@ class LineAndAngleWords : public RecordSection {
 
 // The line test of the face-hub section: 1 when x lies within d of the line
 // through p and q.
-double LineTest(const std::vector<double>& a) {
+static double LineTest(const std::vector<double>& a) {
   double x[3] = {sfPoiX(a[0]), sfPoiY(a[0]), sfPoiZ(a[0])}, p[3] = {sfPoiX(a[1]), sfPoiY(a[1]), sfPoiZ(a[1])};
   double q[3] = {sfPoiX(a[2]), sfPoiY(a[2]), sfPoiZ(a[2])};
   double u[3], w[3];
@@ -138,4 +138,4 @@ TEST_F(LineAndAngleWords, AngleAboutAnAxisAgainstABound) {
   for (double p : {c, d, e, up, down}) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace line_and_angle_tests_test

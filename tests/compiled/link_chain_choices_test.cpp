@@ -3,7 +3,7 @@
 // registration of an object on the active list.
 #include "triple_checks.h"
 
-namespace {
+namespace link_chain_choices_test {
 
 constexpr UL kLink = 104685, kRoot = 104140, kSort = 157275;
 
@@ -316,4 +316,4 @@ TEST_F(Registration, RefusedObjectsAreMarked) {
   EXPECT_EQ(g90682, 0);
 }
 
-}  // namespace
+}  // namespace link_chain_choices_test

@@ -4,7 +4,7 @@
 // strict unsigned comparison. Cyclic links end every walk.
 #include "record_section_fixture.h"
 
-namespace {
+namespace link_closure_walks_test {
 
 constexpr UL kLink = 104685, kEnd = 104140, kCollect = 161949;
 
@@ -202,4 +202,4 @@ TEST_F(LinkClosureWalks, ThresholdGuardIsStrictAndUnsigned) {
   EXPECT_EQ(Call(24892, {3}), 11) << "the limit is read at every call";
 }
 
-}  // namespace
+}  // namespace link_closure_walks_test

@@ -15,7 +15,7 @@
 #include "record_section_fixture.h"
 #include "store/walk.h"
 
-namespace {
+namespace marker_blocks_test {
 
 constexpr UL kBlock = 108712, kPool = 87827, kInUse = 586639, kTaken = 10802;
 constexpr UL kRelObj = 544628, kRelAtr = 552965, kEntRec = 556240, kEntHost = 555652, kEntPoi = 106393;
@@ -401,4 +401,4 @@ TEST_F(MarkerBlockWords, TraceLinesWhileTheSwitchesHoldTheirCells) {
   EXPECT_EQ(words.Args(0)[0], (double)m);
 }
 
-}  // namespace
+}  // namespace marker_blocks_test

@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace mass_moments_test {
 
 using namespace axis_word_literals;
 
@@ -192,4 +192,4 @@ TEST_F(MassMomentWords, TurnRateChangesBySignOfTheMomentAboutTheRecordAxis) {
   EXPECT_DOUBLE_EQ(Num(R, kTurnRate), 4);
 }
 
-}  // namespace
+}  // namespace mass_moments_test

@@ -3,7 +3,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace mass_properties_test {
 
 constexpr UL kBlockNumber = 108712, kVolume = 107134;
 
@@ -68,4 +68,4 @@ TEST_F(MassProperties, BlockOutOfTheTableIsReportedByTheEngine) {
   EXPECT_NE(Screen().find("250"), std::string::npos) << Screen();
 }
 
-}  // namespace
+}  // namespace mass_properties_test

@@ -2,7 +2,7 @@
 // check and the retrieval of similar objects.
 #include "object_words.h"
 
-namespace {
+namespace member_words_test {
 class MemberWords : public ObjectWords {
  public:
   // The literals of the downward count: start 0, step 1, limit 50; the
@@ -534,4 +534,4 @@ TEST_F(Retrieval, ScoresFollowTheCandidatesAndAZeroDivisorIsReported) {
   sfDelSubRings(a4);
 }
 
-}  // namespace
+}  // namespace member_words_test

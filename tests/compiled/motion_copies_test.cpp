@@ -5,7 +5,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace motion_copies_test {
 
 namespace awl = axis_word_literals;
 
@@ -156,4 +156,4 @@ TEST_F(MotionCopyWords, SmallClearsDeleteTheirAttributesValues) {
   EXPECT_EQ(ValuesOf(426252, 443202).size(), 2u);
 }
 
-}  // namespace
+}  // namespace motion_copies_test

@@ -10,9 +10,9 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace node_moves_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kBlock = 108712;
 
@@ -186,4 +186,4 @@ TEST_F(AxisLines, RefusalsLeaveWhatTheirTableSays) {
   for (double p : {b, e, f}) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace node_moves_test

@@ -6,12 +6,12 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace overlap_scores_test {
 
 // Cells that ring r gains when it comes to hold n elements.
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
+static long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
 
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
+static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
   return [k, vals](const std::vector<double>& args) {
     sfClearRing(args[k]);
     for (UL v : vals) sfApndVal(v, args[k]);
@@ -168,4 +168,4 @@ TEST_F(OverlapScores, OwnersByTheirFirstOwnerValue) {
   EXPECT_EQ(Elems(b), (std::vector<UL>{h1, h3}));
 }
 
-}  // namespace
+}  // namespace overlap_scores_test

@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pairing_records_test {
 
 constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
 
@@ -179,4 +179,4 @@ TEST_F(PairingRecords, NextUnpairedElementOfP) {
   EXPECT_EQ(Checked([&] { return sf26090(r); }), s[1]);
 }
 
-}  // namespace
+}  // namespace pairing_records_test

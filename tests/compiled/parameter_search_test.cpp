@@ -3,7 +3,7 @@
 // and the measured value stored by the stopping rule.
 #include "record_section_fixture.h"
 
-namespace {
+namespace parameter_search_test {
 
 constexpr UL kLink = 104685, kState = 108936;
 
@@ -153,4 +153,4 @@ TEST_F(ParameterSearch, DispatcherPairsThenSteps) {
   EXPECT_EQ(step.Args(0), (std::vector<double>{(double)req, (double)top}));
 }
 
-}  // namespace
+}  // namespace parameter_search_test

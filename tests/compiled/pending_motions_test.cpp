@@ -13,9 +13,9 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace pending_motions_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kBlock = 108712, kLink = 104685, kRecords = 402043;
 constexpr UL kP0 = 107867, kP1 = 107881, kP2 = 107891, kStep = 107907, kLeft = 107914, kKind = 107935;
@@ -300,4 +300,4 @@ TEST_F(Stepper, TurnTotalsClearedOverTheLinkedSet) {
     for (UL at : {107808u, 107827u, 107838u}) EXPECT_TRUE(ValuesOf(o, at).empty());
 }
 
-}  // namespace
+}  // namespace pending_motions_test

@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace point_hubs_test {
 
 using point_hub_steps::HubLitCell;
 
@@ -333,4 +333,4 @@ TEST_F(PointHubWords, VectorInTheFacingFacePlane) {
   EXPECT_NEAR(Checked([&] { return sf31968(a, b, v); }), -96.0, 1e-6);
 }
 
-}  // namespace
+}  // namespace point_hubs_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace point_objects_test {
 
 constexpr UL kPoint = 108662, kVector = 108675, kFrame = 108688, kBlock = 108712;
 
@@ -369,4 +369,4 @@ TEST_F(PointObjects, VolumesCentresAndFaceEnds) {
   EXPECT_EQ(oifret, 1u);
 }
 
-}  // namespace
+}  // namespace point_objects_test

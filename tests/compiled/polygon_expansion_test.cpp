@@ -3,7 +3,7 @@
 // records that close.
 #include "shape_fixture.h"
 
-namespace {
+namespace polygon_expansion_test {
 
 class PolygonExpansion : public ShapeTest {
  public:
@@ -145,4 +145,4 @@ TEST_F(PolygonExpansion, CarriedPolygonJoinsThenClosesOrMovesOn) {
   EXPECT_TRUE(Shown("Joining"));
 }
 
-}  // namespace
+}  // namespace polygon_expansion_test

@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace quadruple_lists_test {
 
 namespace awl = axis_word_literals;
 
@@ -98,4 +98,4 @@ TEST_F(QuadrupleListWords, HeldObjectsOfALinkedSetMoveOnceEach) {
   }
 }
 
-}  // namespace
+}  // namespace quadruple_lists_test

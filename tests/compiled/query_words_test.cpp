@@ -3,7 +3,7 @@
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace query_words_test {
 class QueryWords : public CompiledTest {
  public:
   // Cells a word leaves when ring r comes to hold n elements in place of
@@ -431,9 +431,7 @@ TEST_F(QueryWords, RecordCopiesAndGroups) {
   FreeTq3Rings();
   EXPECT_EQ(relink.Calls(), 1u);
 }
-}  // namespace
 
-namespace {
 // Words that only read the store leave no cell behind: their scratch rings,
 // the number cells of their copies and the answer rings of their queries are
 // all freed, on a store rich enough that every walk has something to walk.
@@ -578,9 +576,7 @@ TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
     EXPECT_TRUE(LeftAsFound(m)) << "sf" << c.code;
   }
 }
-}  // namespace
 
-namespace {
 TEST_F(QueryWords, BorderObjectsCanBeListedTwice) {
   std::vector<double> s = PlantSentinels({122594});
   SetLit(121969, 0);
@@ -721,9 +717,7 @@ TEST_F(QueryWords, CommonPairsOfTwoObjects) {
   Call(19298, {(double)a, (double)a, (double)c}, Becomes(c, 4));
   EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red"), size, W("big")}));
 }
-}  // namespace
 
-namespace {
 TEST_F(QueryWords, AnswersOverMemberCombinationsOnce) {
   PlantSentinels({115315});
   UL grp = W("mgrp"), m1 = W("mm1"), m2 = W("mm2");
@@ -757,4 +751,4 @@ TEST_F(QueryWords, RecordSearchWidenedToMembers) {
   Call(19506, {1, (double)ListOf({x, y}), (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
 }
-}  // namespace
+}  // namespace query_words_test

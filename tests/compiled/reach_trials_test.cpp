@@ -13,7 +13,7 @@
 #include "record_section_fixture.h"
 #include "tlan/primitives/entries.h"
 
-namespace {
+namespace reach_trials_test {
 
 constexpr UL kListA = 637659, kListB = 633574, kBlock = 108712;
 
@@ -353,4 +353,4 @@ TEST_F(PlacementStepWords, TheListGlobalChoosesTheWordList) {
   }
 }
 
-}  // namespace
+}  // namespace reach_trials_test

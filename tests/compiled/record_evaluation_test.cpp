@@ -11,7 +11,7 @@
 #include "translator/compiled_fixture.h"
 #include "verb_recorder.h"
 
-namespace {
+namespace record_evaluation_test {
 class RecordEvaluation : public CompiledTest {
  public:
   static constexpr long kTriple = 3;
@@ -387,4 +387,4 @@ TEST_F(RecordEvaluation, SmallNodeWords) {
   EXPECT_EQ(te[o2], TeFree);
 }
 
-}  // namespace
+}  // namespace record_evaluation_test

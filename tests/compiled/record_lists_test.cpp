@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace record_lists_test {
 
 class RecordLists : public EntryTest {
  protected:
@@ -323,4 +323,4 @@ TEST_F(RecordLists, RecordListShownRecordByRecord) {
   EXPECT_EQ(Screen(), " Record Record");
 }
 
-}  // namespace
+}  // namespace record_lists_test

@@ -6,15 +6,15 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_matches_test {
 
 constexpr UL kKindAtr = 108574, kEntries = 108930, kPairRecord = 318718, kPairMatch = 184858;
 
 // Cells that ring r gains when it comes to hold n elements.
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
+static long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
 
 // A stand-in script that fills its ring argument k with the values.
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
+static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
   return [k, vals](const std::vector<double>& args) {
     sfClearRing(args[k]);
     for (UL v : vals) sfApndVal(v, args[k]);
@@ -304,4 +304,4 @@ TEST_F(MatchPairs, FrontEndFallsBackOnTheRecordLists) {
   EXPECT_EQ(lists.Args(1)[3], 33.0);
 }
 
-}  // namespace
+}  // namespace record_matches_test

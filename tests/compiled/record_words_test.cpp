@@ -3,7 +3,7 @@
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace record_words_test {
 class RecordWords : public CompiledTest {
  public:
   // Cells a word leaves when ring r comes to hold n elements in place of
@@ -568,9 +568,7 @@ TEST_F(RecordWords, StartUpWordsRunAgain) {
   EXPECT_EQ(first.Calls(), 1u);
   EXPECT_EQ(second.Calls(), 1u);
 }
-}  // namespace
 
-namespace {
 TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
   PlantSentinels({111316, 111337, 111352, 95448, 98573});
   SetLit(111393, 10735);  // a walk that ends at the head is a miss
@@ -594,4 +592,4 @@ TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
   EXPECT_EQ(Call(19067, {(double)other}), 90337) << "no candidate matches";
   EXPECT_TRUE(ValuesOf(other, 100546).empty());
 }
-}  // namespace
+}  // namespace record_words_test

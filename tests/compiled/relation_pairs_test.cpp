@@ -5,7 +5,7 @@
 // evaluation.
 #include "point_library_fixture.h"
 
-namespace {
+namespace relation_pairs_test {
 
 class RelationPairs : public PointLibrary {
  protected:
@@ -162,4 +162,4 @@ TEST_F(RelationPairs, TestsOnTheListOfTheObjectUnderEvaluation) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace relation_pairs_test

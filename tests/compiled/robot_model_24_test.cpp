@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace robot_model_24_test {
 
 constexpr UL kKind = 409476, kDims = 108768, kFrames = 108774, kLowerAxis = 108781, kLink = 104685;
 constexpr UL kMark = 354633, kBlockNumber = 108712, kList = 233456;
@@ -141,4 +141,6 @@ TEST_F(RobotModel24Words, LevelChoosesTheFrameSetAndASecondRunAddsOnlyNumbers) {
   EXPECT_EQ(ValuesOf(401370, kKind).size(), 1u);
 }
 
-}  // namespace
+#undef EXPECT_NUMS
+
+}  // namespace robot_model_24_test

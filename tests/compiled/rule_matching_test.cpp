@@ -11,7 +11,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace rule_matching_test {
 
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kValue = 287449, kAside = 287465;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594, kUsed = 288940;
@@ -440,4 +440,4 @@ TEST_F(RulesApplied, PairConclusionReplacesOutDirectOnesGather) {
   }
 }
 
-}  // namespace
+}  // namespace rule_matching_test

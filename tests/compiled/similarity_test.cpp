@@ -6,7 +6,7 @@
 #include "compiled/startup/globals.h"
 #include "record_fixture.h"
 
-namespace {
+namespace similarity_test {
 class Similarity : public RecordTest {
  protected:
   void SetUp() override {
@@ -493,4 +493,4 @@ TEST_F(Similarity, CountersInParallelRings) {
   Call(21995, {(double)W("w"), 4, (double)c, (double)d});
   EXPECT_EQ(Elems(c).size(), 4u);
 }
-}  // namespace
+}  // namespace similarity_test

@@ -7,7 +7,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace staged_structure_test {
 
 constexpr UL kRoot = 198834, kStages = 326806, kTop = 322989, kFirst = 368920, kNext = 368687;
 constexpr UL kAlsoNext = 365928, kRegistry = 347392, kAttrs = 98266, kYes = 10802;
@@ -48,7 +48,7 @@ class StagedStructure : public RecordSection {
 };
 
 // Numbers of a number attribute of o.
-std::vector<double> NumsOf(UL o, UL a) {
+static std::vector<double> NumsOf(UL o, UL a) {
   std::vector<double> out;
   for (UL v : CompiledTest::ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
   return out;
@@ -245,4 +245,4 @@ TEST_F(StagedStructure, MessageWordsShowTheirWord) {
   }
 }
 
-}  // namespace
+}  // namespace staged_structure_test

@@ -3,7 +3,7 @@
 // holder's state, and choosing among a ring of objects.
 #include "record_section_fixture.h"
 
-namespace {
+namespace step_counters_test {
 
 constexpr UL kInnerLimit = 108462, kInner = 108469, kOuterLimit = 108477, kOuter = 108485;
 constexpr UL kState = 100296, kLink = 104685, kRoot = 104140;
@@ -212,4 +212,4 @@ TEST_F(StepCounters, ClearingStatesReachesEverythingBelowEvenInACycle) {
   for (UL o : {a_, b_, c_}) EXPECT_EQ(sfHasPlainVal(o, kState), 0);
 }
 
-}  // namespace
+}  // namespace step_counters_test

@@ -4,7 +4,7 @@
 // two-part record maker.
 #include "shape_fixture.h"
 
-namespace {
+namespace step_records_test {
 
 class StepRecords : public ShapeTest {
  public:
@@ -243,4 +243,4 @@ TEST_F(StepRecords, TwoPartRecord) {
   }
 }
 
-}  // namespace
+}  // namespace step_records_test

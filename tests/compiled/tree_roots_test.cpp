@@ -4,9 +4,9 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace tree_roots_test {
 
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
+static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
   return [k, vals](const std::vector<double>& args) {
     sfClearRing(args[k]);
     for (UL v : vals) sfApndVal(v, args[k]);
@@ -124,4 +124,4 @@ TEST_F(TreeRoots, OneEntryRecordRunsAndGoes) {
   ASSERT_EQ(del.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace tree_roots_test
