@@ -35,11 +35,6 @@ class ArmApproach : public RecordSection {
     oValiDelRing(r);
     return n;
   }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
-  }
 };
 
 TEST_F(ArmApproach, ListBuilderAppendsTheFirstNOfSix) {

@@ -21,7 +21,6 @@ class AssignmentTrials : public EntryTest {
     SetLit(10402, 1);
     PlantZeros({10390, 176160});
   }
-  static UL NewObj() { return onewNoHis(); }
   // Every value of x removed (number attributes with their numbers), then x
   // freed when nothing refers to it.
   static void Clear(UL x) {

@@ -14,7 +14,6 @@ class AttributePairs : public EntryTest {
     sfDeclNumAtr(108842);
     SetLit(10289, 1);
   }
-  static UL NewObj() { return onewNoHis(); }
 };
 
 TEST_F(AttributePairs, PairsOutOfAnObjectAndBackOntoAnother) {

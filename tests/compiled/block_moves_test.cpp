@@ -32,8 +32,6 @@ class BlockMoves : public RecordSection {
   sfDelPoi(p);
   return n;
 }
-
-  static std::vector<double> XyzOf(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
 };
 
 TEST_F(BlockMoves, DistanceOfTwoPoints) {

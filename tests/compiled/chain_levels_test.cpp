@@ -22,8 +22,6 @@ class ChainLevels : public TripleTest {
     SetLit(245372, W("nobody"));
   }
   static constexpr double kDefault = 31;
-  // parent holds child under the link attribute
-  static void Link(UL parent, UL child) { Put(parent, kLink, child); }
   static void Carrier(UL o, double level) {
     Put(o, kCarrier, 10802);
     PutNum(o, kLevel, level);

@@ -16,7 +16,6 @@ class ChainWalks : public RecordSection {
            163782, 100816, 157275, 165845, 112351, 166393});
     SetLit(10289, 1);
   }
-  static void Mark(UL x, UL m) { Put(x, m, m); }
 };
 
 TEST_F(ChainWalks, ChainEnd) {

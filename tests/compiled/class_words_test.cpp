@@ -135,7 +135,7 @@ TEST_F(Marked, LongChainsAndCyclesEndAtTheLimit) {
 TEST_F(Marked, PreparingAnObjectMarksItAndStoresItsList) {
   SetLit(132491, 31);
   UL a = Obj("pa", 0), b = W("pb"), d1 = Obj("pd1", 103635), e1 = W("pe1"), e2 = W("pe2"), e3 = W("pe3");
-  StandIn below(20066, Fills(1, {a, d1}));
+  StandIn below(20066, FillsAnsweringRing(1, {a, d1}));
   StandIn around(20043, [&](const std::vector<double>& args) {
     sfClearRing(args[1]);
     for (UL v : {b, (UL)args[0] == b ? e1 : e3, e2}) sfApndVal(v, args[1]);

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
 namespace domain_kinds_test {
-
-static long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
 
 class DomainKinds : public RecordSection {
  protected:

@@ -11,11 +11,6 @@ class FixedRuleRecords : public TripleTest {
     TripleTest::SetUp();
     StepOne();
   }
-  // Fixed codes that triples hang on become ring heads, unless in use.
-  static void Heads(std::initializer_list<UL> codes) {
-    for (UL c : codes)
-      if (te[c] == TeFree) PlantRing(c);
-  }
 };
 
 TEST_F(FixedRuleRecords, FixedSetLoadedOnceButBuiltAgain) {

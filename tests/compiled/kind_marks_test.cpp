@@ -34,7 +34,6 @@ class KindMarks : public RecordSection {
     Words({kKind, kWord, kLinked, kHolds, 360293, 356696, 365368, 365848});
     PlantZeros({365993, 362223, 365520});
   }
-  static void Mark(UL w, UL m) { Put(w, m, m); }
   // A stand-in of the code report that writes "code(<x>) " into the trace.
   static double Code(const std::vector<double>& a) {
     TraceStr(("code(" + std::to_string(CodeOf(a[0])) + ") ").c_str());

@@ -4,7 +4,9 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
+#include "triple_reads.h"
 #include "verb_recorder.h"
 
 namespace kind_records_test {
@@ -17,30 +19,12 @@ class KindRecords : public CompiledTest {
   // A number value: the attribute cell, the value cell and the number
   // variable (its head and four cells).
   static constexpr long kNumTriple = 2 + 5;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  static UL FirstValOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    return CodeOf(otq3ed());
-  }
   static double FirstNum(UL o, UL a) {
     to = o;
     ta = a;
     tv = oque;
     oTP();
     return otq3ed();
-  }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
   }
   static void PutNum(UL o, UL atr, double x) {
     to = o;

@@ -14,7 +14,6 @@ class LinkClosureWalks : public RecordSection {
     RecordSection::SetUp();
     Words({kLink, kEnd, kCollect, 100296, 112378, 105040, 210415, 208945, 104736, 90337, 94253});
   }
-  static void Mark(UL x, UL m) { Put(x, m, m); }
   // The closure of a in a fresh ring (which held a stale value before).
   std::vector<UL> Closure(UL a) {
     UL b = ListOf({W("stale")});

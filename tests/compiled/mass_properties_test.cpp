@@ -17,11 +17,6 @@ class MassProperties : public RecordSection {
     SetLit(433173, 0);
     SetLit(434831, -11);
   }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlockNumber, n);
-    return o;
-  }
   static double Cached(UL o) { return sfHasPlainVal(o, kVolume) == 1 ? First(o, kVolume) : NAN; }
 };
 

@@ -360,7 +360,7 @@ class Conflict : public MemberWords {
         if (x == x2 && y == y2) common.insert(common.end(), {x, y});
     }
     for (auto [x, y] : pb) Put(b, x, y);
-    StandIn pairs(19298, Fills(2, common));
+    StandIn pairs(19298, FillsAnsweringRing(2, common));
     return Call(20380, {(double)a, (double)b});
   }
 };

@@ -23,23 +23,6 @@ class NodeMoves : public RecordSection {
     Words({kBlock});
     sfDeclNumAtr(kBlock);
   }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlock, n);
-    return o;
-  }
-  // The cells one point takes: what a word that returns a new point keeps.
-  static long PointCells() {
-    UL before = LiveCells();
-    double p = sfNewPoi(0, 0, 0);
-    long n = (long)LiveCells() - (long)before;
-    sfDelPoi(p);
-    return n;
-  }
-  static std::array<double, 3> Centre(int n) {
-    rbBlockVolumeCenter(n);
-    return {rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]};
-  }
 };
 
 TEST_F(NodeMoves, MoveTakesTheObjectsOwnBlockAlone) {

@@ -35,16 +35,6 @@ class NumberListWords : public CompiledTest {
     FreeTq3Rings();
     return v;
   }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
 };
 
 // sf19588 stands in as: the element of the ring with the greatest code.

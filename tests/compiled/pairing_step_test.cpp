@@ -46,7 +46,6 @@ class PairingStep : public RecordSection {
     Put(n, kState, state);
     return n;
   }
-  static std::vector<UL> Successors(UL r) { return ValuesOf(r, kLink); }
   static double ListOf(const std::vector<UL>& vals) {
     double r = (double)sMakeRing();
     for (UL v : vals) sfApndVal(v, r);

@@ -53,7 +53,6 @@ class PalmWords : public RecordSection {
     shown_.reset();
     RecordSection::TearDown();
   }
-  static void Hub(UL slot, UL k, double x) { SetLit(HubLitCell(slot, k), x); }
   std::unique_ptr<StandIn> shown_;
 };
 

@@ -18,11 +18,6 @@ class ParameterSearch : public RecordSection {
     SetLit(328561, 0);
     SetLit(331292, -5);
   }
-  std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
-  }
 };
 
 TEST_F(ParameterSearch, ChainTop) {

@@ -40,12 +40,6 @@ class PointObjects : public RecordSection {
     for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
     return out;
   }
-  // A BlkObj of block n.
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlock, n);
-    return o;
-  }
   // sf24519 and sf24469 as their Part states them: the projection on the
   // face's plane into q, the distance between two point objects.
   static double Project(const std::vector<double>& a) {

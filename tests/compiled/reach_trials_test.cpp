@@ -68,11 +68,6 @@ class ReachTrialWords : public RecordSection {
     PlantBlock(3);  // the snapshot covers the blocks below the count
     rbAxis[3][1][0] = 5;
   }
-  static double R6(double x) { return std::round(x * 1e6) / 1e6; }
-  static std::vector<double> R6(std::vector<double> v) {
-    for (double& x : v) x = R6(x);
-    return v;
-  }
   static bool Near(const std::vector<std::vector<double>>& got, const std::vector<std::vector<double>>& want) {
     if (got.size() != want.size()) return false;
     for (size_t i = 0; i < got.size(); i++)

@@ -31,11 +31,6 @@ class RecordCopyWords : public RecordSection {
     Words({kExcluded, kSlotA, kSlotB, kVerb, kKindNumber, kMembers, kWordList});
     for (UL a : kNumLists) Words({a}), sfDeclNumAtr(a);
   }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
-  }
   // Plants the four-argument verb and warms it up, so that what the
   // interpreter prepares on a verb's first run is in place before cells are
   // counted.

@@ -1,6 +1,7 @@
 // Knowledge-record entries, chain values, rule tables, feature lists and
 // search nodes of the first section.
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
 namespace record_words_test {
@@ -19,18 +20,6 @@ class RecordWords : public CompiledTest {
   // The entry the pattern table of 95855 stores: (106295, 108930, 98436)
   // to a ring, then the bare name and value of 98436.
   static constexpr long kPatternEntry = kTriple + 2 * kBare;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  // The values of (o, a), in store order.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   // A first-match walk ends at a match when the matching state is 10740,
   // the value its cell reads as.
   static constexpr double kMatch = 10740;

@@ -19,7 +19,6 @@ class RelationPairs : public PointLibrary {
     for (UL v : vals) sfApndVal(v, r);
     return r;
   }
-  static std::vector<UL> ElemsOf(double r) { return Elems(CodeOf(r)); }
 };
 
 TEST_F(RelationPairs, GettersAndTheFlag) {

@@ -29,11 +29,6 @@ class RobotModel24Words : public RecordSection {
     list = Obj();
     SetLit(480712, list);  // the none value of a: an object of its own
   }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
-  }
   UL list = 0;
 };
 

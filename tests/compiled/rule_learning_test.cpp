@@ -33,10 +33,6 @@ class RuleLearning : public RecordSection {
     g90016 = saved_[5];
     RecordSection::TearDown();
   }
-  static void Fill(double ring, const std::vector<UL>& vals) {
-    ClearRing(CodeOf(ring));
-    for (UL v : vals) AppendToRing(v, CodeOf(ring));
-  }
   static std::vector<double> Weights(UL g) {
     std::vector<double> w;
     for (UL v : ValuesOf(g, kWeight)) w.push_back(GetVarNumber(v) ? VarNumber : NAN);

@@ -49,10 +49,6 @@ class RuleMatching : public RecordSection {
     Put(p, kPair, v);
     return p;
   }
-  static void Fill(double ring, const std::vector<UL>& vals) {
-    ClearRing(CodeOf(ring));
-    for (UL v : vals) AppendToRing(v, CodeOf(ring));
-  }
   // sf22735 as its Part states it: out holds the records that match x.
   std::unique_ptr<StandIn> Matches(std::map<UL, std::vector<UL>> m) {
     matches_ = std::move(m);

@@ -47,13 +47,6 @@ class StagedStructure : public RecordSection {
   }
 };
 
-// Numbers of a number attribute of o.
-static std::vector<double> NumsOf(UL o, UL a) {
-  std::vector<double> out;
-  for (UL v : CompiledTest::ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-  return out;
-}
-
 TEST_F(StagedStructure, BaseEntryWritesKindsChainAndNumberPortion) {
   std::vector<UL> r1 = {W("n1"), W("n2")}, r2 = {W("top")}, r3 = {W("amount")}, r4 = {W("low"), W("high")},
                   r5 = {W("close")};

@@ -13,7 +13,6 @@ class StepRecords : public ShapeTest {
     double v = sfNewRing();
     return StoreCells({{kLink, v}}, false);
   }
-  static long OutcomeCells(UL w) { return StoreCells({{kOutcome, (double)w}}, false); }
 };
 
 class WalkStep : public StepRecords {

@@ -7,17 +7,6 @@ namespace store_words_test {
 
 class StoreWords : public CompiledTest {
  public:
-  // The values (o, a) holds, as the query gives them.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
 };
 
 struct ConstCase {

@@ -71,7 +71,6 @@ class TurningGeometry : public RecordSection {
     for (double p : made_) sfDelPoi(p);
     made_.clear();
   }
-  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
 };
 
 // sf30921: tolerance, the three degenerate results, bound and bases 0 with
