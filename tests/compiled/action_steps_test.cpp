@@ -9,7 +9,7 @@
 #include "compiled/startup/word_steps.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace action_steps_test {
 
 constexpr UL kStart = 630804, kObjects = 643353, kNumbers = 643526;
 
@@ -225,4 +225,4 @@ TEST_F(ActionSteps, MoveBetweenTwoPointsGroup) {
             81);
 }
 
-}  // namespace
+}  // namespace action_steps_test

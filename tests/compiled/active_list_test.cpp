@@ -8,7 +8,7 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace active_list_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot22951;
@@ -147,4 +147,4 @@ TEST_F(ActiveListWords, TheClearLiteralEmptiesAListOfTheClearCount) {
   EXPECT_EQ(ListNow(), (std::vector<UL>{b, c}));
 }
 
-}  // namespace
+}  // namespace active_list_test

@@ -14,7 +14,7 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace agenda_loop_test {
 
 constexpr UL kAgendaLitBase = 3100000;
 
@@ -428,4 +428,4 @@ TEST_F(AgendaLoopWords, CandidatesGoOnTheAgendaWithTheirValues) {
   EXPECT_EQ(take_->Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace agenda_loop_test

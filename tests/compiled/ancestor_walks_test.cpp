@@ -4,7 +4,7 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace ancestor_walks_test {
 
 class AncestorWalks : public EntryTest {
  protected:
@@ -275,4 +275,4 @@ TEST_F(DownSearch, CycleEndsTheSearchWithAReport) {
   EXPECT_TRUE(OnScreen("Er.LinkSearchOvr"));
 }
 
-}  // namespace
+}  // namespace ancestor_walks_test

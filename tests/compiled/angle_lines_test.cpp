@@ -5,7 +5,7 @@
 
 #include "topic_points_fixture.h"
 
-namespace {
+namespace angle_lines_test {
 
 class AngleLines : public TopicPoints {
  protected:
@@ -217,4 +217,4 @@ TEST_F(AngleLines, PointNearALineWithinTheTolerance) {
   }
 }
 
-}  // namespace
+}  // namespace angle_lines_test

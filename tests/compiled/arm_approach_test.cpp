@@ -4,7 +4,7 @@
 // sweep that must end whatever its steps hold.
 #include "record_section_fixture.h"
 
-namespace {
+namespace arm_approach_test {
 
 constexpr UL kStateAtr = 108936, kApproachAtr = 108322, kSamples = 333432;
 
@@ -34,11 +34,6 @@ class ArmApproach : public RecordSection {
     sfDelSubRings(r);
     oValiDelRing(r);
     return n;
-  }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
   }
 };
 
@@ -307,4 +302,4 @@ TEST_F(ArmApproach, SweepWithoutRecordOrKindChangesNothing) {
   EXPECT_FALSE(Holds(req, 335861, 335861));
 }
 
-}  // namespace
+}  // namespace arm_approach_test

@@ -4,7 +4,7 @@
 // the set taken apart.
 #include "binding_checks.h"
 
-namespace {
+namespace assignment_alternatives_test {
 
 class Alternatives : public BindingTest {
  public:
@@ -227,4 +227,4 @@ TEST_F(Alternatives, SetTakenApart) {
   for (UL o : {P, c1, b, a1, e1, e2}) EXPECT_EQ(tp[o], o) << o << ": every value is gone";
 }
 
-}  // namespace
+}  // namespace assignment_alternatives_test

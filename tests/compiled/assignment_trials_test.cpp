@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace assignment_trials_test {
 
 class AssignmentTrials : public EntryTest {
  protected:
@@ -21,7 +21,6 @@ class AssignmentTrials : public EntryTest {
     SetLit(10402, 1);
     PlantZeros({10390, 176160});
   }
-  static UL NewObj() { return onewNoHis(); }
   // Every value of x removed (number attributes with their numbers), then x
   // freed when nothing refers to it.
   static void Clear(UL x) {
@@ -330,4 +329,4 @@ TEST_F(Trials, SetValueOfTheKindsIndexedEntries) {
   EXPECT_EQ(CallKeeping(22372, D({b}), 0), r[1]);
 }
 
-}  // namespace
+}  // namespace assignment_trials_test

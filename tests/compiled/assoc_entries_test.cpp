@@ -3,18 +3,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace assoc_entries_test {
 class AssocEntries : public CompiledTest {
  public:
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  // A number ring of the values.
-  static UL NumRing(std::initializer_list<double> xs) {
-    UL r = ListOf({});
-    for (double x : xs) sfApndNum(x, r);
-    return r;
-  }
   static void PutNum(UL o, UL atr, double x) {
     sfDeclNumAtr(atr);
     to = o;
@@ -404,4 +398,4 @@ TEST_F(AssocEntries, GatheringOverDependants) {
   EXPECT_EQ(assoc.Args(1)[2], (double)W("c"));
 }
 
-}  // namespace
+}  // namespace assoc_entries_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace attribute_filters_test {
 
 class AttributeFilters : public RecordSection {
  protected:
@@ -205,4 +205,4 @@ TEST_F(AttributeFilters, KindCountCheckTracesDifferingCounts) {
   EXPECT_EQ(ShownWords(), (std::vector<double>{228265, (double)label, 228305}));
 }
 
-}  // namespace
+}  // namespace attribute_filters_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace attribute_pair_tests_test {
 
 constexpr UL kKindAtr = 489679, kStandFor = 472216, kWeight = 106576, kExcluded = 484954;
 
@@ -157,4 +157,4 @@ TEST_F(AttributePairTestWords, ExclusionTestLooksBothWaysUnlessOneWay) {
   }
 }
 
-}  // namespace
+}  // namespace attribute_pair_tests_test

@@ -3,7 +3,7 @@
 // object, the count echo and the value a record gives an attribute.
 #include "entry_fixture.h"
 
-namespace {
+namespace attribute_pairs_test {
 
 class AttributePairs : public EntryTest {
  protected:
@@ -14,7 +14,6 @@ class AttributePairs : public EntryTest {
     sfDeclNumAtr(108842);
     SetLit(10289, 1);
   }
-  static UL NewObj() { return onewNoHis(); }
 };
 
 TEST_F(AttributePairs, PairsOutOfAnObjectAndBackOntoAnother) {
@@ -214,4 +213,4 @@ TEST_F(RecordValue, DirectValueIsAWarningAndStillAnswers) {
   EXPECT_EQ(trace.Args(0), D({rec}));
 }
 
-}  // namespace
+}  // namespace attribute_pairs_test

@@ -3,7 +3,7 @@
 // the listed attributes and the attribute test.
 #include "record_section_fixture.h"
 
-namespace {
+namespace attribute_setting_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kRecLink = 97737;
 
@@ -200,4 +200,4 @@ TEST_F(AttributeSetting, AddedValueAndAttributeTest) {
   }
 }
 
-}  // namespace
+}  // namespace attribute_setting_test

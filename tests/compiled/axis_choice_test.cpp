@@ -11,7 +11,7 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace axis_choice_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot31937;
@@ -41,15 +41,6 @@ class AxisChoiceWords : public RecordSection {
     shown_.reset();
     hubs_.reset();
     RecordSection::TearDown();
-  }
-  static void Hub(UL slot, UL k, double x) { SetLit(HubLitCell(slot, k), x); }
-  static std::vector<double> Xyz(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
-  static ::testing::AssertionResult Near(const std::vector<double>& got, const std::vector<double>& want) {
-    for (size_t k = 0; k < 3; k++)
-      if (std::fabs(got.at(k) - want.at(k)) > 1e-3)
-        return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2] << ") for ("
-                                             << want[0] << ", " << want[1] << ", " << want[2] << ")";
-    return ::testing::AssertionSuccess();
   }
   // A block object for block n, whose axis points 1 to 4 are the origin and
   // the ends of its x, y and z axes.
@@ -100,7 +91,7 @@ class UpAxisChoice : public AxisChoiceWords {
     std::vector<std::vector<double>> out;
     for (double* g : {&g88968, &g88962, &g88974}) {
       EXPECT_EQ(IsPoi(CodeOf(*g)), 1);
-      out.push_back(Xyz(*g));
+      out.push_back(XyzOf(*g));
       sfDelPoi(*g);
       *g = 0;
     }
@@ -286,7 +277,7 @@ class LeverArmProduct : public AxisChoiceWords {
     c_ = PlantBlock(8, "leverbox", 2, 2, 2, 4, 3, -1);
     angle_ = std::make_unique<StandIn>(31889, [this](const std::vector<double>& a) {
       asked_.clear();
-      for (int k = 0; k < 3; k++) asked_.push_back(Xyz(a[k]));
+      for (int k = 0; k < 3; k++) asked_.push_back(XyzOf(a[k]));
       return theta_;
     });
     measure_ = std::make_unique<StandIn>(31335, 2.5);
@@ -344,4 +335,4 @@ TEST_F(LeverArmProduct, ASmallFactorIsReplacedAndNoBlockIsNone) {
   EXPECT_EQ(angle_->Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace axis_choice_test

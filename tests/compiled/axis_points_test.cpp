@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace axis_points_test {
 
 constexpr UL kBlockNumber = 108712;
 
@@ -26,32 +26,10 @@ class AxisPoints : public RecordSection {
     for (int q = 0; q < AxPoiMax; q++)
       for (int k = 0; k < 3; k++) rbAxis[3][q][k] = 100.0 * q + k;
   }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlockNumber, n);
-    return o;
-  }
-  // The cells a new point takes.
-  static long PointCells() {
-    UL before = LiveCells();
-    double p = sfNewPoi(0, 0, 0);
-    long n = (long)LiveCells() - (long)before;
-    sfDelPoi(p);
-    return n;
-  }
-  static std::vector<double> Xyz(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
-  // Points compare within the precision of the store's number cells.
-  static ::testing::AssertionResult Near(const std::vector<double>& got, const std::vector<double>& want) {
-    for (size_t k = 0; k < 3; k++)
-      if (std::fabs(got.at(k) - want.at(k)) > 1e-3)
-        return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2] << ") for ("
-                                             << want[0] << ", " << want[1] << ", " << want[2] << ")";
-    return ::testing::AssertionSuccess();
-  }
   // sf31484 checked: it keeps the point it returns and nothing else.
   std::vector<double> AxisPoint(double o, double b, double c) {
     double p = Checked([&] { return sf31484(o, b, c); }, PointCells());
-    std::vector<double> xyz = Xyz(p);
+    std::vector<double> xyz = XyzOf(p);
     sfDelPoi(p);
     return xyz;
   }
@@ -112,8 +90,8 @@ TEST_F(AxisPoints, BlockOrIndexOutOfTheTablesGivesTheFallbackNotAStalePoint) {
 
 TEST_F(AxisPoints, ReachedThroughTheDispatcher) {
   double p = Call(31484, {(double)BlockObject(3), 13, 2}, PointCells());
-  EXPECT_TRUE(Near(Xyz(p), {1500, 1501, 1502}));
+  EXPECT_TRUE(Near(XyzOf(p), {1500, 1501, 1502}));
   sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace axis_points_test

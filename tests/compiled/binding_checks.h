@@ -7,6 +7,7 @@
 
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
 class BindingTest : public CompiledTest {
@@ -21,8 +22,6 @@ class BindingTest : public CompiledTest {
   // attribute is new to the object.
   static constexpr long kRecord = 2, kTriple = 3, kValue = 2, kNumVar = 5;
   static constexpr long kNumTriple = kNumVar + 2, kNumValue = kNumVar + 1;
-  // Cells that ring r gains when it comes to hold n elements.
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   static UL First(UL o, UL a) {
     std::vector<UL> v = ValuesOf(o, a);
     return v.empty() ? 0 : v[0];

@@ -8,7 +8,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace block_distances_test {
 
 constexpr UL kPoint = 108662, kBlock = 108712;
 
@@ -300,4 +300,4 @@ TEST_F(NearestBlocks, RelationIsRecordedOnlyWithBothRows) {
   EXPECT_EQ(ValuesOf(207611, 216500), (std::vector<UL>{r2}));
 }
 
-}  // namespace
+}  // namespace block_distances_test

@@ -6,7 +6,7 @@
 // frame, each giving none and leaving nothing behind.
 #include "point_library_fixture.h"
 
-namespace {
+namespace block_frames_test {
 
 class BlockFrames : public PointLibrary {
  protected:
@@ -164,4 +164,4 @@ TEST_F(BlockFrames, StoredPointsCarriedIntoTheWorld) {
   EXPECT_TRUE(Shown().empty());
 }
 
-}  // namespace
+}  // namespace block_frames_test

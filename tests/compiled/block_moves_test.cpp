@@ -5,7 +5,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace block_moves_test {
 
 constexpr UL kBlock = 108712, kLink = 104685;
 
@@ -32,8 +32,6 @@ class BlockMoves : public RecordSection {
   sfDelPoi(p);
   return n;
 }
-
-  static std::vector<double> XyzOf(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
 };
 
 TEST_F(BlockMoves, DistanceOfTwoPoints) {
@@ -169,4 +167,4 @@ TEST_F(BlockMoves, RedrawStepDrawsItsWindow) {
   EXPECT_EQ(Call(24979), 0.0);
 }
 
-}  // namespace
+}  // namespace block_moves_test

@@ -4,7 +4,7 @@
 #include "compiled/startup/globals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace body_dynamics_test {
 
 constexpr UL kVelocity[3] = {107492, 107506, 107520}, kAccel[3] = {107535, 107544, 107553};
 constexpr UL kAngSpeed[3] = {107567, 107581, 107595}, kInertia[3] = {107604, 107617, 107626};
@@ -199,4 +199,4 @@ TEST_F(BodyDynamics, AngleReducedToLessThanOneTurn) {
   for (const Case& k : cases) EXPECT_EQ(Call(30353, {k.a}), k.want) << k.a;
 }
 
-}  // namespace
+}  // namespace body_dynamics_test

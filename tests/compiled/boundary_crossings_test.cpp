@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace boundary_crossings_test {
 
 namespace awl = axis_word_literals;
 
@@ -19,10 +19,10 @@ class BoundaryCrossingWords : public PointBodies {
     Lits(31105, {-1, 0});
     Lits(31057, {0, 0, 0});
     Lits(30851, {55});
-    Mine(awl::kS31123, {0.001, 0});
+    AxisLits(awl::kS31123, {0.001, 0});
     // switch 1, first factor 1, growth start 1, tries from 0, best from -1
-    Mine(awl::kS31045, {1, 1, 1, 0, -1});
-    Mine(awl::kS31132, {1});
+    AxisLits(awl::kS31045, {1, 1, 1, 0, -1});
+    AxisLits(awl::kS31132, {1});
     SetLit(437436, 0);
     SetLit(437580, 2);
     SetLit(437526, 5);
@@ -49,10 +49,6 @@ class BoundaryCrossingWords : public PointBodies {
     oValiDelRing(square_);
     line_.reset();
     PointBodies::TearDown();
-  }
-  static void Mine(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(awl::LitCell(slot, k++), v);
   }
   static void ExpectAt(double p, double x, double y, double z) {
     EXPECT_NEAR(sfPoiX(p), x, 1e-6);
@@ -162,4 +158,4 @@ TEST_F(BoundaryCrossingWords, ParameterWordSetsTheGlobalsAndTheScenePeriod) {
   EXPECT_NEAR(First(426252, 107250), 0.25, 1e-9);
 }
 
-}  // namespace
+}  // namespace boundary_crossings_test

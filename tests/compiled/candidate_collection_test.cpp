@@ -9,7 +9,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace candidate_collection_test {
 
 class CandidateCollection : public TripleTest {
  public:
@@ -260,4 +260,4 @@ TEST_F(TripleTest, CollectionOverDerivedRecords) {
   EXPECT_EQ(derived.Calls(), 2u);
 }
 
-}  // namespace
+}  // namespace candidate_collection_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace candidate_objects_test {
 
 class CandidateObjects : public RecordSection {
  protected:
@@ -190,4 +190,4 @@ TEST_F(Candidates, EveryCandidateListedInTheOrderOfTheCandidates) {
   EXPECT_TRUE(Elems(R).empty()) << "the none object empties R all the same";
 }
 
-}  // namespace
+}  // namespace candidate_objects_test

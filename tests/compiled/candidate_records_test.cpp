@@ -8,7 +8,7 @@
 #include "compiled/startup/word_steps.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace candidate_records_test {
 
 constexpr UL kHolds = 455882, kOwner = 456073;
 constexpr UL kRate[3] = {107399, 107419, 107435};
@@ -300,4 +300,4 @@ TEST_F(PendingTests, RecordOfAnOwner) {
   EXPECT_EQ(oifret, 53u);
 }
 
-}  // namespace
+}  // namespace candidate_records_test

@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace candidate_selection_run_test {
 
 namespace awl = axis_word_literals;
 
@@ -202,4 +202,4 @@ TEST_F(CandidateSelectionRunWords, PartnerPathGathersThePartnersAndLeavesNothing
   EXPECT_EQ(Elems(b).size(), 2u);
 }
 
-}  // namespace
+}  // namespace candidate_selection_run_test

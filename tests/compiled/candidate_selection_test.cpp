@@ -8,7 +8,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace candidate_selection_test {
 
 TEST_F(TripleTest, AttributeListInPairs) {
   const std::vector<double> s = PlantSentinels({235844, 236219});
@@ -214,4 +214,4 @@ TEST_F(Classification, FlatCopiesAndNarrowingByQ) {
   EXPECT_EQ(deleted.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace candidate_selection_test

@@ -7,7 +7,7 @@
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
-namespace {
+namespace candidate_series_test {
 
 constexpr UL kStage = 455773;
 
@@ -163,4 +163,4 @@ TEST_F(CandidateSeriesWords, StageReader) {
   EXPECT_EQ(Whole(Call(32199, {(double)Obj()})), 0);
 }
 
-}  // namespace
+}  // namespace candidate_series_test

@@ -4,7 +4,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace candidate_subjects_test {
 
 class CandidateSubjects : public RecordSection {
  protected:
@@ -156,4 +156,4 @@ TEST_F(CandidateSubjects, RecordTakenOutOfTheRegistry) {
   EXPECT_TRUE(Freed(r));
 }
 
-}  // namespace
+}  // namespace candidate_subjects_test

@@ -6,7 +6,7 @@
 
 #include "point_body_fixture.h"
 
-namespace {
+namespace carry_candidates_test {
 
 class CarryCandidateWords : public PointBodies {
  protected:
@@ -195,4 +195,4 @@ TEST_F(CarryRecordWords, FixedRunUsesTheCentresOfTheTwoGroups) {
   EXPECT_EQ(Elems(481194), (std::vector<UL>{g1}));
 }
 
-}  // namespace
+}  // namespace carry_candidates_test

@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace case_setups_test {
 
 const UL kHeads[] = {94702,  98656,  99956,  100361, 101006, 101454, 108574, 108596, 108824, 108830, 108876,
                      108881, 125413, 135140, 148320, 174536, 174763, 174788, 174812, 174823, 174893, 174948,
@@ -166,4 +166,4 @@ TEST_F(CaseSetups, NumberAttributesAndTwoSubRecords) {
   EXPECT_EQ(First(177369, 108881), Lit(177069));
 }
 
-}  // namespace
+}  // namespace case_setups_test

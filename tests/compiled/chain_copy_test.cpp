@@ -2,7 +2,7 @@
 // test of the records and the copy level by level.
 #include "object_words.h"
 
-namespace {
+namespace chain_copy_test {
 class ChainCopy : public ObjectWords {
  public:
   std::vector<double> s;
@@ -179,4 +179,4 @@ TEST_F(ChainCopy, EntryWordAnswersWhatItDid) {
   EXPECT_EQ(ValuesOf(ValuesOf(top, 145219)[0], 104685), c1copies);
 }
 
-}  // namespace
+}  // namespace chain_copy_test

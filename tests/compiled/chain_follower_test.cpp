@@ -6,7 +6,7 @@
 #include "compiled/register_setters/register_setters.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace chain_follower_test {
 
 constexpr UL kChainAtr = 1350702;
 constexpr UL kLimitMsg = 1350621, kNilMsg = 1350664;
@@ -88,4 +88,4 @@ TEST_F(ChainFollower, ShowsItsMessagesThroughTheMessageWord) {
   EXPECT_TRUE(Traced("ChainLimit")) << Trace();
 }
 
-}  // namespace
+}  // namespace chain_follower_test

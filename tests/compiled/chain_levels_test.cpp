@@ -5,7 +5,7 @@
 
 #include "triple_checks.h"
 
-namespace {
+namespace chain_levels_test {
 
 constexpr UL kLink = 104685, kCarrier = 246075, kLevel = 108561, kWeight = 108911;
 
@@ -22,8 +22,6 @@ class ChainLevels : public TripleTest {
     SetLit(245372, W("nobody"));
   }
   static constexpr double kDefault = 31;
-  // parent holds child under the link attribute
-  static void Link(UL parent, UL child) { Put(parent, kLink, child); }
   static void Carrier(UL o, double level) {
     Put(o, kCarrier, 10802);
     PutNum(o, kLevel, level);
@@ -165,4 +163,4 @@ TEST_F(WeightedCut, PrintWords) {
   Call(25463, {99999.0});  // no such node: reported, prints zeros, no crash
 }
 
-}  // namespace
+}  // namespace chain_levels_test

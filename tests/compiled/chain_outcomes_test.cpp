@@ -3,7 +3,7 @@
 // the marks of a new successor.
 #include "topic_checks.h"
 
-namespace {
+namespace chain_outcomes_test {
 
 class ChainOutcomes : public TopicTest {
  public:
@@ -180,4 +180,4 @@ TEST_F(ChainOutcomes, NewSuccessorMarks) {
   EXPECT_EQ(ValuesOf(o, 274764), std::vector<UL>{274764});
 }
 
-}  // namespace
+}  // namespace chain_outcomes_test

@@ -8,9 +8,9 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace chain_roots_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kLink = 104685;
 
@@ -175,4 +175,4 @@ TEST_F(SizeClasses, DistanceToThePartnerAndNoPartner) {
   EXPECT_EQ(len.Calls(), calls);
 }
 
-}  // namespace
+}  // namespace chain_roots_test

@@ -4,7 +4,7 @@
 // also where the links close a cycle.
 #include "record_section_fixture.h"
 
-namespace {
+namespace chain_walks_test {
 
 constexpr UL kLink = 104685, kEnd = 104140, kCollect = 161949, kType = 105040, kRec = 97737;
 
@@ -16,7 +16,6 @@ class ChainWalks : public RecordSection {
            163782, 100816, 157275, 165845, 112351, 166393});
     SetLit(10289, 1);
   }
-  static void Mark(UL x, UL m) { Put(x, m, m); }
 };
 
 TEST_F(ChainWalks, ChainEnd) {
@@ -208,4 +207,4 @@ TEST_F(ChainWalks, LowestObjectsOfTheType) {
   EXPECT_EQ(Elems(b), (std::vector<UL>{leaf, inner, deep})) << "never a itself, never a marked object";
 }
 
-}  // namespace
+}  // namespace chain_walks_test

@@ -7,7 +7,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace class_derivation_test {
 
 constexpr UL kLink = 104685;
 
@@ -242,4 +242,4 @@ TEST_F(ClassDerivation, GradesByTheEntryCountsAbove) {
   EXPECT_EQ(oifret, 14u);
 }
 
-}  // namespace
+}  // namespace class_derivation_test

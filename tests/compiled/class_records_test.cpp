@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace class_records_test {
 
 constexpr UL kClass = 143153, kMembers = 142858, kSubject = 135140, kHolder = 184659;
 constexpr UL kState = 171513, kOpen = 171888, kMarked = 171855, kKindOf = 171958, kOutcome = 108818;
@@ -134,4 +134,4 @@ TEST_F(ClassRecords, StepListMarksMiddlesAndEvaluatesOpenSteps) {
   EXPECT_TRUE(ValuesOf(0, kOutcome).empty());
 }
 
-}  // namespace
+}  // namespace class_records_test

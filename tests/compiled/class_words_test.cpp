@@ -2,7 +2,7 @@
 // propagation and shared features, code tables and pair tests.
 #include "object_words.h"
 
-namespace {
+namespace class_words_test {
 class ClassWords : public ObjectWords {
  public:
   // An object of a class (and a status, when given).
@@ -135,7 +135,7 @@ TEST_F(Marked, LongChainsAndCyclesEndAtTheLimit) {
 TEST_F(Marked, PreparingAnObjectMarksItAndStoresItsList) {
   SetLit(132491, 31);
   UL a = Obj("pa", 0), b = W("pb"), d1 = Obj("pd1", 103635), e1 = W("pe1"), e2 = W("pe2"), e3 = W("pe3");
-  StandIn below(20066, Fills(1, {a, d1}));
+  StandIn below(20066, FillsAnsweringRing(1, {a, d1}));
   StandIn around(20043, [&](const std::vector<double>& args) {
     sfClearRing(args[1]);
     for (UL v : {b, (UL)args[0] == b ? e1 : e3, e2}) sfApndVal(v, args[1]);
@@ -430,9 +430,6 @@ TEST_F(ClassWords, OnePairRecognisedOverCombinations) {
   EXPECT_EQ(oifret, 2u);
 }
 
-}  // namespace
-
-namespace {
 // Words that take a ring from their caller, given the code 0 or a number past
 // the store in its place: each ends, and changes nothing but what it stores
 // (the setter's one code value).
@@ -461,4 +458,4 @@ TEST_F(ClassWords, RingArgumentsThatAreNoRing) {
     }
   }
 }
-}  // namespace
+}  // namespace class_words_test

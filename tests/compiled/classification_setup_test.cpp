@@ -4,7 +4,7 @@
 // reference record, and the pair records made once per object.
 #include "record_section_fixture.h"
 
-namespace {
+namespace classification_setup_test {
 
 constexpr UL kVerdict = 100296, kYes = 103510, kCollect = 161949;
 
@@ -148,4 +148,4 @@ TEST_F(ClassificationSetup, PairRecordsMadeOncePerObject) {
   EXPECT_EQ(agree.Calls() + grow.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace classification_setup_test

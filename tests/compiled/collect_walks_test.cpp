@@ -4,24 +4,17 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
+#include "triple_reads.h"
 
-namespace {
+namespace collect_walks_test {
 class CollectWalks : public CompiledTest {
  public:
   static constexpr long kTriple = 3;  // attribute cell, value cell, back-link
   // An object made with sfNewRing is its head and its cell in the store's
   // ring of listed objects; freeing the object leaves the listing cell.
   static constexpr long kNewObj = 2, kFreedObj = 1;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  // The first value of (o, a), 0 when none.
-  static UL FirstValOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    return CodeOf(otq3ed());
-  }
   // The fixed words the words store as values, as ring heads of their own.
   static void PlantFixed(std::initializer_list<UL> codes) {
     for (UL c : codes) PlantRing(c);
@@ -236,4 +229,4 @@ TEST_F(CollectWalks, EntryRecordsPerOwnerAndDerivedRecordsGo) {
   EXPECT_EQ(FirstValOf(n, 108574), 181023u);
 }
 
-}  // namespace
+}  // namespace collect_walks_test

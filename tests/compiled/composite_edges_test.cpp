@@ -2,7 +2,7 @@
 // the edge test, and the kind class of a shape.
 #include "shape_fixture.h"
 
-namespace {
+namespace composite_edges_test {
 
 class CompositeEdges : public ShapeTest {
  public:
@@ -116,4 +116,4 @@ TEST_F(KindClass, FourClassesInOrder) {
   EXPECT_EQ(Call(26203, {(double)o}), 256574.0) << "the cell is tested first";
 }
 
-}  // namespace
+}  // namespace composite_edges_test

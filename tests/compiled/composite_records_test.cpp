@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace composite_records_test {
 
 constexpr UL kParts = 334263, kList = 308239;
 
@@ -98,4 +98,4 @@ TEST_F(CompositeRecords, ExpansionMakesAChildPerNewSuccessfulCandidate) {
   EXPECT_EQ(child.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace composite_records_test

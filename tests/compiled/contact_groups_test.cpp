@@ -4,7 +4,7 @@
 #include "compiled/startup/globals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace contact_groups_test {
 
 constexpr UL kGroup = 421590, kDensity = 107109, kKeyed = 423676, kKey = 107199;
 constexpr UL kOwner = 432132, kContactPoint = 107175, kSide = 432107;
@@ -169,4 +169,4 @@ TEST_F(ContactGroups, TraceDumpsChangeNothingButTheTrace) {
   EXPECT_EQ(Call(31158, {(double)sMakeRing()}), 4712);
 }
 
-}  // namespace
+}  // namespace contact_groups_test

@@ -11,7 +11,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace contact_records_test {
 
 using namespace axis_word_literals;
 
@@ -32,11 +32,11 @@ class ContactRecordWords : public RecordSection {
     sfDeclNumAtr(kFace);
     // faces from 0 step 1, vertices from 0, y and z at +1 and +2, step 3,
     // rows end at 1e6, ContactFace 'none' -1, the face test's 'yes' 1
-    Lits(kS31018, {0, 1, 0, 1, 2, 3, 1e6, kNone, 1});
-    Lits(kS31006, {51});
-    Lits(kS31027, {1, 1, 0});  // trace literal, 'delete points' 1, 'none' 0
-    Lits(kS31036, {1, 2, 0});  // 'delete points' 1 and 2, 'none' 0
-    Lits(kS31560, {1, 0, 53});  // the records delete the points, the groups not
+    AxisLits(kS31018, {0, 1, 0, 1, 2, 3, 1e6, kNone, 1});
+    AxisLits(kS31006, {51});
+    AxisLits(kS31027, {1, 1, 0});  // trace literal, 'delete points' 1, 'none' 0
+    AxisLits(kS31036, {1, 2, 0});  // 'delete points' 1 and 2, 'none' 0
+    AxisLits(kS31560, {1, 0, 53});  // the records delete the points, the groups not
     SetLit(441297, 0);
     SetLit(442447, 52);
     // the duplicate test: not found 0, found 1, 'none' 0, tolerance 0.5
@@ -45,15 +45,6 @@ class ContactRecordWords : public RecordSection {
     g89140 = kNone;
     g88658 = 0;
     ClearWorkList100();
-  }
-  static void Lits(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(LitCell(slot, k++), v);
-  }
-  static UL RingOf(std::initializer_list<UL> objs) {
-    UL r = sMakeRing();
-    for (UL o : objs) AppendToRing(o, r);
-    return r;
   }
   // Two stacked boxes: the lower from y 0 to 20, a narrower upper one from
   // 20 to 40 standing inside the lower one's top face (the kernel's face
@@ -185,7 +176,7 @@ TEST_F(ContactRecordWords, SupportingFaceBecomesContactFaceAndDrivesTheMotionRec
   Stack();
   // reference point (0, 0, 0), scales 2, 3, 4, divisors 2, 2, 2, vertices
   // 0, 3, 6, 'none' -1, the records' deleting flag 1
-  Lits(kS31200, {0, 0, 0, 2, 3, 4, 2, 2, 2, 0, 3, 6, kNone, 1});
+  AxisLits(kS31200, {0, 0, 0, 2, 3, 4, 2, 2, 2, 0, 3, 6, kNone, 1});
   StandIn cleanUp(30549, 0.0), plane(30851, 0.0);
   StandIn vertex(30722, [](const std::vector<double>&) { return sfNewPoi(0, 20, 0); });
   // the plane of the face is y = 20
@@ -214,7 +205,7 @@ TEST_F(ContactRecordWords, SupportingFaceBecomesContactFaceAndDrivesTheMotionRec
 }
 
 TEST_F(ContactRecordWords, FixedObjectsTakeTheFaceTheyStandOn) {
-  Lits(kS31522, {kNone, 1});
+  AxisLits(kS31522, {kNone, 1});
   Words({433508, 434664, 434312, 447815, 447845, 447875});
   UL side = Obj();
   PlantBlock(1, nullptr, 20, 10, 20, 0, 0, 0);   // the floor 433508
@@ -232,7 +223,7 @@ TEST_F(ContactRecordWords, FixedObjectsTakeTheFaceTheyStandOn) {
 
 TEST_F(ContactRecordWords, AVertexStepThatNeverReachesTheRowEndIsCutShort) {
   Stack();
-  Lits(kS31018, {0, 1, 0, 1, 2, 0, 1e6, kNone, 1});
+  AxisLits(kS31018, {0, 1, 0, 1, 2, 0, 1e6, kNone, 1});
   UL c = RingOf({});
   sf31018(upper, lower, kLowerSide, c);
   EXPECT_TRUE(ScratchRegister().empty());
@@ -244,4 +235,4 @@ TEST_F(ContactRecordWords, AVertexStepThatNeverReachesTheRowEndIsCutShort) {
   oValiDelRing(c);
 }
 
-}  // namespace
+}  // namespace contact_records_test

@@ -7,7 +7,7 @@
 
 #include "hand_task_fixture.h"
 
-namespace {
+namespace contact_search_test {
 
 constexpr UL kReplayRing = 423627, kFinalRing = 455073, kReplayWord = 210691;
 
@@ -165,4 +165,4 @@ TEST_F(ContactSearchWords, ReplayWords) {
   EXPECT_EQ(back.Args(0).at(0), r);
 }
 
-}  // namespace
+}  // namespace contact_search_test

@@ -4,7 +4,7 @@
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace copy_slots_test {
 
 class CopySlots : public CompiledTest {
  protected:
@@ -130,4 +130,4 @@ TEST_F(CopySlots, ListRingsFilledFromTheConstantLists) {
   EXPECT_EQ(sfTripleHolds(99401, 99551, 100386), 1);
   EXPECT_EQ(sfTripleHolds(100551, 108587, 108587), 1);
 }
-}  // namespace
+}  // namespace copy_slots_test

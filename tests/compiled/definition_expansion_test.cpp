@@ -7,7 +7,7 @@
 #include "compiled/link_closures/link_closures.h"
 #include "triple_checks.h"
 
-namespace {
+namespace definition_expansion_test {
 
 class DefinitionExpansion : public TripleTest {
  public:
@@ -268,4 +268,4 @@ TEST_F(Expansion, CounterLimitAndHardCap) {
   EXPECT_TRUE(LeftAsFound(before, (long)Elems(out).size())) << "only out keeps cells";
 }
 
-}  // namespace
+}  // namespace definition_expansion_test

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
-namespace {
-
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
+namespace domain_kinds_test {
 
 class DomainKinds : public RecordSection {
  protected:
@@ -228,10 +227,6 @@ TEST_F(DomainKinds, InstancesPerKind) {
   EXPECT_EQ((UL)set.Args(0)[0], e);
 }
 
-}  // namespace
-
-namespace {
-
 // The definition tables: the holders handed to the entry word, the stored
 // facts, the range marks and the globals they set.
 class DefinitionTables : public DomainKinds {
@@ -310,10 +305,6 @@ TEST_F(DefinitionTables, SixInstancesTableLeavesFourInOrder) {
   EXPECT_EQ(subjects.Calls(), 2u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DefinitionTables, DomainTableBRegistersItsPairAndReports) {
   Words({317960, 313790, 95154, 315770, 315020, 315620, 310819, 311255, 309684, 316696, 315725, 314995, 314695,
          317532});
@@ -348,10 +339,6 @@ TEST_F(DefinitionTables, DomainTableBRegistersItsPairAndReports) {
   EXPECT_EQ(report.Args(0), (std::vector<double>{(double)z, 307977}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DefinitionTables, FixedKindsWithTheirInstancesAndNodes) {
   Words({309684, 326431, 326456, 326481, 326506, 326531, 326616, 326756, 326806, 326866, 308323, 326916, 315872, 326941,
          326981, 327006, 327076, 327101, 98266, 327156, 327176, 327126, 327146, 326856, 93853, 317145, 327011,
@@ -371,4 +358,4 @@ TEST_F(DefinitionTables, FixedKindsWithTheirInstancesAndNodes) {
   EXPECT_EQ(First(326881, 317145), 326841.0);
 }
 
-}  // namespace
+}  // namespace domain_kinds_test

@@ -6,7 +6,7 @@
 
 #include "topic_points_fixture.h"
 
-namespace {
+namespace edge_point_sets_test {
 
 class EdgePointSets : public TopicPoints {
  protected:
@@ -208,4 +208,4 @@ TEST_F(EdgePointSets, MidpointAsNumbersAndAsAPointObject) {
   EXPECT_EQ(Misses(), 3);
 }
 
-}  // namespace
+}  // namespace edge_point_sets_test

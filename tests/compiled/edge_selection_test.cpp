@@ -8,7 +8,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace edge_selection_test {
 
 constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
@@ -28,11 +28,6 @@ class EdgeSelection : public RecordSection {
   }
   double keepFraction = 0, keepPeriod = 0;
 
-  static double ListOf(std::initializer_list<UL> vals) {
-    double r = (double)sMakeRing();
-    for (UL v : vals) sfApndVal(v, r);
-    return r;
-  }
   // A point object whose point is the code p (no point: p = 0).
   static UL PointObject(UL p) {
     UL o = Obj();
@@ -97,7 +92,7 @@ TEST_F(EdgeSelection, EdgeFilterKeepsOrderAndDropsByKindLengthAndLine) {
       {7, {}, 0},
   };
   for (const auto& c : kCases) {
-    double s = ListOf({kept1, shortE, onLine, both, other, noPoint, kept2});
+    double s = ArgRing({kept1, shortE, onLine, both, other, noPoint, kept2});
     UL before = msg.Calls();
     EXPECT_EQ(Checked([&] { return sf25818(s, c.k, p, 3); }, -(7 - (long)c.want.size())), s);
     EXPECT_EQ(Elems(CodeOf(s)), c.want) << c.k;
@@ -106,7 +101,7 @@ TEST_F(EdgeSelection, EdgeFilterKeepsOrderAndDropsByKindLengthAndLine) {
   }
   // p without a point: every examined edge is dropped, one message each
   UL pBare = PointObject(0);
-  double s = ListOf({kept1, kept2});
+  double s = ArgRing({kept1, kept2});
   UL before = msg.Calls();
   Checked([&] { return sf25818(s, 11, pBare, 3); }, -2);
   EXPECT_TRUE(Elems(CodeOf(s)).empty());
@@ -180,7 +175,7 @@ TEST_F(EdgeSelection, FarthestElementsPastTheFractionOfTheLargest) {
     for (UL v : {a, b, c, d}) sfApndVal(v, x[1]);
     return 0.0;
   });
-  double r = ListOf({b});
+  double r = ArgRing({b});
   Checked([&] { return sf25830(centre, 600000, r); }, 1);
   EXPECT_EQ(Elems(CodeOf(r)), (std::vector<UL>{a, d}));
 
@@ -202,8 +197,8 @@ TEST_F(EdgeSelection, FarthestElementsPastTheFractionOfTheLargest) {
     released.push_back(CodeOf(x[0]));
     return 0.0;
   });
-  double s = ListOf({c1, c2});
-  double r2 = ListOf({c});
+  double s = ArgRing({c1, c2});
+  double r2 = ArgRing({c});
   Checked([&] { return sf25974(centre, s, r2); }, 1);
   EXPECT_EQ(Elems(CodeOf(r2)), (std::vector<UL>{a, d}));
   EXPECT_EQ(mid.Calls(), 8u);
@@ -224,8 +219,8 @@ TEST_F(EdgeSelection, PointsFarFromTheLineOfTwoPointObjects) {
   StandIn msg(22818, 0.0);
   // threshold 4: b at it stays out; the element without a point is
   // reported in both passes
-  double r = ListOf({a});
-  double list = ListOf({a, bare, b, c});
+  double r = ArgRing({a});
+  double list = ArgRing({a, bare, b, c});
   EXPECT_EQ(Checked([&] { return sf25710(o1, o2, list, r); }), 0);
   EXPECT_EQ(Elems(CodeOf(r)), (std::vector<UL>{a}));
   ASSERT_EQ(msg.Calls(), 2u);
@@ -237,16 +232,16 @@ TEST_F(EdgeSelection, PointsFarFromTheLineOfTwoPointObjects) {
     UL message;
   } const kCases[] = {{bare, o2, s[0], 257068}, {o1, bare, s[1], 257094}};
   for (const auto& k : kCases) {
-    double r2 = ListOf({b});
+    double r2 = ArgRing({b});
     EXPECT_EQ(Checked([&] { return sf25710(k.o1, k.o2, list, r2); }, -1), k.want);
     EXPECT_TRUE(Elems(CodeOf(r2)).empty());
     EXPECT_EQ(msg.Args(msg.Calls() - 1)[0], k.message);
   }
   // an empty s: r ends empty
-  double r3 = ListOf({b});
-  double empty = ListOf({});
+  double r3 = ArgRing({b});
+  double empty = ArgRing({});
   EXPECT_EQ(Checked([&] { return sf25710(o1, o2, empty, r3); }, -1), 0);
   EXPECT_TRUE(Elems(CodeOf(r3)).empty());
 }
 
-}  // namespace
+}  // namespace edge_selection_test

@@ -3,7 +3,7 @@
 // leads across the edge from the first axis point.
 #include "point_body_fixture.h"
 
-namespace {
+namespace edge_tipping_test {
 
 constexpr UL kRecords = 402043, kAxis1 = 107867, kAxis2 = 107881, kSupport = 107157;
 constexpr UL kState = 430628, kTipped = 431096;
@@ -109,10 +109,6 @@ TEST_F(EdgeTipping, ALoadAcrossTheFirstEdgeAddsARecordAboutIt) {
   EXPECT_EQ(clear->Calls(), 0u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(EdgeTipping, ALoadAcrossTheAxisEdgeChoosesNoEdge) {
   Triangle(0, 10, 5, 10);
   f[2] = -20;
@@ -131,4 +127,4 @@ TEST_F(EdgeTipping, ARatioWithANoughtDivisorMakesNoRecord) {
   EXPECT_EQ(builder->Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace edge_tipping_test

@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace element_groups_test {
 
 constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
 
@@ -14,11 +14,6 @@ class ElementGroups : public RecordSection {
     RecordSection::SetUp();
     Words({kMeasures, kFirstGroup, kGroupValues, kGroupElement});
     sfDeclNumAtr(kMeasures);
-  }
-  static double ListOf(std::initializer_list<UL> vals) {
-    double r = (double)sMakeRing();
-    for (UL v : vals) sfApndVal(v, r);
-    return r;
   }
   // sf26006 as its Part states it: W holds the reference groups of the
   // element, here the values given.
@@ -65,7 +60,7 @@ TEST_F(ElementGroups, AttributesAreComputedOnlyWhereMissing) {
   UL bare = Obj(), done = Obj();
   PutNum(done, kMeasures, 1);
   Put(done, kFirstGroup, a);
-  double r = ListOf({bare, done});
+  double r = ArgRing({bare, done});
   Checked([&] { return sf26142(r); }, kNumAtr + kNumVal + kTriple + kVal);
   ASSERT_EQ(measure.Calls(), 1u);
   EXPECT_EQ(measure.Args(0)[0], bare);
@@ -76,7 +71,7 @@ TEST_F(ElementGroups, AttributesAreComputedOnlyWhereMissing) {
   Checked([&] { return sf26142(r); });
   Checked([&] { return sf26149(r); });
   EXPECT_EQ(measure.Calls(), 1u);
-  double empty = ListOf({});
+  double empty = ArgRing({});
   Checked([&] { return sf26149(empty); });
   Checked([&] { return sf26142(empty); });
   EXPECT_EQ(measure.Calls(), 1u);
@@ -100,8 +95,8 @@ TEST_F(ElementGroups, GroupRecordsAreCutInRingOrderAndClearedAgain) {
   SetLit(260295, 3);
   StandIn kind(26203, s[1]);
   UL o = Obj(), a = Obj(), b = Obj(), c = Obj(), d = Obj();
-  double v = ListOf({a, b, c, d});
-  double out = ListOf({});
+  double v = ArgRing({a, b, c, d});
+  double out = ArgRing({});
   // per record: its head and new-object cell, its element, two values and
   // its cell in out
   const long kGroup = kNewRing + kTriple + kTriple + kVal + 1;
@@ -125,8 +120,8 @@ TEST_F(ElementGroups, GroupRecordsAreCutInRingOrderAndClearedAgain) {
 
   // three values in pairs run round through the head until the counter
   // passes its limit, with the message
-  double odd = ListOf({a, b, c});
-  double out2 = ListOf({});
+  double odd = ArgRing({a, b, c});
+  double out2 = ArgRing({});
   StandIn msg(22818, 0.0);
   Checked([&] { return sf26213(o, odd, out2); }, 3 * kGroup - kVal);
   EXPECT_EQ(Elems(CodeOf(out2)).size(), 3u);
@@ -135,10 +130,10 @@ TEST_F(ElementGroups, GroupRecordsAreCutInRingOrderAndClearedAgain) {
 
   // a counter step of 0: stopped, reported, where a group would start again
   SetLit(10289, 0);
-  double out3 = ListOf({});
+  double out3 = ArgRing({});
   Checked([&] { return sf26213(o, odd, out3); }, 2 * kGroup - kVal);
   EXPECT_EQ(Elems(CodeOf(out3)).size(), 2u);
   EXPECT_TRUE(Drawn("Er.GroupRecordsOvr"));
 }
 
-}  // namespace
+}  // namespace element_groups_test

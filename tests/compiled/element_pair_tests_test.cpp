@@ -5,7 +5,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace element_pair_tests_test {
 
 constexpr UL kKind = 257630, kMeasures = 108520;
 
@@ -221,4 +221,4 @@ TEST_F(ElementPairTests, ComparisonNumbersOfAChosenPair) {
   EXPECT_EQ(msg.Args(0)[0], 260540);
 }
 
-}  // namespace
+}  // namespace element_pair_tests_test

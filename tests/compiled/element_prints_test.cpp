@@ -3,7 +3,7 @@
 // marks of a record as words in the trace file.
 #include "topic_checks.h"
 
-namespace {
+namespace element_prints_test {
 
 class ElementPrints : public TopicTest {
  public:
@@ -107,4 +107,4 @@ TEST_F(ElementPrints, RecordMarksTracedAsWords) {
   EXPECT_EQ(Trace(), "TLinked " + zero) << "0 differs from the unset mark";
 }
 
-}  // namespace
+}  // namespace element_prints_test

@@ -22,6 +22,8 @@ class EntryTest : public CompiledTest {
     for (UL c : codes) PlantRing(c);
   }
   static UL O(const char* name) { return W(name); }
+  // A new object (not a dictionary word).
+  static UL NewObj() { return onewNoHis(); }
   // parent holds child under the link attribute.
   static void Link(UL parent, UL child) { Put(parent, kLink, child); }
   static void Mark(UL o, UL m) { Put(o, m, m); }

@@ -5,7 +5,7 @@
 #include "compiled/startup/globals.h"
 #include "object_words.h"
 
-namespace {
+namespace entry_lists_test {
 class EntryLists : public ObjectWords {
  public:
   // An entry object with its name, and with its bound value or its value.
@@ -356,4 +356,4 @@ TEST_F(EntryLists, FirstListElementCarryingTheMark) {
   EXPECT_EQ(Call(20271, {(double)W("nolist")}), s[0]);
 }
 
-}  // namespace
+}  // namespace entry_lists_test

@@ -6,7 +6,7 @@
 
 #include "triple_checks.h"
 
-namespace {
+namespace entry_tables_test {
 
 class EntryTables : public TripleTest {
  public:
@@ -243,4 +243,4 @@ TEST_F(EntryTables, HowAnObjectsRecordsAreListed) {
   EXPECT_TRUE(Drawn("NoListing"));
 }
 
-}  // namespace
+}  // namespace entry_tables_test

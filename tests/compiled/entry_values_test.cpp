@@ -3,7 +3,7 @@
 // a second record, or made into a number object or an argument object.
 #include "record_section_fixture.h"
 
-namespace {
+namespace entry_values_test {
 
 class EntryValues : public RecordSection {
  protected:
@@ -117,4 +117,4 @@ TEST_F(EntryValues, NumberObjectsAndArgumentObjects) {
   EXPECT_EQ(ValuesOf(d, 309249), std::vector<UL>{o[0]});
 }
 
-}  // namespace
+}  // namespace entry_values_test

@@ -2,7 +2,7 @@
 #include "compiled/startup/startup.h"
 #include "object_checks.h"
 
-namespace {
+namespace enumeration_nodes_test {
 class ChainDepth : public ObjectTest {
  public:
   void SetUp() override {
@@ -248,4 +248,4 @@ TEST_F(NodeStep, FinishedNodes) {
   EXPECT_EQ(Get(d2, 100296), 103510);
   EXPECT_EQ(ValuesOf(d2, 104685), (std::vector<UL>{d3})) << "no child made";
 }
-}  // namespace
+}  // namespace enumeration_nodes_test

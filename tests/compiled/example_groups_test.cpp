@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace example_groups_test {
 
 constexpr UL kEnd = 97319, kUsed = 94702, kOutcome = 194034, kMatchedRules = 142620;
 constexpr UL kRunRec = 142580, kRunValue = 108810, kRunClass = 143153;
@@ -308,4 +308,4 @@ TEST_F(ExampleGroupRuns, CutByLevelDomainOrSubDomainAndNoDeclarations) {
   }
 }
 
-}  // namespace
+}  // namespace example_groups_test

@@ -5,7 +5,7 @@
 
 #include "topic_checks.h"
 
-namespace {
+namespace extreme_selections_test {
 
 class ExtremeSelections : public TopicTest {
  public:
@@ -121,4 +121,4 @@ TEST_F(ExtremeSelections, PointObjectsNearestAPoint) {
       << "the first pass releases all, the second those not kept";
 }
 
-}  // namespace
+}  // namespace extreme_selections_test

@@ -10,9 +10,9 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace facing_tests_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kBlock = 108712;
 
@@ -227,4 +227,4 @@ TEST_F(TurnSense, ObjectWordUsesItsStoredPointAndVector) {
   EXPECT_EQ(Checked([&] { return sf30025(o, a_, 3, 7); }), 61) << "no vector: nothing to test";
 }
 
-}  // namespace
+}  // namespace facing_tests_test

@@ -7,7 +7,7 @@
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
-namespace {
+namespace finger_closing_test {
 
 constexpr UL kPalm = 357021, kHolds = 421590, kTestObject = 469698;
 
@@ -151,4 +151,4 @@ TEST_F(GraspWords, TestWordClosesThirdFirstSecondAgainstTheTestObject) {
   EXPECT_EQ(close.Args(0).at(2), 402663);
 }
 
-}  // namespace
+}  // namespace finger_closing_test

@@ -3,18 +3,13 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace fixed_rule_records_test {
 
 class FixedRuleRecords : public TripleTest {
  public:
   void SetUp() override {
     TripleTest::SetUp();
     StepOne();
-  }
-  // Fixed codes that triples hang on become ring heads, unless in use.
-  static void Heads(std::initializer_list<UL> codes) {
-    for (UL c : codes)
-      if (te[c] == TeFree) PlantRing(c);
   }
 };
 
@@ -175,4 +170,4 @@ TEST_F(FixedRuleRecords, RecordBySelector) {
   EXPECT_EQ(Elems(u), Ws({"earlier"})) << "no row matches";
 }
 
-}  // namespace
+}  // namespace fixed_rule_records_test

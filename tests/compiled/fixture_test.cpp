@@ -9,11 +9,11 @@
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace fixture_test {
 // A word of this test that calls two words of the library directly: the
 // absolute value of v1 (sf19702, built) plus what sf22244 answers for v1.
 constexpr UL kCaller = 5999001;
-double sfCaller(double v1) {
+static double sfCaller(double v1) {
   VORN_STANDIN(kCaller, v1);
   sCSR();
   double r7s = 0.0;
@@ -231,7 +231,7 @@ TEST_F(CompiledFixture, LowestLiteralCellsAreFreeAndPlantable) {
 // A counter that steps by [10289] from 0 until it reaches n: its number of
 // steps.
 constexpr UL kCounter = 5999002;
-double sfCounter(double v1) {
+static double sfCounter(double v1) {
   VORN_STANDIN(kCounter, v1);
   double x1 = oVC(10289);
   sCSR();
@@ -423,4 +423,4 @@ TEST_F(CompiledFixture, DelayGoesThroughTheClockThatTestsSetToZero) {
     EXPECT_EQ(Pauses(), c.pauses) << c.n;
   }
 }
-}  // namespace
+}  // namespace fixture_test

@@ -6,7 +6,7 @@
 
 #include "topic_checks.h"
 
-namespace {
+namespace frame_mapping_test {
 
 class FrameMapping : public TopicTest {
  public:
@@ -243,4 +243,4 @@ TEST_F(FrameMap, EveryElementOfARing) {
   EXPECT_EQ(map.Args(1), (std::vector<double>{1, 2, (double)W("eb"), 4, 5, 6}));
 }
 
-}  // namespace
+}  // namespace frame_mapping_test

@@ -6,7 +6,7 @@
 
 #include "hand_task_fixture.h"
 
-namespace {
+namespace frame_turns_test {
 
 constexpr UL kKept[4] = {460267, 462745, 451947, 461125};
 
@@ -95,4 +95,4 @@ TEST_F(FrameTurnWords, FrameTrace) {
   EXPECT_NE(t.find("1.000  2.000  4.000"), std::string::npos) << t;  // the z end, the fourth point
 }
 
-}  // namespace
+}  // namespace frame_turns_test

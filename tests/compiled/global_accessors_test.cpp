@@ -6,7 +6,7 @@
 #include "compiled/startup/globals.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace global_accessors_test {
 
 struct Accessor {
   double* global;
@@ -140,4 +140,4 @@ TEST_F(GlobalAccessors, ConstantWordsNameTheirLists) {
   for (auto [w, list] : words) EXPECT_EQ(Call(w), list) << w;
 }
 
-}  // namespace
+}  // namespace global_accessors_test

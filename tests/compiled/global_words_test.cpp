@@ -5,7 +5,7 @@
 #include "compiled/startup/globals.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace global_words_test {
 
 class GlobalWords : public CompiledTest {};
 
@@ -49,4 +49,4 @@ TEST_F(GlobalWords, DirectCallsMatchTheDispatcher) {
   EXPECT_EQ(Checked([] { return sf67987(); }), 3.0);
 }
 
-}  // namespace
+}  // namespace global_words_test

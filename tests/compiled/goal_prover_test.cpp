@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace goal_prover_test {
 
 using Triple = std::vector<UL>;
 
@@ -216,4 +216,4 @@ TEST_F(GoalProver, SubjectsRelatedUnderAMode) {
   }
 }
 
-}  // namespace
+}  // namespace goal_prover_test

@@ -8,7 +8,7 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace goal_step_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot18581;
@@ -143,4 +143,4 @@ TEST_F(GoalStepWords, AHeldOverEvaluationLeavesTheStatus) {
   EXPECT_EQ(Status(g), std::vector<UL>{90337});
 }
 
-}  // namespace
+}  // namespace goal_step_test

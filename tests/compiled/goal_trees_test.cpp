@@ -3,7 +3,7 @@
 // a goal has been reached.
 #include "topic_checks.h"
 
-namespace {
+namespace goal_trees_test {
 
 class GoalTrees : public TopicTest {
  public:
@@ -151,4 +151,4 @@ TEST_F(GoalTrees, ItemsLeftAfterAGoal) {
   EXPECT_TRUE(OnScreenText("NoItemsLeft"));
 }
 
-}  // namespace
+}  // namespace goal_trees_test

@@ -8,7 +8,7 @@
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
-namespace {
+namespace grasp_task_steps_test {
 
 constexpr double kFailed = 473337, kDone = 106662, kFirstPhase = 106646, kPending = 164316;
 constexpr UL kStage = 455773, kResult = 471189, kChild = 472434, kTaskMark = 462630, kKind = 463080;
@@ -259,4 +259,4 @@ TEST_F(GraspTaskSteps, ArmRunsTheTwoOperationsInTurn) {
   EXPECT_EQ(first.Calls(), 2u);
 }
 
-}  // namespace
+}  // namespace grasp_task_steps_test

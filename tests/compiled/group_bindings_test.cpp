@@ -6,7 +6,7 @@
 
 #include "binding_checks.h"
 
-namespace {
+namespace group_bindings_test {
 
 class GroupBindings : public BindingTest {
  public:
@@ -254,4 +254,4 @@ TEST_F(GroupBindings, DistinctValuesOfANameOverEveryBinding) {
   EXPECT_TRUE(Elems(d).empty());
 }
 
-}  // namespace
+}  // namespace group_bindings_test

@@ -1,7 +1,7 @@
 // Group records and the three group tests.
 #include "record_section_fixture.h"
 
-namespace {
+namespace group_records_test {
 
 constexpr UL kKind = 489679, kMembers = 480759, kIndexed = 141316;
 
@@ -134,4 +134,4 @@ TEST_F(GroupRecords, ReferrerAndListedWordTests) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace group_records_test

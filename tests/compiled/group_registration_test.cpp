@@ -6,7 +6,7 @@
 #include "compiled/core_motion/core_motion.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace group_registration_test {
 
 constexpr UL kBlock = 108712, kLink = 104685, kRefers = 98094, kMembers = 1283028;
 constexpr UL kTop = 433508, kOrderObj = 1283297, kOrder = 1283046;
@@ -147,4 +147,4 @@ TEST_F(GroupRegistration, BlockObjectListIsTheGroupListLessFiveWords) {
   EXPECT_EQ(ValuesOf(kBlockObjs, kGroupList), (std::vector<UL>{a, b}));
 }
 
-}  // namespace
+}  // namespace group_registration_test

@@ -30,20 +30,6 @@ class HandTaskWords : public RecordSection {
 
  public:
   static constexpr UL kBlockNumber = 108712;
-  // A block object: a new object whose block number is n.
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlockNumber, n);
-    return o;
-  }
-  // The cells a new point takes.
-  static long PointCells() {
-    UL before = LiveCells();
-    double p = sfNewPoi(0, 0, 0);
-    long n = (long)LiveCells() - (long)before;
-    sfDelPoi(p);
-    return n;
-  }
   static constexpr UL HandCell(UL word, UL k) { return hand_task_literals::HandLitCell(word, k); }
   // Literal k of word sf<word> holds x.
   static void HandLit(UL word, UL k, double x) { SetLit(HandCell(word, k), x); }

@@ -4,7 +4,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace holder_items_test {
 
 constexpr UL kSource = 210415, kFirstPart = 162909, kHolderOf = 198811, kListOne = 198817, kListTwo = 370739;
 constexpr UL kFirstWord = 198827, kSecondWord = 198856, kLink = 104685, kRoot = 104140, kDone = 100296;
@@ -160,4 +160,4 @@ TEST_F(HolderItems, PruningSeenFromANode) {
   EXPECT_EQ(prune.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace holder_items_test

@@ -4,7 +4,7 @@
 // the trace and screen listings.
 #include "binding_checks.h"
 
-namespace {
+namespace instance_records_test {
 
 class InstanceRecords : public BindingTest {
  public:
@@ -247,4 +247,4 @@ TEST_F(InstanceRecords, RecordOnTheScreen) {
   EXPECT_LT(s.find("sname"), s.find("svalue"));
 }
 
-}  // namespace
+}  // namespace instance_records_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace keyed_lookups_test {
 
 constexpr UL kEnd = 97319;
 
@@ -18,7 +18,6 @@ class KeyedLookups : public RecordSection {
            154831, 207611, 216475, 216500});
     sfDeclNumAtr(108804);
   }
-  static void Mark(UL x, UL m) { Put(x, m, m); }
   // A record with keys (a, b, c) under the three-key attributes.
   static UL Keyed3(UL a, UL b, UL c, bool marked) {
     UL r = Obj();
@@ -344,4 +343,4 @@ TEST_F(KeyedLookups, VerbsOfAListCollectTheirAnswers) {
   EXPECT_TRUE(Elems(r).empty());
 }
 
-}  // namespace
+}  // namespace keyed_lookups_test

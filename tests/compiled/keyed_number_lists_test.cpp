@@ -3,7 +3,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace keyed_number_lists_test {
 
 constexpr UL kEntries = 249981, kKey = 250256, kNumbers = 108531;
 
@@ -141,4 +141,4 @@ TEST_F(KeyedNumberLists, RecordMarkIsStoredOnce) {
   EXPECT_EQ(Take(r), (std::vector<double>{0.5, 1.5, 2.5, 3.5, 4.5}));
 }
 
-}  // namespace
+}  // namespace keyed_number_lists_test

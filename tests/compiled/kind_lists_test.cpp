@@ -3,7 +3,7 @@
 // words listed under a record's kinds.
 #include "record_section_fixture.h"
 
-namespace {
+namespace kind_lists_test {
 
 constexpr UL kList = 100551;
 
@@ -138,4 +138,4 @@ TEST_F(KindLists, RecordsForTheListedWordsWhoseVerbAgrees) {
   EXPECT_EQ(Elems(out), std::vector<UL>{});
 }
 
-}  // namespace
+}  // namespace kind_lists_test

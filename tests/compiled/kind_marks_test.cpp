@@ -7,12 +7,12 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace kind_marks_test {
 
 constexpr UL kKind = 108596, kWord = 329071, kLinked = 321352, kHolds = 323171;
 
 // The items of a trace: the writer's line breaks taken out, split at blanks.
-std::vector<std::string> Items(std::string t) {
+static std::vector<std::string> Items(std::string t) {
   for (size_t p; (p = t.find("\r\n")) != std::string::npos;) t.erase(p, 2);
   std::vector<std::string> out;
   std::string cur;
@@ -34,7 +34,6 @@ class KindMarks : public RecordSection {
     Words({kKind, kWord, kLinked, kHolds, 360293, 356696, 365368, 365848});
     PlantZeros({365993, 362223, 365520});
   }
-  static void Mark(UL w, UL m) { Put(w, m, m); }
   // A stand-in of the code report that writes "code(<x>) " into the trace.
   static double Code(const std::vector<double>& a) {
     TraceStr(("code(" + std::to_string(CodeOf(a[0])) + ") ").c_str());
@@ -130,4 +129,4 @@ TEST_F(KindMarks, MarkTestSetsItsOwnConditionWord) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace kind_marks_test

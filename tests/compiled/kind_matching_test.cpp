@@ -2,20 +2,14 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
+#include "triple_reads.h"
 
-namespace {
+namespace kind_matching_test {
 class KindMatching : public CompiledTest {
  public:
   static constexpr long kTriple = 3;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  static UL FirstValOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    return CodeOf(otq3ed());
-  }
   void SetUp() override {
     CompiledTest::SetUp();
     for (UL c : {94702u, 188891u, 98686u}) PlantRing(c);
@@ -174,4 +168,4 @@ TEST_F(KindMatching, DescribingTheRecordOfAnObject) {
   EXPECT_EQ(Call(23101, {(double)a, (double)r}, Becomes(r, 0)), s[0]);
 }
 
-}  // namespace
+}  // namespace kind_matching_test

@@ -4,10 +4,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
+#include "triple_reads.h"
 #include "verb_recorder.h"
 
-namespace {
+namespace kind_records_test {
 class KindRecords : public CompiledTest {
  public:
   static constexpr long kTriple = 3, kNewObj = 2, kFreedObj = 1;
@@ -17,30 +19,12 @@ class KindRecords : public CompiledTest {
   // A number value: the attribute cell, the value cell and the number
   // variable (its head and four cells).
   static constexpr long kNumTriple = 2 + 5;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  static UL FirstValOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    return CodeOf(otq3ed());
-  }
   static double FirstNum(UL o, UL a) {
     to = o;
     ta = a;
     tv = oque;
     oTP();
     return otq3ed();
-  }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
   }
   static void PutNum(UL o, UL atr, double x) {
     to = o;
@@ -295,4 +279,4 @@ TEST_F(KindRecords, RecordsToTheTrace) {
   EXPECT_EQ(rec.Args(1)[0], (double)W("r2"));
 }
 
-}  // namespace
+}  // namespace kind_records_test

@@ -1,7 +1,7 @@
 // Knowledge records and the tests of an object's record by its kind.
 #include "record_fixture.h"
 
-namespace {
+namespace know_records_test {
 class KnowRecords : public RecordTest {
  protected:
   void SetUp() override {
@@ -514,4 +514,4 @@ TEST_F(RecordKinds, MemberWhoseRecordHasTheName) {
   EXPECT_EQ(Call(21469, {(double)ListOf({x1, x2}), (double)nm}), s[0]);
   EXPECT_EQ(Call(21469, {(double)ListOf({}), (double)nm}), s[0]);
 }
-}  // namespace
+}  // namespace know_records_test

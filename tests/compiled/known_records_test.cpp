@@ -2,7 +2,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace known_records_test {
 
 constexpr UL kCount = 108911, kContext = 212789;
 
@@ -133,4 +133,4 @@ TEST_F(KnownRecords, KindCheckedThroughATemporaryRecordOnBothPaths) {
   }
 }
 
-}  // namespace
+}  // namespace known_records_test

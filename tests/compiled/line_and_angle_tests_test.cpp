@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace line_and_angle_tests_test {
 
 using namespace axis_word_literals;
 
@@ -21,11 +21,7 @@ class LineAndAngleWords : public RecordSection {
     SetLit(430896, 0);
     SetLit(434721, 0);
     // count start 0, step 1, first member 1, 'none' 0, stop value 0
-    Lits(kS31374, {0, 1, 1, 0, 0});
-  }
-  static void Lits(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(LitCell(slot, k++), v);
+    AxisLits(kS31374, {0, 1, 1, 0, 0});
   }
   static UL Points(std::initializer_list<std::array<double, 3>> pts) {
     UL r = sMakeRing();
@@ -36,19 +32,11 @@ class LineAndAngleWords : public RecordSection {
     for (UL p : Elems(r)) sfDelPoi(p);
     oValiDelRing(r);
   }
-  // The cells a new point takes.
-  static long PointCells() {
-    UL before = LiveCells();
-    double p = sfNewPoi(0, 0, 0);
-    long n = (long)LiveCells() - (long)before;
-    sfDelPoi(p);
-    return n;
-  }
 };
 
 // The line test of the face-hub section: 1 when x lies within d of the line
 // through p and q.
-double LineTest(const std::vector<double>& a) {
+static double LineTest(const std::vector<double>& a) {
   double x[3] = {sfPoiX(a[0]), sfPoiY(a[0]), sfPoiZ(a[0])}, p[3] = {sfPoiX(a[1]), sfPoiY(a[1]), sfPoiZ(a[1])};
   double q[3] = {sfPoiX(a[2]), sfPoiY(a[2]), sfPoiZ(a[2])};
   double u[3], w[3];
@@ -89,7 +77,7 @@ TEST_F(LineAndAngleWords, PointsOnOneLineWithinTheLimit) {
 }
 
 TEST_F(LineAndAngleWords, PointTowardAnotherAtADistance) {
-  Lits(kS31476, {0.001});
+  AxisLits(kS31476, {0.001});
   const long kPoint = PointCells();
   double a = sfNewPoi(3, 4, 12), b = sfNewPoi(0, 0, 0);
   struct {
@@ -126,11 +114,11 @@ TEST_F(LineAndAngleWords, AngleAboutAnAxisAgainstABound) {
       {0, 91, up, 31}, {0, 91, down, 31}, {0, 89, up, 32}, {0, 89, down, 32},
   };
   for (const auto& k : kCases) {
-    Lits(kS31494, {k.bound, 0, 1, 31, 0, 32});
+    AxisLits(kS31494, {k.bound, 0, 1, 31, 0, 32});
     EXPECT_EQ(Checked([&] { return sf31494(k.b, k.b, c, d, e, k.limit); }), k.want);
     EXPECT_EQ(oifret, k.want == 31 ? 1u : 0u);
   }
-  Lits(kS31494, {-1000, 0, 1, 31, 0, 32});
+  AxisLits(kS31494, {-1000, 0, 1, 31, 0, 32});
   double r1 = Checked([&] { return sf31494(up, up, c, d, e, 89); });
   double r2 = Checked([&] { return sf31494(down, down, c, d, e, 89); });
   // one of the two signed angles is −90, within any bound above it
@@ -138,4 +126,4 @@ TEST_F(LineAndAngleWords, AngleAboutAnAxisAgainstABound) {
   for (double p : {c, d, e, up, down}) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace line_and_angle_tests_test

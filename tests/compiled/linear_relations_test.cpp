@@ -2,7 +2,7 @@
 // the similarity of observations and applied to a new target.
 #include "record_section_fixture.h"
 
-namespace {
+namespace linear_relations_test {
 
 constexpr UL kTarget = 108871, kSampleEntries = 157682, kName = 100111, kFound = 108864;
 constexpr UL kRelation = 288271, kRelName = 108697, kForm = 291547, kLinear = 293271;
@@ -171,4 +171,4 @@ TEST_F(LinearRelations, FittingStoresTheRelationOnTheFirstSample) {
   EXPECT_EQ(Call(21728, {(double)Obj(), (double)ListOf({s1})}), Sentinel(1)) << "no kind";
 }
 
-}  // namespace
+}  // namespace linear_relations_test

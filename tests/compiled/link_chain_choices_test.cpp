@@ -3,7 +3,7 @@
 // registration of an object on the active list.
 #include "triple_checks.h"
 
-namespace {
+namespace link_chain_choices_test {
 
 constexpr UL kLink = 104685, kRoot = 104140, kSort = 157275;
 
@@ -13,14 +13,7 @@ class LinkChainChoices : public TripleTest {
     TripleTest::SetUp();
     StepOne();
   }
-  // parent holds child under the link attribute
-  static void Link(UL parent, UL child) { Put(parent, kLink, child); }
   static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
-  // Fixed codes that triples hang on become ring heads, unless in use.
-  static void Heads(std::initializer_list<UL> codes) {
-    for (UL c : codes)
-      if (te[c] == TeFree) PlantRing(c);
-  }
 };
 
 TEST_F(LinkChainChoices, ClimbToAnObjectOfTheSort) {
@@ -316,4 +309,4 @@ TEST_F(Registration, RefusedObjectsAreMarked) {
   EXPECT_EQ(g90682, 0);
 }
 
-}  // namespace
+}  // namespace link_chain_choices_test

@@ -4,7 +4,7 @@
 // screen listings, and the closure test over what sf18718 collects.
 #include "binding_checks.h"
 
-namespace {
+namespace link_chains_test {
 
 class LinkChains : public BindingTest {
  public:
@@ -296,4 +296,4 @@ TEST_F(LinkChains, ClosureObjectsThatPassEvenOnACycle) {
   EXPECT_EQ(First(x2, 100296), W("xno"));
 }
 
-}  // namespace
+}  // namespace link_chains_test

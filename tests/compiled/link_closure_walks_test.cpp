@@ -4,7 +4,7 @@
 // strict unsigned comparison. Cyclic links end every walk.
 #include "record_section_fixture.h"
 
-namespace {
+namespace link_closure_walks_test {
 
 constexpr UL kLink = 104685, kEnd = 104140, kCollect = 161949;
 
@@ -14,7 +14,6 @@ class LinkClosureWalks : public RecordSection {
     RecordSection::SetUp();
     Words({kLink, kEnd, kCollect, 100296, 112378, 105040, 210415, 208945, 104736, 90337, 94253});
   }
-  static void Mark(UL x, UL m) { Put(x, m, m); }
   // The closure of a in a fresh ring (which held a stale value before).
   std::vector<UL> Closure(UL a) {
     UL b = ListOf({W("stale")});
@@ -202,4 +201,4 @@ TEST_F(LinkClosureWalks, ThresholdGuardIsStrictAndUnsigned) {
   EXPECT_EQ(Call(24892, {3}), 11) << "the limit is read at every call";
 }
 
-}  // namespace
+}  // namespace link_closure_walks_test

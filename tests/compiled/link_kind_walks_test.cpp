@@ -8,7 +8,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace link_kind_walks_test {
 
 // A value that the object holds already under another attribute: only its
 // value cell is new (the value's ring lists each holder once).
@@ -288,4 +288,4 @@ TEST_F(LinkKindWalks, AttributeWithFallbackThroughTheFirstEntry) {
   EXPECT_EQ(read.Args(1), (std::vector<double>{(double)c, (double)d}));
 }
 
-}  // namespace
+}  // namespace link_kind_walks_test

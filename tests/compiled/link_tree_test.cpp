@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace link_tree_test {
 
 constexpr UL kLink = 104685, kRootHolder = 323108, kRoots = 310395, kSubject = 135140, kRecord = 93853;
 constexpr UL kValue = 367758;
@@ -191,4 +191,4 @@ TEST_F(LinkTree, NodeValuesOnePerValueAtTheHigherLevel) {
   EXPECT_TRUE(Elems(b).empty() && Elems(c).empty());
 }
 
-}  // namespace
+}  // namespace link_tree_test

@@ -6,7 +6,7 @@
 #include "translator/compiled_fixture.h"
 #include "word_checks.h"
 
-namespace {
+namespace link_words_test {
 constexpr UL kLink = 104685, kClass = 105040, kMark = 104140;
 
 class LinkWords : public CompiledTest {
@@ -61,7 +61,7 @@ const ClosureCase kClosures[] = {
      {"a", "b", "c", "d"}},
 };
 
-std::vector<UL> WordCodes(const std::vector<const char*>& names) {
+static std::vector<UL> WordCodes(const std::vector<const char*>& names) {
   std::vector<UL> out;
   for (const char* n : names) out.push_back(WordCode(n));
   return out;
@@ -170,4 +170,4 @@ TEST_F(LinkWords, RecordsShownForLinkedObjectsExceptTheNoneValue) {
   EXPECT_EQ(CallKeeping(18761, {(double)W("two")}, 0), 0);
   EXPECT_EQ(show.Calls(), 1u);
 }
-}  // namespace
+}  // namespace link_words_test

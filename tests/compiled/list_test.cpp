@@ -40,7 +40,7 @@ double sf900004(double v1) {
 }
 }  // namespace list_case
 
-namespace {
+namespace list_test {
 using list_case::kPend;
 using list_case::kWords;
 
@@ -85,4 +85,4 @@ TEST_F(SectionList, RowsCallBuiltAndPendingBodies) {
   EXPECT_EQ(kWords[2].call(a), 9 * 1000 + 45);
   EXPECT_EQ(kWords[0].call(a), 0.0);
 }
-}  // namespace
+}  // namespace list_test

@@ -3,7 +3,7 @@
 // kind, and counting and testing indexed entries.
 #include "record_section_fixture.h"
 
-namespace {
+namespace marked_entries_test {
 
 constexpr UL kIndexed = 141316, kName = 100111, kMark = 152521, kMarked = 108864;
 constexpr UL kAtZero = 108830, kAtOne = 108824, kNumber = 108842, kKind = 108596, kEntries = 108930;
@@ -229,4 +229,4 @@ TEST_F(MarkedEntries, MatchingIndexedEntriesAreCountedOrFoundByLevel) {
   g90695 = 0;
 }
 
-}  // namespace
+}  // namespace marked_entries_test

@@ -15,7 +15,7 @@
 #include "record_section_fixture.h"
 #include "store/walk.h"
 
-namespace {
+namespace marker_blocks_test {
 
 constexpr UL kBlock = 108712, kPool = 87827, kInUse = 586639, kTaken = 10802;
 constexpr UL kRelObj = 544628, kRelAtr = 552965, kEntRec = 556240, kEntHost = 555652, kEntPoi = 106393;
@@ -79,11 +79,6 @@ class MarkerBlockWords : public RecordSection {
     return m;
   }
   static bool InUse(UL m) { return !ValuesOf(m, kInUse).empty(); }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
-  }
   // The relation entries of (record, host).
   static std::vector<UL> Entries(UL rec, UL host) {
     std::vector<UL> out;
@@ -100,12 +95,6 @@ class MarkerBlockWords : public RecordSection {
   }
   static void PutPoint(double rec, UL atr, double p) {
     for (double x : {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}) PutNum(CodeOf(rec), atr, x);
-  }
-  // A literal or number read back from a number cell, to the cell's precision.
-  static double R6(double x) { return std::round(x * 1e6) / 1e6; }
-  static std::vector<double> R6(std::vector<double> v) {
-    for (double& x : v) x = R6(x);
-    return v;
   }
   static bool Near(const std::vector<double>& got, const std::vector<double>& want) {
     if (got.size() != want.size()) return false;
@@ -401,4 +390,4 @@ TEST_F(MarkerBlockWords, TraceLinesWhileTheSwitchesHoldTheirCells) {
   EXPECT_EQ(words.Args(0)[0], (double)m);
 }
 
-}  // namespace
+}  // namespace marker_blocks_test

@@ -3,7 +3,7 @@
 // object against the fixed axis line.
 #include "point_body_fixture.h"
 
-namespace {
+namespace mass_centres_test {
 
 constexpr UL kVolume = 107753, kDensity = 107109, kCarries = 421590, kHeld = 402043;
 constexpr UL kAxis1 = 107867, kAxis2 = 107881, kBlockSet = 488321;
@@ -150,4 +150,4 @@ TEST_F(HeldDirectionWords, MissingRecordOrAxisPointAcceptsAndLeavesTheCosine) {
   EXPECT_EQ(foot.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace mass_centres_test

@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace mass_moments_test {
 
 using namespace axis_word_literals;
 
@@ -22,16 +22,7 @@ class MassMomentWords : public RecordSection {
            423929, 426952, 431678, 429356, 318636});
     for (UL a : {kAbsVolume, kOwnMoment, kDensity, kDims, kTurnRate}) sfDeclNumAtr(a);
   }
-  static void Lits(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(LitCell(slot, k++), v);
-  }
   static double Num(UL o, UL a) { return sfHasPlainVal(o, a) == 1 ? First(o, a) : NAN; }
-  static UL RingOf(std::initializer_list<UL> objs) {
-    UL r = sMakeRing();
-    for (UL o : objs) AppendToRing(o, r);
-    return r;
-  }
 };
 
 TEST_F(MassMomentWords, AbsoluteVolumeIsMeasuredOnceFoldedAndReported) {
@@ -48,7 +39,7 @@ TEST_F(MassMomentWords, AbsoluteVolumeIsMeasuredOnceFoldedAndReported) {
       {-1e9, 100, 1e9, signedV, 2},             // below the minimum: reported, still cached
   };
   for (const auto& c : kCases) {
-    Lits(kS31335, {c.zero, c.base, c.minVol});
+    AxisLits(kS31335, {c.zero, c.base, c.minVol});
     sfDelAtr(o, kAbsVolume);
     StandIn shown(22818, 0.0);
     EXPECT_NEAR(Checked([&] { return sf31335(o); }, kNumAtr + kNumVal), c.want, 1e-9);
@@ -65,7 +56,7 @@ TEST_F(MassMomentWords, AbsoluteVolumeIsMeasuredOnceFoldedAndReported) {
 }
 
 TEST_F(MassMomentWords, OwnMomentOfABoxIsTheMeanOfItsPrincipalMoments) {
-  Lits(kS31346, {1, 2, 3, 12, 12, 12, 3, 0.5, -77, -5});
+  AxisLits(kS31346, {1, 2, 3, 12, 12, 12, 3, 0.5, -77, -5});
   UL o = Obj();
   Put(o, kKind, kBox);
   for (double d : {1.0, 2.0, 3.0}) PutNum(o, kDims, d);
@@ -78,12 +69,12 @@ TEST_F(MassMomentWords, OwnMomentOfABoxIsTheMeanOfItsPrincipalMoments) {
   UL p = Obj();
   Put(p, kKind, kBox);
   for (double d : {1.0, 2.0, 3.0}) PutNum(p, kDims, d);
-  Lits(kS31346, {3, 1, 2, 12, 12, 12, 3, 0.5, -77, -5});
+  AxisLits(kS31346, {3, 1, 2, 12, 12, 12, 3, 0.5, -77, -5});
   EXPECT_NEAR(Checked([&] { return sf31346(p, 12); }, kNumAtr + kNumVal), 28.0 / 3, 1e-12);
 }
 
 TEST_F(MassMomentWords, OwnMomentReportsAMissingListOrASmallMomentAndTakesTheStartForOtherKinds) {
-  Lits(kS31346, {1, 2, 3, 12, 12, 12, 3, 100, -77, -5});
+  AxisLits(kS31346, {1, 2, 3, 12, 12, 12, 3, 100, -77, -5});
   UL empty = Obj();
   Put(empty, kKind, kBox);
   {
@@ -111,7 +102,7 @@ TEST_F(MassMomentWords, OwnMomentReportsAMissingListOrASmallMomentAndTakesTheSta
 }
 
 TEST_F(MassMomentWords, MomentAboutAnAxisAddsTheSquaredDistanceTimesTheMass) {
-  Lits(kS31327, {0.01, 7, -1e9});
+  AxisLits(kS31327, {0.01, 7, -1e9});
   UL o = PlantBlock(4, "axisBlock", 2, 2, 2);  // centre (1, 1, 1)
   PutNum(o, kDensity, 3);
   StandIn volume(31335, 2.0), own(31346, 5.0);
@@ -137,8 +128,8 @@ TEST_F(MassMomentWords, MomentAboutAnAxisAddsTheSquaredDistanceTimesTheMass) {
 }
 
 TEST_F(MassMomentWords, SumsWidenByGroupMembersAndTakeEachLinkedObjectOnce) {
-  Lits(kS31317, {0.5});
-  Lits(kS31382, {0.25, 0.01, 10});
+  AxisLits(kS31317, {0.5});
+  AxisLits(kS31382, {0.25, 0.01, 10});
   UL a = Obj(), b = Obj(), c = Obj(), held = Obj();
   Put(b, kGroup, held);
   PlantChain(kLink, {a, b, c, a});  // a cycle through the link attribute
@@ -161,7 +152,7 @@ TEST_F(MassMomentWords, SumsWidenByGroupMembersAndTakeEachLinkedObjectOnce) {
 }
 
 TEST_F(MassMomentWords, TurnRateChangesBySignOfTheMomentAboutTheRecordAxis) {
-  Lits(kS31365, {0, -11, 0, -22, 0, 0});
+  AxisLits(kS31365, {0, -11, 0, -22, 0, 0});
   auto record = [&](bool axis) {
     UL o = Obj(), R = Obj();
     Put(o, kMotion, R);
@@ -192,4 +183,4 @@ TEST_F(MassMomentWords, TurnRateChangesBySignOfTheMomentAboutTheRecordAxis) {
   EXPECT_DOUBLE_EQ(Num(R, kTurnRate), 4);
 }
 
-}  // namespace
+}  // namespace mass_moments_test

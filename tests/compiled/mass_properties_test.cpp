@@ -3,7 +3,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace mass_properties_test {
 
 constexpr UL kBlockNumber = 108712, kVolume = 107134;
 
@@ -16,11 +16,6 @@ class MassProperties : public RecordSection {
     sfDeclNumAtr(kVolume);
     SetLit(433173, 0);
     SetLit(434831, -11);
-  }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlockNumber, n);
-    return o;
   }
   static double Cached(UL o) { return sfHasPlainVal(o, kVolume) == 1 ? First(o, kVolume) : NAN; }
 };
@@ -68,4 +63,4 @@ TEST_F(MassProperties, BlockOutOfTheTableIsReportedByTheEngine) {
   EXPECT_NE(Screen().find("250"), std::string::npos) << Screen();
 }
 
-}  // namespace
+}  // namespace mass_properties_test

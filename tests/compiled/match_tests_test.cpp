@@ -4,7 +4,7 @@
 
 #include "topic_checks.h"
 
-namespace {
+namespace match_tests_test {
 
 class MatchTests : public TopicTest {
  public:
@@ -144,4 +144,4 @@ TEST_F(MatchTests, FrameMatrixFromTheFirstPointObjects) {
   EXPECT_TRUE(OnScreenText("NoPointHeld"));
 }
 
-}  // namespace
+}  // namespace match_tests_test

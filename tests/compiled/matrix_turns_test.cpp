@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace matrix_turns_test {
 
 constexpr UL kPoint = 108536;
 
@@ -233,4 +233,4 @@ TEST_F(MatrixTurns, ScaleMoveAndTurnEveryPointInPlace) {
   g90495 = g;
 }
 
-}  // namespace
+}  // namespace matrix_turns_test

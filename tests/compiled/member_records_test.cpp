@@ -4,7 +4,7 @@
 // not hold for.
 #include "record_section_fixture.h"
 
-namespace {
+namespace member_records_test {
 
 class MemberRecords : public RecordSection {
  protected:
@@ -200,4 +200,4 @@ TEST_F(MemberRecords, ExtendsTheListsByTheRecordsNotProven) {
   EXPECT_EQ(heldAtCall, (std::vector<size_t>{1, 1, 2, 2})) << "a record stored is part of o for the later tests";
 }
 
-}  // namespace
+}  // namespace member_records_test

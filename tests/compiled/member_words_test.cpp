@@ -2,7 +2,7 @@
 // check and the retrieval of similar objects.
 #include "object_words.h"
 
-namespace {
+namespace member_words_test {
 class MemberWords : public ObjectWords {
  public:
   // The literals of the downward count: start 0, step 1, limit 50; the
@@ -360,7 +360,7 @@ class Conflict : public MemberWords {
         if (x == x2 && y == y2) common.insert(common.end(), {x, y});
     }
     for (auto [x, y] : pb) Put(b, x, y);
-    StandIn pairs(19298, Fills(2, common));
+    StandIn pairs(19298, FillsAnsweringRing(2, common));
     return Call(20380, {(double)a, (double)b});
   }
 };
@@ -534,4 +534,4 @@ TEST_F(Retrieval, ScoresFollowTheCandidatesAndAZeroDivisorIsReported) {
   sfDelSubRings(a4);
 }
 
-}  // namespace
+}  // namespace member_words_test

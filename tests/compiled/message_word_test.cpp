@@ -5,7 +5,7 @@
 #include "compiled/core_verbs/core_verbs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace message_word_test {
 
 class MessageWord : public RecordSection {
  protected:
@@ -76,4 +76,4 @@ TEST_F(MessageWord, NoWordShowsNothingAndTracesTheNumber) {
   EXPECT_EQ(t.back(), ' ') << t;
 }
 
-}  // namespace
+}  // namespace message_word_test

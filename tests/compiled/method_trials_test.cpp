@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace method_trials_test {
 
 constexpr UL kKind = 108574, kMethods = 100551, kValue = 100236;
 
@@ -149,4 +149,4 @@ TEST_F(MethodTrialWords, HighestLevelHandsTheTrialOverWithoutTracing) {
   EXPECT_EQ(Trace(), "");
 }
 
-}  // namespace
+}  // namespace method_trials_test

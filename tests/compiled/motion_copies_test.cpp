@@ -5,7 +5,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace motion_copies_test {
 
 namespace awl = axis_word_literals;
 
@@ -27,31 +27,21 @@ class MotionCopyWords : public RecordSection {
         sfDeclNumAtr(set[i]);
       }
     Words({kRecordPoints[0], kRecordPoints[1], kRecordPoints[2]});
-    Mine(awl::kS30585, {0, 0});
-    Mine(awl::kS30593, {0});
-    Mine(awl::kS30602, {0});
+    AxisLits(awl::kS30585, {0, 0});
+    AxisLits(awl::kS30593, {0});
+    AxisLits(awl::kS30602, {0});
     // stage threshold 5, switch value 77, 'none' 0, result 78
     SetLit(432624, 5);
     SetLit(434523, 77);
     SetLit(433870, 0);
     SetLit(434560, 78);
-    Mine(awl::kS30549, {1, 0});
+    AxisLits(awl::kS30549, {1, 0});
     g86740 = 0;
     g90695 = 0;
   }
-  static void Mine(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(awl::LitCell(slot, k++), v);
-  }
-  static double Num(UL o, UL a) { return First(o, a); }
   static void Set(UL o, UL a, double x) {
     for (UL v : ValuesOf(o, a)) Del(o, a, v);
     PutNum(o, a, x);
-  }
-  static UL RingOf(std::initializer_list<UL> objs) {
-    UL r = sMakeRing();
-    for (UL o : objs) AppendToRing(o, r);
-    return r;
   }
 };
 
@@ -74,23 +64,23 @@ TEST_F(MotionCopyWords, CopyChangeAndCopyBackRestoresTheAmountsAndRemovalDropsTh
   UL r = RingOf({top, child, both});
   // ten copies made: four of n, three of child, three of both
   Checked([&] { return sf30585(r); }, 10 * (kNumAtr + kNumVal));
-  for (int i = 0; i < 4; i++) EXPECT_NEAR(Num(n, kRecordCopies[i]), 10 + i, 1e-6);
-  for (int i = 0; i < 3; i++) EXPECT_NEAR(Num(child, kOwnCopies[i]), 30 + i, 1e-6);
+  for (int i = 0; i < 4; i++) EXPECT_NEAR(NumOf(n, kRecordCopies[i]), 10 + i, 1e-6);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(NumOf(child, kOwnCopies[i]), 30 + i, 1e-6);
   // a member with a parent copies its own-axis amounts, not its record's
-  for (int i = 0; i < 3; i++) EXPECT_NEAR(Num(both, kOwnCopies[i]), 40 + i, 1e-6);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(NumOf(both, kOwnCopies[i]), 40 + i, 1e-6);
   EXPECT_EQ(sfHasPlainVal(m, kRecordCopies[0]), 0);
   for (int i = 0; i < 4; i++) Set(n, kRecordAmounts[i], -1);
   for (int i = 0; i < 3; i++) Set(child, kOwnAmounts[i], -1);
   Checked([&] { return sf30593(r); });
-  for (int i = 0; i < 4; i++) EXPECT_NEAR(Num(n, kRecordAmounts[i]), 10 + i, 1e-6);
-  for (int i = 0; i < 3; i++) EXPECT_NEAR(Num(child, kOwnAmounts[i]), 30 + i, 1e-6);
+  for (int i = 0; i < 4; i++) EXPECT_NEAR(NumOf(n, kRecordAmounts[i]), 10 + i, 1e-6);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(NumOf(child, kOwnAmounts[i]), 30 + i, 1e-6);
   // ... and copies back by its record, which has no copies: the query's 0
-  for (int i = 0; i < 4; i++) EXPECT_NEAR(Num(m, kRecordAmounts[i]), 0, 1e-6);
+  for (int i = 0; i < 4; i++) EXPECT_NEAR(NumOf(m, kRecordAmounts[i]), 0, 1e-6);
   Checked([&] { return sf30602(r); }, -7 * (kNumAtr + kNumVal));
   for (int i = 0; i < 4; i++) EXPECT_EQ(sfHasPlainVal(n, kRecordCopies[i]), 0);
   for (int i = 0; i < 3; i++) EXPECT_EQ(sfHasPlainVal(child, kOwnCopies[i]), 0);
   // both's own-axis copies stay: the removal goes by the record
-  for (int i = 0; i < 3; i++) EXPECT_NEAR(Num(both, kOwnCopies[i]), 40 + i, 1e-6);
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(NumOf(both, kOwnCopies[i]), 40 + i, 1e-6);
   oValiDelRing(r);
 }
 
@@ -144,7 +134,7 @@ TEST_F(MotionCopyWords, SmallClearsDeleteTheirAttributesValues) {
   Put(a, 125878, y);
   Checked([&] { return sf19787(a); }, -(kAtr + 2 * kVal));
   EXPECT_TRUE(ValuesOf(a, 125878).empty());
-  Mine(awl::kS31531, {79});
+  AxisLits(awl::kS31531, {79});
   Put(426252, 443202, x);
   Put(426252, 443202, y);
   Put(x, 444077, a);
@@ -156,4 +146,4 @@ TEST_F(MotionCopyWords, SmallClearsDeleteTheirAttributesValues) {
   EXPECT_EQ(ValuesOf(426252, 443202).size(), 2u);
 }
 
-}  // namespace
+}  // namespace motion_copies_test

@@ -5,7 +5,7 @@
 #include "compiled/startup/globals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace motion_vectors_test {
 
 constexpr UL kRecords = 402043, kAxis1 = 107867, kAxis2 = 107881, kRate = 107379;
 constexpr UL kLinX = 107449, kLinY = 107468, kLinZ = 107479, kScale = 107187, kMass = 107181;
@@ -13,7 +13,7 @@ constexpr UL kTurn1 = 107994, kTurn2 = 108005, kTurn3 = 108020, kScene = 426252,
 
 // The interpreter's verb of the whole periods in q: q rounded to the nearest
 // whole number.
-double WholePeriods(double q) { return std::floor(q + 0.5); }
+static double WholePeriods(double q) { return std::floor(q + 0.5); }
 
 class MotionVectors : public PointBodies {
  protected:
@@ -204,4 +204,4 @@ TEST_F(MotionVectors, ConstantWords) {
   EXPECT_EQ(oifret, 2u);
 }
 
-}  // namespace
+}  // namespace motion_vectors_test

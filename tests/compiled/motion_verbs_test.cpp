@@ -15,7 +15,7 @@
 
 extern int32_t rbWord478, rbVecAngMode, rbWord480;
 
-namespace {
+namespace motion_verbs_test {
 
 constexpr UL kBlock = 108712, kLink = 104685, kGroupObj = 683789, kGroupList = 682330, kNoRecord = 586639;
 
@@ -492,4 +492,4 @@ TEST_F(RedrawSteps, TurnMoveAndModeTurnEndInARedraw) {
   EXPECT_EQ(mode.Args(0), (std::vector<double>{(double)o, 1, 45, 3}));
 }
 
-}  // namespace
+}  // namespace motion_verbs_test

@@ -6,7 +6,7 @@
 #include "compiled/motion_a/motion_a.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace named_objects_test {
 
 constexpr UL kChainAtr = 1350702;
 
@@ -115,4 +115,4 @@ TEST_F(NamedObjects, BlockRegisterObjectSearchesTheListAndReportsOddValues) {
   }
 }
 
-}  // namespace
+}  // namespace named_objects_test

@@ -2,7 +2,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace node_expansion_test {
 
 constexpr UL kLink = 104685, kKnowRec = 97737;
 
@@ -180,4 +180,4 @@ TEST_F(NodeExpansion, TheFirstItemIsWorkedOnWhateverTheStepLimit) {
   EXPECT_EQ(cands.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace node_expansion_test

@@ -10,9 +10,9 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace node_moves_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kBlock = 108712;
 
@@ -22,23 +22,6 @@ class NodeMoves : public RecordSection {
     RecordSection::SetUp();
     Words({kBlock});
     sfDeclNumAtr(kBlock);
-  }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlock, n);
-    return o;
-  }
-  // The cells one point takes: what a word that returns a new point keeps.
-  static long PointCells() {
-    UL before = LiveCells();
-    double p = sfNewPoi(0, 0, 0);
-    long n = (long)LiveCells() - (long)before;
-    sfDelPoi(p);
-    return n;
-  }
-  static std::array<double, 3> Centre(int n) {
-    rbBlockVolumeCenter(n);
-    return {rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]};
   }
 };
 
@@ -186,4 +169,4 @@ TEST_F(AxisLines, RefusalsLeaveWhatTheirTableSays) {
   for (double p : {b, e, f}) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace node_moves_test

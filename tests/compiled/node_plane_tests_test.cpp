@@ -4,7 +4,7 @@
 // through a triangle.
 #include "point_body_fixture.h"
 
-namespace {
+namespace node_plane_tests_test {
 
 class NodePlaneTests : public PointBodies {
  protected:
@@ -109,4 +109,4 @@ TEST_F(NodePlaneTests, LineAlongTheTrianglesPlaneDoesNotMeetIt) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace node_plane_tests_test

@@ -4,7 +4,7 @@
 #include "compiled/startup/startup.h"
 #include "object_checks.h"
 
-namespace {
+namespace node_trees_test {
 constexpr UL kRoot = 133768;
 // The sample tree's nodes level by level, each level in store order.
 const std::vector<UL> kLevelOrder = {133768, 134764, 127790, 133538, 132560, 134435, 128541,
@@ -176,4 +176,4 @@ TEST_F(NodeTrees, LinksThatCloseACycleEndEveryWalk) {
   EXPECT_EQ(Call(20083, {(double)x}), s[1]);
   EXPECT_TRUE(Drawn("Er.TreeClimbOvr"));
 }
-}  // namespace
+}  // namespace node_trees_test

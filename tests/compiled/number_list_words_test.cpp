@@ -7,7 +7,7 @@
 #include "translator/compiled_fixture.h"
 #include "word_checks.h"
 
-namespace {
+namespace number_list_words_test {
 constexpr UL kNums = 108520, kDerived = 108526, kParts = 106226;
 
 class NumberListWords : public CompiledTest {
@@ -35,20 +35,10 @@ class NumberListWords : public CompiledTest {
     FreeTq3Rings();
     return v;
   }
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
 };
 
 // sf19588 stands in as: the element of the ring with the greatest code.
-double Greatest(const std::vector<double>& a) {
+static double Greatest(const std::vector<double>& a) {
   std::vector<UL> e = CompiledTest::Elems(CodeOf(a[0]));
   return e.empty() ? 0.0 : (double)*std::max_element(e.begin(), e.end());
 }
@@ -126,7 +116,7 @@ TEST_F(NumberListWords, ThreeElementRecordStopsOrStoresThenWrites) {
 }
 
 // Steps 1, 2, 3 of the loop: the product, the difference, the number itself.
-void PlantDeriveLoop(double step) {
+static void PlantDeriveLoop(double step) {
   CompiledTest::SetLit(106261, 1);
   CompiledTest::SetLit(10289, step);
   CompiledTest::SetLit(93640, 3);
@@ -259,4 +249,4 @@ TEST_F(NumberListWords, ThreeLevelRecordTakenApart) {
   EXPECT_EQ(CallKeeping(21836, {(double)bare, (double)none, 0, (double)none, 0, (double)none}, -1), 0);
   EXPECT_EQ(te[bare], TeFree);
 }
-}  // namespace
+}  // namespace number_list_words_test

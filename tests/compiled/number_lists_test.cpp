@@ -3,7 +3,7 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "record_fixture.h"
 
-namespace {
+namespace number_lists_test {
 class NumberLists : public RecordTest {
  protected:
   void SetUp() override {
@@ -313,4 +313,4 @@ TEST_F(RecordReports, StatusLineInTheTrace) {
   EXPECT_EQ(Trace(), before);
   EXPECT_EQ(shown.size(), 4u);
 }
-}  // namespace
+}  // namespace number_lists_test

@@ -2,7 +2,7 @@
 // window tests and a run of consecutive numbers.
 #include "topic_points_fixture.h"
 
-namespace {
+namespace number_windows_test {
 
 class NumberWindows : public TopicPoints {};
 
@@ -165,4 +165,4 @@ TEST_F(NumberWindows, RunWithAStepThatNeverEndsStopsAtTheCap) {
   sfDelSubRings(out);
 }
 
-}  // namespace
+}  // namespace number_windows_test

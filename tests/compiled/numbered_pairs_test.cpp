@@ -6,7 +6,7 @@
 #include "compiled/block_axes/point_hub_steps.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace numbered_pairs_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot31813;
@@ -76,4 +76,4 @@ TEST_F(NumberedPairWords, APositionPastTheEndIsNotFoundWhateverTheNoneLiteral) {
   EXPECT_EQ(Checked([&] { return sf31813(a, 1); }), (double)p);
 }
 
-}  // namespace
+}  // namespace numbered_pairs_test

@@ -7,7 +7,7 @@
 #include "compiled/register_setters/register_setters.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace object_blocks_test {
 
 constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kBlockObjs = 1048192;
 constexpr UL kPool = 87827, kInUse = 586639;
@@ -209,4 +209,4 @@ TEST_F(PooledCubes, ReportCallPassesEverythingOn) {
   EXPECT_EQ(report.Args(1), (std::vector<double>{(double)a, 2, 3, 4, 5, 6, (double)g}));
 }
 
-}  // namespace
+}  // namespace object_blocks_test

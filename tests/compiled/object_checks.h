@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
 class ObjectTest : public CompiledTest {
@@ -53,12 +54,6 @@ class ObjectTest : public CompiledTest {
     SetTrpLinkMode();
     tkw0();
     VLinkSw = ALinkSw = 1;
-  }
-  // A number ring of the values.
-  static UL NumRing(std::initializer_list<double> xs) {
-    UL r = ListOf({});
-    for (double x : xs) sfApndNum(x, r);
-    return r;
   }
 
   // The cells that f's store operations take.

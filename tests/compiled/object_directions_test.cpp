@@ -4,7 +4,7 @@
 // combine them with the frame conversions.
 #include "point_library_fixture.h"
 
-namespace {
+namespace object_directions_test {
 
 class ObjectDirections : public PointLibrary {
  protected:
@@ -133,4 +133,4 @@ TEST_F(ObjectDirections, DirectionsThroughTheFrames) {
   EXPECT_EQ(Call(29946, {(double)p_}), Sentinel(3));
 }
 
-}  // namespace
+}  // namespace object_directions_test

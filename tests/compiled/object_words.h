@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
 class ObjectWords : public CompiledTest {
@@ -24,7 +25,6 @@ class ObjectWords : public CompiledTest {
   //   and the variable, no back-link.
   static constexpr long kObject = 2, kTriple = 3, kValue = 2, kCodeTriple = 2, kNumVar = 5;
   static constexpr long kNumTriple = 2 + kNumVar;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
 
   // (o, a) as the words read it: the number of a number attribute.
   static double ValueOf(UL o, UL a) {
@@ -42,15 +42,6 @@ class ObjectWords : public CompiledTest {
     stv = x;
     oTP();
     stkr0();
-  }
-  // A stand-in script that fills its ring argument k with the values and
-  // answers the ring.
-  static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-    return [k, vals](const std::vector<double>& args) {
-      sfClearRing(args[k]);
-      for (UL v : vals) sfApndVal(v, args[k]);
-      return args[k];
-    };
   }
   // A stand-in script that answers by the code of argument k, with `other`
   // for a code the table does not hold.

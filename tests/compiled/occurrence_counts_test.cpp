@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace occurrence_counts_test {
 
 constexpr UL kRecords = 181636, kFirstWord = 181580, kSecondWord = 182268, kCount = 106421;
 
@@ -76,4 +76,4 @@ TEST_F(OccurrenceCounts, BareSecondWordLeftOutOnlyAtItsLevel) {
   }
 }
 
-}  // namespace
+}  // namespace occurrence_counts_test

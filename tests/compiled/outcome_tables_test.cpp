@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace outcome_tables_test {
 
 constexpr UL kTestWords = 351495, kOutcomes = 351856, kNumbers = 108195, kKnowRec = 97737;
 constexpr UL kState = 100296, kLink = 104685, kAttempts = 108187, kDef = 108596;
@@ -45,7 +45,7 @@ class OutcomeTables : public RecordSection {
 
 // The entry of a record by its name (100111), 0 when it has none: the
 // contract of sf18780 in its by-name mode.
-double EntryByName(const std::vector<double>& a) {
+static double EntryByName(const std::vector<double>& a) {
   for (UL e : CompiledTest::ValuesOf(CodeOf(a[0]), 108930))
     for (UL n : CompiledTest::ValuesOf(e, 100111))
       if (n == CodeOf(a[2])) return e;
@@ -299,4 +299,4 @@ TEST_F(OutcomeTables, SevenKindDefinitions) {
   EXPECT_TRUE(ValuesOf(340823, 101006).empty());
 }
 
-}  // namespace
+}  // namespace outcome_tables_test

@@ -5,19 +5,9 @@
 #include <memory>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
-namespace {
-
-// Cells that ring r gains when it comes to hold n elements.
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
-
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-  return [k, vals](const std::vector<double>& args) {
-    sfClearRing(args[k]);
-    for (UL v : vals) sfApndVal(v, args[k]);
-    return 0.0;
-  };
-}
+namespace overlap_scores_test {
 
 class OverlapScores : public RecordSection {
  protected:
@@ -46,11 +36,6 @@ class OverlapScores : public RecordSection {
   }
   UL x1_ = 0, x2_ = 0, x3_ = 0, v_ = 0;
   std::unique_ptr<StandIn> kinds_;
-  static UL With(std::initializer_list<std::pair<UL, UL>> pairs) {
-    UL o = Obj();
-    for (const auto& [a, v] : pairs) Put(o, a, v);
-    return o;
-  }
 };
 
 TEST_F(OverlapScores, CountsStartAndStepFromTheirCells) {
@@ -168,4 +153,4 @@ TEST_F(OverlapScores, OwnersByTheirFirstOwnerValue) {
   EXPECT_EQ(Elems(b), (std::vector<UL>{h1, h3}));
 }
 
-}  // namespace
+}  // namespace overlap_scores_test

@@ -4,7 +4,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pair_kinds_test {
 
 constexpr UL kKind = 108574, kSubject = 135140, kPair = 181023, kKnowRec = 97737;
 
@@ -176,4 +176,4 @@ TEST_F(PairKinds, KindReplacedByTheOneARelatedRecordNames) {
   EXPECT_EQ(related.Calls(), calls);
 }
 
-}  // namespace
+}  // namespace pair_kinds_test

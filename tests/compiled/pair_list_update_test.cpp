@@ -5,7 +5,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pair_list_update_test {
 
 namespace awl = axis_word_literals;
 
@@ -88,4 +88,4 @@ TEST_F(PairListUpdateWords, StaleLinksOfGroupMembersGoOnlyAtTheMiddleStages) {
   }
 }
 
-}  // namespace
+}  // namespace pair_list_update_test

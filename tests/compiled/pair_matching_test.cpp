@@ -3,7 +3,7 @@
 // two instance records.
 #include "record_section_fixture.h"
 
-namespace {
+namespace pair_matching_test {
 
 class PairMatching : public RecordSection {
  protected:
@@ -224,4 +224,4 @@ TEST_F(PairMatching, FinerFormsFilterAppendTheOwnerAndDropRepeatedAttributes) {
   g90695 = 0;
 }
 
-}  // namespace
+}  // namespace pair_matching_test

@@ -2,7 +2,7 @@
 // of the pair of an agreeing record, and the two ring maps.
 #include "record_section_fixture.h"
 
-namespace {
+namespace pair_records_test {
 
 class PairRecords : public RecordSection {
  protected:
@@ -82,4 +82,4 @@ TEST_F(PairRecords, RingMaps) {
   EXPECT_EQ(Elems(r), (std::vector<UL>{W("va"), W("vc")}));
 }
 
-}  // namespace
+}  // namespace pair_records_test

@@ -4,7 +4,7 @@
 // pairs turned into record entries.
 #include "binding_checks.h"
 
-namespace {
+namespace pair_rings_test {
 
 class PairRings : public BindingTest {
  public:
@@ -236,4 +236,4 @@ TEST_F(PairRings, PairsBecomeEntriesInEitherArgumentOrder) {
   }
 }
 
-}  // namespace
+}  // namespace pair_rings_test

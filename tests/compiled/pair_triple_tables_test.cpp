@@ -2,7 +2,7 @@
 // of failing), the face words both ways, and the constant and label words.
 #include "record_section_fixture.h"
 
-namespace {
+namespace pair_triple_tables_test {
 
 constexpr UL kPair = 214487, kPairA = 214404, kPairB = 214774;
 constexpr UL kTriple3 = 216232, kTriA = 216269, kTriB = 216276, kTriC = 216287;
@@ -112,4 +112,4 @@ TEST_F(PairTripleTables, ConstantAndLabelWords) {
   EXPECT_TRUE(l < a && a < b && b < n) << s;
 }
 
-}  // namespace
+}  // namespace pair_triple_tables_test

@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pairing_records_test {
 
 constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
 
@@ -16,17 +16,11 @@ class PairingRecords : public RecordSection {
            262873, 777001, 777002});
     PlantZeros({255465, 258704});
   }
-  static std::vector<UL> Successors(UL r) { return ValuesOf(r, kLink); }
   static void ExpectMarked(UL n, UL state) {
     EXPECT_TRUE(Holds(n, 105040, 112351));
     EXPECT_TRUE(Holds(n, 161949, 161949));
     EXPECT_TRUE(Holds(n, 251608, 251608));
     EXPECT_EQ(ValuesOf(n, kState), (std::vector<UL>{state}));
-  }
-  static double ListOf(std::initializer_list<UL> vals) {
-    double r = (double)sMakeRing();
-    for (UL v : vals) sfApndVal(v, r);
-    return r;
   }
   // Every record keeps its head, its cell among the new objects, its three
   // marks and its state (the link from r and its values apart).
@@ -42,12 +36,12 @@ TEST_F(PairingRecords, RootAndOneSuccessorPerValue) {
   EXPECT_TRUE(Holds(R, 261978, q));
   ExpectMarked(R, 261985);
 
-  double none = ListOf({});
+  double none = ArgRing({});
   Checked([&] { return sf26159(R, 262873, none, 777002); });
   EXPECT_TRUE(Successors(R).empty());
 
   UL a = Obj(), b = Obj(), c = Obj();
-  double three = ListOf({a, b, c});
+  double three = ArgRing({a, b, c});
   // the first link adds the attribute, the others a value each
   Checked([&] { return sf26159(R, 262873, three, 777002); }, 3 * kRecord + (3 * kTriple - 2 * kAtr) + 3 * kTriple);
   std::vector<UL> n = Successors(R);
@@ -68,7 +62,7 @@ TEST_F(PairingRecords, OneSuccessorPerGroupAndARunThroughTheHeadEndsAtTheLimit) 
 
   // pairs from four values: two successors, in order
   UL R = Obj();
-  double four = ListOf({a, b, c, d});
+  double four = ArgRing({a, b, c, d});
   Checked([&] { return sf26169(R, 262873, four, 777002, s[1]); },
           2 * kRecord + (2 * kTriple - kAtr) + 2 * (kTriple + kVal));
   std::vector<UL> n = Successors(R);
@@ -81,7 +75,7 @@ TEST_F(PairingRecords, OneSuccessorPerGroupAndARunThroughTheHeadEndsAtTheLimit) 
   // value (0, no value) is not stored; the walk goes round until the
   // counter passes 3, with its message
   UL R2 = Obj();
-  double odd = ListOf({a, b, c});
+  double odd = ArgRing({a, b, c});
   {
     StandIn msg(22818, 0.0);
     Checked([&] { return sf26169(R2, 106226, odd, 777002, s[1]); },
@@ -108,7 +102,7 @@ TEST_F(PairingRecords, OneSuccessorPerGroupAndARunThroughTheHeadEndsAtTheLimit) 
 
   // a class that is neither: records with marks and state, no values
   UL R3 = Obj();
-  double two = ListOf({a, b});
+  double two = ArgRing({a, b});
   Checked([&] { return sf26169(R3, 262873, two, 777001, 4242); }, kRecord + kTriple);
   ASSERT_EQ(Successors(R3).size(), 1u);
   EXPECT_TRUE(ValuesOf(Successors(R3)[0], 262873).empty());
@@ -179,4 +173,4 @@ TEST_F(PairingRecords, NextUnpairedElementOfP) {
   EXPECT_EQ(Checked([&] { return sf26090(r); }), s[1]);
 }
 
-}  // namespace
+}  // namespace pairing_records_test

@@ -5,7 +5,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pairing_step_test {
 
 constexpr UL kLink = 104685, kState = 257584, kOutcome = 100296, kKind = 257630, kParts = 106226;
 constexpr UL kChosenX = 265535, kChosenY = 263399, kGroupX = 262873, kNumbers = 108515;
@@ -46,7 +46,6 @@ class PairingStep : public RecordSection {
     Put(n, kState, state);
     return n;
   }
-  static std::vector<UL> Successors(UL r) { return ValuesOf(r, kLink); }
   static double ListOf(const std::vector<UL>& vals) {
     double r = (double)sMakeRing();
     for (UL v : vals) sfApndVal(v, r);
@@ -253,4 +252,4 @@ TEST_F(PairingStep, PairingStepOutcomes) {
   EXPECT_TRUE(Successors(r3).empty());
 }
 
-}  // namespace
+}  // namespace pairing_step_test

@@ -7,7 +7,7 @@
 
 #include "hand_task_fixture.h"
 
-namespace {
+namespace palm_alignment_test {
 
 class PalmAlignment : public HandTaskWords {
  protected:
@@ -93,4 +93,4 @@ TEST_F(PalmAlignment, TheTwistTurnsOnlyAboveItsTolerance) {
   }
 }
 
-}  // namespace
+}  // namespace palm_alignment_test

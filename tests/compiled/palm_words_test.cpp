@@ -11,7 +11,7 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace palm_words_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot31997;
@@ -53,7 +53,6 @@ class PalmWords : public RecordSection {
     shown_.reset();
     RecordSection::TearDown();
   }
-  static void Hub(UL slot, UL k, double x) { SetLit(HubLitCell(slot, k), x); }
   std::unique_ptr<StandIn> shown_;
 };
 
@@ -198,4 +197,4 @@ TEST_F(PalmWords, LastingBlockTakesItsFrameFromTheConstantRing) {
   EXPECT_NEAR(rbAxis[blocks + 1][2][1], 4.5, 1e-6);
 }
 
-}  // namespace
+}  // namespace palm_words_test

@@ -3,7 +3,7 @@
 // and the measured value stored by the stopping rule.
 #include "record_section_fixture.h"
 
-namespace {
+namespace parameter_search_test {
 
 constexpr UL kLink = 104685, kState = 108936;
 
@@ -17,11 +17,6 @@ class ParameterSearch : public RecordSection {
     PlantSentinels({328977, 331637});
     SetLit(328561, 0);
     SetLit(331292, -5);
-  }
-  std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
   }
 };
 
@@ -153,4 +148,4 @@ TEST_F(ParameterSearch, DispatcherPairsThenSteps) {
   EXPECT_EQ(step.Args(0), (std::vector<double>{(double)req, (double)top}));
 }
 
-}  // namespace
+}  // namespace parameter_search_test

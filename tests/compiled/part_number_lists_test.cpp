@@ -5,7 +5,7 @@
 // and delta entries.
 #include "record_section_fixture.h"
 
-namespace {
+namespace part_number_lists_test {
 
 constexpr UL kDims = 108768, kProfile = 108774;
 
@@ -209,4 +209,4 @@ TEST_F(PartNumberLists, ListReplacedUnderAnAttribute) {
   EXPECT_EQ(dims, (std::vector<double>{1, 2, 3, 4, 5}));
 }
 
-}  // namespace
+}  // namespace part_number_lists_test

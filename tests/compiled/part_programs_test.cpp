@@ -6,18 +6,18 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace part_programs_test {
 
-std::map<UL, double>& Scores() {
+static std::map<UL, double>& Scores() {
   static std::map<UL, double> s;
   return s;
 }
-std::vector<double>& Programs() {
+static std::vector<double>& Programs() {
   static std::vector<double> p;
   return p;
 }
-double Score(double, double x) { return Scores()[CodeOf(x)]; }
-double RunProgram(double p) {
+static double Score(double, double x) { return Scores()[CodeOf(x)]; }
+static double RunProgram(double p) {
   Programs().push_back(p);
   return 0.0;
 }
@@ -133,4 +133,4 @@ TEST_F(PartPrograms, OneProgramPerPartFaceStepAndWord) {
   EXPECT_EQ(tail[5], anchor);
 }
 
-}  // namespace
+}  // namespace part_programs_test

@@ -4,7 +4,7 @@
 // edge of an open path and the expansion step itself.
 #include "shape_fixture.h"
 
-namespace {
+namespace path_expansion_test {
 
 // Corners A (0,0), B (1,0), C (1,1), D (0,1); edges E1 = AB, E2 = BC,
 // E3 = CD; the path records r1 (start, E1), r2 (E2), r3 (E3) below a root.
@@ -408,4 +408,4 @@ TEST_F(PathStep, RecordOfNoPathFails) {
   EXPECT_EQ(Vals(o, kOutcome), std::vector<UL>{90337});
 }
 
-}  // namespace
+}  // namespace path_expansion_test

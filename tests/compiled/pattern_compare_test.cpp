@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pattern_compare_test {
 
 class PatternCompare : public RecordSection {
  protected:
@@ -128,4 +128,4 @@ TEST_F(PatternCompare, ThreePartsFoldedIntoOneVerdict) {
   }
 }
 
-}  // namespace
+}  // namespace pattern_compare_test

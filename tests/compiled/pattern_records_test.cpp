@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace pattern_records_test {
 
 constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSecond = 135113, kMembers = 98266;
 constexpr UL kPart1 = 162909, kPart2 = 97837, kPart3 = 98162, kGenMark = 374834, kGenMark2 = 378234;
@@ -325,4 +325,4 @@ TEST_F(PatternRecords, MatchRatioFailsEarlyOrComparesTheShare) {
   EXPECT_EQ(Checked([&] { return sf29388(rec); }), s[0]);
 }
 
-}  // namespace
+}  // namespace pattern_records_test

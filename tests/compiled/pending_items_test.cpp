@@ -2,7 +2,7 @@
 // tests), remove an item with its record, and the fixed set-up.
 #include "record_section_fixture.h"
 
-namespace {
+namespace pending_items_test {
 
 constexpr UL kList = 310804, kItems = 311429, kRecord = 313674, kLevel = 108423;
 
@@ -136,4 +136,4 @@ TEST_F(PendingItems, FixedSetUp) {
   g90647 = 0;
 }
 
-}  // namespace
+}  // namespace pending_items_test

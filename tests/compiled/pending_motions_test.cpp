@@ -13,9 +13,9 @@
 #include "point_hub_standins.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace pending_motions_test {
 
-namespace {
+using library_literals::LitCell;
 
 constexpr UL kBlock = 108712, kLink = 104685, kRecords = 402043;
 constexpr UL kP0 = 107867, kP1 = 107881, kP2 = 107891, kStep = 107907, kLeft = 107914, kKind = 107935;
@@ -37,16 +37,6 @@ class Motions : public RecordSection {
     SetLit(LitCell(30460, 0), 1e-9);
     SetLit(LitCell(30460, 1), 0);
     SetLit(LitCell(30460, 2), 0);
-  }
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlock, n);
-    return o;
-  }
-  static double Num(UL o, UL a) { return First(o, a); }
-  static std::array<double, 3> Centre(int n) {
-    rbBlockVolumeCenter(n);
-    return {rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]};
   }
 };
 
@@ -77,7 +67,7 @@ TEST_F(Motions, StepsTakeTheAmountToZeroWhateverTheSigns) {
       got.push_back(t);
     }
     EXPECT_EQ(got, c.steps) << c.step << " " << c.amount;
-    EXPECT_EQ(Num(o, 107994), 0) << c.step << " " << c.amount;
+    EXPECT_EQ(NumOf(o, 107994), 0) << c.step << " " << c.amount;
     EXPECT_EQ(ValuesOf(o, 107994).size(), 1u);
   }
 }
@@ -195,13 +185,13 @@ TEST_F(Stepper, SettingAMotionKeepsCopiesOfThePoints) {
   std::vector<UL> recs = ValuesOf(a, kRecords);
   ASSERT_EQ(recs.size(), 1u);
   UL r = recs[0];
-  EXPECT_EQ(Num(r, kStep), 2);
-  EXPECT_EQ(Num(r, kLeft), 6);
-  EXPECT_EQ(Num(r, kKind), 1);
-  double q0 = Num(r, kP0);
+  EXPECT_EQ(NumOf(r, kStep), 2);
+  EXPECT_EQ(NumOf(r, kLeft), 6);
+  EXPECT_EQ(NumOf(r, kKind), 1);
+  double q0 = NumOf(r, kP0);
   EXPECT_NE(q0, p0) << "a copy, not the caller's point";
   EXPECT_EQ(PointHubs::Of(q0), (PointHubs::V3{1, 2, 3}));
-  EXPECT_EQ(PointHubs::Of(Num(r, kP2)), (PointHubs::V3{7, 8, 9}));
+  EXPECT_EQ(PointHubs::Of(NumOf(r, kP2)), (PointHubs::V3{7, 8, 9}));
   // a second call adds a second record
   sf30468(p0, p1, p2, 4, a);
   EXPECT_EQ(ValuesOf(a, kRecords).size(), 2u);
@@ -209,8 +199,8 @@ TEST_F(Stepper, SettingAMotionKeepsCopiesOfThePoints) {
   // turns about own axes: by selector; an unknown selector stores nothing
   UL m = Obj();
   Checked([&] { return sf30477(m, 2, 7); }, 2 * (kNumAtr + kNumVal));
-  EXPECT_EQ(Num(m, 107959), 4);
-  EXPECT_EQ(Num(m, 108005), 7);
+  EXPECT_EQ(NumOf(m, 107959), 4);
+  EXPECT_EQ(NumOf(m, 108005), 7);
   Checked([&] { return sf30477(m, 9, 7); });
   for (double p : {p0, p1, p2}) sfDelPoi(p);
 }
@@ -242,7 +232,7 @@ TEST_F(Stepper, PathTurnsAndOwnTurnsRunTogetherToTheirEnd) {
   std::vector<UL> recs = ValuesOf(a, kRecords);
   std::vector<double> owned;
   for (UL r : recs)
-    for (UL at : {kP0, kP1, kP2}) owned.push_back(Num(r, at));
+    for (UL at : {kP0, kP1, kP2}) owned.push_back(NumOf(r, at));
   sf30442(a);
   EXPECT_TRUE(ScratchRegister().empty());
   EXPECT_TRUE(ValuesOf(a, kRecords).empty());
@@ -284,7 +274,7 @@ TEST_F(HookedStepper, TheHookRunsAfterEachPassAndCanStopTheRun) {
     EXPECT_EQ(counted.Calls(), 2u);
   }
   EXPECT_EQ(trial.Calls(), 2u);
-  EXPECT_EQ(Num(ValuesOf(a, kRecords)[0], kLeft), 2) << "the remaining amount where the stop left it";
+  EXPECT_EQ(NumOf(ValuesOf(a, kRecords)[0], kLeft), 2) << "the remaining amount where the stop left it";
   for (double p : {p0, p1, p2}) sfDelPoi(p);
 }
 
@@ -300,4 +290,4 @@ TEST_F(Stepper, TurnTotalsClearedOverTheLinkedSet) {
     for (UL at : {107808u, 107827u, 107838u}) EXPECT_TRUE(ValuesOf(o, at).empty());
 }
 
-}  // namespace
+}  // namespace pending_motions_test

@@ -7,7 +7,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace plan_records_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kRecord = 97737, kLink = 104685;
 
@@ -148,4 +148,4 @@ TEST_F(PlanRecords, ClosingStepUsesTheChainEndBelowItsLevel) {
   EXPECT_EQ(g90183, 11);
 }
 
-}  // namespace
+}  // namespace plan_records_test

@@ -4,7 +4,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace plan_steps_test {
 
 constexpr UL kMark = 368037, kKeys[] = {368077, 368106, 368120, 368170, 368187};
 
@@ -115,4 +115,4 @@ TEST_F(PlanSteps, ChainEndCarriesAPlanAndLinkedObjectsDone) {
   EXPECT_EQ(Checked([&] { return sf28929(a); }), s[4]);
 }
 
-}  // namespace
+}  // namespace plan_steps_test

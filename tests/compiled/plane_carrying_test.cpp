@@ -6,7 +6,7 @@
 
 #include "shape_fixture.h"
 
-namespace {
+namespace plane_carrying_test {
 
 class PlaneCarrying : public ShapeTest {};
 
@@ -291,4 +291,4 @@ TEST_F(PlaneCarrying, ThreeCornersShiftedOntoAPoint) {
   }
 }
 
-}  // namespace
+}  // namespace plane_carrying_test

@@ -79,15 +79,12 @@ class PointBodies : public RecordSection {
     for (double x : xs) Lit(w, k++, x);
   }
   static double Pt(double x, double y, double z) { return sfNewPoi(x, y, z); }
-  static std::vector<double> XyzOf(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
   // A list ring of the values, made by the test.
   static UL RingOf(std::initializer_list<double> vals) {
     UL r = sMakeRing();
     for (double v : vals) sfApndVal(v, r);
     return r;
   }
-  static std::vector<UL> ElemsOf(double r) { return Elems(CodeOf(r)); }
-  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
   // The cells one value takes when it is appended to a ring.
   static long ValueCells() {
     UL r = sMakeRing();

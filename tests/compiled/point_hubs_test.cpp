@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace point_hubs_test {
 
 using point_hub_steps::HubLitCell;
 
@@ -24,8 +24,6 @@ class PointHubWords : public RecordSection {
     sfDelPoi(q);
     sfDelPoi(p);
   }
-  static void Hub(UL slot, UL k, double x) { SetLit(HubLitCell(slot, k), x); }
-  static std::vector<double> Xyz(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
   static ::testing::AssertionResult Near(const std::vector<double>& got, const std::vector<double>& want,
                                          double eps = 1e-3) {
     for (size_t k = 0; k < 3; k++)
@@ -44,7 +42,7 @@ class PointHubWords : public RecordSection {
   // deleted.
   std::vector<double> Take(double p) {
     EXPECT_EQ(IsPoi(CodeOf(p)), 1) << p;
-    std::vector<double> v = Xyz(p);
+    std::vector<double> v = XyzOf(p);
     sfDelPoi(p);
     return v;
   }
@@ -216,7 +214,7 @@ TEST_F(PointHubWords, PointsAlongASegment) {
   EXPECT_EQ(Checked([&] { return sf32007(a, b, 3, r); }, 3 * (poi_ + 1)), (double)r);
   std::vector<UL> got = Elems(r);
   ASSERT_EQ(got.size(), 3u);
-  for (UL k = 0; k < 3; k++) EXPECT_TRUE(Near(Xyz(got[k]), {k + 1.0, 0, 0})) << k;
+  for (UL k = 0; k < 3; k++) EXPECT_TRUE(Near(XyzOf(got[k]), {k + 1.0, 0, 0})) << k;
   for (UL p : got) sfDelPoi(p);
   sfClearRing(r);
   // a count at or below zero appends nothing (0 divides by zero: reported)
@@ -229,8 +227,8 @@ TEST_F(PointHubWords, PointsAlongASegment) {
   Checked([&] { return sf32007(a, b, 4, r); }, 2 * (poi_ + 1));
   got = Elems(r);
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_TRUE(Near(Xyz(got[0]), {0.75, 0, 0}));
-  EXPECT_TRUE(Near(Xyz(got[1]), {1.5, 0, 0}));
+  EXPECT_TRUE(Near(XyzOf(got[0]), {0.75, 0, 0}));
+  EXPECT_TRUE(Near(XyzOf(got[1]), {1.5, 0, 0}));
   for (UL p : got) sfDelPoi(p);
   sfClearRing(r);
 }
@@ -333,4 +331,4 @@ TEST_F(PointHubWords, VectorInTheFacingFacePlane) {
   EXPECT_NEAR(Checked([&] { return sf31968(a, b, v); }), -96.0, 1e-6);
 }
 
-}  // namespace
+}  // namespace point_hubs_test

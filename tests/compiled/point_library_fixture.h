@@ -84,7 +84,6 @@ class PointLibrary : public RecordSection {
     for (UL k = 0; k < traced_->Calls(); k++) out.push_back(traced_->Args(k)[0]);
     return out;
   }
-  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
 
   static double Pt(double x, double y, double z) { return sfNewPoi(x, y, z); }
   static double Pt(const Xyz& v) { return sfNewPoi(v.x, v.y, v.z); }

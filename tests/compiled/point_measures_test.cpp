@@ -5,7 +5,7 @@
 
 #include "topic_points_fixture.h"
 
-namespace {
+namespace point_measures_test {
 
 class PointMeasures : public TopicPoints {};
 
@@ -198,4 +198,4 @@ TEST_F(PointMeasures, PrintsEachPointObjectOfARing) {
   EXPECT_EQ(show.Args(1)[0], q);
 }
 
-}  // namespace
+}  // namespace point_measures_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace point_objects_test {
 
 constexpr UL kPoint = 108662, kVector = 108675, kFrame = 108688, kBlock = 108712;
 
@@ -39,12 +39,6 @@ class PointObjects : public RecordSection {
     std::vector<double> out;
     for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
     return out;
-  }
-  // A BlkObj of block n.
-  static UL BlockObject(double n) {
-    UL o = Obj();
-    PutNum(o, kBlock, n);
-    return o;
   }
   // sf24519 and sf24469 as their Part states them: the projection on the
   // face's plane into q, the distance between two point objects.
@@ -369,4 +363,4 @@ TEST_F(PointObjects, VolumesCentresAndFaceEnds) {
   EXPECT_EQ(oifret, 1u);
 }
 
-}  // namespace
+}  // namespace point_objects_test

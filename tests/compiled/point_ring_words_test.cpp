@@ -3,7 +3,7 @@
 // near-zero test, a vertex of a face and the unit offset across a plane.
 #include "point_body_fixture.h"
 
-namespace {
+namespace point_ring_words_test {
 
 class PointRingWords : public PointBodies {};
 
@@ -168,4 +168,4 @@ TEST_F(PointRingWords, UnitOffsetAcrossAPlane) {
   EXPECT_XYZ(a, 1, 1, 1);
 }
 
-}  // namespace
+}  // namespace point_ring_words_test

@@ -4,7 +4,7 @@
 // an argument that is no point.
 #include "point_library_fixture.h"
 
-namespace {
+namespace point_vectors_test {
 
 using PointVectors = PointLibrary;
 
@@ -178,4 +178,4 @@ TEST_F(PointVectors, GuardedDeletesFreeAPointButNotNone) {
   EXPECT_FALSE(OnScreen("DelPoi"));
 }
 
-}  // namespace
+}  // namespace point_vectors_test

@@ -3,7 +3,7 @@
 // records that close.
 #include "shape_fixture.h"
 
-namespace {
+namespace polygon_expansion_test {
 
 class PolygonExpansion : public ShapeTest {
  public:
@@ -24,7 +24,6 @@ class PolygonExpansion : public ShapeTest {
     Chain({root, o});
   }
   bool Shown(const char* w) { return Screen().find(w) != std::string::npos; }
-  static long OutcomeCells(UL w) { return StoreCells({{kOutcome, (double)w}}, false); }
   // A new record of the expansion with a value under atr.
   static long RecordCells(double atr, double v) {
     return StoreCells({{105040, 112351}, {274764, 274764}, {285353, 285353}, {atr, v}});
@@ -145,4 +144,4 @@ TEST_F(PolygonExpansion, CarriedPolygonJoinsThenClosesOrMovesOn) {
   EXPECT_TRUE(Shown("Joining"));
 }
 
-}  // namespace
+}  // namespace polygon_expansion_test

@@ -5,7 +5,7 @@
 
 #include "shape_fixture.h"
 
-namespace {
+namespace polygon_geometry_test {
 
 class PolygonGeometry : public ShapeTest {
  public:
@@ -184,4 +184,4 @@ TEST_F(PolygonGeometry, PolygonOfLargestArea) {
   EXPECT_EQ(Call(26574, {(double)ListOf({})}), 285770.0);
 }
 
-}  // namespace
+}  // namespace polygon_geometry_test

@@ -5,7 +5,7 @@
 
 #include "shape_fixture.h"
 
-namespace {
+namespace polygon_joining_test {
 
 class PolygonJoining : public ShapeTest {};
 
@@ -166,4 +166,4 @@ TEST_F(Joining, EarlyAnswersLeaveThePolygon) {
   EXPECT_EQ(Vals(f, kPlaneEdges), (std::vector<UL>{e1, e2, e3}));
 }
 
-}  // namespace
+}  // namespace polygon_joining_test

@@ -4,7 +4,7 @@
 // shares most of the border.
 #include "shape_fixture.h"
 
-namespace {
+namespace polygon_sets_test {
 
 class PolygonSets : public ShapeTest {};
 
@@ -257,4 +257,4 @@ TEST_F(BorderEdges, NoSourcesOrNoOutsideUser) {
   EXPECT_EQ(Call(26729, {(double)Obj()}), 267412.0) << "a and b are used only by P1";
 }
 
-}  // namespace
+}  // namespace polygon_sets_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace program_runs_test {
 
 constexpr UL kRings[] = {90075, 90082, 90089, 90096, 90103, 90110, 90117, 90126, 90134, 90141, 90148, 90155};
 
@@ -169,4 +169,4 @@ TEST_F(ProgramRuns, NoProgramVerbMakesNothing) {
   EXPECT_TRUE(Elems(90839).empty());
 }
 
-}  // namespace
+}  // namespace program_runs_test

@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace quadruple_lists_test {
 
 namespace awl = axis_word_literals;
 
@@ -19,11 +19,7 @@ class QuadrupleListWords : public RecordSection {
     RecordSection::SetUp();
     Words({444333, 444348, 442868, 209698, 151214, 421590, 104685});
     // wildcards 1 and 2, default 3, cut-short results 4, 5 and 6
-    Mine(awl::kS31427, {1, 2, 3, 4, 5, 6});
-  }
-  static void Mine(UL slot, std::initializer_list<double> vals) {
-    UL k = 0;
-    for (double v : vals) SetLit(awl::LitCell(slot, k++), v);
+    AxisLits(awl::kS31427, {1, 2, 3, 4, 5, 6});
   }
 };
 
@@ -55,7 +51,7 @@ TEST_F(QuadrupleListWords, FirstMatchingGroupGivesItsValueAndACutGroupIsReported
 }
 
 TEST_F(QuadrupleListWords, ActiveListTakesAnObjectOnce) {
-  Mine(awl::kS31708, {7});
+  AxisLits(awl::kS31708, {7});
   UL x = Obj(), y = Obj();
   Put(209698, 151214, x);
   EXPECT_NEAR(Checked([&] { return sf31708(y); }, kVal), 7, 1e-6);
@@ -65,7 +61,7 @@ TEST_F(QuadrupleListWords, ActiveListTakesAnObjectOnce) {
 }
 
 TEST_F(QuadrupleListWords, HeldObjectsOfALinkedSetMoveOnceEach) {
-  Mine(awl::kS31181, {8});
+  AxisLits(awl::kS31181, {8});
   auto scene = [] {
     ClearScene();
     ResetGeoState();
@@ -98,4 +94,4 @@ TEST_F(QuadrupleListWords, HeldObjectsOfALinkedSetMoveOnceEach) {
   }
 }
 
-}  // namespace
+}  // namespace quadruple_lists_test

@@ -8,7 +8,7 @@
 #include "compiled/block_axes/point_hub_steps.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace query_records_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot31746;
@@ -158,4 +158,4 @@ TEST_F(SharedValueSearch, NothingToShareGivesAnEmptyRing) {
   EXPECT_TRUE(Search(noRecordAttribute, 71).empty());
 }
 
-}  // namespace
+}  // namespace query_records_test

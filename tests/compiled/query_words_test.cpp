@@ -1,9 +1,10 @@
 // Ring filters, the pattern query, pair descriptions, similar objects,
 // relation tests and link climbs of the first section.
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace query_words_test {
 class QueryWords : public CompiledTest {
  public:
   // Cells a word leaves when ring r comes to hold n elements in place of
@@ -19,7 +20,6 @@ class QueryWords : public CompiledTest {
   // made by sfNewRing: its head and its cell in the store's ring of new
   // objects.
   static constexpr long kBare = 2, kNumTriple = kBare + kNumVar, kAtrLink = 1, kNewObject = 2;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
   static constexpr double kMatch = 10740;  // what cell 10740 reads as
   static void PutNum(UL o, UL atr, double x) {
     sfDeclNumAtr(atr);
@@ -28,20 +28,6 @@ class QueryWords : public CompiledTest {
     stv = x;
     oTP();
     stkr0();
-  }
-  // A number ring of the values.
-  static UL NumRing(std::initializer_list<double> xs) {
-    UL r = ListOf({});
-    for (double x : xs) sfApndNum(x, r);
-    return r;
-  }
-  // A stand-in script that fills its ring argument k with the values.
-  static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-    return [k, vals](const std::vector<double>& args) {
-      sfClearRing(args[k]);
-      for (UL v : vals) sfApndVal(v, args[k]);
-      return args[k];
-    };
   }
 };
 
@@ -243,7 +229,7 @@ TEST_F(QueryWords, HoldersOfEveryPair) {
 }
 
 TEST_F(QueryWords, CommonPairCountDividesThroughTheLibrary) {
-  StandIn pairs(19375, Fills(3, {1, 2, 3, 4}));
+  StandIn pairs(19375, FillsAnsweringRing(3, {1, 2, 3, 4}));
   SetLit(114145, 2);
   EXPECT_EQ(Call(19436, {1, 2, 3}), 2);
   SetLit(114145, 0);
@@ -253,8 +239,8 @@ TEST_F(QueryWords, CommonPairCountDividesThroughTheLibrary) {
 
 TEST_F(QueryWords, SimilarObjectsNeverListTheObjectItself) {
   UL b = W("sb"), o1 = W("s1"), o2 = W("s2");
-  StandIn pairs(19367, Fills(2, {W("k1"), W("v1"), W("k2"), W("v2")}));
-  StandIn query(19284, Fills(4, {b, o1, o2, o1}));
+  StandIn pairs(19367, FillsAnsweringRing(2, {W("k1"), W("v1"), W("k2"), W("v2")}));
+  StandIn query(19284, FillsAnsweringRing(4, {b, o1, o2, o1}));
   StandIn count(19436, [&](const std::vector<double>& args) { return (UL)args[2] == o1 ? 3.0 : 1.0; });
   UL d = ListOf({});
   Call(19384, {1, (double)b, 2, (double)d}, Becomes(d, 1));
@@ -264,8 +250,8 @@ TEST_F(QueryWords, SimilarObjectsNeverListTheObjectItself) {
 
 TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
   std::vector<double> s = PlantSentinels({118540});
-  StandIn common(19375, Fills(3, {}));
-  StandIn holders(19392, Fills(2, {}));
+  StandIn common(19375, FillsAnsweringRing(3, {}));
+  StandIn holders(19392, FillsAnsweringRing(2, {}));
   PlantRing(99492, true);
   UL b = W("gb"), c = W("gc"), o = W("go"), tied = W("gtied");
   UL before = LiveCells();
@@ -273,8 +259,8 @@ TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
   EXPECT_EQ(LiveCells(), before);
   // with a third object: a class object of b, c and it, holding the pairs
   Put(tied, 116034, b);
-  StandIn common2(19375, Fills(3, {W("colour"), W("red")}));
-  StandIn holders2(19392, Fills(2, {b, o, tied, c}));
+  StandIn common2(19375, FillsAnsweringRing(3, {W("colour"), W("red")}));
+  StandIn holders2(19392, FillsAnsweringRing(2, {b, o, tied, c}));
   // the class object N1 and the pair object N2, N1's link to N2 and its
   // three members b, c and o under 98266, and the pair stored on N2 under
   // the word colour (an attribute that is a ring)
@@ -297,7 +283,7 @@ TEST_F(QueryWords, GeneralizationWithoutOthersStoresNothing) {
 TEST_F(QueryWords, RelationTestIsAFirstMatchWalk) {
   SetLit(120038, kMatch);
   UL p = W("rp"), q = W("rq");
-  StandIn query(19284, Fills(4, {p, q}));
+  StandIn query(19284, FillsAnsweringRing(4, {p, q}));
   EXPECT_EQ(Call(19469, {1, 2, 3, (double)q}), 10750) << "a match ends the walk";
   EXPECT_EQ(oifret, 10750u);
   EXPECT_EQ(Call(19469, {1, 2, 3, (double)W("none")}), 10735) << "back at the head";
@@ -330,7 +316,7 @@ TEST_F(QueryWords, FactRecordsOfADescription) {
 TEST_F(QueryWords, PointingObjectsInStep) {
   SetLit(122674, 0);
   UL rec = W("prec"), o = W("pobj");
-  StandIn records(19521, Fills(2, {rec}));
+  StandIn records(19521, FillsAnsweringRing(2, {rec}));
   Put(o, 97837, rec);
   Put(o, 93853, W("pv1"));
   Put(o, 93853, W("pv2"));
@@ -359,7 +345,7 @@ TEST_F(QueryWords, LinkClimbs) {
 
 TEST_F(QueryWords, NoObjectChosenGivesTheRefusal) {
   std::vector<double> s = PlantSentinels({121065, 121542, 120198, 122313});
-  StandIn border(18718, Fills(1, {}));
+  StandIn border(18718, FillsAnsweringRing(1, {}));
   EXPECT_EQ(Call(19627, {(double)W("nothing")}), s[3]);
   // greatest number at position [118097], above the start [10528]
   SetLit(118097, 1);
@@ -431,9 +417,7 @@ TEST_F(QueryWords, RecordCopiesAndGroups) {
   FreeTq3Rings();
   EXPECT_EQ(relink.Calls(), 1u);
 }
-}  // namespace
 
-namespace {
 // Words that only read the store leave no cell behind: their scratch rings,
 // the number cells of their copies and the answer rings of their queries are
 // all freed, on a store rich enough that every walk has something to walk.
@@ -578,9 +562,7 @@ TEST_F(ReadOnlyWords, LeaveNoCellBehind) {
     EXPECT_TRUE(LeftAsFound(m)) << "sf" << c.code;
   }
 }
-}  // namespace
 
-namespace {
 TEST_F(QueryWords, BorderObjectsCanBeListedTwice) {
   std::vector<double> s = PlantSentinels({122594});
   SetLit(121969, 0);
@@ -588,7 +570,7 @@ TEST_F(QueryWords, BorderObjectsCanBeListedTwice) {
   Put(a, 105040, W("block"));
   Put(o2, 104685, p2);
   Put(p2, 105040, W("block"));
-  StandIn set(18718, Fills(1, {o1, o2}));
+  StandIn set(18718, FillsAnsweringRing(1, {o1, o2}));
   UL b = ListOf({});
   Call(19618, {(double)a, (double)b}, Becomes(b, 2));
   EXPECT_EQ(Elems(b), (std::vector<UL>{o1, o1})) << "o1 has no link: both tests hold; o2's link is of a's class";
@@ -626,7 +608,7 @@ TEST_F(QueryWords, SharedRecordsNeverCountTheObjectItself) {
   UL b = W("sb"), r1 = W("sr1"), col = W("scol");
   Put(b, col, W("red"));
   StandIn mark(19313, 1.0);
-  StandIn records(19506, Fills(2, {b, r1}));
+  StandIn records(19506, FillsAnsweringRing(2, {b, r1}));
   UL c = ListOf({});
   EXPECT_EQ(Call(19521, {1, (double)b, (double)c}, Becomes(c, 1)), s[2]) << "one record other than b";
   EXPECT_EQ(oifret, CodeOf(s[1]));
@@ -635,9 +617,9 @@ TEST_F(QueryWords, SharedRecordsNeverCountTheObjectItself) {
 
 TEST_F(QueryWords, AnalogyCarriesTheMissingPairs) {
   UL b = W("ab"), o = W("ao"), k1 = W("ak1"), v1 = W("av1"), k2 = W("ak2"), v2 = W("av2");
-  StandIn similar(19384, Fills(3, {b, o}));
-  StandIn answered(19367, Fills(2, {k1, v1, k2, v2}));
-  StandIn common(19375, Fills(3, {k1, v1}));
+  StandIn similar(19384, FillsAnsweringRing(3, {b, o}));
+  StandIn answered(19367, FillsAnsweringRing(2, {k1, v1, k2, v2}));
+  StandIn common(19375, FillsAnsweringRing(3, {k1, v1}));
   StandIn newWord(19428, 0.0);
   Call(19444, {9, (double)b});
   ASSERT_EQ(newWord.Calls(), 1u) << "b itself is skipped; o lacks one pair";
@@ -665,13 +647,13 @@ TEST_F(QueryWords, NewAttributeWords) {
 TEST_F(QueryWords, GeneralizationOverSimilarObjectsKeepsTheLast) {
   std::vector<double> s = PlantSentinels({118540});
   UL b = W("gb"), o1 = W("go1"), o2 = W("go2");
-  StandIn similar(19384, Fills(3, {o1, b, o2}));
+  StandIn similar(19384, FillsAnsweringRing(3, {o1, b, o2}));
   StandIn general(19454, [&](const std::vector<double>& args) { return (UL)args[2] == o1 ? 111.0 : 222.0; });
   UL c = ListOf({W("old")});
   Call(19462, {1, (double)b, (double)c});
   EXPECT_EQ(Elems(c), (std::vector<UL>{222}));
   EXPECT_EQ(general.Calls(), 2u);
-  StandIn none(19384, Fills(3, {}));
+  StandIn none(19384, FillsAnsweringRing(3, {}));
   Call(19462, {1, (double)b, (double)c});
   EXPECT_EQ(Elems(c), (std::vector<UL>{CodeOf(s[0])})) << "no generalization made: the none value";
 }
@@ -679,7 +661,7 @@ TEST_F(QueryWords, GeneralizationOverSimilarObjectsKeepsTheLast) {
 TEST_F(QueryWords, AnsweredPairsNeedExactlyOneAnswer) {
   SetLit(109253, 1);
   UL x1 = W("x1"), x2 = W("x2"), v = W("v"), w = W("w");
-  StandIn candidates(19360, Fills(2, {x1, x2}));
+  StandIn candidates(19360, FillsAnsweringRing(2, {x1, x2}));
   StandIn query(19284, [&](const std::vector<double>& args) {
     sfApndVal(v, args[4]);
     if ((UL)args[2] == x2) sfApndVal(w, args[4]);
@@ -721,9 +703,7 @@ TEST_F(QueryWords, CommonPairsOfTwoObjects) {
   Call(19298, {(double)a, (double)a, (double)c}, Becomes(c, 4));
   EXPECT_EQ(Elems(c), (std::vector<UL>{col, W("red"), size, W("big")}));
 }
-}  // namespace
 
-namespace {
 TEST_F(QueryWords, AnswersOverMemberCombinationsOnce) {
   PlantSentinels({115315});
   UL grp = W("mgrp"), m1 = W("mm1"), m2 = W("mm2");
@@ -757,4 +737,4 @@ TEST_F(QueryWords, RecordSearchWidenedToMembers) {
   Call(19506, {1, (double)ListOf({x, y}), (double)c}, Becomes(c, 2));
   EXPECT_EQ(Elems(c), (std::vector<UL>{r1, r2}));
 }
-}  // namespace
+}  // namespace query_words_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace range_steps_test {
 
 constexpr UL kLink = 104685;
 
@@ -229,4 +229,4 @@ TEST_F(EndObjects, ParallelRingsOfEndObjectsAndRecords) {
   EXPECT_EQ(Call(22512, {(double)b, (double)ends, (double)recs}, -2), s[0]);
 }
 
-}  // namespace
+}  // namespace range_steps_test

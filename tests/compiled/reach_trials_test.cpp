@@ -13,7 +13,7 @@
 #include "record_section_fixture.h"
 #include "tlan/primitives/entries.h"
 
-namespace {
+namespace reach_trials_test {
 
 constexpr UL kListA = 637659, kListB = 633574, kBlock = 108712;
 
@@ -67,11 +67,6 @@ class ReachTrialWords : public RecordSection {
     g86707 = g86889 = g86929 = g688059 = g688514 = g684441 = g639734 = 0;
     PlantBlock(3);  // the snapshot covers the blocks below the count
     rbAxis[3][1][0] = 5;
-  }
-  static double R6(double x) { return std::round(x * 1e6) / 1e6; }
-  static std::vector<double> R6(std::vector<double> v) {
-    for (double& x : v) x = R6(x);
-    return v;
   }
   static bool Near(const std::vector<std::vector<double>>& got, const std::vector<std::vector<double>>& want) {
     if (got.size() != want.size()) return false;
@@ -353,4 +348,4 @@ TEST_F(PlacementStepWords, TheListGlobalChoosesTheWordList) {
   }
 }
 
-}  // namespace
+}  // namespace reach_trials_test

@@ -4,7 +4,7 @@
 #include "binding_checks.h"
 #include "compiled/link_closures/link_closures.h"
 
-namespace {
+namespace record_builders_test {
 
 class RecordBuilders : public BindingTest {
  protected:
@@ -259,4 +259,4 @@ TEST_F(RecordBuilders, CaseChoiceByTheSelectedCase) {
   g90637 = 0;
 }
 
-}  // namespace
+}  // namespace record_builders_test

@@ -9,7 +9,7 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_condition_runs_test {
 
 using point_hub_steps::HubLitCell;
 using point_hub_steps::kSlot22719;
@@ -202,4 +202,4 @@ TEST_F(RecordConditionRuns, ObjectEvaluationsDeleteTheirRecordAndRestore89965) {
   EXPECT_EQ(drop.Calls(), 3u);
 }
 
-}  // namespace
+}  // namespace record_condition_runs_test

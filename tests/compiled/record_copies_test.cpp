@@ -3,7 +3,7 @@
 // the refused kind, and the full copy in which entries stay entries.
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_copies_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kMarkAtr = 108587;
 
@@ -126,4 +126,4 @@ TEST_F(RecordCopies, DerivedRecordComesFromTheBuilder) {
   EXPECT_EQ(builder.Args(0)[0], (double)src_);
 }
 
-}  // namespace
+}  // namespace record_copies_test

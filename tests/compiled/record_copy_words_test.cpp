@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_copy_words_test {
 
 constexpr UL kExcluded = 484954, kSlotA = 135113, kSlotB = 135140, kVerb = 154831;
 constexpr UL kKindNumber = 108596, kMembers = 98162, kWordList = 483942;
@@ -15,11 +15,11 @@ constexpr UL kNumLists[] = {106591, 106598, 106620, 106627};
 // it keeps the arguments of every call and answers a set value. Its word has
 // a code of this test's own block.
 constexpr UL kRecordCopyVerb = 2900101;
-std::vector<std::vector<double>>& CopyVerbCalls() {
+static std::vector<std::vector<double>>& CopyVerbCalls() {
   static std::vector<std::vector<double>> c;
   return c;
 }
-double CopyVerbBody(double a, double b, double c, double d) {
+static double CopyVerbBody(double a, double b, double c, double d) {
   CopyVerbCalls().push_back({a, b, c, d});
   return 31.5;
 }
@@ -30,11 +30,6 @@ class RecordCopyWords : public RecordSection {
     RecordSection::SetUp();
     Words({kExcluded, kSlotA, kSlotB, kVerb, kKindNumber, kMembers, kWordList});
     for (UL a : kNumLists) Words({a}), sfDeclNumAtr(a);
-  }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
   }
   // Plants the four-argument verb and warms it up, so that what the
   // interpreter prepares on a verb's first run is in place before cells are
@@ -179,4 +174,4 @@ TEST_F(RecordCopyWords, StoredVerbRunsOnFourArgumentsOrIsReported) {
   EXPECT_EQ(CodeOf(shown.Args(1)[0]), bare);
 }
 
-}  // namespace
+}  // namespace record_copy_words_test

@@ -8,10 +8,10 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
+namespace record_derivations_test {
+
 using library_literals::BlockLitCell;
 using library_literals::LitCell;
-
-namespace {
 
 class Derivations : public RecordSection {
  protected:
@@ -138,4 +138,4 @@ TEST_F(Derivations, GroupRecordsOfTheSource) {
   EXPECT_EQ(First(made[1], 396038), 409811);
 }
 
-}  // namespace
+}  // namespace record_derivations_test

@@ -7,7 +7,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_entry_values_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kOpen = 174960;
 constexpr UL kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kIndexed = 141316;
@@ -418,4 +418,4 @@ TEST_F(RecordFromObject, KindUnderTheFirstKindAttribute) {
   EXPECT_EQ(First(es[0], kName), colour);
 }
 
-}  // namespace
+}  // namespace record_entry_values_test

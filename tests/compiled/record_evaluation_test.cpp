@@ -9,9 +9,10 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "translator/compiled_fixture.h"
+#include "triple_reads.h"
 #include "verb_recorder.h"
 
-namespace {
+namespace record_evaluation_test {
 class RecordEvaluation : public CompiledTest {
  public:
   static constexpr long kTriple = 3;
@@ -20,13 +21,6 @@ class RecordEvaluation : public CompiledTest {
   // keeps a back-link to the object too
   static constexpr long kEndMark = kTriple + 1;
   static bool Holds(UL o, UL a, UL v) { return sfTripleHolds(o, a, v) == 1; }
-  static UL FirstValOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    return CodeOf(otq3ed());
-  }
   // The verdict words, the result words and the node type as words of
   // their own, since nodes hold them as values.
   void SetUp() override {
@@ -387,4 +381,4 @@ TEST_F(RecordEvaluation, SmallNodeWords) {
   EXPECT_EQ(te[o2], TeFree);
 }
 
-}  // namespace
+}  // namespace record_evaluation_test

@@ -6,6 +6,7 @@
 
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
 class RecordTest : public CompiledTest {
@@ -18,7 +19,6 @@ class RecordTest : public CompiledTest {
   // when it is not, and one cell more, the back-link, when the value is a
   // ring head; a number value is a number variable of five cells more.
   static constexpr long kObj = 2, kRun = 2, kMore = 1, kLink = 1, kNumVar = 5;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
 
   // The first value of (o, a): a number attribute's number, else the code.
   static double First(UL o, UL a) {

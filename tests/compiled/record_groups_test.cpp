@@ -3,7 +3,7 @@
 #include "compiled/startup/startup.h"
 #include "object_checks.h"
 
-namespace {
+namespace record_groups_test {
 class Groups : public ObjectTest {
  public:
   // A three-point record with its first, made and third points.
@@ -340,4 +340,4 @@ TEST_F(FeatureMatch, PairsOfOneClassCountedAndFiveElementsPicked) {
   UL shortc = ListOf({});
   EXPECT_EQ(Call(19836, {(double)ListOf({a1}), (double)ListOf({b1}), (double)shortc, (double)d, 0.2}, 1 + 1), s[1]);
 }
-}  // namespace
+}  // namespace record_groups_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_likeness_test {
 
 constexpr UL kClass = 182535, kMarked = 330288, kSource = 232085, kClassValue = 184360, kDerived = 178344;
 
@@ -229,4 +229,4 @@ TEST_F(RecordLikeness, RecordTakenApartOnlyWhenHeld) {
   EXPECT_TRUE(ValuesOf(held, colour_).empty());
 }
 
-}  // namespace
+}  // namespace record_likeness_test

@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace record_lists_test {
 
 class RecordLists : public EntryTest {
  protected:
@@ -18,9 +18,6 @@ class RecordLists : public EntryTest {
     sfDeclNumAtr(108818);
     SetLit(10289, 1);
   }
-  // A new object of the store (not a dictionary word), as records and
-  // entries are.
-  static UL NewObj() { return onewNoHis(); }
   // sf21822 as its contract says: every value of (a, t) removed.
   static StandIn::Script RemoveAtr() {
     return [](const std::vector<double>& x) {
@@ -323,4 +320,4 @@ TEST_F(RecordLists, RecordListShownRecordByRecord) {
   EXPECT_EQ(Screen(), " Record Record");
 }
 
-}  // namespace
+}  // namespace record_lists_test

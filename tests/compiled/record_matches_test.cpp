@@ -5,22 +5,11 @@
 #include <algorithm>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
-namespace {
+namespace record_matches_test {
 
 constexpr UL kKindAtr = 108574, kEntries = 108930, kPairRecord = 318718, kPairMatch = 184858;
-
-// Cells that ring r gains when it comes to hold n elements.
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
-
-// A stand-in script that fills its ring argument k with the values.
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-  return [k, vals](const std::vector<double>& args) {
-    sfClearRing(args[k]);
-    for (UL v : vals) sfApndVal(v, args[k]);
-    return 0.0;
-  };
-}
 
 class RecordMatches : public RecordSection {
  protected:
@@ -43,12 +32,6 @@ class RecordMatches : public RecordSection {
     big_ = W("big");
   }
   UL colour_ = 0, size_ = 0, red_ = 0, big_ = 0;
-  // A new object holding the pairs.
-  static UL With(std::initializer_list<std::pair<UL, UL>> pairs) {
-    UL o = Obj();
-    for (const auto& [a, v] : pairs) Put(o, a, v);
-    return o;
-  }
   // sf22735 on a into a ring that held one stale value: the matches, with
   // the ring all the word keeps.
   std::vector<UL> Matches(UL a, size_t n) {
@@ -304,4 +287,4 @@ TEST_F(MatchPairs, FrontEndFallsBackOnTheRecordLists) {
   EXPECT_EQ(lists.Args(1)[3], 33.0);
 }
 
-}  // namespace
+}  // namespace record_matches_test

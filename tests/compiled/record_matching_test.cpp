@@ -7,7 +7,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_matching_test {
 
 constexpr UL kEntries = 108930, kKind = 108574, kKind96 = 108596, kOwner = 208031, kMark = 108587;
 
@@ -238,4 +238,4 @@ TEST_F(RecordMatching, OwnersOfTheFirstAgreeingRecord) {
   EXPECT_EQ(agree.Calls(), 4u) << "the walk ends at the first owner";
 }
 
-}  // namespace
+}  // namespace record_matching_test

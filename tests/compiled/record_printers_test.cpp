@@ -4,7 +4,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_printers_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kSubs = 100761;
 
@@ -169,4 +169,4 @@ TEST_F(RecordBuilder, CompoundObjectSortsItsAttributes) {
   EXPECT_EQ(sfHasPlainVal(R, other), 0) << "dropped";
 }
 
-}  // namespace
+}  // namespace record_printers_test

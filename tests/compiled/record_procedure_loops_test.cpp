@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_procedure_loops_test {
 
 constexpr UL kKind96 = 108596, kEntries = 108930, kVerb = 154831;
 
@@ -143,4 +143,4 @@ TEST_F(RecordProcedureLoops, FixedRecordsOfTheActiveList) {
   EXPECT_TRUE(Drawn("ActiveSecond"));
 }
 
-}  // namespace
+}  // namespace record_procedure_loops_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_registries_test {
 
 class RecordRegistries : public RecordSection {
  protected:
@@ -174,4 +174,4 @@ TEST_F(RecordRegistries, RegistersWhenNoRegisteredRecordMatches) {
   EXPECT_TRUE(compared.empty());
 }
 
-}  // namespace
+}  // namespace record_registries_test

@@ -6,7 +6,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_scoring_test {
 
 constexpr UL kEntries = 108930, kKind = 108574, kSubject = 135140;
 
@@ -153,4 +153,4 @@ TEST_F(RecordScoring, RecordsOfTheFixedListByBound) {
   EXPECT_EQ(Call(24099, {10, (double)b}, -3), 0);
 }
 
-}  // namespace
+}  // namespace record_scoring_test

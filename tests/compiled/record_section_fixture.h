@@ -1,12 +1,20 @@
 // The fixture of the record, link and group words: fixed codes planted as
-// words of the store, triples with numbers, and the values and holders of a
-// triple.
+// words of the store, triples with numbers, the values and holders of a
+// triple, and what the tests of these words share besides: marks, rings and
+// number lists read and planted, block objects and points, and the literal
+// cells of the axis and point-hub words.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/point_hub_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
@@ -84,4 +92,88 @@ class RecordSection : public CompiledTest {
     TraceSw = 1;
     sfClrTestOut();
   }
+
+  // The number under the number attribute a of o (a code when it is none).
+  static double NumOf(UL o, UL a) { return First(o, a); }
+  // The elements of ring r, given as a word gives it.
+  static std::vector<UL> ElemsOf(double r) { return Elems(CodeOf(r)); }
+  // A new ring holding the values in order, as a word's ring argument.
+  static double ArgRing(std::initializer_list<UL> vals) {
+    double r = (double)sMakeRing();
+    for (UL v : vals) sfApndVal(v, r);
+    return r;
+  }
+  // The text s stands in a window on the screen.
+  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
+  // Object x carries the mark m.
+  static void Mark(UL x, UL m) { Put(x, m, m); }
+  // A new object with its values: (a, v) for each pair.
+  static UL With(std::initializer_list<std::pair<UL, UL>> pairs) {
+    UL o = Obj();
+    for (const auto& [a, v] : pairs) Put(o, a, v);
+    return o;
+  }
+  // A new ring of the objects, in order.
+  static UL RingOf(std::initializer_list<UL> objs) {
+    UL r = sMakeRing();
+    for (UL o : objs) AppendToRing(o, r);
+    return r;
+  }
+  // Ring r emptied, then holding the values.
+  static void Fill(double ring, const std::vector<UL>& vals) {
+    ClearRing(CodeOf(ring));
+    for (UL v : vals) AppendToRing(v, CodeOf(ring));
+  }
+  // The records that follow r under the link attribute 104685.
+  static std::vector<UL> Successors(UL r) { return ValuesOf(r, 104685); }
+  // The numbers stored under the number attribute a of o, in order.
+  static std::vector<double> NumsOf(UL o, UL a) {
+    std::vector<double> out;
+    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
+    return out;
+  }
+  // A literal or number read back from a number cell, to the cell's precision.
+  static double R6(double x) { return std::round(x * 1e6) / 1e6; }
+  static std::vector<double> R6(std::vector<double> v) {
+    for (double& x : v) x = R6(x);
+    return v;
+  }
+
+  // Blocks and points.
+
+  // A block object: block number n under the number attribute 108712.
+  static UL BlockObject(double n) {
+    UL o = Obj();
+    PutNum(o, 108712, n);
+    return o;
+  }
+  // The centre of block n's volume.
+  static std::array<double, 3> Centre(int n) {
+    rbBlockVolumeCenter(n);
+    return {rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]};
+  }
+  // The cells one point takes: what a word that returns a new point keeps.
+  static long PointCells() {
+    UL before = LiveCells();
+    double p = sfNewPoi(0, 0, 0);
+    long n = (long)LiveCells() - (long)before;
+    sfDelPoi(p);
+    return n;
+  }
+  static std::vector<double> XyzOf(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
+  // Points compare within the precision of the store's number cells.
+  static ::testing::AssertionResult Near(const std::vector<double>& got, const std::vector<double>& want) {
+    for (size_t k = 0; k < 3; k++)
+      if (std::fabs(got.at(k) - want.at(k)) > 1e-3)
+        return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2] << ") for ("
+                                             << want[0] << ", " << want[1] << ", " << want[2] << ")";
+    return ::testing::AssertionSuccess();
+  }
+  // The literal cells of the axis word of the given slot, from its first on.
+  static void AxisLits(UL slot, std::initializer_list<double> vals) {
+    UL k = 0;
+    for (double v : vals) SetLit(axis_word_literals::LitCell(slot, k++), v);
+  }
+  // Literal k of the point-hub word of the given slot.
+  static void Hub(UL slot, UL k, double x) { SetLit(point_hub_steps::HubLitCell(slot, k), x); }
 };

@@ -8,7 +8,7 @@
 #include "record_section_fixture.h"
 #include "verb_recorder.h"
 
-namespace {
+namespace record_sentence_test {
 
 constexpr UL kIndexed = 141316, kVerb = 154831, kNumbered = 148320, kHolder = 158549, kHeld = 108848;
 
@@ -231,4 +231,4 @@ TEST_F(RecordSentence, ACounterThatNeverReachesTheCountStops) {
   EXPECT_TRUE(Drawn("Er.RecordSentenceOvr"));
 }
 
-}  // namespace
+}  // namespace record_sentence_test

@@ -4,7 +4,7 @@
 
 #include "triple_checks.h"
 
-namespace {
+namespace record_similarity_test {
 
 class RecordSimilarity : public TripleTest {
  public:
@@ -223,4 +223,4 @@ TEST_F(Score, MeanOverRings) {
   EXPECT_EQ(score.Calls(), 5u);
 }
 
-}  // namespace
+}  // namespace record_similarity_test

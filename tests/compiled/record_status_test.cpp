@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_status_test {
 
 constexpr UL kRec = 97737, kKind1 = 108574, kKind2 = 108596, kLink = 104685, kType = 105040;
 constexpr UL kCollect = 161949, kVerdict = 100296;
@@ -571,4 +571,4 @@ TEST_F(TrialEntry, ComparesAndRemovesTheEntry) {
   }
 }
 
-}  // namespace
+}  // namespace record_status_test

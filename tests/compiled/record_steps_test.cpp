@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_steps_test {
 
 constexpr UL kState = 100296, kKindAtr = 105040, kR = 124191, kQ = 333946, kLink = 104685, kU = 126028;
 constexpr UL kKnowRec = 97737;
@@ -158,4 +158,4 @@ TEST_F(RecordSteps, TailRetriesAFailedNodeOnce) {
   }
 }
 
-}  // namespace
+}  // namespace record_steps_test

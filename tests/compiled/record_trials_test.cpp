@@ -3,7 +3,7 @@
 // fixture that fills ring 90867.
 #include "record_section_fixture.h"
 
-namespace {
+namespace record_trials_test {
 
 constexpr UL kCandidates = 90867, kRecordAtr = 97737;
 
@@ -137,4 +137,4 @@ TEST_F(RecordTrials, TheFixtureLeavesExactlyTheOneCandidate) {
   EXPECT_EQ(refs.Calls(), 5u);
 }
 
-}  // namespace
+}  // namespace record_trials_test

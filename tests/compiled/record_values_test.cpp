@@ -9,9 +9,9 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace record_values_test {
 
-namespace {
+using library_literals::LitCell;
 
 class RecordValues : public RecordSection {
  protected:
@@ -203,4 +203,4 @@ TEST_F(RecordValues, AttributeListsFromOwnAndRelatedRecords) {
   EXPECT_EQ(ValuesOf(b, 94822).size(), 8u);
 }
 
-}  // namespace
+}  // namespace record_values_test

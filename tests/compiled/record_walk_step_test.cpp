@@ -3,7 +3,7 @@
 // records; and the two walks around a state reset.
 #include "triple_checks.h"
 
-namespace {
+namespace record_walk_step_test {
 
 class RecordWalkStep : public TripleTest {
  public:
@@ -137,4 +137,4 @@ TEST_F(RecordWalkStep, TwoWalksAroundTheStateReset) {
   EXPECT_EQ(walk.Args(3)[0], (double)a);
 }
 
-}  // namespace
+}  // namespace record_walk_step_test

@@ -1,9 +1,10 @@
 // Knowledge-record entries, chain values, rule tables, feature lists and
 // search nodes of the first section.
 #include "compiled/startup/startup.h"
+#include "ring_checks.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace record_words_test {
 class RecordWords : public CompiledTest {
  public:
   // Cells a word leaves when ring r comes to hold n elements in place of
@@ -19,18 +20,6 @@ class RecordWords : public CompiledTest {
   // The entry the pattern table of 95855 stores: (106295, 108930, 98436)
   // to a ring, then the bare name and value of 98436.
   static constexpr long kPatternEntry = kTriple + 2 * kBare;
-  static long Becomes(UL r, size_t n) { return (long)n - (long)Elems(r).size(); }
-  // The values of (o, a), in store order.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
   // A first-match walk ends at a match when the matching state is 10740,
   // the value its cell reads as.
   static constexpr double kMatch = 10740;
@@ -568,9 +557,7 @@ TEST_F(RecordWords, StartUpWordsRunAgain) {
   EXPECT_EQ(first.Calls(), 1u);
   EXPECT_EQ(second.Calls(), 1u);
 }
-}  // namespace
 
-namespace {
 TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
   PlantSentinels({111316, 111337, 111352, 95448, 98573});
   SetLit(111393, 10735);  // a walk that ends at the head is a miss
@@ -594,4 +581,4 @@ TEST_F(RecordWords, SearchNodeEvaluationSecondPhase) {
   EXPECT_EQ(Call(19067, {(double)other}), 90337) << "no candidate matches";
   EXPECT_TRUE(ValuesOf(other, 100546).empty());
 }
-}  // namespace
+}  // namespace record_words_test

@@ -4,7 +4,7 @@
 // for a group that no group takes, released at once.
 #include "topic_checks.h"
 
-namespace {
+namespace reference_groups_test {
 
 class ReferenceGroups : public TopicTest {
  public:
@@ -163,4 +163,4 @@ TEST_F(ReferenceGroups, KindsThatEndAtOnce) {
   }
 }
 
-}  // namespace
+}  // namespace reference_groups_test

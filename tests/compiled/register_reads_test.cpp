@@ -7,7 +7,7 @@
 #include "object_checks.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace register_reads_test {
 
 class RegisterReads : public RecordSection {
  protected:
@@ -147,4 +147,4 @@ TEST_F(RegisterReads, PointTestOnItsX) {
   EXPECT_EQ(Call(67074, {0}), 302);
 }
 
-}  // namespace
+}  // namespace register_reads_test

@@ -7,7 +7,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace related_records_test {
 
 constexpr UL kKind = 108574, kPairKind = 181023, kEntries = 108930, kName = 100111, kValue = 100236;
 constexpr UL kSubject = 135140, kSecond = 135113, kCandidates = 384997, kKindList = 89984;
@@ -203,4 +203,4 @@ TEST_F(RelatedRecords, KindWordTrialsThroughTemporaryRecords) {
   EXPECT_EQ(CheckedListing([&] { return sf28498(a, ks); }, 0), 55);
 }
 
-}  // namespace
+}  // namespace related_records_test

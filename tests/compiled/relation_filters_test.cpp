@@ -2,7 +2,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace relation_filters_test {
 
 constexpr UL kDeclared = 347392, kRelAtr = 98266, kExcluded = 352588, kLeadsTo = 352988;
 
@@ -74,4 +74,4 @@ TEST_F(RelationFilters, RelationHeldWithTheDoneValueLeadsOn) {
   }
 }
 
-}  // namespace
+}  // namespace relation_filters_test

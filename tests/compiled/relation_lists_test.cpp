@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace relation_lists_test {
 
 class RelationLists : public RecordSection {
  protected:
@@ -92,4 +92,4 @@ TEST_F(RelationLists, DeclarationsOfARelationWord) {
   EXPECT_TRUE(ValuesOf(rel2, 368687).empty());
 }
 
-}  // namespace
+}  // namespace relation_lists_test

@@ -5,7 +5,7 @@
 // evaluation.
 #include "point_library_fixture.h"
 
-namespace {
+namespace relation_pairs_test {
 
 class RelationPairs : public PointLibrary {
  protected:
@@ -19,7 +19,6 @@ class RelationPairs : public PointLibrary {
     for (UL v : vals) sfApndVal(v, r);
     return r;
   }
-  static std::vector<UL> ElemsOf(double r) { return Elems(CodeOf(r)); }
 };
 
 TEST_F(RelationPairs, GettersAndTheFlag) {
@@ -162,4 +161,4 @@ TEST_F(RelationPairs, TestsOnTheListOfTheObjectUnderEvaluation) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace relation_pairs_test

@@ -4,7 +4,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace relation_tags_test {
 
 constexpr UL kTagged = 10802, kTagList = 98266;
 
@@ -88,4 +88,4 @@ TEST_F(RelationTags, RelationAttributesOfAPair) {
   oValiDelRing(CodeOf(ring));
 }
 
-}  // namespace
+}  // namespace relation_tags_test

@@ -3,7 +3,7 @@
 // relation, and the agreement of objects on pairs of subject and relation.
 #include "triple_checks.h"
 
-namespace {
+namespace relation_triples_test {
 
 class RelationTriples : public TripleTest {
  public:
@@ -281,4 +281,4 @@ TEST_F(Agreement, CandidatesWhoseRecordsAgree) {
   EXPECT_TRUE(Elems(out).empty());
 }
 
-}  // namespace
+}  // namespace relation_triples_test

@@ -4,7 +4,7 @@
 #include "compiled/link_closures/link_closures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace resemblance_test {
 
 class Resemblance : public EntryTest {
  protected:
@@ -187,4 +187,4 @@ TEST_F(Resemblance, KindLinkRecordsAccumulate) {
   EXPECT_EQ(ValuesOf(k, 158196).size(), 2u);
 }
 
-}  // namespace
+}  // namespace resemblance_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace robot_model_24_test {
 
 constexpr UL kKind = 409476, kDims = 108768, kFrames = 108774, kLowerAxis = 108781, kLink = 104685;
 constexpr UL kMark = 354633, kBlockNumber = 108712, kList = 233456;
@@ -28,11 +28,6 @@ class RobotModel24Words : public RecordSection {
     SetLit(480662, 0), SetLit(480687, 7);
     list = Obj();
     SetLit(480712, list);  // the none value of a: an object of its own
-  }
-  static std::vector<double> NumsOf(UL o, UL a) {
-    std::vector<double> out;
-    for (UL v : ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-    return out;
   }
   UL list = 0;
 };
@@ -141,4 +136,6 @@ TEST_F(RobotModel24Words, LevelChoosesTheFrameSetAndASecondRunAddsOnlyNumbers) {
   EXPECT_EQ(ValuesOf(401370, kKind).size(), 1u);
 }
 
-}  // namespace
+#undef EXPECT_NUMS
+
+}  // namespace robot_model_24_test

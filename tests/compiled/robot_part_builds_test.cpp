@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace robot_part_builds_test {
 
 constexpr UL kLink = 104685, kMark = 354633, kKey = 323171, kOwner = 308239;
 constexpr UL kBuild = 354767, kOther = 354805;
@@ -145,4 +145,4 @@ TEST_F(RobotPartBuilds, ClosureLevelByLevelEndsOnCycles) {
   EXPECT_EQ(Elems(b), (std::vector<UL>{a, x, y, z}));
 }
 
-}  // namespace
+}  // namespace robot_part_builds_test

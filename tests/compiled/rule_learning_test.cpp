@@ -8,7 +8,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace rule_learning_test {
 
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kAside = 287465, kAsideMark = 287571;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594, kUsed = 288940;
@@ -32,10 +32,6 @@ class RuleLearning : public RecordSection {
     g90391 = saved_[4];
     g90016 = saved_[5];
     RecordSection::TearDown();
-  }
-  static void Fill(double ring, const std::vector<UL>& vals) {
-    ClearRing(CodeOf(ring));
-    for (UL v : vals) AppendToRing(v, CodeOf(ring));
   }
   static std::vector<double> Weights(UL g) {
     std::vector<double> w;
@@ -343,4 +339,4 @@ TEST_F(RuleLearning, SignedNumberTraced) {
   EXPECT_TRUE(Traced("4242"));
 }
 
-}  // namespace
+}  // namespace rule_learning_test

@@ -11,7 +11,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace rule_matching_test {
 
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kValue = 287449, kAside = 287465;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594, kUsed = 288940;
@@ -48,10 +48,6 @@ class RuleMatching : public RecordSection {
     Put(p, kPair, a);
     Put(p, kPair, v);
     return p;
-  }
-  static void Fill(double ring, const std::vector<UL>& vals) {
-    ClearRing(CodeOf(ring));
-    for (UL v : vals) AppendToRing(v, CodeOf(ring));
   }
   // sf22735 as its Part states it: out holds the records that match x.
   std::unique_ptr<StandIn> Matches(std::map<UL, std::vector<UL>> m) {
@@ -440,4 +436,4 @@ TEST_F(RulesApplied, PairConclusionReplacesOutDirectOnesGather) {
   }
 }
 
-}  // namespace
+}  // namespace rule_matching_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace rule_records_test {
 
 constexpr UL kMember = 97837, kCondition = 162909, kPrior = 98162, kSource = 184985;
 constexpr UL kSubject = 135140, kStep = 135113, kKind = 108574, kDef = 108596, kVerb = 154831;
@@ -289,4 +289,4 @@ TEST_F(RuleRecords, MembershipSetsTheConditionWord) {
   EXPECT_EQ(oifret, 0u);
 }
 
-}  // namespace
+}  // namespace rule_records_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace scale_words_test {
 
 constexpr UL kScaleObj = 223349, kScaleAtr = 98266, kScaleNum = 108707, kHolder = 94702, kNumMark = 148320;
 
@@ -18,7 +18,7 @@ constexpr UL kNumCells[25] = {223309, 223404, 223504, 223559, 223669, 223769, 21
                               222523, 221998, 222484, 222259, 218445, 222245, 223749};
 
 // The scale word at place k (from 1).
-UL At(int k) { return kWords[k - 1]; }
+static UL At(int k) { return kWords[k - 1]; }
 
 class ScaleWords : public RecordSection {
  protected:
@@ -286,4 +286,4 @@ TEST_F(WidenedSelection, Comparison) {
   }
 }
 
-}  // namespace
+}  // namespace scale_words_test

@@ -5,7 +5,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace seen_records_test {
 
 constexpr UL kSubject = 135140, kKind = 108574, kDef = 108596, kSubRecords = 98162;
 
@@ -262,4 +262,4 @@ TEST_F(SeenRecords, ArgumentEntriesAgainstExpectedValues) {
   }
 }
 
-}  // namespace
+}  // namespace seen_records_test

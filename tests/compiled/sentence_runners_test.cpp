@@ -7,7 +7,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace sentence_runners_test {
 
 constexpr UL kIndexed = 141316, kVerb = 154831, kNumbered = 148320, kHolder = 158549, kHeld = 108848;
 
@@ -154,4 +154,4 @@ TEST_F(SentenceRunners, ContextSources) {
   EXPECT_EQ(CallListing(18573, {(double)rec_, (double)tmpl_, (double)ctx}), 55);
 }
 
-}  // namespace
+}  // namespace sentence_runners_test

@@ -8,10 +8,10 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
+namespace setup_tables_test {
+
 using library_literals::BlockLitCell;
 using library_literals::LitCell;
-
-namespace {
 
 class SetupTables : public RecordSection {
  protected:
@@ -272,4 +272,4 @@ TEST_F(StepProcedures, KindWithoutVariableRunsOncePerCall) {
   EXPECT_EQ(msg.Args(1)[0], 405455);
 }
 
-}  // namespace
+}  // namespace setup_tables_test

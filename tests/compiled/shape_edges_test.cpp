@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace shape_edges_test {
 
 constexpr UL kPoi = 108536, kEnds = 130911, kEnds2 = 130918, kKind = 257630, kSource = 267819;
 
@@ -232,4 +232,4 @@ TEST_F(ShapeEdges, TakenApartLettingGoOfItsEndsFirst) {
   EXPECT_FALSE(Freed(e)) << "the edge object stays";
 }
 
-}  // namespace
+}  // namespace shape_edges_test

@@ -71,6 +71,8 @@ class ShapeTest : public BindingTest {
     for (const auto& [a, v] : avs) word_steps::Store(twin, a, v);
     return (long)(LiveCells() - before) + (object ? kRecord : 0);
   }
+  // The cells the outcome w takes on an object that has no outcome yet.
+  static long OutcomeCells(UL w) { return StoreCells({{kOutcome, (double)w}}, false); }
 
   // The cells that the stores take on an object that holds `held` already
   // (an object that uses a value already gives it no second back-link).

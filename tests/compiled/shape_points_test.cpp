@@ -4,7 +4,7 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace shape_points_test {
 
 constexpr UL kPoi = 108536;
 
@@ -168,4 +168,4 @@ TEST_F(ShapePoints, LineCrossesPlaneOnBorrowedNodesAndRow) {
   sfSetFaceCount(faces);
 }
 
-}  // namespace
+}  // namespace shape_points_test

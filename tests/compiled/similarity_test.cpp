@@ -5,8 +5,9 @@
 
 #include "compiled/startup/globals.h"
 #include "record_fixture.h"
+#include "ring_checks.h"
 
-namespace {
+namespace similarity_test {
 class Similarity : public RecordTest {
  protected:
   void SetUp() override {
@@ -35,14 +36,6 @@ class Similarity : public RecordTest {
   static double Attrs(const std::vector<double>& args) {
     sfSelPlain(args[0], args[1]);
     return 0;
-  }
-  // A stand-in script that fills its ring argument k with the values.
-  static StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-    return [k, vals](const std::vector<double>& args) {
-      sfClearRing(args[k]);
-      for (UL v : vals) sfApndVal(v, args[k]);
-      return args[k];
-    };
   }
 };
 
@@ -202,7 +195,7 @@ TEST_F(Similarity, ReferredHoldersOfAValue) {
   Call(22098, {(double)at, 164316, (double)c}, Becomes(c, 3));
   EXPECT_EQ(Elems(c), (std::vector<UL>{o1, o3, o4})) << "any value: every holder of the attribute";
   FineAt({167915});
-  StandIn widened(24790, Fills(2, {o2, o3}));
+  StandIn widened(24790, FillsAnsweringRing(2, {o2, o3}));
   Call(22098, {(double)at, (double)v, (double)c}, Becomes(c, 1));
   EXPECT_EQ(Elems(c), (std::vector<UL>{o3}));
 }
@@ -290,7 +283,7 @@ TEST_F(DistinguishingPair, PairHeldByAllOfOneGroupAndNoneOfTheOther) {
 
 TEST_F(DistinguishingPair, EarlyAnswersOnTheGroupSizes) {
   StandIn h = Holders();
-  StandIn none(22090, Fills(1, {}));
+  StandIn none(22090, FillsAnsweringRing(1, {}));
   EXPECT_EQ(Call(22106, {(double)at, (double)val}), s[0]) << "S empty";
   EXPECT_EQ(oifret, 1u);
   StandIn g = Related();
@@ -400,7 +393,7 @@ TEST_F(Similarity, SimilarityOverARing) {
 
 TEST_F(Similarity, UnionOfTheRecordsOfRelatedObjects) {
   UL a = W("a"), x1 = W("x1"), x2 = W("x2"), r1 = W("r1"), r2 = W("r2"), r3 = W("r3");
-  StandIn related(25290, Fills(3, {x1, x2}));
+  StandIn related(25290, FillsAnsweringRing(3, {x1, x2}));
   StandIn records(22664, [&](const std::vector<double>& args) {
     sfClearRing(args[4]);
     sfClearRing(args[5]);
@@ -493,4 +486,4 @@ TEST_F(Similarity, CountersInParallelRings) {
   Call(21995, {(double)W("w"), 4, (double)c, (double)d});
   EXPECT_EQ(Elems(c).size(), 4u);
 }
-}  // namespace
+}  // namespace similarity_test

@@ -7,7 +7,7 @@
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
-namespace {
+namespace small_record_words_test {
 
 constexpr UL kEntryHolder = 468239, kEntries = 468279, kEntryRecord = 468318;
 constexpr UL kKind = 108574, kSlot1 = 135113, kSlot2 = 135140, kCompound = 181023;
@@ -190,4 +190,4 @@ TEST_F(SmallRecordWords, WrapperAndConstants) {
   EXPECT_EQ(Whole(Call(32262, {9, 9})), 33);
 }
 
-}  // namespace
+}  // namespace small_record_words_test

@@ -5,7 +5,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace small_selectors_test {
 
 class SmallSelectors : public RecordSection {
  protected:
@@ -135,4 +135,4 @@ TEST_F(SmallSelectors, OneFollowerObjectPerElement) {
   EXPECT_EQ(builder.Calls(), 3u);
 }
 
-}  // namespace
+}  // namespace small_selectors_test

@@ -7,7 +7,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace staged_structure_test {
 
 constexpr UL kRoot = 198834, kStages = 326806, kTop = 322989, kFirst = 368920, kNext = 368687;
 constexpr UL kAlsoNext = 365928, kRegistry = 347392, kAttrs = 98266, kYes = 10802;
@@ -46,13 +46,6 @@ class StagedStructure : public RecordSection {
     };
   }
 };
-
-// Numbers of a number attribute of o.
-std::vector<double> NumsOf(UL o, UL a) {
-  std::vector<double> out;
-  for (UL v : CompiledTest::ValuesOf(o, a)) out.push_back(GetVarNumber(v) ? VarNumber : NAN);
-  return out;
-}
 
 TEST_F(StagedStructure, BaseEntryWritesKindsChainAndNumberPortion) {
   std::vector<UL> r1 = {W("n1"), W("n2")}, r2 = {W("top")}, r3 = {W("amount")}, r4 = {W("low"), W("high")},
@@ -245,4 +238,4 @@ TEST_F(StagedStructure, MessageWordsShowTheirWord) {
   }
 }
 
-}  // namespace
+}  // namespace staged_structure_test

@@ -3,7 +3,7 @@
 #include "translator/compiled_fixture.h"
 #include "compiled/startup/startup.h"
 
-namespace {
+namespace startup_test {
 class StartupWords : public CompiledTest {
  public:
   void SetMarkLiterals() {
@@ -95,4 +95,4 @@ TEST_F(StartupWords, RingStoresKeepNoWorkingRing) {
   Call(19567, {(double)o, (double)a, (double)empty});
   EXPECT_EQ(LiveCells(), before);
 }
-}  // namespace
+}  // namespace startup_test

@@ -7,7 +7,7 @@
 #include "translator/compiled_fixture.h"
 #include "word_checks.h"
 
-namespace {
+namespace startup_words_test {
 
 class StartupGlobals : public CompiledTest {
  public:
@@ -102,4 +102,4 @@ TEST_F(StartupGlobals, GlobalsTravelThroughTheExchange) {
   EXPECT_EQ(g86649, 31.5);
   EXPECT_EQ(g90701, -2);
 }
-}  // namespace
+}  // namespace startup_words_test

@@ -3,7 +3,7 @@
 #include "compiled/startup/startup.h"
 #include "record_fixture.h"
 
-namespace {
+namespace status_objects_test {
 class StatusObjects : public RecordTest {
  protected:
   void SetUp() override {
@@ -290,4 +290,4 @@ TEST_F(VerbRuns, SmallWords) {
   Call(22237, {});
   EXPECT_TRUE(Drawn("Er.CountLoopOvr"));
 }
-}  // namespace
+}  // namespace status_objects_test

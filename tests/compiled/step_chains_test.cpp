@@ -2,7 +2,7 @@
 // move along or close a chain, the last-step tests and the removal of a chain.
 #include "record_section_fixture.h"
 
-namespace {
+namespace step_chains_test {
 
 constexpr UL kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kKind = 108596;
 constexpr UL kLink = 104685, kRecordAtr = 97737, kExtra = 287974, kState = 100296, kTop = 299667;
@@ -287,4 +287,4 @@ TEST_F(ChainAnswers, TheCallCountDecidesWhatHappens) {
   EXPECT_EQ(rebuild.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace step_chains_test

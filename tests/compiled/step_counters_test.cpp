@@ -3,7 +3,7 @@
 // holder's state, and choosing among a ring of objects.
 #include "record_section_fixture.h"
 
-namespace {
+namespace step_counters_test {
 
 constexpr UL kInnerLimit = 108462, kInner = 108469, kOuterLimit = 108477, kOuter = 108485;
 constexpr UL kState = 100296, kLink = 104685, kRoot = 104140;
@@ -31,17 +31,16 @@ class StepCounters : public RecordSection {
     c_ = Obj();
     PlantChain(kLink, {root_, a_, b_, c_});
   }
-  static double Num(UL o, UL a) { return First(o, a); }
   UL root_ = 0, a_ = 0, b_ = 0, c_ = 0;
 };
 
 TEST_F(StepCounters, SetTestAndRemove) {
   // four number attributes, each with its number, stay until removed
   Call(27076, {(double)b_, 3, 1, 2, 0}, 4 * (kNumAtr + kNumVal));
-  EXPECT_EQ(Num(b_, kInnerLimit), 3.0);
-  EXPECT_EQ(Num(b_, kInner), 1.0);
-  EXPECT_EQ(Num(b_, kOuterLimit), 2.0);
-  EXPECT_EQ(Num(b_, kOuter), 0.0);
+  EXPECT_EQ(NumOf(b_, kInnerLimit), 3.0);
+  EXPECT_EQ(NumOf(b_, kInner), 1.0);
+  EXPECT_EQ(NumOf(b_, kOuterLimit), 2.0);
+  EXPECT_EQ(NumOf(b_, kOuter), 0.0);
   EXPECT_EQ(Call(27043, {(double)b_}), 1.0);
   EXPECT_EQ(oifret, 1u);
   Call(27085, {(double)b_}, -4 * (kNumAtr + kNumVal));
@@ -110,9 +109,9 @@ TEST_F(CounterAdvance, EachStateAndCountMovesTheCounterAsItShould) {
       EXPECT_EQ(r, 8200.0);
       ASSERT_EQ(run.Calls(), 1u);
       EXPECT_EQ(run.Args(0), (std::vector<double>{(double)b_, 199146}));
-      EXPECT_EQ(Num(b_, kInner), c.innerAfter);
+      EXPECT_EQ(NumOf(b_, kInner), c.innerAfter);
       EXPECT_EQ(ValuesOf(b_, kInner).size(), 1u);
-      EXPECT_EQ(Num(b_, kOuter), c.outerAfter);
+      EXPECT_EQ(NumOf(b_, kOuter), c.outerAfter);
       EXPECT_EQ(sfHasPlainVal(b_, kState), 0) << "the states are cleared";
       EXPECT_EQ(sfHasPlainVal(c_, kState), 0);
       EXPECT_EQ(First(a_, kState), 103510.0) << "above b nothing changes";
@@ -137,7 +136,7 @@ TEST_F(CounterAdvance, NoCounterAnOpenStateAndAnUnsetOuterLimit) {
   StandIn msg(22818, 0.0);
   EXPECT_EQ(Call(27051, {(double)b_}), 0.0);
   EXPECT_EQ(msg.Args(0)[0], 298271.0);
-  EXPECT_EQ(Num(b_, kInner), 1.0) << "the counter stays as it was";
+  EXPECT_EQ(NumOf(b_, kInner), 1.0) << "the counter stays as it was";
 }
 
 TEST_F(StepCounters, ChoosingByTheHighestInnerLimit) {
@@ -182,9 +181,9 @@ TEST_F(StepCounters, TheFallbackResetsEveryExaminedCountAndChoosesTheHighest) {
   StandIn msg(22818, 0.0);
   UL r = ListOf({p, q, s});
   EXPECT_EQ(Call(27112, {(double)r}), (double)q);
-  EXPECT_EQ(Num(p, kInner), 7.0) << "also a holder that is not chosen";
-  EXPECT_EQ(Num(q, kInner), 7.0);
-  EXPECT_EQ(Num(s, kInner), 2.0);
+  EXPECT_EQ(NumOf(p, kInner), 7.0) << "also a holder that is not chosen";
+  EXPECT_EQ(NumOf(q, kInner), 7.0);
+  EXPECT_EQ(NumOf(s, kInner), 2.0);
   EXPECT_EQ(msg.Calls(), 2u);
   EXPECT_EQ(Call(27112, {(double)ListOf({})}), 8500.0);
 }
@@ -212,4 +211,4 @@ TEST_F(StepCounters, ClearingStatesReachesEverythingBelowEvenInACycle) {
   for (UL o : {a_, b_, c_}) EXPECT_EQ(sfHasPlainVal(o, kState), 0);
 }
 
-}  // namespace
+}  // namespace step_counters_test

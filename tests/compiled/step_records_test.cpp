@@ -4,7 +4,7 @@
 // two-part record maker.
 #include "shape_fixture.h"
 
-namespace {
+namespace step_records_test {
 
 class StepRecords : public ShapeTest {
  public:
@@ -13,7 +13,6 @@ class StepRecords : public ShapeTest {
     double v = sfNewRing();
     return StoreCells({{kLink, v}}, false);
   }
-  static long OutcomeCells(UL w) { return StoreCells({{kOutcome, (double)w}}, false); }
 };
 
 class WalkStep : public StepRecords {
@@ -243,4 +242,4 @@ TEST_F(StepRecords, TwoPartRecord) {
   }
 }
 
-}  // namespace
+}  // namespace step_records_test

@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace step_search_test {
 
 constexpr UL kKnowRec = 97737, kSkip = 98686, kKind = 108574, kDef = 108596, kTarget = 108172;
 constexpr UL kStepBase = 108156, kExecutor = 334263;
@@ -185,4 +185,4 @@ TEST_F(Search, ZeroDivisorRunsNoTrial) {
   EXPECT_EQ(trial.Calls() + stepwise.Calls() + measure.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace step_search_test

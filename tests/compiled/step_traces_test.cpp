@@ -11,7 +11,7 @@
 #include "compiled/startup/word_steps.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace step_traces_test {
 
 constexpr UL kStart = 630804, kObjects = 643353, kNumbers = 643526;
 constexpr UL kHolds = 455882, kOwner = 456073, kLeft1 = 107994;
@@ -148,4 +148,4 @@ TEST_F(StepTraceWords, PendingTestsTraceOwnersObjectsAndResults) {
   oValiDelRing(ring);
 }
 
-}  // namespace
+}  // namespace step_traces_test

@@ -3,21 +3,10 @@
 #include "translator/compiled_fixture.h"
 #include "word_checks.h"
 
-namespace {
+namespace store_words_test {
 
 class StoreWords : public CompiledTest {
  public:
-  // The values (o, a) holds, as the query gives them.
-  static std::vector<UL> ValuesOf(UL o, UL a) {
-    to = o;
-    ta = a;
-    tv = oque;
-    oTP();
-    tq3();
-    std::vector<UL> v = Elems(u1h);
-    FreeTq3Rings();
-    return v;
-  }
 };
 
 struct ConstCase {
@@ -81,7 +70,7 @@ TEST_F(StoreWords, RemovalLeavesTheValuesOfANumberAttribute) {
 }
 
 // sf21822 removes an attribute of an object: every value of it here.
-double RemoveAtr(const std::vector<double>& a) { return sf18500(a[0], a[1]); }
+static double RemoveAtr(const std::vector<double>& a) { return sf18500(a[0], a[1]); }
 
 TEST_F(StoreWords, StripFollowsTheOneAttributeIntoItsValues) {
   StandIn remove(21822, RemoveAtr);
@@ -131,9 +120,7 @@ TEST_F(StoreWords, PairsArePrintedInBrackets) {
   EXPECT_NE(shown.find("red=" + std::to_string(W("red"))), std::string::npos) << shown;
   EXPECT_NE(shown.find("]"), std::string::npos) << shown;
 }
-}  // namespace
 
-namespace {
 // Rings that are no rings: the walks end and nothing is kept.
 TEST_F(StoreWords, WalksOverCodesThatNameNoRingEnd) {
   StandIn remove(21822, 0.0);
@@ -150,4 +137,4 @@ TEST_F(StoreWords, WalksOverCodesThatNameNoRingEnd) {
   }
   EXPECT_EQ(sfTripleHolds(o, W("colour"), W("red")), 1);
 }
-}  // namespace
+}  // namespace store_words_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace stored_triples_test {
 
 constexpr UL kList = 369949, kListed = 369941, kFirst = 369929, kRelation = 100881, kSecond = 369960;
 
@@ -81,4 +81,4 @@ TEST_F(StoredTriples, RemoveLeavesAnUnlistedObjectAlone) {
   EXPECT_EQ(First(stray, kRelation), 1900502);
 }
 
-}  // namespace
+}  // namespace stored_triples_test

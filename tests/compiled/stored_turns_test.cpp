@@ -3,7 +3,7 @@
 // remembered block centres, the turn-total test and the root of a tree.
 #include "point_body_fixture.h"
 
-namespace {
+namespace stored_turns_test {
 
 constexpr UL kPose[3] = {107677, 107688, 107695}, kRingTurn[3] = {107703, 107719, 107731};
 constexpr UL kTurnBack[3] = {107765, 107777, 107797}, kShift[3] = {107644, 107653, 107662};
@@ -149,4 +149,4 @@ TEST_F(StoredTurns, RootOfALinkTreeWithinARing) {
   EXPECT_EQ(Call(30682, {(double)RingOf({(double)x, (double)y})}), 4716);
 }
 
-}  // namespace
+}  // namespace stored_turns_test

@@ -4,7 +4,7 @@
 #include "compiled/startup/globals.h"
 #include "point_body_fixture.h"
 
-namespace {
+namespace support_turns_test {
 
 constexpr UL kScene = 426252, kBudget = 107250, kSwapAnswer = 422295;
 
@@ -34,7 +34,7 @@ class SupportTurns : public PointBodies {
 };
 
 // The nine numbers of the turn between two frames: the identity.
-double Identity(const std::vector<double>& a) {
+static double Identity(const std::vector<double>& a) {
   for (int k = 0; k < 9; k++) sfApndNum(k % 4 == 0 ? 1 : 0, a[1]);
   return 0;
 }
@@ -148,4 +148,4 @@ TEST_F(SupportTurns, ConstantAndOneBudgetedAmount) {
   EXPECT_EQ(Elems(a), (std::vector<UL>{x, y}));
 }
 
-}  // namespace
+}  // namespace support_turns_test

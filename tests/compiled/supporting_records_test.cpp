@@ -7,7 +7,7 @@
 
 #include "triple_checks.h"
 
-namespace {
+namespace supporting_records_test {
 
 class SupportingRecords : public TripleTest {
  public:
@@ -261,4 +261,4 @@ TEST_F(SupportedPairs, CommonSupportOverARecordsTriples) {
   EXPECT_TRUE(Elems(out).empty()) << "emptied first, and no triple";
 }
 
-}  // namespace
+}  // namespace supporting_records_test

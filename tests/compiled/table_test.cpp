@@ -10,7 +10,7 @@
 #include "compiled/compiled.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace table_test {
 // Per section in build order: its words, its highest arity, its first place in
 // the table (the first section also holds the 21 words appended last).
 struct SectionFigures {
@@ -62,7 +62,7 @@ const Row kRows[] = {
     {3950, 35851, 2},   {5246, 1343233, 3}, {5263, 1326477, 0}, {5283, 1316253, 0},
 };
 
-const CompiledPending* PendingOf(const char* name) {
+static const CompiledPending* PendingOf(const char* name) {
   for (UL i = 0; i < PendingSectionCount; i++)
     if (std::strcmp(PendingSections[i]->name, name) == 0) return PendingSections[i];
   return nullptr;
@@ -192,4 +192,4 @@ TEST_F(PendingWords, AnswerZeroAndReportOnce) {
     for (UL k = 0; k < PendingSections[i]->count; k++)
       EXPECT_EQ(FindCompiledWord(PendingSections[i]->codes[k])->call(a), 0.0);
 }
-}  // namespace
+}  // namespace table_test

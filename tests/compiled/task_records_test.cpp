@@ -5,7 +5,7 @@
 
 #include "hand_task_fixture.h"
 
-namespace {
+namespace task_records_test {
 
 constexpr UL kTaskMark = 462630, kKind = 463080, kArg1 = 463830, kArg2 = 359513, kArg3 = 135140, kArg4 = 106724;
 constexpr UL kChild = 472434, kStage = 455773, kTaskList = 89063;
@@ -135,4 +135,4 @@ TEST_F(TaskRecordWords, ConstantWordReturnsItsLiteral) {
   EXPECT_EQ(Whole(Call(32128, {3, 4})), 17);
 }
 
-}  // namespace
+}  // namespace task_records_test

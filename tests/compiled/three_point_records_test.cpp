@@ -2,7 +2,7 @@
 #include "compiled/startup/startup.h"
 #include "object_checks.h"
 
-namespace {
+namespace three_point_records_test {
 class PointRecords : public ObjectTest {
  public:
 };
@@ -290,4 +290,4 @@ TEST_F(PointRecords, DefaultParametersOnlyWhereNoneAreSet) {
   EXPECT_EQ(Get(preset, 129320), (double)W("mine"));
   EXPECT_EQ(Get(preset, 129170), 0.0);
 }
-}  // namespace
+}  // namespace three_point_records_test

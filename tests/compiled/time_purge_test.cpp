@@ -4,7 +4,7 @@
 #include "object_checks.h"
 #include "word_checks.h"
 
-namespace {
+namespace time_purge_test {
 class PurgeWords : public ObjectTest {
  public:
   // The value cell of v under attribute a in o's ring, 0 when none.
@@ -299,4 +299,4 @@ TEST_F(FactWords, FactListAppliedOncePerLinkedObject) {
   Call(19732, {(double)root});
   EXPECT_EQ(apply.Calls(), 4u);
 }
-}  // namespace
+}  // namespace time_purge_test

@@ -8,7 +8,7 @@
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
-namespace {
+namespace time_step_stepper_test {
 
 constexpr UL kMotionRec = 402043, kOwnTurns = 89534, kRecordObjects = 89544;
 
@@ -140,4 +140,4 @@ TEST_F(TimeStepStepper, CollectModeListsRestingObjectsOnce) {
   EXPECT_TRUE(Elems(kOwnTurns).empty());
 }
 
-}  // namespace
+}  // namespace time_step_stepper_test

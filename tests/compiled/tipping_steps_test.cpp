@@ -7,7 +7,7 @@
 
 #include "point_body_fixture.h"
 
-namespace {
+namespace tipping_steps_test {
 
 constexpr UL kHeld = 402043, kHolder = 421590, kState = 430628, kFirst = 107157, kSecond = 107165;
 constexpr UL kMoveX = 107449, kMoveY = 107468, kMoveZ = 107479, kTurn = 107379, kInertia = 107181,
@@ -383,4 +383,4 @@ TEST_F(TurningSpeed, SumOfTheThreeTermsOrTheLiteralOfAFailedCheck) {
   EXPECT_EQ(move.Calls(), moves);
 }
 
-}  // namespace
+}  // namespace tipping_steps_test

@@ -12,6 +12,7 @@
 #include "binding_checks.h"
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "ring_checks.h"
 
 class TopicTest : public BindingTest {
  public:
@@ -55,15 +56,8 @@ class TopicTest : public BindingTest {
     return code;
   }
 
-  // A stand-in script that fills its ring argument k with the codes.
-  static StandIn::Script Fills(size_t k, std::vector<UL> vals, double answer = 0.0) {
-    return [k, vals, answer](const std::vector<double>& args) {
-      sfClearRing(args[k]);
-      for (UL v : vals) sfApndVal(v, args[k]);
-      return answer;
-    };
-  }
-  // The same with new number variables, as a word that leaves numbers does.
+  // A stand-in script that appends new number variables to its ring argument
+  // k, as a word that leaves numbers does.
   static StandIn::Script FillsNums(size_t k, std::vector<double> nums, double answer = 0.0) {
     return [k, nums, answer](const std::vector<double>& args) {
       for (double x : nums) sfApndNum(x, args[k]);

@@ -104,7 +104,6 @@ class TopicPoints : public RecordSection {
   // The value a literal cell holds as the words read it (numbers are kept in
   // the store's decimal form, not always as the double planted).
   static double L(UL c) { return oVC(c); }
-  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
   static void PutNums(UL o, UL a, std::initializer_list<double> nums) {
     for (double x : nums) PutNum(o, a, x);
   }

@@ -6,15 +6,15 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace trace_reports_test {
 
 // A code as the trace writes it: its word, or, for a code without
 // characters, its number with three decimals.
-std::string N(double x) { return std::to_string((UL)x) + ".000 "; }
+static std::string N(double x) { return std::to_string((UL)x) + ".000 "; }
 
 // The items of a trace: the writer's line breaks (one after every 100
 // characters, wherever they fall) taken out, split at blanks.
-std::vector<std::string> Items(std::string t) {
+static std::vector<std::string> Items(std::string t) {
   for (size_t p; (p = t.find("\r\n")) != std::string::npos;) t.erase(p, 2);
   std::vector<std::string> out;
   std::string cur;
@@ -212,4 +212,4 @@ TEST_F(TraceReports, CutKeepsTheNumbersOfANumberRing) {
   EXPECT_EQ(Elems(r), (std::vector<UL>{cells[0], cells[1]})) << "the same number variables";
 }
 
-}  // namespace
+}  // namespace trace_reports_test

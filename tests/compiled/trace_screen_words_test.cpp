@@ -4,7 +4,7 @@
 #include "compiled/startup/startup.h"
 #include "object_checks.h"
 
-namespace {
+namespace trace_screen_words_test {
 class TraceScreenWords : public ObjectTest {
  public:
   // A fresh trace file and an empty screen log.
@@ -247,4 +247,4 @@ TEST_F(TracedStep, EachFailedConditionEndsTheStep) {
   EXPECT_EQ(related.Calls(), 1u);
   EXPECT_EQ(proc.Calls(), 0u);
 }
-}  // namespace
+}  // namespace trace_screen_words_test

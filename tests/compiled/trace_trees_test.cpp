@@ -4,7 +4,7 @@
 // lower-axis block turn.
 #include "record_section_fixture.h"
 
-namespace {
+namespace trace_trees_test {
 
 constexpr UL kLink = 104685, kRoots = 329262, kRootOwner = 329012, kRec = 328637, kKind = 325391;
 
@@ -136,4 +136,4 @@ TEST_F(TraceTrees, LowerAxisTurn) {
   }
 }
 
-}  // namespace
+}  // namespace trace_trees_test

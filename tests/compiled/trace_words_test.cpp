@@ -4,7 +4,7 @@
 
 #include "record_section_fixture.h"
 
-namespace {
+namespace trace_words_test {
 
 class TraceWords : public RecordSection {};
 
@@ -85,4 +85,4 @@ TEST_F(TraceWords, MessageWordOnTheScreen) {
   EXPECT_TRUE(Drawn(" tracemsg"));
 }
 
-}  // namespace
+}  // namespace trace_words_test

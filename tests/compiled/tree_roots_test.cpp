@@ -3,16 +3,9 @@
 #include <memory>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
-namespace {
-
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-  return [k, vals](const std::vector<double>& args) {
-    sfClearRing(args[k]);
-    for (UL v : vals) sfApndVal(v, args[k]);
-    return 0.0;
-  };
-}
+namespace tree_roots_test {
 
 class TreeRoots : public RecordSection {
  protected:
@@ -124,4 +117,4 @@ TEST_F(TreeRoots, OneEntryRecordRunsAndGoes) {
   ASSERT_EQ(del.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace tree_roots_test

@@ -2,7 +2,7 @@
 // early exits of the learning procedure.
 #include "record_section_fixture.h"
 
-namespace {
+namespace trial_learning_test {
 
 class TrialLearning : public RecordSection {
  protected:
@@ -109,4 +109,4 @@ TEST_F(TrialLearning, TheProcedureEndsEarlyAndDeletesItsRings) {
   EXPECT_EQ(samples.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace trial_learning_test

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "binding_checks.h"
@@ -49,4 +50,11 @@ class TripleTest : public BindingTest {
   // A mode test that fails at every site: the mode level below every site
   // level the test plants.
   static void ModeOff() { g90695 = 0; }
+  // Fixed codes that triples hang on become ring heads, unless in use.
+  static void Heads(std::initializer_list<UL> codes) {
+    for (UL c : codes)
+      if (te[c] == TeFree) PlantRing(c);
+  }
+  // parent holds child under the link attribute 104685.
+  static void Link(UL parent, UL child) { Put(parent, 104685, child); }
 };

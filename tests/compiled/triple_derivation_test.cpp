@@ -7,7 +7,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace triple_derivation_test {
 
 using Pair = std::pair<UL, UL>;
 
@@ -240,4 +240,4 @@ TEST_F(RecordDerivation, RefusedAndFlatCopies) {
   EXPECT_EQ(deleted.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace triple_derivation_test

@@ -7,7 +7,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace triple_proofs_test {
 
 class TripleMatch : public TripleTest {
  public:
@@ -368,4 +368,4 @@ TEST_F(TripleTest, ProofBothWays) {
   }
 }
 
-}  // namespace
+}  // namespace triple_proofs_test

@@ -6,24 +6,13 @@
 #include <memory>
 
 #include "record_section_fixture.h"
+#include "ring_checks.h"
 
-namespace {
+namespace triple_regroups_test {
 
 constexpr UL kSubject = 135140, kKindAtr = 108574, kPairKind = 181023, kListed = 100551;
 
 using Triples = std::vector<UL>;
-
-// Cells that ring r gains when it comes to hold n elements.
-long Becomes(UL r, size_t n) { return (long)n - (long)CompiledTest::Elems(r).size(); }
-
-// A stand-in script that fills its ring argument k with the values.
-StandIn::Script Fills(size_t k, std::vector<UL> vals) {
-  return [k, vals](const std::vector<double>& args) {
-    sfClearRing(args[k]);
-    for (UL v : vals) sfApndVal(v, args[k]);
-    return 0.0;
-  };
-}
 
 class TripleRegroups : public RecordSection {
  protected:
@@ -234,4 +223,4 @@ TEST_F(Reduction, APlainCopyGoesOnceItsTriplesAreRead) {
   EXPECT_EQ((UL)del.Args(1)[0], r1);
 }
 
-}  // namespace
+}  // namespace triple_regroups_test

@@ -8,7 +8,7 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "triple_checks.h"
 
-namespace {
+namespace triple_ring_utilities_test {
 
 class TripleRingUtilities : public TripleTest {
  public:
@@ -218,4 +218,4 @@ TEST_F(TripleRingUtilities, PreparedPairs) {
   EXPECT_EQ(Call(25298, {(double)c, (double)ListOf({3})}), s[0]);
 }
 
-}  // namespace
+}  // namespace triple_ring_utilities_test

@@ -11,15 +11,15 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace turning_geometry_test {
 
 struct V3 {
   double x, y, z;
 };
-V3 Of(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
-double New(V3 v) { return sfNewPoi(v.x, v.y, v.z); }
-V3 Minus(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+static V3 Of(double p) { return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
+static double New(V3 v) { return sfNewPoi(v.x, v.y, v.z); }
+static V3 Minus(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+static double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 class TurningGeometry : public RecordSection {
  protected:
@@ -71,7 +71,6 @@ class TurningGeometry : public RecordSection {
     for (double p : made_) sfDelPoi(p);
     made_.clear();
   }
-  static bool OnScreen(const std::string& s) { return Screen().find(s) != std::string::npos; }
 };
 
 // sf30921: tolerance, the three degenerate results, bound and bases 0 with
@@ -237,4 +236,4 @@ TEST_F(TurnSwing, CounterThatNeverPassesStopsAtTheCap) {
   EXPECT_TRUE(OnScreen("ErDiv0")) << Screen();
 }
 
-}  // namespace
+}  // namespace turning_geometry_test

@@ -8,7 +8,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace value_lists_test {
 
 class ValueLists : public EntryTest {
  protected:
@@ -294,4 +294,4 @@ TEST_F(ValueLists, PairRingFeedsTheListsAndThePatterns) {
   EXPECT_EQ(pattern.Args(0), D({p1, q1, r}));
 }
 
-}  // namespace
+}  // namespace value_lists_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace verb_declarations_test {
 
 class VerbDeclarations : public RecordSection {
  protected:
@@ -127,4 +127,4 @@ TEST_F(VerbDeclarations, SearchPassesFindWordsBeforeAnyIsDefined) {
   }
 }
 
-}  // namespace
+}  // namespace verb_declarations_test

@@ -3,7 +3,7 @@
 // and by kind and value.
 #include "binding_checks.h"
 
-namespace {
+namespace verb_signatures_test {
 
 class VerbSignatures : public BindingTest {
  public:
@@ -304,4 +304,4 @@ TEST_F(VerbSignatures, ElementsKeptByTheirRecords) {
   EXPECT_EQ(Elems(o), (std::vector<UL>{y12}));
 }
 
-}  // namespace
+}  // namespace verb_signatures_test

@@ -6,7 +6,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "entry_fixture.h"
 
-namespace {
+namespace verdict_counts_test {
 
 class VerdictCounts : public EntryTest {
  protected:
@@ -231,4 +231,4 @@ TEST_F(Learning, NoVerdictOrNoRecordDoesNothing) {
   EXPECT_EQ(match.Calls(), 0u);
 }
 
-}  // namespace
+}  // namespace verdict_counts_test

@@ -3,7 +3,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace walk_steps_test {
 
 class WalkSteps : public RecordSection {
  protected:
@@ -136,4 +136,4 @@ TEST_F(SubjectRecords, EveryElementOfARing) {
   EXPECT_EQ(grow.Calls(), 1u);
 }
 
-}  // namespace
+}  // namespace walk_steps_test

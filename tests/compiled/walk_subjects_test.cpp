@@ -4,7 +4,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace walk_subjects_test {
 
 constexpr UL kSubject = 135140, kEntryValue = 100236, kOpen = 358334;
 constexpr UL kLink = 104685, kPartOf = 344072, kKnowRec = 97737, kSubjectWord = 349893;
@@ -170,4 +170,4 @@ TEST_F(WalkSubjects, SubjectHeldInTheRecordAndAtTheChainEnd) {
   }
 }
 
-}  // namespace
+}  // namespace walk_subjects_test

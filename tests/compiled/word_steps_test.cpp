@@ -5,7 +5,7 @@
 #include "compiled/startup/word_steps.h"
 #include "translator/compiled_fixture.h"
 
-namespace {
+namespace word_steps_test {
 using namespace word_steps;
 
 struct WordSteps : CompiledTest {
@@ -50,4 +50,4 @@ TEST_F(WordSteps, WalksEndOnWholeAndLoopingRings) {
   tp[cells[3]] = keep;
 }
 
-}  // namespace
+}  // namespace word_steps_test

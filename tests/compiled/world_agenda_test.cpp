@@ -4,9 +4,9 @@
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
-using library_literals::LitCell;
+namespace world_agenda_test {
 
-namespace {
+using library_literals::LitCell;
 
 class WorldSaves : public RecordSection {
  protected:
@@ -154,4 +154,4 @@ TEST_F(Agenda, RunWithEverythingOffOnlyTracesAndAsks) {
   EXPECT_TRUE(ValuesOf(e, 208992).empty());
 }
 
-}  // namespace
+}  // namespace world_agenda_test

@@ -7,7 +7,7 @@
 #include "compiled/block_axes/axis_word_literals.h"
 #include "record_section_fixture.h"
 
-namespace {
+namespace world_definitions_test {
 
 namespace awl = axis_word_literals;
 
@@ -116,4 +116,4 @@ TEST_F(WorldDefinitionWords, LargerWorldFollowsItsVariant) {
   EXPECT_EQ(ValuesOf(361890, 361910), std::vector<UL>{365907});
 }
 
-}  // namespace
+}  // namespace world_definitions_test
