@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <string>
 
-namespace fs = std::filesystem;
-
 void TraceFlush();
 
-namespace {
+namespace testmain {
+
+namespace fs = std::filesystem;
+
 class FreshDir : public ::testing::EmptyTestEventListener {
   fs::path dir_;
   fs::path home_;
@@ -30,10 +31,11 @@ class FreshDir : public ::testing::EmptyTestEventListener {
     dir_.clear();
   }
 };
-}  // namespace
+
+}  // namespace testmain
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDir);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new testmain::FreshDir);
   return RUN_ALL_TESTS();
 }

@@ -9,7 +9,7 @@
 #include "menus/menus.h"
 #include "store/store.h"
 
-namespace {
+namespace dispatch_test {
 
 const COLORREF kWhite = RGB(255, 255, 255), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
 
@@ -423,4 +423,4 @@ TEST_F(Ui, HitPointCommandNeedsBlockA) {
   EXPECT_NE(ReadFileBytes("TestOut.txt").find("EriRotBlRobHitP.BlkA"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace dispatch_test

@@ -9,7 +9,7 @@
 
 #include "store/store.h"
 
-namespace {
+namespace firstscreen_test {
 
 const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
 
@@ -136,4 +136,4 @@ TEST_F(FirstScreen, MatchesTheGoldenImage) {
   }
 }
 
-}  // namespace
+}  // namespace firstscreen_test

@@ -3,7 +3,7 @@
 // lists, and the chaining of segments into rings.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace crossing_test {
 
 using Crossing = GeoTest;
 using P3 = std::array<double, 3>;
@@ -235,4 +235,4 @@ TEST_F(Crossing, ChainingManySingleSegmentsStaysInsideItsRow) {
   EXPECT_EQ(rbary[n], PolyEnd);
 }
 
-}  // namespace
+}  // namespace crossing_test

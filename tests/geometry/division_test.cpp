@@ -3,7 +3,7 @@
 // rings, the side marks, and the cleaning of redundant vertices.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace division_test {
 
 using P3 = std::array<double, 3>;
 
@@ -268,4 +268,4 @@ TEST_F(Division, CleaningRemovesRepeatedAndCollinearVertices) {
   EXPECT_EQ(rbpfCrsFace[1][9], -1);
 }
 
-}  // namespace
+}  // namespace division_test

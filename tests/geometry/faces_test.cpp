@@ -1,7 +1,7 @@
 // Single faces and single block axes, and the block lookup by name.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace faces_test {
 
 using Faces = GeoTest;
 
@@ -208,4 +208,4 @@ TEST_F(BlockNames, NumberOfAName) {
   EXPECT_TRUE(Drawn("ErBlockNumberOfOvr.blk=250"));
 }
 
-}  // namespace
+}  // namespace faces_test

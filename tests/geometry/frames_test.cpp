@@ -1,7 +1,7 @@
 // Frames, matrices and the conversions between the world and a frame.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace frames_test {
 
 using Frames = GeoTest;
 
@@ -130,4 +130,4 @@ TEST_F(Frames, MatrixCopies) {
   EXPECT_TRUE(Near3(NodeArea[Rbconvxyz2(N(0, 1, 0))], 1, 0, 0, 1e-12));
 }
 
-}  // namespace
+}  // namespace frames_test

@@ -4,7 +4,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace intersect_test {
 
 using P3 = std::array<double, 3>;
 
@@ -217,4 +217,4 @@ TEST_F(Intersect, AFullTableStopsDividing) {
   EXPECT_TRUE(Drawn("\033[2;2H Warn:Ov.FaceNumber.InInter "));
 }
 
-}  // namespace
+}  // namespace intersect_test

@@ -5,7 +5,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace motion_test {
 
 using P3 = std::array<double, 3>;
 
@@ -262,4 +262,4 @@ TEST_F(NamedMotion, TurningANamedBlockCarriesTheChainAbove) {
   EXPECT_EQ(BlockFaces(5), loop);
 }
 
-}  // namespace
+}  // namespace motion_test

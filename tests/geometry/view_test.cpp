@@ -2,7 +2,7 @@
 // the outline of a face drawn in a window from the window's eye point.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace view_test {
 
 constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
 
@@ -144,4 +144,4 @@ TEST_F(View, WindowAndFaceNumbersOutOfTheirTables) {
   EXPECT_TRUE(Drawn("ErDrawPlanesInViewOvr.face=1200"));
 }
 
-}  // namespace
+}  // namespace view_test

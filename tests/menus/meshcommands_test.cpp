@@ -8,7 +8,7 @@
 #include "screen/screen.h"
 #include "tlan/tlan_fixture.h"
 
-namespace {
+namespace meshcommands_test {
 
 const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
                                  "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
@@ -69,4 +69,4 @@ TEST_F(MeshCmd, SizeSetsCountsAndKeepsPitchAndMarkForZero) {
   EXPECT_EQ(MeshMarkSize, 4);
 }
 
-}  // namespace
+}  // namespace meshcommands_test

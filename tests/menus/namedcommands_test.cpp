@@ -16,7 +16,7 @@
 
 extern int32_t TrMsgLevel;
 
-namespace {
+namespace namedcommands_test {
 
 const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
                                  "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
@@ -781,4 +781,4 @@ TEST_F(Named, ABlockIsDeletedFromTheBlockFiles) {
   EXPECT_EQ(rbblknum, 4);
 }
 
-}  // namespace
+}  // namespace namedcommands_test

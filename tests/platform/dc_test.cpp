@@ -10,7 +10,7 @@
 
 #include "platform/platform.h"
 
-namespace {
+namespace dc_test {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kRed = RGB(255, 0, 0);
@@ -307,4 +307,4 @@ TEST(PlatformDc, BitBltWithinOneBitmapCopiesTheOldPixels) {
     }
 }
 
-}  // namespace
+}  // namespace dc_test

@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 
-namespace {
+namespace text_test {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -204,4 +204,4 @@ TEST(PlatformTextConv, Cp932AndUtf8) {
   EXPECT_EQ(Cp932ToUtf8(nullptr), "");
 }
 
-}  // namespace
+}  // namespace text_test

@@ -11,7 +11,7 @@
 
 extern int32_t TrMsgLevel;
 
-namespace {
+namespace motionfile_test {
 
 const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
                                  "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
@@ -189,4 +189,4 @@ TEST_F(MotionFile, CharacterTracesOfTheReplayAndTheFirstStatement) {
   EXPECT_TRUE(Traced("EriDoFAM3.in "));
 }
 
-}  // namespace
+}  // namespace motionfile_test

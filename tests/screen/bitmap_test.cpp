@@ -2,7 +2,7 @@
 // per-line pixel limit, the copy onto the view and the polygon buffer.
 #include "view_fixture.h"
 
-namespace {
+namespace bitmap_test {
 
 unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
 
@@ -104,4 +104,4 @@ TEST_F(ViewWin, WireLinesFillThePolygonBufferDuringAPass) {
   EXPECT_EQ(PoliXY[1][0], 310);
 }
 
-}  // namespace
+}  // namespace bitmap_test

@@ -9,7 +9,7 @@
 #include "tlan/tlan_fixture.h"
 #include "view_fixture.h"
 
-namespace {
+namespace painting_test {
 
 unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
 
@@ -359,4 +359,4 @@ TEST_F(PaintByVerb, ColoursPerFaceFromTheBlockWord) {
   EXPECT_EQ(BlkFrameColr, 1);
 }
 
-}  // namespace
+}  // namespace painting_test

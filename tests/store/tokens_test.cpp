@@ -3,6 +3,8 @@
 
 #include "store_fixture.h"
 
+namespace tokens_test {
+
 class TokensTest : public StoreTest {
  protected:
   static void Line(const std::string& text) {
@@ -288,3 +290,5 @@ TEST_F(TokensTest, LineDumps) {
   ShowLineWords();
   EXPECT_TRUE(Traced("LineWords:[ 0.000  go"));
 }
+
+}  // namespace tokens_test

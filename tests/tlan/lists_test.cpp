@@ -1,6 +1,8 @@
 // The list and ring workers.
 #include "tlan_fixture.h"
 
+namespace lists_test {
+
 using ListsTest = TLanTest;
 
 using Vals = std::vector<UL>;
@@ -211,3 +213,5 @@ TEST_F(ListsTest, WalksEndOnDamagedRings) {
   EXPECT_EQ(IsClosedRing(d), 0u);
   EXPECT_EQ(NthVal(d, 2), 0u);
 }
+
+}  // namespace lists_test

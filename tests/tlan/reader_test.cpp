@@ -8,7 +8,7 @@
 
 extern int32_t TrMsgLevel;
 
-namespace {
+namespace reader_test {
 
 const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
                                  "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
@@ -315,10 +315,6 @@ TEST_F(ReaderTest, SentenceFromNativeCodeRunsNested) {
   tp[tp[bad]] = keep;
 }
 
-}  // namespace
-
-namespace {
-
 struct ProgRegTest : TLanTest {};
 
 TEST_F(ProgRegTest, ProgramFromARingKeepsTheKindCellFirstAndIsPreparedAgain) {
@@ -345,10 +341,6 @@ TEST_F(ProgRegTest, AtMost999Words) {
   EXPECT_EQ(n, 999u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ProgRegTest, NestedRunWithoutAStackLeavesTheProcessTable) {
   Def("seven", 4, "( 7 ret )");
   UL s = ListOf({W("seven")});
@@ -363,4 +355,4 @@ TEST_F(ProgRegTest, NestedRunWithoutAStackLeavesTheProcessTable) {
   EXPECT_NE(RunTLanVerb(ListOf({CdOpen, W("seven"), CdClose, W("ret")})), 0.0);
 }
 
-}  // namespace
+}  // namespace reader_test

@@ -7,7 +7,7 @@
 
 extern int32_t TrMsgLevel;
 
-namespace {
+namespace startindex_test {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +69,4 @@ TEST_F(StartIndexTest, SameStoreWithAndWithoutTheIndex) {
   EXPECT_TRUE(IsTripleByNames("zzz5", "colour", "zzc5"));
 }
 
-}  // namespace
+}  // namespace startindex_test

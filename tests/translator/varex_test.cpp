@@ -1,7 +1,8 @@
 // Variable exchange: the table in the store and the exchange of the statics.
 #include "compiled_fixture.h"
 
-namespace {
+namespace varex_test {
+
 class VarexTestF : public CompiledTest {};
 
 TEST_F(VarexTestF, SaveThenLoadGivesBackTheSavedValues) {
@@ -64,4 +65,5 @@ TEST_F(VarexTestF, DamagedTableEndsTheWalk) {
   EXPECT_EQ(GetVarex(W("gB")), 0.0);
   EXPECT_TRUE(Drawn("sErGetVarex2 "));
 }
-}  // namespace
+
+}  // namespace varex_test
