@@ -4,8 +4,6 @@
 
 namespace bitmap_test {
 
-unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
-
 int CountCode(unsigned char c) {
   int n = 0;
   for (int i = 0; i < VdmSize; i++) n += VdmBitMap[i] == c;

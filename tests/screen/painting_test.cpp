@@ -11,8 +11,6 @@
 
 namespace painting_test {
 
-unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
-
 // The spans of a row (of one colour code, when given).
 std::vector<std::pair<uint32_t, uint32_t>> Spans(int y, int code = -1) {
   std::vector<std::pair<uint32_t, uint32_t>> v;
