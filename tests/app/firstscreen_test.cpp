@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/colors.h"
 #include "store/store.h"
 
 namespace firstscreen_test {
-
-const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
 
 struct Lang {
   const char* cntrl;

@@ -4,13 +4,10 @@
 #include <climits>
 #include <string>
 
+#include "colors.h"
 #include "platform/platform.h"
 
 namespace text_test {
-
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kRed = RGB(255, 0, 0);
 
 struct DecodeCase {
   std::string bytes;
