@@ -6,7 +6,6 @@
 namespace crossing_test {
 
 using Crossing = GeoTest;
-using P3 = std::array<double, 3>;
 
 void SetPb(double (*pb)[RbpbMax], std::initializer_list<P3> pts) {
   int i = 0;

@@ -5,8 +5,6 @@
 
 namespace division_test {
 
-using P3 = std::array<double, 3>;
-
 // Face 0: the square 0..100 in z = 0, counter-clockwise seen from +z.
 class Division : public GeoTest {
  protected:

@@ -6,8 +6,6 @@
 
 namespace intersect_test {
 
-using P3 = std::array<double, 3>;
-
 class Intersect : public GeoTest {
  protected:
   // The live faces of the block that lie in the plane n . x = d (n a unit

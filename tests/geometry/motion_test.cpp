@@ -7,8 +7,6 @@
 
 namespace motion_test {
 
-using P3 = std::array<double, 3>;
-
 // Every vertex of the blocks' live faces and their axis points 1 to 8.
 std::vector<P3> PointsOf(std::initializer_list<int32_t> blks) {
   std::vector<P3> v;
