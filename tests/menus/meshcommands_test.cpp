@@ -10,14 +10,10 @@
 
 namespace meshcommands_test {
 
-const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
-                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
-                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
-
 struct MeshCmd : TLanTest {
   void SetUp() override {
     TLanTest::SetUp();
-    for (const char* f : kSources) WriteFileBytes(f, "//^^");
+    for (const char* f : kTLanSources) WriteFileBytes(f, "//^^");
     StartTLanSystem();
     ForgetMissingVerbs();
     InitGeoState();

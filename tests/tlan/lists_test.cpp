@@ -5,8 +5,6 @@ namespace lists_test {
 
 using ListsTest = TLanTest;
 
-using Vals = std::vector<UL>;
-
 TEST_F(ListsTest, CopyAndAppend) {
   UL a = ListOf({1, 2, 3}), b = ListOf({9});
   CpyAry(a, b);

@@ -4,7 +4,6 @@
 namespace programs_test {
 
 using ProgramsTest = TLanTest;
-using Vals = std::vector<UL>;
 
 // The value cells of a ring, in order.
 Vals ValCells(UL ring) {

@@ -3,9 +3,8 @@
 // the same screen and the same trace.
 #include <filesystem>
 
+#include "settings/settings.h"
 #include "tlan_fixture.h"
-
-extern int32_t TrMsgLevel;
 
 namespace startindex_test {
 
