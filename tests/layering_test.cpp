@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+namespace layering_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 // room -> the rooms it may include; a target mapped to a file name may be
 // included from that file of the room only ("" for any file).
@@ -191,4 +191,4 @@ TEST(Layering, TheTreeKeepsTheArrowsOfTheTable) {
   EXPECT_TRUE(bad.empty()) << "arrows the table does not allow:" << list;
 }
 
-}  // namespace
+}  // namespace layering_test

@@ -17,9 +17,9 @@
 
 #include "store/store.h"
 
-namespace fs = std::filesystem;
-
 namespace testmain {
+
+namespace fs = std::filesystem;
 
 class FreshCase : public ::testing::EmptyTestEventListener {
   fs::path dir_;

@@ -10,9 +10,9 @@
 
 #include "fixture.h"
 
-namespace fs = std::filesystem;
+namespace cmdline_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 struct Ran {
   int rc;
@@ -149,4 +149,4 @@ TEST(CommandLine, EventLinesThatAreNotEventsAreToldByNumber) {
       << r.err;
 }
 
-}  // namespace
+}  // namespace cmdline_test

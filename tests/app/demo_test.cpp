@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace {
+namespace demo_test {
 
 std::string Record(int ms, int x, int y, int ks, int key) { return DemoRecord(ms, x, y, ks, key); }
 
@@ -170,4 +170,4 @@ TEST_F(Engine, MarksOfPointsFarOutsideDrawNothingOutside) {
   EXPECT_EQ(RunMode, 0);
 }
 
-}  // namespace
+}  // namespace demo_test

@@ -7,11 +7,10 @@
 #include <cstring>
 
 #include "menus/menus.h"
+#include "platform/colors.h"
 #include "store/store.h"
 
-namespace {
-
-const COLORREF kWhite = RGB(255, 255, 255), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+namespace dispatch_test {
 
 // The middle of line i of a menu window whose left edge is x.
 HostEvent ClickLine(int x, int i) { return LDown(x + 10, 16 + 22 * i + 8); }
@@ -423,4 +422,4 @@ TEST_F(Ui, HitPointCommandNeedsBlockA) {
   EXPECT_NE(ReadFileBytes("TestOut.txt").find("EriRotBlRobHitP.BlkA"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace dispatch_test

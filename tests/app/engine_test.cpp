@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace {
+namespace engine_test {
 
 TEST_F(Engine, FirstStepClearsTheViewAndRunsTheStartUpBlock) {
   WriteFileBytes("JCntrlMaiin.txt", "0000");
@@ -105,4 +105,4 @@ TEST_F(Engine, ControlFileIsReadAtEveryStep) {
   EXPECT_EQ(RunMode, 0);
 }
 
-}  // namespace
+}  // namespace engine_test

@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/colors.h"
 #include "store/store.h"
 
-namespace {
-
-const COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
+namespace firstscreen_test {
 
 struct Lang {
   const char* cntrl;
@@ -136,4 +135,4 @@ TEST_F(FirstScreen, MatchesTheGoldenImage) {
   }
 }
 
-}  // namespace
+}  // namespace firstscreen_test

@@ -13,7 +13,7 @@
 #include "menus/menus.h"
 #include "robot/robot.h"
 
-namespace {
+namespace interboxes_test {
 
 struct Boxes : Engine {
   void SetUp() override {
@@ -192,4 +192,4 @@ TEST_F(Boxes, DisplayBoxesSetTheirParametersAtOnce) {
   EXPECT_EQ(IBDispParam[0][0], 0);
 }
 
-}  // namespace
+}  // namespace interboxes_test

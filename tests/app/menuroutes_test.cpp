@@ -17,7 +17,7 @@
 #include "store/store.h"
 #include "tlan/tlan.h"
 
-namespace {
+namespace menuroutes_test {
 
 enum Kind { InPlace, Pick, KeyMenu, Sentence, Verb, Nothing };
 
@@ -415,4 +415,4 @@ TEST_F(Menus, LinesGoToTheMotionFileOnlyWithAnActiveName) {
   EXPECT_EQ(ReadFileBytes("JFAM2.txt").find("FAM2Timer"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace menuroutes_test

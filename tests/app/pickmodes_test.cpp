@@ -13,7 +13,7 @@
 #include "screen/view_fixture.h"
 #include "tlan/tlan.h"
 
-namespace {
+namespace pickmodes_test {
 
 // Keys as the window delivers them: the full stop and minus keys come as
 // their virtual-key codes 190 and 189.
@@ -755,4 +755,4 @@ TEST_F(PickEngine, TypedStatementIsReadByTheReader) {
   ExpectIdle();
 }
 
-}  // namespace
+}  // namespace pickmodes_test

@@ -10,9 +10,9 @@
 #include "store/store.h"
 #include "tlan/tlan.h"
 
-namespace fs = std::filesystem;
+namespace quit_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 int gPolls = 0;
 int gQuitAt = 0;
@@ -90,4 +90,4 @@ TEST(EndlessStartUpWindow, TheWindowSystemsQuitEndsTheProgram) {
   EXPECT_NE(ReadFileBytes("home/TestOut.txt").find("Tr.On.QuitRequested"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace quit_test

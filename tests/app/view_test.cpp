@@ -12,7 +12,7 @@
 #include "menus/menus.h"
 #include "screen/view_fixture.h"
 
-namespace {
+namespace view_test {
 
 struct ViewEngine : Engine {
   void TearDown() override {
@@ -200,4 +200,4 @@ TEST_F(ViewEngine, RunMode4ScenePainted) {
   EXPECT_EQ(differ, 0u) << "the actual picture is actual-painted-demo.png in the test's directory";
 }
 
-}  // namespace
+}  // namespace view_test

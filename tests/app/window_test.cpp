@@ -9,9 +9,9 @@
 #include "fixture.h"
 #include "platform/platform.h"
 
-namespace fs = std::filesystem;
+namespace window_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 bool Have(const char* tool) {
   std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
@@ -43,4 +43,4 @@ TEST(Window, ScreenshotMatchesTheHeadlessFrame) {
   EXPECT_EQ(differ, 0u);
 }
 
-}  // namespace
+}  // namespace window_test

@@ -2,7 +2,7 @@
 // overlap and distance tests, and the circle drawing.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace balloons_test {
 
 class Balloons : public GeoTest {
  protected:
@@ -210,4 +210,4 @@ TEST_F(Balloons, AMarkerIsACircleAboutThePointsProjection) {
   EXPECT_TRUE(Drawn("ErDrawPoiMarkerOvr.wn=30"));
 }
 
-}  // namespace
+}  // namespace balloons_test

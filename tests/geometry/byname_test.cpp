@@ -3,7 +3,7 @@
 // 50 on a side with its corner at (300, 0, 0).
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace byname_test {
 
 class ByName : public GeoTest {
  protected:
@@ -377,4 +377,4 @@ TEST_F(ByNameFaces, PendingRoutineSaysSoOnce) {
   EXPECT_TRUE(Drawn("NotYetAvailable.ByNameTestRoutine"));
 }
 
-}  // namespace
+}  // namespace byname_test

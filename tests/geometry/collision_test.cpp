@@ -3,7 +3,7 @@
 // and the face groups.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace collision_test {
 
 // Block 1: the cube 0..100 x 0..100, its bottom at z = 3, group 5. Block 2:
 // the slab -200..300 x -200..300 x -50..0, group 7. Slots 1 and 4 hold the
@@ -207,4 +207,4 @@ TEST_F(Collision, PlaneDistances) {
   EXPECT_EQ(SegmentCrossFace(top, 1000, 10, 5, 1000, 10, -5), 0);
 }
 
-}  // namespace
+}  // namespace collision_test

@@ -2,7 +2,7 @@
 // that every operation of the kernel refuses.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace constructions_test {
 
 // Face 0: the square 0..100 in z = 0 (group 3); face 1: the square in x = 0
 // (group 4).
@@ -115,4 +115,4 @@ TEST_F(Constructions, NumbersOutOfTheirTablesAreRefused) {
   EXPECT_EQ(memcmp(pf, rbpf, sizeof pf), 0);
 }
 
-}  // namespace
+}  // namespace constructions_test

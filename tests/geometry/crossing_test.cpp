@@ -3,10 +3,9 @@
 // lists, and the chaining of segments into rings.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace crossing_test {
 
 using Crossing = GeoTest;
-using P3 = std::array<double, 3>;
 
 void SetPb(double (*pb)[RbpbMax], std::initializer_list<P3> pts) {
   int i = 0;
@@ -235,4 +234,4 @@ TEST_F(Crossing, ChainingManySingleSegmentsStaysInsideItsRow) {
   EXPECT_EQ(rbary[n], PolyEnd);
 }
 
-}  // namespace
+}  // namespace crossing_test

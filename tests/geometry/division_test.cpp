@@ -3,9 +3,7 @@
 // rings, the side marks, and the cleaning of redundant vertices.
 #include "geometry/geo_fixture.h"
 
-namespace {
-
-using P3 = std::array<double, 3>;
+namespace division_test {
 
 // Face 0: the square 0..100 in z = 0, counter-clockwise seen from +z.
 class Division : public GeoTest {
@@ -268,4 +266,4 @@ TEST_F(Division, CleaningRemovesRepeatedAndCollinearVertices) {
   EXPECT_EQ(rbpfCrsFace[1][9], -1);
 }
 
-}  // namespace
+}  // namespace division_test

@@ -2,7 +2,7 @@
 // tables.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace faceaccess_test {
 
 // A face of two runs of face intersection: the square 0..100 in z = 0, and
 // faces 1 and 2 as the later run makes them.
@@ -287,4 +287,4 @@ TEST_F(MatrixRing, ElementsThatAreNoNumbers) {
   EXPECT_EQ(RbeAxToAx(DDTC), 0);
 }
 
-}  // namespace
+}  // namespace faceaccess_test

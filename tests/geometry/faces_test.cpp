@@ -1,11 +1,13 @@
 // Single faces and single block axes, and the block lookup by name.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace faces_test {
 
 using Faces = GeoTest;
 
-void PutFace(int32_t f, std::initializer_list<std::array<double, 3>> vs) {
+// The vertices of face f, ended by PolyEnd when they do not fill the row;
+// the face's block, type and the table's end are left as they are.
+void PutFaceVxs(int32_t f, std::initializer_list<P3> vs) {
   int k = 0;
   for (const auto& v : vs) {
     rbpf[f][3 * k] = v[0];
@@ -17,9 +19,9 @@ void PutFace(int32_t f, std::initializer_list<std::array<double, 3>> vs) {
 }
 
 TEST_F(Faces, NormalFollowsTheVertexOrder) {
-  PutFace(0, {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}});
-  PutFace(1, {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}});
-  PutFace(2, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}});   // collinear
+  PutFaceVxs(0, {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}});
+  PutFaceVxs(1, {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}});
+  PutFaceVxs(2, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}});   // collinear
   rbpfl = 3;
   EXPECT_EQ(FaceNormal(0), 1);
   EXPECT_TRUE(Near3(rbFaceNrm, 0, 0, 1));
@@ -32,8 +34,8 @@ TEST_F(Faces, NormalFollowsTheVertexOrder) {
 }
 
 TEST_F(Faces, BoundingBoxAndSize) {
-  PutFace(0, {{0, 0, 0}, {10, 0, 0}, {10, 20, 4}});
-  PutFace(1, {});
+  PutFaceVxs(0, {{0, 0, 0}, {10, 0, 0}, {10, 20, 4}});
+  PutFaceVxs(1, {});
   rbpfl = 2;
   EXPECT_EQ(FaceBBox(0), 1);
   EXPECT_TRUE(Near3(ResultPoi, 5, 10, 2));
@@ -55,7 +57,7 @@ TEST_F(Faces, ReversingAFullFaceTwiceRestoresIt) {
   EXPECT_EQ(InvtFace(4), 120);
   for (int i = 0; i < FaceLen; i++) EXPECT_EQ(rbpf[4][i], i);
 
-  PutFace(5, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+  PutFaceVxs(5, {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
   EXPECT_EQ(InvtFace(5), 9);
   EXPECT_TRUE(Near3(rbpf[5], 3, 3, 3));
   EXPECT_EQ(rbpf[5][9], PolyEnd);
@@ -63,10 +65,10 @@ TEST_F(Faces, ReversingAFullFaceTwiceRestoresIt) {
 }
 
 TEST_F(Faces, VertexCopiesAndComparisons) {
-  PutFace(0, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.005, 0.005, 0}});
+  PutFaceVxs(0, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.005, 0.005, 0}});
   EXPECT_EQ(SameVertexInFace(0, 0, 9), 1);
   EXPECT_EQ(SameVertexInFace(0, 0, 3), 0);
-  PutFace(1, {{1, 1, 0.001}});
+  PutFaceVxs(1, {{1, 1, 0.001}});
   EXPECT_EQ(SameVertex2Faces(0, 6, 1, 0), 1);
   EXPECT_EQ(SameVertex2Faces(0, 6, FaceMax, 0), 0);
   EXPECT_EQ(SameVertex2Faces(0, 118, 1, 0), 0);   // the vertex would run past the row
@@ -102,7 +104,7 @@ TEST_F(Faces, DeletingAVertexOfAFullFaceShortensIt) {
 // Rows, blocks and axis points of these verbs were taken as given; now they
 // are checked and a bad one changes nothing.
 TEST_F(Faces, RowsBlocksAndPointsAreChecked) {
-  PutFace(3, {{1, 2, 3}, {4, 5, 6}});
+  PutFaceVxs(3, {{1, 2, 3}, {4, 5, 6}});
   struct Case {
     const char* tag;
     std::function<int()> run;
@@ -208,4 +210,4 @@ TEST_F(BlockNames, NumberOfAName) {
   EXPECT_TRUE(Drawn("ErBlockNumberOfOvr.blk=250"));
 }
 
-}  // namespace
+}  // namespace faces_test

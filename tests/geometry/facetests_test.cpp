@@ -3,7 +3,7 @@
 // faces.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace facetests_test {
 
 // Face 0: the square 0..100 in z = 0, facing up.
 class FaceTests : public GeoTest {
@@ -154,4 +154,4 @@ TEST_F(FaceTests, BottomAndCarryingFaces) {
   EXPECT_EQ(MinVertexDist(7, 0, 0, 0), 1000000);
 }
 
-}  // namespace
+}  // namespace facetests_test

@@ -1,11 +1,11 @@
 // Frames, matrices and the conversions between the world and a frame.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace frames_test {
 
 using Frames = GeoTest;
 
-struct P3 {
+struct Xyz {
   double x, y, z;
 };
 
@@ -35,7 +35,7 @@ TEST_F(Frames, FrameOfThreePoints) {
 }
 
 TEST_F(Frames, WorldToFrameAndBackIsTheIdentity) {
-  struct Case { P3 a, b, c, p; };
+  struct Case { Xyz a, b, c, p; };
   const Case cases[] = {
       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3, 4, 5}},
       {{100, 0, 0}, {100, 0, 1}, {100, 1, 0}, {-7, 2, 9}},
@@ -56,7 +56,7 @@ TEST_F(Frames, WorldToFrameAndBackIsTheIdentity) {
 
 TEST_F(Frames, DegenerateFramesGiveTheIdentity) {
   const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  struct Case { P3 a, b, c; int dir; };
+  struct Case { Xyz a, b, c; int dir; };
   const Case cases[] = {
       {{1, 2, 3}, {5, 2, 3}, {9, 2, 3}, 0},   // c on the line ab
       {{1, 2, 3}, {1, 2, 3}, {0, 7, 0}, 1},   // b on a
@@ -95,7 +95,7 @@ TEST_F(Frames, TwoFramesOfOneOrientationGiveTheIdentity) {
 TEST_F(Frames, TurnsAboutTheCoordinateAxes) {
   rbCos = 0, rbSin = 1;
   int32_t n = N(1, 2, 3);
-  struct Case { int type; P3 want; };
+  struct Case { int type; Xyz want; };
   const Case cases[] = {{1, {1, -3, 2}}, {2, {3, 2, -1}}, {3, {-2, 1, 3}}, {0, {1, 2, 3}}, {4, {1, 2, 3}}};
   for (const Case& c : cases)
     EXPECT_TRUE(Near3(NodeArea[ViewConvNode(n, c.type)], c.want.x, c.want.y, c.want.z)) << c.type;
@@ -130,4 +130,4 @@ TEST_F(Frames, MatrixCopies) {
   EXPECT_TRUE(Near3(NodeArea[Rbconvxyz2(N(0, 1, 0))], 1, 0, 0, 1e-12));
 }
 
-}  // namespace
+}  // namespace frames_test

@@ -142,6 +142,9 @@ inline ::testing::AssertionResult Near3(const double* got, double x, double y, d
                                        << y << ", " << z << ")";
 }
 
+// A point, x, y and z.
+using P3 = std::array<double, 3>;
+
 // Face f := the listed vertices, owned by the block, live; the table's end
 // follows it when f is the last face.
 inline void PutFace(int32_t f, int32_t blk, std::initializer_list<std::array<double, 3>> pts) {

@@ -7,7 +7,7 @@
 
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace guardedmoves_test {
 
 // One box of a scene: corner, sizes, scene group.
 struct BoxSpec {
@@ -497,4 +497,4 @@ TEST_F(Moves, FacingFace) {
   EXPECT_NE(FacingFaceAtPoi(front, 1, 100, 0, 0), front);   // its own face points along, not against
 }
 
-}  // namespace
+}  // namespace guardedmoves_test

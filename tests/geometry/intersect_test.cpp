@@ -4,9 +4,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
-
-using P3 = std::array<double, 3>;
+namespace intersect_test {
 
 class Intersect : public GeoTest {
  protected:
@@ -217,4 +215,4 @@ TEST_F(Intersect, AFullTableStopsDividing) {
   EXPECT_TRUE(Drawn("\033[2;2H Warn:Ov.FaceNumber.InInter "));
 }
 
-}  // namespace
+}  // namespace intersect_test

@@ -5,9 +5,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
-
-using P3 = std::array<double, 3>;
+namespace motion_test {
 
 // Every vertex of the blocks' live faces and their axis points 1 to 8.
 std::vector<P3> PointsOf(std::initializer_list<int32_t> blks) {
@@ -262,4 +260,4 @@ TEST_F(NamedMotion, TurningANamedBlockCarriesTheChainAbove) {
   EXPECT_EQ(BlockFaces(5), loop);
 }
 
-}  // namespace
+}  // namespace motion_test

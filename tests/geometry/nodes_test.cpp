@@ -4,7 +4,7 @@
 
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace nodes_test {
 
 using Nodes = GeoTest;
 
@@ -264,4 +264,4 @@ TEST_F(Nodes, Dumps) {
   EXPECT_EQ(ShowNodeTrace(rgh), 0);
 }
 
-}  // namespace
+}  // namespace nodes_test

@@ -6,7 +6,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace placement_test {
 
 class Placement : public GeoTest {
  protected:
@@ -155,4 +155,4 @@ TEST_F(Merging, OrientationSpreadsFromASeed) {
   EXPECT_EQ(rbOrientDone[2], 0);
 }
 
-}  // namespace
+}  // namespace placement_test

@@ -5,7 +5,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace rotations_test {
 
 using Rotations = GeoTest;
 
@@ -316,4 +316,4 @@ TEST_F(BlockMoves, MovePointsReusesItsMatricesWithinAMotion) {
   EXPECT_TRUE(Near3(rbMovedPoi, 1, 2, 3));
 }
 
-}  // namespace
+}  // namespace rotations_test

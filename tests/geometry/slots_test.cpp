@@ -3,7 +3,7 @@
 
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace slots_test {
 
 // Everything a slot keeps, and a few things it does not.
 struct SceneCopy {
@@ -198,4 +198,4 @@ TEST_F(Slots, Dumps) {
   EXPECT_TRUE(Drawn("z=3.000000 "));
 }
 
-}  // namespace
+}  // namespace slots_test

@@ -6,7 +6,7 @@
 
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace snapshot_test {
 
 std::string Bytes(const void* p, size_t n) { return std::string((const char*)p, n); }
 
@@ -237,4 +237,4 @@ TEST_F(ViewFile, SaveAreasHoldTheWholeViewsAndTouchNoFile) {
   EXPECT_EQ(ReadFileBytes("ViewObjc.b"), "");
 }
 
-}  // namespace
+}  // namespace snapshot_test

@@ -4,7 +4,7 @@
 // arm, and the contact points of two faces.
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace support_test {
 
 class Support : public GeoTest {
  protected:
@@ -209,4 +209,4 @@ TEST_F(Support, ContactPoints) {
   EXPECT_TRUE(Drawn("ErOvrArTouchPoil=99"));
 }
 
-}  // namespace
+}  // namespace support_test

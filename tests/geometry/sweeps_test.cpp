@@ -5,7 +5,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace sweeps_test {
 
 constexpr double kPi = 3.14159265358979;
 
@@ -289,4 +289,4 @@ TEST_F(CrossPoints, LineAndPlaneAndTwoSegments) {
   EXPECT_TRUE(Near3(NodeArea[x], 5, 0, 0));
 }
 
-}  // namespace
+}  // namespace sweeps_test

@@ -5,7 +5,7 @@
 
 #include "geometry/geo_fixture.h"
 
-namespace {
+namespace tables_test {
 
 using Tables = GeoTest;
 
@@ -87,4 +87,4 @@ TEST_F(Tables, FaceVertexCountStopsAtTheMarkOrAtForty) {
   EXPECT_TRUE(Drawn("ErFaceVertexCountOvr.face=1200"));
 }
 
-}  // namespace
+}  // namespace tables_test

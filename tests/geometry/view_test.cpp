@@ -1,10 +1,9 @@
 // The kernel's single view: directions of points, the drawing of a line, and
 // the outline of a face drawn in a window from the window's eye point.
 #include "geometry/geo_fixture.h"
+#include "platform/colors.h"
 
-namespace {
-
-constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
+namespace view_test {
 
 // Window 3 at (0, 0), 400 x 400, its eye at (-1000, 0, 0): the turns are the
 // identity about z and half a turn about y, so a point P has the direction
@@ -144,4 +143,4 @@ TEST_F(View, WindowAndFaceNumbersOutOfTheirTables) {
   EXPECT_TRUE(Drawn("ErDrawPlanesInViewOvr.face=1200"));
 }
 
-}  // namespace
+}  // namespace view_test

@@ -4,7 +4,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace volumes_test {
 
 using Volumes = GeoTest;
 
@@ -146,4 +146,4 @@ TEST_F(Volumes, FaceAreaAndCentre) {
   EXPECT_TRUE(Near3(rbFaceCen, 0, 0, 0));
 }
 
-}  // namespace
+}  // namespace volumes_test

@@ -12,7 +12,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace boardtexts_test {
 
 struct BoardTexts : WinDC {
   int tx = 0;
@@ -204,4 +204,4 @@ TEST_F(BoardTexts, TheTraceSaysHowAWordRuns) {
   EXPECT_EQ(Shown(), " GivePointA-As(0,0,0)Wcs");
 }
 
-}  // namespace
+}  // namespace boardtexts_test

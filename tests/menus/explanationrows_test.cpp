@@ -9,7 +9,7 @@
 #include "store/store.h"
 #include "tlan/primitives/entries.h"
 
-namespace {
+namespace explanationrows_test {
 
 struct ExplanationRows : WinDC {
   void SetUp() override {
@@ -62,4 +62,4 @@ TEST_F(ExplanationRows, AWindowOutsideTheTableWritesNothing) {
   EXPECT_EQ(iWn1stTx, 2);
 }
 
-}  // namespace
+}  // namespace explanationrows_test

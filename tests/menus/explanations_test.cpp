@@ -8,7 +8,7 @@
 #include "screen/screen_fixture.h"
 #include "store/store.h"
 
-namespace {
+namespace explanations_test {
 
 struct Explanations : WinDC {
   void SetUp() override {
@@ -116,4 +116,4 @@ TEST_F(Explanations, TheCommandTakesANumberWord) {
   EXPECT_EQ(Shown(), "");
 }
 
-}  // namespace
+}  // namespace explanations_test

@@ -9,7 +9,7 @@
 #include "screen/screen_fixture.h"
 #include "settings/settings.h"
 
-namespace {
+namespace help_test {
 
 // The numbers that have help although no menu line shows them.
 const int kUnshown[] = {100, 118, 254, 428};
@@ -157,4 +157,4 @@ TEST_F(Help, ANumberWithoutHelpShowsOnlyItself) {
   }
 }
 
-}  // namespace
+}  // namespace help_test

@@ -8,16 +8,12 @@
 #include "screen/screen.h"
 #include "tlan/tlan_fixture.h"
 
-namespace {
-
-const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
-                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
-                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+namespace meshcommands_test {
 
 struct MeshCmd : TLanTest {
   void SetUp() override {
     TLanTest::SetUp();
-    for (const char* f : kSources) WriteFileBytes(f, "//^^");
+    for (const char* f : kTLanSources) WriteFileBytes(f, "//^^");
     StartTLanSystem();
     ForgetMissingVerbs();
     InitGeoState();
@@ -69,4 +65,4 @@ TEST_F(MeshCmd, SizeSetsCountsAndKeepsPitchAndMarkForZero) {
   EXPECT_EQ(MeshMarkSize, 4);
 }
 
-}  // namespace
+}  // namespace meshcommands_test

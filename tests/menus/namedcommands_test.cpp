@@ -12,15 +12,10 @@
 #include "menus/cfuncs.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
+#include "settings/settings.h"
 #include "tlan/tlan_fixture.h"
 
-extern int32_t TrMsgLevel;
-
-namespace {
-
-const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
-                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
-                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+namespace namedcommands_test {
 
 // The fixture source: the registration verb prints 5555 on every call.
 const char* const kVerbs =
@@ -45,7 +40,7 @@ struct Named : TLanTest {
     ResetGeoState();
     TrMsgLevel = 0;
     ErrPrintLevel = 0;
-    for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "//^^");
+    for (int i = 1; i < 9; i++) WriteFileBytes(kTLanSources[i], "//^^");
     WriteFileBytes("tlaninA.txt", sources);
     StartTLanSystem();
     ForgetMissingVerbs();
@@ -781,4 +776,4 @@ TEST_F(Named, ABlockIsDeletedFromTheBlockFiles) {
   EXPECT_EQ(rbblknum, 4);
 }
 
-}  // namespace
+}  // namespace namedcommands_test

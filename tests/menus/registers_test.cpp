@@ -15,7 +15,7 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace registers_test {
 
 class Registers : public ::testing::Test {
  protected:
@@ -277,4 +277,4 @@ TEST_F(WindowEcho, ShowAnsAryListsCodesAndWords) {
   EXPECT_EQ(std::string(WinText[5]), want);   // nothing appended, nothing cleared
 }
 
-}  // namespace
+}  // namespace registers_test

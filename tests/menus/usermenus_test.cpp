@@ -10,7 +10,7 @@
 #include "screen/screen_fixture.h"
 #include "store/store.h"
 
-namespace {
+namespace usermenus_test {
 
 struct UserMenus : WinDC {
   void SetUp() override {
@@ -241,4 +241,4 @@ TEST_F(UserMenus, LinesOfABoxAreSwappedAndDeleted) {
   EXPECT_EQ(CFChangeCmdLocInM(), 0.0);
 }
 
-}  // namespace
+}  // namespace usermenus_test

@@ -11,7 +11,7 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace viewcommands_test {
 
 class ViewCommands : public GeoTest {
  protected:
@@ -319,4 +319,4 @@ TEST_F(ViewCommands, TheSceneIsKeptAndBroughtBack) {
   EXPECT_EQ(rbpf[0][0], x + 50);
 }
 
-}  // namespace
+}  // namespace viewcommands_test

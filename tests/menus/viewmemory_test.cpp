@@ -16,7 +16,7 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace viewmemory_test {
 
 class ViewMemory : public GeoTest {
  protected:
@@ -171,4 +171,4 @@ TEST_F(ViewMemory, AFullNodeAreaStopsTheViewCommandsAtItsEnd) {
   NodeCountSet(0);
 }
 
-}  // namespace
+}  // namespace viewmemory_test

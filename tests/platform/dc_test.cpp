@@ -8,13 +8,10 @@
 #include <set>
 #include <utility>
 
+#include "colors.h"
 #include "platform/platform.h"
 
-namespace {
-
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kRed = RGB(255, 0, 0);
-const COLORREF kBlue = RGB(0, 0, 255);
+namespace dc_test {
 
 typedef std::set<std::pair<int, int>> PixelSet;
 
@@ -307,4 +304,4 @@ TEST(PlatformDc, BitBltWithinOneBitmapCopiesTheOldPixels) {
     }
 }
 
-}  // namespace
+}  // namespace dc_test

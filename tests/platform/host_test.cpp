@@ -11,7 +11,7 @@
 #include "fixture.h"
 #include "platform/platform.h"
 
-namespace {
+namespace host_test {
 
 // What a repaint saw.
 struct Seen {
@@ -486,4 +486,4 @@ TEST(PlatformHostMisc, VirtualKeysOfSdlKeys) {
   for (const K& k : kKeys) EXPECT_EQ(VkOfSdlKey(k.sdl), k.vk) << "SDL key " << k.sdl;
 }
 
-}  // namespace
+}  // namespace host_test

@@ -6,7 +6,7 @@
 #include "fixture.h"
 #include "platform/platform.h"
 
-namespace {
+namespace png_test {
 
 Framebuffer Pattern(int w, int h) {
   Framebuffer fb;
@@ -57,4 +57,4 @@ TEST(PlatformPng, UnwritableCasesReportFailure) {
   EXPECT_EQ(ReadFileBytes("keep.png"), before);
 }
 
-}  // namespace
+}  // namespace png_test

@@ -4,13 +4,10 @@
 #include <climits>
 #include <string>
 
+#include "colors.h"
 #include "platform/platform.h"
 
-namespace {
-
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kRed = RGB(255, 0, 0);
+namespace text_test {
 
 struct DecodeCase {
   std::string bytes;
@@ -204,4 +201,4 @@ TEST(PlatformTextConv, Cp932AndUtf8) {
   EXPECT_EQ(Cp932ToUtf8(nullptr), "");
 }
 
-}  // namespace
+}  // namespace text_test

@@ -18,7 +18,7 @@
 #include "fixture.h"
 #include "platform/platform.h"
 
-namespace {
+namespace window_test {
 
 // A private X server for one test; stopped (by its own process id) at the end.
 class VirtualDisplay {
@@ -439,4 +439,4 @@ TEST(PlatformWindow, NoDisplayIsReportedNotFatal) {
   else unsetenv("DISPLAY");
 }
 
-}  // namespace
+}  // namespace window_test

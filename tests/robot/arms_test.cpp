@@ -10,7 +10,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/robot.h"
 
-namespace {
+namespace arms_test {
 
 double Dist(const double* a, const double* b) { return DistVec(a, b); }
 
@@ -560,4 +560,4 @@ TEST_F(Arms, ASlideOnASteepSupportIsBounded) {
   EXPECT_LT(moved, 500.0 * slides + 300) << shown;
 }
 
-}  // namespace
+}  // namespace arms_test

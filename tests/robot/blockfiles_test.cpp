@@ -8,7 +8,7 @@
 #include "menus/menus.h"
 #include "robot/robot.h"
 
-namespace {
+namespace blockfiles_test {
 
 // Every table a block-file reader may write, as bytes.
 std::string SceneBytes() {
@@ -337,4 +337,4 @@ TEST_F(BlockFiles, RegistersComeBackWithTheScene) {
   EXPECT_EQ(AnsArray[99], 4000000000u);
 }
 
-}  // namespace
+}  // namespace blockfiles_test

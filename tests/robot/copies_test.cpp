@@ -4,7 +4,7 @@
 #include "menus/menus.h"
 #include "robot/solids.h"
 
-namespace {
+namespace copies_test {
 
 using Copies = GeoTest;
 
@@ -142,4 +142,4 @@ TEST_F(CopyNames, ANewBlockIsNamedAndNumbered) {
   EXPECT_EQ(iNextNewBlkNameNth, 6);
 }
 
-}  // namespace
+}  // namespace copies_test

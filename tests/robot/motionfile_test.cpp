@@ -6,16 +6,11 @@
 
 #include "menus/menus.h"
 #include "robot/robot.h"
+#include "settings/settings.h"
 #include "tlan/tlan_fixture.h"
 #include "translator/translator.h"
 
-extern int32_t TrMsgLevel;
-
-namespace {
-
-const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
-                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
-                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+namespace motionfile_test {
 
 // The fixture source: the replay's verbs print what they were given.
 // lcDoFAMTrnsRotRobot prints its degrees after a 9000 mark, ncDraw12APR
@@ -31,7 +26,7 @@ struct MotionFile : TLanTest {
     TLanTest::SetUp();
     TrMsgLevel = 0;
     ErrPrintLevel = 0;
-    for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "//^^");
+    for (int i = 1; i < 9; i++) WriteFileBytes(kTLanSources[i], "//^^");
     WriteFileBytes("tlaninA.txt", kVerbs);
     StartTLanSystem();
     ForgetMissingFAM2Verbs();
@@ -189,4 +184,4 @@ TEST_F(MotionFile, CharacterTracesOfTheReplayAndTheFirstStatement) {
   EXPECT_TRUE(Traced("EriDoFAM3.in "));
 }
 
-}  // namespace
+}  // namespace motionfile_test

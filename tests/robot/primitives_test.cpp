@@ -3,7 +3,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace primitives_test {
 
 using Primitives = GeoTest;
 
@@ -273,4 +273,4 @@ TEST_F(Primitives, DegreeFunctions) {
   EXPECT_NEAR(DegSin(-90), -1, 1e-12);
 }
 
-}  // namespace
+}  // namespace primitives_test

@@ -4,7 +4,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace shapes_test {
 
 using Shapes = GeoTest;
 
@@ -153,4 +153,4 @@ TEST_F(Shapes, LimbFramesPointAlongTheLimb) {
   EXPECT_TRUE(Near3(rbAxis[4][8], -99, 160, 0));
 }
 
-}  // namespace
+}  // namespace shapes_test

@@ -10,7 +10,7 @@
 #include "menus/menus.h"
 #include "sentence/sentence.h"
 
-namespace {
+namespace snapshotrooms_test {
 
 struct LiveTable {
   const char* name;
@@ -176,4 +176,4 @@ TEST_F(SnapshotRooms, AMismatchedTableIsRefused) {
   EXPECT_EQ(RunMode, 2);
 }
 
-}  // namespace
+}  // namespace snapshotrooms_test

@@ -6,7 +6,7 @@
 #include "geometry/geo_fixture.h"
 #include "robot/solids.h"
 
-namespace {
+namespace solids_test {
 
 // The box's extent over the live faces of a block.
 struct Extent {
@@ -251,4 +251,4 @@ TEST_F(Solids, EditsInPlace) {
   EXPECT_EQ(rblay[0], 8);
 }
 
-}  // namespace
+}  // namespace solids_test

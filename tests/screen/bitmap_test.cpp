@@ -2,9 +2,7 @@
 // per-line pixel limit, the copy onto the view and the polygon buffer.
 #include "view_fixture.h"
 
-namespace {
-
-unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
+namespace bitmap_test {
 
 int CountCode(unsigned char c) {
   int n = 0;
@@ -104,4 +102,4 @@ TEST_F(ViewWin, WireLinesFillThePolygonBufferDuringAPass) {
   EXPECT_EQ(PoliXY[1][0], 310);
 }
 
-}  // namespace
+}  // namespace bitmap_test

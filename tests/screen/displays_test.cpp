@@ -3,7 +3,7 @@
 // entries that are skipped or reported.
 #include "view_fixture.h"
 
-namespace {
+namespace displays_test {
 
 void DrawAllDisplays(int w) {
   DispBOnRbBlkDef(w);
@@ -178,4 +178,4 @@ TEST_F(ViewWin, BalloonsAndMassPoints) {
   EXPECT_TRUE(Drew("p=1"));
 }
 
-}  // namespace
+}  // namespace displays_test

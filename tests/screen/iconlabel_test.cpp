@@ -3,7 +3,7 @@
 #include "menus/menus.h"
 #include "screen/screen_fixture.h"
 
-namespace {
+namespace iconlabel_test {
 
 using IconLabel = WinDC;
 
@@ -45,4 +45,4 @@ TEST_F(IconLabel, HelpKeepsTheMessageWindowsTitleBar) {
   EXPECT_EQ(fb.At(x, y), bar);
 }
 
-}  // namespace
+}  // namespace iconlabel_test

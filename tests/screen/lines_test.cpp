@@ -3,7 +3,7 @@
 // and the older drawing by directions.
 #include "view_fixture.h"
 
-namespace {
+namespace lines_test {
 
 // The view from (600, 400, 1000) toward the origin.
 void ObliqueView(int w) {
@@ -263,4 +263,4 @@ TEST_F(ViewWin, OlderDrawingByDirectionsNeedsAnEyeOffTheZAxis) {
   }
 }
 
-}  // namespace
+}  // namespace lines_test

@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "store/store.h"
 
-namespace {
+namespace menus_test {
 
 std::string Ja(const char* utf8) { return Utf8ToCp932(utf8); }
 
@@ -197,4 +197,4 @@ TEST_F(WinDC, CandidateList) {
   EXPECT_TRUE(Drew(",7 "));
 }
 
-}  // namespace
+}  // namespace menus_test

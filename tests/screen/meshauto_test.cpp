@@ -8,7 +8,7 @@
 #include "screen/view_fixture.h"
 #include "sentence/sentence.h"
 
-namespace {
+namespace meshauto_test {
 
 struct MeshAuto : ViewWin {
   int tx = 0;
@@ -192,4 +192,4 @@ TEST_F(MeshAuto, ABadWindowOrAnUnsetRegisterGivesNoRay) {
   EXPECT_EQ(rgh, nodes);
 }
 
-}  // namespace
+}  // namespace meshauto_test

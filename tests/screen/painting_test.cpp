@@ -9,9 +9,7 @@
 #include "tlan/tlan_fixture.h"
 #include "view_fixture.h"
 
-namespace {
-
-unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }
+namespace painting_test {
 
 // The spans of a row (of one colour code, when given).
 std::vector<std::pair<uint32_t, uint32_t>> Spans(int y, int code = -1) {
@@ -359,4 +357,4 @@ TEST_F(PaintByVerb, ColoursPerFaceFromTheBlockWord) {
   EXPECT_EQ(BlkFrameColr, 1);
 }
 
-}  // namespace
+}  // namespace painting_test

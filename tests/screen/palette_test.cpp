@@ -4,7 +4,7 @@
 
 #include "screen/screen.h"
 
-namespace {
+namespace palette_test {
 
 struct StepDC : ::testing::Test {
   Framebuffer fb;
@@ -119,4 +119,4 @@ TEST(Palette, DrawingWithoutAContextDoesNothing) {
   SUCCEED();
 }
 
-}  // namespace
+}  // namespace palette_test

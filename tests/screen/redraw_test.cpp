@@ -2,7 +2,7 @@
 // smallest size, minimised windows and the open scroll board.
 #include "screen_fixture.h"
 
-namespace {
+namespace redraw_test {
 
 TEST_F(WinDC, EmptyStackLeavesTheBackgroundAndTheBanner) {
   fb.Resize(780, 570, RGB(9, 9, 9));
@@ -91,4 +91,4 @@ TEST_F(WinDC, DelayHoldsItsCount) {
   Delay(0);                  // returns at once
 }
 
-}  // namespace
+}  // namespace redraw_test

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "menus/menus.h"
+#include "platform/colors.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
 
@@ -85,6 +86,3 @@ struct WinDC : ::testing::Test {
     return nullptr;
   }
 };
-
-inline constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
-inline constexpr COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);

@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "screen/screen.h"
 
-namespace {
+namespace text_test {
 
 struct TextDC : ::testing::Test {
   Framebuffer fb;
@@ -116,8 +116,6 @@ TEST(WindowTexts, EscResetEmptiesEveryText) {
   for (int wn = 0; wn < 30; wn++) EXPECT_EQ(WinText[wn][0], 0) << wn;
 }
 
-}  // namespace
-
 // The store's reports draw through the screen once the screen has started,
 // and before that (or in a program without the screen) move only the cursor
 // and leave the message-window text in the trace.
@@ -148,3 +146,4 @@ TEST_F(TextDC, StoreReportsReachTheScreenThroughItsHooks) {
   HookScreenText();
 }
 
+}  // namespace text_test

@@ -7,7 +7,7 @@
 
 #include "screen/screen_fixture.h"
 
-namespace {
+namespace textclip_test {
 
 struct TextClip : WinDC {
   int wn = 0;
@@ -138,4 +138,4 @@ TEST_F(TextUnderMenu, AMenuBelowTheWindowOnTheStackMovesNothing) {
   EXPECT_EQ(DrawnAt(WinLeft[wn] + TxtOffX, WinTop[wn] + TxtOffY), std::vector<std::string>{"plain"});
 }
 
-}  // namespace
+}  // namespace textclip_test

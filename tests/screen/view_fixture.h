@@ -138,3 +138,6 @@ struct ViewWin : WinDC {
     r[2] = a[0] * b[1] - a[1] * b[0];
   }
 };
+
+// The colour code of the memory bitmap at (x, y).
+inline unsigned char Vdm(int x, int y) { return VdmBitMap[y * 1200 + x]; }

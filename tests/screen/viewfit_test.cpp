@@ -2,7 +2,7 @@
 // panning, the scale of a drag, and the refusals that keep a scale usable.
 #include "view_fixture.h"
 
-namespace {
+namespace viewfit_test {
 
 void ExpectDirectionUnchanged(int w) {
   // The start view looks along -z with +x to the right.
@@ -159,4 +159,4 @@ TEST_F(ViewWin, EyeMovedTowardAPickedPoint) {
   EXPECT_NEAR(P0[0] / P0[2], 100.0 / 8000, 1e-9);
 }
 
-}  // namespace
+}  // namespace viewfit_test

@@ -3,7 +3,7 @@
 // the label test, and the refusals of bad windows and scales.
 #include "view_fixture.h"
 
-namespace {
+namespace views_test {
 
 void ExpectNear3(const double* p, double x, double y, double z, double tol = 1e-9) {
   EXPECT_NEAR(p[0], x, tol);
@@ -247,4 +247,4 @@ TEST_F(ViewWin, ParallelAxesOfARecordAreReportedByVOAW) {
   rgh = keep;
 }
 
-}  // namespace
+}  // namespace views_test

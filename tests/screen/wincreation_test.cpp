@@ -4,7 +4,7 @@
 
 #include "screen/screen_fixture.h"
 
-namespace {
+namespace wincreation_test {
 
 struct WinCreation : WinDC {
   int stack[NZStack];
@@ -61,4 +61,4 @@ TEST_F(WinCreation, APairWithoutRoomForItsTextWindowIsNotMadeAtAll) {
   EXPECT_EQ(WinKind[CurGWin], WkGraphic);
 }
 
-}  // namespace
+}  // namespace wincreation_test

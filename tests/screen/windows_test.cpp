@@ -8,7 +8,7 @@
 #include "fixture.h"
 #include "store/store.h"
 
-namespace {
+namespace windows_test {
 
 struct Rect4 { int l, t, w, h; };
 Rect4 RectOf(int wn) { return {WinLeft[wn], WinTop[wn], WinWidth[wn], WinHeight[wn]}; }
@@ -335,4 +335,4 @@ TEST_F(WinDC, IconPlaces) {
   EXPECT_EQ(TakeIconPlace(21), 2 + 80 * 3);
 }
 
-}  // namespace
+}  // namespace windows_test

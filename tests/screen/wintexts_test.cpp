@@ -7,7 +7,7 @@
 
 #include "store/store.h"
 
-namespace {
+namespace wintexts_test {
 
 struct Texts : WinDC {
   int wn = 0;
@@ -207,4 +207,4 @@ TEST_F(Texts, StatusWindow) {
             std::vector<std::string>{Utf8ToCp932("               cf.(ﾒﾆｭｰ)その他>新ﾌﾞﾛ名番")});
 }
 
-}  // namespace
+}  // namespace wintexts_test

@@ -3,7 +3,7 @@
 // requests that a pass clears.
 #include "view_fixture.h"
 
-namespace {
+namespace wireframes_test {
 
 // Three boxes side by side on the x axis, seen straight down the z axis:
 // block 7 at x -150, block 8 at x 0 and block 9 at x 150, each 60 wide.
@@ -182,4 +182,4 @@ TEST_F(ViewWin, FixedEyeDrawingsKeepOrRestoreTheView) {
   EXPECT_EQ(BlkFaceTo, 1200);
 }
 
-}  // namespace
+}  // namespace wireframes_test

@@ -4,6 +4,8 @@
 // and a store that goes through it leaves the rings as the walk would.
 #include "store_fixture.h"
 
+namespace backlinks_test {
+
 class BackLinksTest : public StoreTest {
  protected:
   std::vector<UL> objs, atrs, vals;
@@ -238,3 +240,5 @@ TEST_F(BackLinksTest, FullStore) {
   ExpectAgrees("emptied again");
   ExpectOneLinkEach("emptied again");
 }
+
+}  // namespace backlinks_test

@@ -5,7 +5,7 @@
 
 #include "store_fixture.h"
 
-namespace {
+namespace badinput_test {
 
 struct Op {
   const char* name;
@@ -109,8 +109,6 @@ std::vector<Op> CodeOps(UL obj, UL atr, UL val) {
        }},
   };
 }
-
-}  // namespace
 
 class BadInputTest : public StoreTest {
  protected:
@@ -352,3 +350,5 @@ TEST_F(BadInputTest, FullStore) {
   FreeTq3Rings();
   EXPECT_EQ(Elems(keepObj).size(), 2u);
 }
+
+}  // namespace badinput_test

@@ -17,6 +17,8 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
+namespace basefiles_test {
+
 namespace fs = std::filesystem;
 
 class BaseFilesTest : public StoreTest {
@@ -504,3 +506,5 @@ TEST_F(BaseFilesTest, StoreNotLaidOutIsNotSaved) {
   EXPECT_TRUE(Traced("Error database save.hd"));
   EXPECT_TRUE(SetFiles() == before);
 }
+
+}  // namespace basefiles_test

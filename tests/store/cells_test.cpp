@@ -1,6 +1,8 @@
 // Cells, the free list and rings.
 #include "store_fixture.h"
 
+namespace cells_test {
+
 using CellsTest = StoreTest;
 
 TEST_F(CellsTest, InitBaseLaysOutTheFixedCellsInOrder) {
@@ -223,9 +225,7 @@ TEST(CodeOfTest, AddsHalfAndTruncates) {
   EXPECT_EQ(CodeOf(4294967296.0 + 7), 7u);  // low 32 bits
 }
 
-namespace {
 unsigned gDelay = 0;
-}
 
 // A walk for the next value cell that meets none in 19,999 steps stands for a
 // function of "JTlanCodes.txt" reached from compiled code: it reports, pauses
@@ -265,3 +265,5 @@ TEST_F(CellsTest, DelVarsInRingReleasesTheVariablesOnly) {
   EXPECT_EQ(tz, r);
   EXPECT_EQ(te[r], 0);
 }
+
+}  // namespace cells_test

@@ -3,6 +3,8 @@
 
 #include "store_fixture.h"
 
+namespace dictionary_test {
+
 class DictionaryTest : public StoreTest {
  protected:
   static std::string Text(UL code) {
@@ -250,3 +252,5 @@ TEST_F(DictionaryTest, HashCharClasses) {
   EXPECT_EQ(HashCharClass('#'), 35);
   EXPECT_EQ(HashCharClass(0xB1), 0xB1 % 36);
 }
+
+}  // namespace dictionary_test

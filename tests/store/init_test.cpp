@@ -11,6 +11,8 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
+namespace init_test {
+
 using InitTest = StoreTest;
 
 TEST_F(InitTest, WorkingStateReset) {
@@ -202,3 +204,5 @@ TEST_F(InitTest, RestoreAcrossAStoreOfOtherSize) {
   EXPECT_TRUE(Image() == saved);
   for (UL c = top; c < top + 1000; c++) ASSERT_EQ(te[c] | tc[c] | tp[c] | tt[c] | tsf[c], 0u) << c;
 }
+
+}  // namespace init_test

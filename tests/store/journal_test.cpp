@@ -8,6 +8,8 @@
 #include "screen/screen.h"
 #include "store_fixture.h"
 
+namespace journal_test {
+
 namespace fs = std::filesystem;
 
 class JournalTest : public StoreTest {
@@ -281,3 +283,5 @@ TEST_F(JournalTest, LineTooLongStopsTheRun) {
   EXPECT_EQ(Window(), "JTriplesNew.txt was stopped at statement 2.");
   EXPECT_TRUE(Traced("ErDoTF.StoppedAt= 2.000"));
 }
+
+}  // namespace journal_test

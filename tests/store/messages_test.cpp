@@ -1,6 +1,8 @@
 // Screen messages and the reporting pattern.
 #include "store_fixture.h"
 
+namespace messages_test {
+
 using MessagesTest = StoreTest;
 
 TEST_F(MessagesTest, PrnMsgMovesTheSharedCursor) {
@@ -142,3 +144,5 @@ TEST_F(MessagesTest, TringDumpsARing) {
   tring();
   EXPECT_TRUE(Drawn("tring.l1=6000003"));
 }
+
+}  // namespace messages_test

@@ -4,6 +4,8 @@
 
 #include "store_fixture.h"
 
+namespace numbers_test {
+
 using NumbersTest = StoreTest;
 
 constexpr UL S = 0x80000000u;
@@ -211,3 +213,5 @@ TEST_F(LocalVarTest, ListLocalsAndFixedSet) {
   ReplaceInRing(prog, f, y);
   EXPECT_EQ(Elems(prog)[0], y);
 }
+
+}  // namespace numbers_test

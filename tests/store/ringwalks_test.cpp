@@ -3,6 +3,8 @@
 // finds.
 #include "store_fixture.h"
 
+namespace ringwalks_test {
+
 class RingWalksTest : public StoreTest {
  protected:
   UL o = 0;
@@ -131,3 +133,5 @@ TEST_F(RingWalksTest, LongRingPastTheRememberedCells) {
   Put(o, late, vals[3]);
   EXPECT_EQ(Values(o, late), (std::vector<UL>{vals[3]}));
 }
+
+}  // namespace ringwalks_test

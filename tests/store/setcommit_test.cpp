@@ -9,9 +9,9 @@
 #include "store/setcommit.h"
 #include "store_fixture.h"
 
-namespace fs = std::filesystem;
+namespace setcommit_test {
 
-namespace {
+namespace fs = std::filesystem;
 
 const char* const kBases[] = {"oHashAr", "ohd", "ote", "ott", "otctp", "otsf"};
 
@@ -458,4 +458,4 @@ TEST_F(SetCommitTest, PutBackThatCannotMove) {
   EXPECT_TRUE(Image() == a);
 }
 
-}  // namespace
+}  // namespace setcommit_test

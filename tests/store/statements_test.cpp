@@ -6,6 +6,8 @@
 #include "store_fixture.h"
 #include "tlan/tlan.h"
 
+namespace statements_test {
+
 class StatementsTest : public StoreTest {
  protected:
   UL said, says, blk, color, red, green;
@@ -230,3 +232,5 @@ TEST_F(StatementsTest, BadCodes) {
     EXPECT_EQ(LiveSum(), before) << c;
   }
 }
+
+}  // namespace statements_test

@@ -3,6 +3,8 @@
 
 #include "store_fixture.h"
 
+namespace tokens_test {
+
 class TokensTest : public StoreTest {
  protected:
   static void Line(const std::string& text) {
@@ -126,11 +128,11 @@ TEST_F(TokensTest, NumericWords) {
   for (const char* w : {"-", "+", "a1", "x.5", ""}) EXPECT_FALSE(Number(w, &v)) << w;
 }
 
-struct PairCase {
+struct WordPairCase {
   const char* word;
   UL mant, exp;
 };
-const PairCase kPairs[] = {
+const WordPairCase kWordPairs[] = {
     {"12.5", 125000000, 0x80000007},
     {"-0.5", 0x80000000u | 500000000, 0x80000009},
     {"23", 229999999, 0x80000007},  // cut toward zero after 23 / 10
@@ -139,7 +141,7 @@ const PairCase kPairs[] = {
 };
 
 TEST_F(TokensTest, NumberPairsOfNumericWords) {
-  for (const PairCase& k : kPairs) {
+  for (const WordPairCase& k : kWordPairs) {
     double v;
     ASSERT_TRUE(Number(k.word, &v)) << k.word;
     EXPECT_EQ(LitMant, k.mant) << k.word;
@@ -288,3 +290,5 @@ TEST_F(TokensTest, LineDumps) {
   ShowLineWords();
   EXPECT_TRUE(Traced("LineWords:[ 0.000  go"));
 }
+
+}  // namespace tokens_test

@@ -1,6 +1,8 @@
 // The trace file.
 #include "store_fixture.h"
 
+namespace trace_test {
+
 using TraceTest = StoreTest;
 
 TEST_F(TraceTest, NothingWhileTheSwitchIsOff) {
@@ -108,3 +110,4 @@ TEST_F(TraceTest, RingDumps) {
   EXPECT_TRUE(Drawn("NILL "));
 }
 
+}  // namespace trace_test

@@ -6,7 +6,7 @@
 
 #include "store_fixture.h"
 
-namespace {
+namespace tracefile_test {
 
 class TraceFileTest : public StoreTest {
  protected:
@@ -148,4 +148,4 @@ TEST_F(TraceFileTest, ARemovedFileOrAnotherFolderGetsTheNextText) {
   EXPECT_EQ(Trace(), "\r\nsecond");
 }
 
-}  // namespace
+}  // namespace tracefile_test

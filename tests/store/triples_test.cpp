@@ -1,6 +1,8 @@
 // Triples, back-links, queries and deletes.
 #include "store_fixture.h"
 
+namespace triples_test {
+
 class TriplesTest : public StoreTest {
  protected:
   UL o, o2, a, b, v, w;
@@ -421,3 +423,5 @@ TEST_F(TriplesTest, FreeTq3RingsTwiceReleasesNothingTwice) {
   EXPECT_EQ(te[obj], TeHead);
   EXPECT_NE(tz, obj);
 }
+
+}  // namespace triples_test

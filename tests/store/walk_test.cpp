@@ -4,7 +4,7 @@
 #include "store_fixture.h"
 #include "store/walk.h"
 
-namespace {
+namespace walk_test {
 
 // What is done to a ring of five list cells (values 1 to 5) before the walk.
 enum class Damage { None, Empty, LinkZero, LinkPast, LoopBack, LoopSelf, FreeCell };
@@ -172,4 +172,4 @@ TEST_F(WalkTest, CursorFreesAsItGoes) {
   EXPECT_EQ(tp[head], head);
 }
 
-}  // namespace
+}  // namespace walk_test

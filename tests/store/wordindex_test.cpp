@@ -6,7 +6,7 @@
 
 #include "store_fixture.h"
 
-namespace {
+namespace wordindex_test {
 
 class WordIndexTest : public StoreTest {
  protected:
@@ -200,4 +200,4 @@ TEST_F(WordIndexTest, ADamagedBucketIsLeftToTheWalk) {
   EXPECT_NE(WordCode("dup15"), 0u);
 }
 
-}  // namespace
+}  // namespace wordindex_test

@@ -1,6 +1,8 @@
 // Word kinds, marker cells and the level walk.
 #include "store_fixture.h"
 
+namespace wordkinds_test {
+
 using WordKindsTest = StoreTest;
 
 TEST_F(WordKindsTest, KindCellsAndLVerbs) {
@@ -89,3 +91,5 @@ TEST_F(LevelTest, SpliceRunMovesARun) {
   SpliceRun(k[0], k[2], k[2]);  // nothing
   EXPECT_EQ(Elems(r), (std::vector<UL>{1, 4, 5, 2, 3, 6}));
 }
+
+}  // namespace wordkinds_test

@@ -1,6 +1,8 @@
 // Gathering and fetching arguments.
 #include "tlan_fixture.h"
 
+namespace arguments_test {
+
 using ArgumentsTest = TLanTest;
 
 TEST_F(ArgumentsTest, SlotsHoldValuesPlusOne) {
@@ -114,3 +116,5 @@ TEST_F(ArgumentsTest, ACollisionOfPoolVariablesIsReported) {
   EXPECT_FALSE(Traced("Er.CollideOvl="));
   FreeProgramCopy(copy);
 }
+
+}  // namespace arguments_test

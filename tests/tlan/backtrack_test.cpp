@@ -3,6 +3,8 @@
 
 #include "tlan_fixture.h"
 
+namespace backtrack_test {
+
 class BacktrackTest : public TLanTest {
  protected:
   UL box = 0, size = 0;
@@ -261,3 +263,5 @@ TEST_F(BacktrackTest, StackRecordsOnTheScreen) {
   EXPECT_EQ(Screen(), "[3],77,500,1[9],0,500,0");
   ClearTryTable();
 }
+
+}  // namespace backtrack_test

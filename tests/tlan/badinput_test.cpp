@@ -3,6 +3,8 @@
 // works.
 #include "tlan_fixture.h"
 
+namespace badinput_test {
+
 using BadInputTest = TLanTest;
 
 TEST_F(BadInputTest, ErrorExitsLeaveNothingBehind) {
@@ -128,3 +130,5 @@ TEST_F(BadInputTest, AProgramRingThatLoopsStopsTheRun) {
   ExpectNoRunLeft();
   EXPECT_NEAR(RunNum(Prog("aftercycle", "( 2 ret )")), 2, 1e-9);
 }
+
+}  // namespace badinput_test

@@ -6,7 +6,7 @@
 #include "sentence/sentence.h"
 #include "tlan_fixture.h"
 
-namespace {
+namespace cellprims_test {
 
 struct CellPrimTest : PrimTest {
   // 1 when the word's ring holds a value back-link to the object.
@@ -368,4 +368,4 @@ TEST_F(CellPrimTest, AttributesAndWordDeletion) {
   EXPECT_TRUE(Values(o, c2).empty());
 }
 
-}  // namespace
+}  // namespace cellprims_test

@@ -2,7 +2,7 @@
 // that follow links without a head.
 #include "tlan_fixture.h"
 
-namespace {
+namespace clauses_test {
 
 struct ClauseTest : TLanTest {
   // The list "( ( a b ) c verb )" with "verb" classed as a verb word; cells[i]
@@ -124,10 +124,6 @@ TEST_F(ClauseTest, PrimitiveRowsRunFromTLan) {
   EXPECT_FALSE(Traced("NotYetAvailable.Primitive=188"));
 }
 
-}  // namespace
-
-namespace {
-
 // Rows 169, 171 and 172 run from TLan, with cells that do and do not follow
 // the start.
 struct RingRowTest : TLanTest {
@@ -168,4 +164,4 @@ TEST_F(RingRowTest, FreeRunAfter) {
   EXPECT_EQ(Elems(r), (std::vector<UL>{W("a"), W("d")}));
 }
 
-}  // namespace
+}  // namespace clauses_test

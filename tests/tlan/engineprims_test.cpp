@@ -5,7 +5,7 @@
 #include "robot/robot.h"
 #include "tlan_fixture.h"
 
-namespace {
+namespace engineprims_test {
 
 struct EnginePrims : PrimTest {
   void SetUp() override {
@@ -68,4 +68,4 @@ TEST_F(EnginePrims, RowsGiveTheirNumbers) {
   EXPECT_EQ(rbpfl, 9);
 }
 
-}  // namespace
+}  // namespace engineprims_test

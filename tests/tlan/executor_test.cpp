@@ -5,6 +5,8 @@
 #include "tlan/primitives/primitives.h"
 #include "tlan_fixture.h"
 
+namespace executor_test {
+
 using ExecutorTest = TLanTest;
 
 TEST_F(ExecutorTest, ABadStatementCellChangesNothing) {
@@ -207,3 +209,5 @@ TEST_F(ExecutorTest, EveryRowBearsBadArguments) {
   }
   EXPECT_EQ(tc[tp[verb]], W("anyrow"));
 }
+
+}  // namespace executor_test

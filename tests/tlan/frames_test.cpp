@@ -4,7 +4,7 @@
 // holds.
 #include "tlan_fixture.h"
 
-namespace {
+namespace frames_test {
 
 class FramesTest : public TLanTest {
  public:
@@ -102,4 +102,4 @@ TEST_F(FramesTest, TheLimitCountsEveryFrame) {
   EXPECT_EQ(CountProcesses(), 0u);
 }
 
-}  // namespace
+}  // namespace frames_test

@@ -5,6 +5,8 @@
 
 #include "tlan_fixture.h"
 
+namespace interpreter_test {
+
 using InterpreterTest = TLanTest;
 
 struct ProgCase {
@@ -247,3 +249,5 @@ TEST_F(InterpreterTest, ProcessResultWithoutReturnValueIsOne) {
   EXPECT_EQ(ExeVerbStack(v, 0), 1u);
   ExpectNoRunLeft();
 }
+
+}  // namespace interpreter_test

@@ -1,9 +1,9 @@
 // The list and ring workers.
 #include "tlan_fixture.h"
 
-using ListsTest = TLanTest;
+namespace lists_test {
 
-using Vals = std::vector<UL>;
+using ListsTest = TLanTest;
 
 TEST_F(ListsTest, CopyAndAppend) {
   UL a = ListOf({1, 2, 3}), b = ListOf({9});
@@ -211,3 +211,5 @@ TEST_F(ListsTest, WalksEndOnDamagedRings) {
   EXPECT_EQ(IsClosedRing(d), 0u);
   EXPECT_EQ(NthVal(d, 2), 0u);
 }
+
+}  // namespace lists_test

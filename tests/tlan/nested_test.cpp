@@ -5,7 +5,7 @@
 
 #include "tlan_fixture.h"
 
-namespace {
+namespace nested_test {
 
 struct NestedTest : TLanTest {
   void SetUp() override {
@@ -161,4 +161,4 @@ TEST_F(NestedTest, CallerGoesOnWithItsOwnState) {
   ExpectNoRunLeft();
 }
 
-}  // namespace
+}  // namespace nested_test

@@ -5,7 +5,7 @@
 
 #include "tlan_fixture.h"
 
-namespace {
+namespace points_test {
 
 struct PointTest : PrimTest {
   static void ExpectAt(UL p, double x, double y, double z) {
@@ -241,4 +241,4 @@ TEST_F(PointTest, PointRowsThroughTheExecutor) {
   EXPECT_TRUE(Traced("Er.CellArg"));
 }
 
-}  // namespace
+}  // namespace points_test

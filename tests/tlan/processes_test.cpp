@@ -1,6 +1,8 @@
 // The process table.
 #include "tlan_fixture.h"
 
+namespace processes_test {
+
 using ProcessesTest = TLanTest;
 
 TEST_F(ProcessesTest, TheFirstOfEqualPrioritiesRuns) {
@@ -79,3 +81,5 @@ TEST_F(ProcessesTest, ADamagedTableEndsEveryWalk) {
   EXPECT_EQ(NextProcess(), 0u);
   EXPECT_EQ(CountProcesses(), 0u);
 }
+
+}  // namespace processes_test

@@ -1,10 +1,10 @@
 // Preparing, linking and copying programs, and storing statement results.
 #include "tlan_fixture.h"
 
-using ProgramsTest = TLanTest;
-using Vals = std::vector<UL>;
+namespace programs_test {
 
-namespace {
+using ProgramsTest = TLanTest;
+
 // The value cells of a ring, in order.
 Vals ValCells(UL ring) {
   Vals v;
@@ -36,7 +36,6 @@ UL Linked(const char* name, const std::string& text) {
   MarkTrys(p);
   return p;
 }
-}  // namespace
 
 TEST_F(ProgramsTest, LVerbMovesToTheEndAndLinksItsGroup) {
   UL p = Linked("lmove", "( a add b )");
@@ -150,7 +149,6 @@ TEST_F(ProgramsTest, KindTests) {
   EXPECT_FALSE(IsTLanVerb(W("add")));
 }
 
-namespace {
 // The cells of the prepared run of a verb, in order.
 Vals PreparedRun(UL verb) {
   Vals v;
@@ -179,7 +177,6 @@ void ExpectCopyOf(UL verb, UL copy) {
     EXPECT_EQ(tc[dst[i]], want) << "marker " << i;
   }
 }
-}  // namespace
 
 // A copy may reuse what the last copy of the same run learned about its
 // relocated markers; any change of the run since must show in the next copy.
@@ -287,3 +284,5 @@ TEST_F(ProgramsTest, LocalVariableInOneWalkAsInThree) {
   EXPECT_NE(e[2], taken);
   EXPECT_TRUE(IfVar(e[2]));
 }
+
+}  // namespace programs_test

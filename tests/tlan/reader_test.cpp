@@ -1,18 +1,13 @@
 // Start-up from TLan sources: the merge, the two reading passes, the
 // directives, bad input, and running a sentence from native code.
 #include "tlan_fixture.h"
+#include "settings/settings.h"
 #include "translator/translator.h"
 
 #include <cstdio>
 #include <filesystem>
 
-extern int32_t TrMsgLevel;
-
-namespace {
-
-const char* const kSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
-                                 "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
-                                 "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+namespace reader_test {
 
 std::string Crlf(const std::string& s) {
   std::string o;
@@ -31,7 +26,7 @@ struct ReaderTest : TLanTest {
   }
   // Writes the main source (CR LF line ends) and empty included sources.
   static void Sources(const std::string& main) {
-    for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "//^^");
+    for (int i = 1; i < 9; i++) WriteFileBytes(kTLanSources[i], "//^^");
     WriteFileBytes("tlaninA.txt", Crlf(main));
   }
   // A base declaration set the statements of the tests use.
@@ -48,7 +43,7 @@ struct ReaderTest : TLanTest {
 
 TEST_F(ReaderTest, SampleLibraryStartsAndRunsItsProgram) {
   namespace fs = std::filesystem;
-  for (const char* n : kSources) fs::copy_file(fs::path(VORN_SOURCE_DIR) / "data" / n, n);
+  for (const char* n : kTLanSources) fs::copy_file(fs::path(VORN_SOURCE_DIR) / "data" / n, n);
   fs::copy_file(fs::path(VORN_SOURCE_DIR) / "data" / "tlrphrs.txt", "tlrphrs.txt");
   StartTLanSystem();
   std::string s = Screen();
@@ -192,7 +187,7 @@ TEST_F(ReaderTest, ProgramsStoreTheirClosingSemicolonAndRun) {
 }
 
 TEST_F(ReaderTest, MergeCopiesSectionsAndStopsAtTheEndMark) {
-  for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "");
+  for (int i = 1; i < 9; i++) WriteFileBytes(kTLanSources[i], "");
   WriteFileBytes("tlaninPlus2.txt", "one//^^two//^^");
   WriteFileBytes("tlaninA.txt", "x#IN2 y#IN2 z#IN2 #IN8 #INC//^^after");
   ASSERT_EQ(MergeFile(), 1);
@@ -203,13 +198,13 @@ TEST_F(ReaderTest, FailedMergeReadsNothing) {
   for (int missing = 0; missing < 9; missing++) {
     Sources("_REG a b c;\n//^^");
     WriteFileBytes("tlaninC.txt", "_REG stale x y;");
-    std::remove(kSources[missing]);
+    std::remove(kTLanSources[missing]);
     gTextLog.clear();
     StartTLanSystem();
-    EXPECT_FALSE(Holds("stale", "x", "y")) << kSources[missing];
-    EXPECT_FALSE(Holds("a", "b", "c")) << kSources[missing];
+    EXPECT_FALSE(Holds("stale", "x", "y")) << kTLanSources[missing];
+    EXPECT_FALSE(Holds("a", "b", "c")) << kTLanSources[missing];
     EXPECT_EQ(ReadFileBytes("tlaninC.txt"), "_REG stale x y;");
-    EXPECT_TRUE(Drawn("sMergeFile")) << kSources[missing];
+    EXPECT_TRUE(Drawn("sMergeFile")) << kTLanSources[missing];
     EXPECT_FALSE(Drawn("Pass1Finished"));
   }
 }
@@ -250,7 +245,7 @@ TEST_F(ReaderTest, BadSourcesAreReportedAndTheSystemGoesOn) {
       {"_REG ok x y;\n_REG a b \xff c;\n", "Er.BadInputFile", false},
   };
   for (const BadCase& c : kCases) {
-    for (int i = 1; i < 9; i++) WriteFileBytes(kSources[i], "//^^");
+    for (int i = 1; i < 9; i++) WriteFileBytes(kTLanSources[i], "//^^");
     // LF-only line ends: the comment never ends
     std::string text = c.text;
     WriteFileBytes("tlaninA.txt", std::string(c.report) == "Warn.LineEndWithoutCR" ? text : Crlf(text));
@@ -315,10 +310,6 @@ TEST_F(ReaderTest, SentenceFromNativeCodeRunsNested) {
   tp[tp[bad]] = keep;
 }
 
-}  // namespace
-
-namespace {
-
 struct ProgRegTest : TLanTest {};
 
 TEST_F(ProgRegTest, ProgramFromARingKeepsTheKindCellFirstAndIsPreparedAgain) {
@@ -345,10 +336,6 @@ TEST_F(ProgRegTest, AtMost999Words) {
   EXPECT_EQ(n, 999u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ProgRegTest, NestedRunWithoutAStackLeavesTheProcessTable) {
   Def("seven", 4, "( 7 ret )");
   UL s = ListOf({W("seven")});
@@ -363,4 +350,4 @@ TEST_F(ProgRegTest, NestedRunWithoutAStackLeavesTheProcessTable) {
   EXPECT_NE(RunTLanVerb(ListOf({CdOpen, W("seven"), CdClose, W("ret")})), 0.0);
 }
 
-}  // namespace
+}  // namespace reader_test

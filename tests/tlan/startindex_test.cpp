@@ -3,11 +3,10 @@
 // the same screen and the same trace.
 #include <filesystem>
 
+#include "settings/settings.h"
 #include "tlan_fixture.h"
 
-extern int32_t TrMsgLevel;
-
-namespace {
+namespace startindex_test {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +68,4 @@ TEST_F(StartIndexTest, SameStoreWithAndWithoutTheIndex) {
   EXPECT_TRUE(IsTripleByNames("zzz5", "colour", "zzc5"));
 }
 
-}  // namespace
+}  // namespace startindex_test

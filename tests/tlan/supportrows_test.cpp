@@ -11,7 +11,7 @@
 #include "tlan/primitives/primitives.h"
 #include "tlan_fixture.h"
 
-namespace {
+namespace supportrows_test {
 
 class SupportRows : public PrimTest {
  protected:
@@ -188,4 +188,4 @@ TEST_F(SupportRows, StatementAndEntryAgree) {
   EXPECT_EQ(ExecNum(509, {W("Box"), Num(FaceAlong(1, 0, 0, 1))}), FaceAlong(1, 0, 0, -1));
 }
 
-}  // namespace
+}  // namespace supportrows_test

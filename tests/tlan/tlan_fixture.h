@@ -20,6 +20,14 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+// The TLan sources a start of the system reads, the main one first.
+inline const char* const kTLanSources[9] = {"tlaninA.txt",     "tlaninPlus0.txt", "tlaninPlus.txt",
+                                            "tlaninPlus2.txt", "tlaninPlus3.txt", "tlaninPlus4.txt",
+                                            "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
+
+// Codes or cells of a ring, in order.
+using Vals = std::vector<UL>;
+
 class TLanTest : public ::testing::Test {
  protected:
   Framebuffer fb;

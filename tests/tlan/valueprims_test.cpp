@@ -6,7 +6,7 @@
 #include "geometry/geometry.h"
 #include "tlan_fixture.h"
 
-namespace {
+namespace valueprims_test {
 
 struct ValuePrimTest : PrimTest {
   static std::vector<double> Nums(UL ring) {
@@ -295,4 +295,4 @@ TEST_F(ValuePrimTest, GuardedMovesByNameGiveZero) {
   EXPECT_EQ(Trace().find("NotYetAvailable"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace valueprims_test

@@ -17,7 +17,7 @@
 #include "robot/robot.h"
 #include "tlan/primitives/primitives.h"
 
-namespace {
+namespace entries_test {
 
 // Every entry by its number, called with its arguments from an array: the
 // table names each entry, so an entry missing from the build fails to link.
@@ -47,7 +47,17 @@ const EntryRef kEntries[] = {
 #undef BODY
 #undef LATER_ENTRY
 };
-EntryCall EntryOf(UL n) {
+#undef VE_A0
+#undef VE_A1
+#undef VE_A2
+#undef VE_A3
+#undef VE_A4
+#undef VE_A5
+#undef VE_A6
+#undef VE_A7
+#undef VE_A8
+#undef VE_A9
+static EntryCall EntryOf(UL n) {
   for (const EntryRef& e : kEntries)
     if (e.n == n) return e.call;
   return nullptr;
@@ -195,7 +205,7 @@ TEST_F(Entries, TheDispatcherCopiesExactlyTheRowsArguments) {
 // One body for both forms.
 
 // The state the rows below may change, as one string of bytes.
-std::string EngineState() {
+static std::string EngineState() {
   std::string s;
   auto add = [&s](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
   add(&rgh, sizeof rgh);
@@ -457,7 +467,7 @@ TEST_F(Entries, TheLibrarysSourcesNameOnlyDeclaredEntries) {
 // Nested compiled words.
 
 // A word's query, as generated code makes it: its five answer rings listed.
-void ListedQuery(UL o, UL a) {
+static void ListedQuery(UL o, UL a) {
   to = o;
   ta = a;
   tv = oque;
@@ -504,4 +514,4 @@ TEST_F(Entries, ANestedWordFreesItsOwnRingsAndLeavesItsCallers) {
   });
 }
 
-}  // namespace
+}  // namespace entries_test

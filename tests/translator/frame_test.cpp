@@ -2,7 +2,8 @@
 // copy, and the bridge from the interpreter through the dispatcher.
 #include "compiled_fixture.h"
 
-namespace {
+namespace frame_test {
+
 class FrameTest : public CompiledTest {
  public:
   // A query of (o, a) made as compiled code makes it.
@@ -78,8 +79,8 @@ TEST_F(FrameTest, DamagedRegisterStopsTheWalk) {
   tp[last] = RingScratch;  // mend it for the next test's store
 }
 
-double Sum3(double a, double b, double c) { return a * 100 + b * 10 + c; }
-double Nest0() {
+static double Sum3(double a, double b, double c) { return a * 100 + b * 10 + c; }
+static double Nest0() {
   // runs a compiled verb through the interpreter while its own call is open
   osag[0] = 7;
   osag[1] = 8;
@@ -114,4 +115,5 @@ TEST_F(FrameTest, InterpreterRunsATranslatedVerbThroughTheDispatcher) {
   Put(w, W("cifTranslated"), W("cNo"));
   EXPECT_EQ(IsTranslated(w), 0);
 }
-}  // namespace
+
+}  // namespace frame_test

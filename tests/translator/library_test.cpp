@@ -6,7 +6,8 @@
 #include "compiled_fixture.h"
 #include "geometry/geometry.h"
 
-namespace {
+namespace library_test {
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -335,7 +336,6 @@ TEST_F(LibraryTest, RegisteredProgramRing) {
   }
   EXPECT_EQ(vals, (std::vector<UL>{CdOpen, W("x"), CdClose}));
 }
-}  // namespace
 
 // A back-link given another object by hand is found by the next store of
 // that object: the attribute's ring keeps one back-link per object.
@@ -367,3 +367,5 @@ TEST_F(LibraryTest, TheMatrixAppendedAsNumbers) {
     EXPECT_EQ(VarNumber, k - 0.5);
   }
 }
+
+}  // namespace library_test

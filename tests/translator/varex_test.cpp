@@ -1,7 +1,8 @@
 // Variable exchange: the table in the store and the exchange of the statics.
 #include "compiled_fixture.h"
 
-namespace {
+namespace varex_test {
+
 class VarexTestF : public CompiledTest {};
 
 TEST_F(VarexTestF, SaveThenLoadGivesBackTheSavedValues) {
@@ -65,4 +66,5 @@ TEST_F(VarexTestF, DamagedTableEndsTheWalk) {
   EXPECT_TRUE(Drawn("sErGetVarex2 "));
   InitCells();  // the ring broken on purpose goes with the case
 }
-}  // namespace
+
+}  // namespace varex_test

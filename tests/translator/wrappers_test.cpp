@@ -2,7 +2,7 @@
 // on a side at the origin) and block 2 "BoxB" (50 on a side at (300, 0, 0)).
 #include "compiled_fixture.h"
 
-namespace {
+namespace wrappers_test {
 
 class Wrappers : public CompiledTest {
  protected:
@@ -356,4 +356,4 @@ TEST_F(Wrappers, SmallStateWords) {
   EXPECT_EQ(sfMoveBlkByName(boxA, 0, 5), 0.0);
 }
 
-}  // namespace
+}  // namespace wrappers_test
