@@ -31,7 +31,7 @@
 #include "store/setcommit.h"
 #include "store/store.h"
 
-namespace {
+namespace basefiles {
 
 enum { FHash, FHd, FTe, FTt, FTctp, FTsf, NFiles };
 
@@ -637,12 +637,12 @@ int CopySet(bool b, long from, long to) {
   return 1;
 }
 
-}  // namespace
+}  // namespace basefiles
 
 // ---------------------------------------------------------------------------
 
 int SaveAll() {
-  int r = SaveSet(false);
+  int r = basefiles::SaveSet(false);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "SaveAll.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -653,7 +653,7 @@ int SaveAll() {
 }
 
 int SaveAllB() {
-  int r = SaveSet(true);
+  int r = basefiles::SaveSet(true);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "SaveAllB.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -665,7 +665,7 @@ int SaveAllB() {
 }
 
 int LoadAll() {
-  int r = LoadSet(false);
+  int r = basefiles::LoadSet(false);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "LoadAll.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -676,7 +676,7 @@ int LoadAll() {
 }
 
 int LoadAllB() {
-  int r = LoadSet(true);
+  int r = basefiles::LoadSet(true);
   if (r) {
     TraceNewLine();
     TraceNumber("LoadAllB.tzmx=", (double)tzmx);
@@ -684,10 +684,11 @@ int LoadAllB() {
   return r;
 }
 
-int CopyBaseFiles(long from, long to) { return CopySet(false, from, to); }
-int CopyBaseFilesB(long from, long to) { return CopySet(true, from, to); }
+int CopyBaseFiles(long from, long to) { return basefiles::CopySet(false, from, to); }
+int CopyBaseFilesB(long from, long to) { return basefiles::CopySet(true, from, to); }
 
 void TidyBaseFiles() {
+  using namespace basefiles;
   for (bool b : {false, true}) {
     for (int num = 0; num <= 4; num++) {
       SetPaths p;

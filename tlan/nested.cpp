@@ -15,12 +15,14 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+namespace nested {
+
 // 1 while the caller of a nested run is a live stack whose state was saved;
 // a stale ovel (no run in progress) is neither waited on nor restored.
-static int CallerLive = 0;
+int CallerLive = 0;
 
 // 1 when the verb's last "seq" value is ";".
-static bool ProgramWhole(UL verb) {
+bool ProgramWhole(UL verb) {
   UL last = 0;
   for (UL c : RingCells(verb, FirstValCellOf(verb, CdSeq))) {
     if (!(te[c] & 0x80)) break;
@@ -28,6 +30,8 @@ static bool ProgramWhole(UL verb) {
   }
   return last == CdSemi;
 }
+
+}  // namespace nested
 
 void PutTempProgram(UL verb, UL sentence) {
   auto put = [&](UL v) {
@@ -70,6 +74,7 @@ UL MakeTempVerb(UL ring, UL sentence) {
 }
 
 UL RunVerbNested(UL verb) {
+  using namespace nested;
   if (!CellLive(verb)) {
     ErMsgN("Er.RunVerbNested=%ld", (long)verb, verb);
     return 0;
@@ -98,10 +103,12 @@ UL RunVerbNested(UL verb) {
   return r;
 }
 
+namespace nested {
+
 // Runs the verb as a process the running stack (when there is one) waits for:
 // the caller's state is saved in its history entry before and put back after,
 // and the loop reloads its locals. *live says whether there was a caller.
-static UL RunAsCallee(UL verb, int* live) {
+UL RunAsCallee(UL verb, int* live) {
   UL kept = ovel;
   int outer = CallerLive;
   CallerLive = kept != 0 && kept < DDTC && te[kept] != TeFree &&
@@ -119,6 +126,8 @@ static UL RunAsCallee(UL verb, int* live) {
   return r;
 }
 
+}  // namespace nested
+
 double RunTLanVerb(unsigned sentence) {
   if (!iRoomFor(64)) {
     ReportNoRoom();
@@ -133,12 +142,12 @@ double RunTLanVerb(unsigned sentence) {
   for (double& x : osag) x = 0.0;
   MakeTempVerb(ring, sentence);
   int live = 0;
-  UL r = RunAsCallee(ring, &live);
+  UL r = nested::RunAsCallee(ring, &live);
   if (live && LinkOk(oPVpp) && LinkOk(oPVc)) PutVerbResult(oPVpp, r, 1, oPVc);
   return (double)r;
 }
 
-UL RunVerbRing(UL verb) { return RunAsCallee(verb, nullptr); }
+UL RunVerbRing(UL verb) { return nested::RunAsCallee(verb, nullptr); }
 
 UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
   UL r = (UL)RunTLanVerb(sentence);
@@ -147,8 +156,10 @@ UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
   return r;
 }
 
+namespace nested {
+
 // The sentence "a b <word>" run after the statement stmt.
-static UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
+UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
   UL s = onew();
   if (s == 0) return 0;
   AppendToRing(a, s);
@@ -160,9 +171,11 @@ static UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
   return r;
 }
 
-UL RunDvd12(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd12", stmt, end); }
-UL RunDvd13(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd13", stmt, end); }
-UL RunDvd1(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd1", stmt, end); }
+}  // namespace nested
+
+UL RunDvd12(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd12", stmt, end); }
+UL RunDvd13(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd13", stmt, end); }
+UL RunDvd1(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd1", stmt, end); }
 
 double CodeToDouble(UL code) {
   if (code != 0 && code < DDTC && IfVar(code)) return GVC(code);
@@ -186,7 +199,7 @@ long RunMultiProcA() {
   return (long)(x + 0.5);
 }
 
-namespace {
+namespace nested {
 
 // The verbs already named as missing, each with the label it was named under.
 std::set<std::string>& MissingVerbsSaid() {
@@ -194,16 +207,16 @@ std::set<std::string>& MissingVerbsSaid() {
   return s;
 }
 
-}  // namespace
+}  // namespace nested
 
 bool VerbDefinedOrSay(const char* verb, const char* label) {
   if (UL w = FindWordCode(verb); w != 0 && KindOfWord(w) != 0) return true;
   const std::string m = std::string(label) + verb + " ";
-  if (MissingVerbsSaid().insert(m).second) {
+  if (nested::MissingVerbsSaid().insert(m).second) {
     PrnText(m.c_str());
     PrnLabelNum(m.c_str(), 0);
   }
   return false;
 }
 
-void ForgetMissingVerbs() { MissingVerbsSaid().clear(); }
+void ForgetMissingVerbs() { nested::MissingVerbsSaid().clear(); }
