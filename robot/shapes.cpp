@@ -16,7 +16,7 @@
 #include "robot/robot.h"
 #include "store/store.h"
 
-namespace {
+namespace shapes {
 
 struct XY {
   double x, y;
@@ -687,14 +687,16 @@ const ShapeDef* FindShape(int kind) {
   return nullptr;
 }
 
-}  // namespace
+}  // namespace shapes
 
 int ShapeFaceCount(int kind) {
+  using namespace shapes;
   const ShapeDef* s = FindShape(kind);
   return s ? s->faces : -1;
 }
 
 void DefPrimShape(int kind, int16_t blk) {
+  using namespace shapes;
   const ShapeDef* s = FindShape(kind);
   if (!s) return;
   Blk = blk;
