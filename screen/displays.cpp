@@ -18,7 +18,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace displays {
 
 bool Unset(double v) { return std::fabs(v - RegUnset) < 0.5; }
 
@@ -110,13 +110,14 @@ const char* AxisCaption(int mode) {
 
 int32_t BlkCount() { return rbblknum < BlkMax ? rbblknum : BlkMax; }
 
-}  // namespace
+}  // namespace displays
 
 int IfVecZero(double x, double y, double z) {
   return std::fabs(x) < 0.01 && std::fabs(y) < 0.01 && std::fabs(z) < 0.01 ? 1 : 0;
 }
 
 void DispBOnRbBlkDef(int wn) {
+  using namespace displays;
   if (BlkDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -149,6 +150,7 @@ void DispBOnRbBlkDef(int wn) {
 }
 
 void DispFaceDef(int wn) {
+  using namespace displays;
   if (FaceDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -167,10 +169,12 @@ void DispFaceDef(int wn) {
   rgh = keep;
 }
 
+namespace displays {
+
 // Links and vectors: a line from the start point to the end point, labelled
 // at a point of the line (the midpoint of a link, three quarters along a
 // vector).
-static void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw, const char* prefix,
+void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw, const char* prefix,
                       double at) {
   if (sw == 0) return;
   const int32_t keep = rgh;
@@ -190,10 +194,13 @@ static void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw,
   rgh = keep;
 }
 
-void DispLinkDef(int wn) { DispPairs(wn, LinkDef, LinkDefSw, LinkDefColour, LinkDefLabelSw, "L", 0.5); }
-void DispVecDef(int wn) { DispPairs(wn, VecDef, VecDefSw, VecDefColour, VecDefLabelSw, "v", 0.75); }
+}  // namespace displays
+
+void DispLinkDef(int wn) { displays::DispPairs(wn, LinkDef, LinkDefSw, LinkDefColour, LinkDefLabelSw, "L", 0.5); }
+void DispVecDef(int wn) { displays::DispPairs(wn, VecDef, VecDefSw, VecDefColour, VecDefLabelSw, "v", 0.75); }
 
 void DispPoiDef(int wn) {
+  using namespace displays;
   if (PoiDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -212,6 +219,7 @@ void DispPoiDef(int wn) {
 }
 
 void DispAxisWcs(int wn) {
+  using namespace displays;
   if (AxisMode == 0) return;
   if (AxisMode != 1 && AxisMode != 2 && AxisMode != 3) return;
   const int32_t keep = rgh;
@@ -273,6 +281,7 @@ void DispAxisWcs(int wn) {
 }
 
 void DispBaloon(int wn, double h) {
+  using namespace displays;
   if (BlnSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -297,6 +306,7 @@ void DispBaloon(int wn, double h) {
 }
 
 void DispMass(int wn, double h) {
+  using namespace displays;
   if (MassSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
