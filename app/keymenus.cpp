@@ -98,7 +98,7 @@ void CommandBox(int code, int box) {
   }
 }
 
-unsigned char TypedChar() { return (unsigned char)iKC; }
+unsigned char TypedKey() { return (unsigned char)iKC; }
 
 }  // namespace keymenus
 
@@ -114,7 +114,7 @@ void MenuFc30(int id, int, int, int, int) {
   if (MenuExec == 0) CloseWin(UprBarOwner);
   // A menu click carries no typed character: under MenuExec 1 the id alone
   // chooses, whatever letter an earlier entry left behind.
-  const unsigned char c = MenuExec == 1 ? 0 : TypedChar();
+  const unsigned char c = MenuExec == 1 ? 0 : TypedKey();
   if (c == 't') {
     iPickMode = 301;
     Banner(301);
@@ -187,7 +187,7 @@ void MenuFc31(int, int, int, int, int) {
     Draw1Win(UprBarOwner);
   }
   CloseWin(UprBarOwner);
-  switch (TypedChar()) {
+  switch (TypedKey()) {
     case 'c':
       iPickMode = 311;
       PrnText("       KeyIn ColumnLength=?");
@@ -223,7 +223,7 @@ void MenuFc32(int, int, int, int, int) {
   CloseWin(UprBarOwner);
   static const char kKeys[] = "6ptrseica";
   static const int kBox[9] = {2, 6, 7, 8, 9, 10, 11, 12, 13};
-  const unsigned char c = TypedChar();
+  const unsigned char c = TypedKey();
   const char* at = c ? strchr(kKeys, c) : nullptr;
   if (!at) {
     NoSuchKey();
@@ -241,7 +241,7 @@ void MenuFc33(int, int, int, int, int) {
     return;
   }
   CloseWin(UprBarOwner);
-  switch (TypedChar()) {
+  switch (TypedKey()) {
     case 'b': CommandBox(331, 4); break;
     case 's':
       iPickMode = 332;
@@ -275,7 +275,7 @@ void SentenceInMenu(int, int, int, int, int) {
   }
   CloseWin(UprBarOwner);
   UprBarOwner = 0;
-  const unsigned char c = TypedChar();
+  const unsigned char c = TypedKey();
   if (c == 'e') {
     iPickMode = 901;
     SenKeyInWin = OpenKeyInBox(0);
@@ -355,7 +355,7 @@ void StepText(const char* text) {
   ShwT(iWn1stTx);
 }
 
-void Ask(const char* prompt, int code) {
+void AskInMode(const char* prompt, int code) {
   if (WnOk(iWnMsg)) MsgWin(iWnMsg, 0, 0, prompt);
   iPickMode = code;
 }
@@ -424,7 +424,7 @@ void PickMd4001() {
         return;
       }
       StepText(o->text);
-      Ask(o->next, 4003);
+      AskInMode(o->next, 4003);
       return;
     }
     case 1: {
@@ -443,7 +443,7 @@ void PickMd4001() {
         StopDialog("BadInput,CommandStop4 ");
         return;
       }
-      Ask(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
+      AskInMode(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : axisB ? "KeyIn(AxisDispSize)Num +EnterKey=?"
                         : "KeyIn Color r(ed),g(reen),b(lue) +EnterKey=?",
           4005);
@@ -466,7 +466,7 @@ void PickMd4001() {
         SetDispSwitches();
         return;
       }
-      Ask(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
+      AskInMode(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : "KeyIn CharOnOff n(on),f(off) +EnterKey=?",
           4007);
       return;

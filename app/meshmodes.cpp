@@ -135,7 +135,7 @@ int LoadWorkPoi(int place) {
 
 namespace meshmodes {
 
-void Prompt(const char* text) {
+void PromptOrPrn(const char* text) {
   if (MenuExec == 1) {
     if (iWnMsg == 0) iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
     MsgWin(iWnMsg, 0, 0, text);
@@ -186,7 +186,7 @@ void RingArndPickMd302() {
       AddWnTxt(iWn1stTx, ")");
       ShwT(iWn1stTx);
     }
-    Prompt("KeyIn X=?");
+    PromptOrPrn("KeyIn X=?");
     iPickMode = 3023;
     return;
   }
@@ -203,14 +203,14 @@ void RingArndPickMd302() {
     if (std::fabs(KeyInNum - RegUnset) < 0.5) TraceLabelNumber("WrGivePoiByKIBigNum.l1=", 0);
     PutWnTxt(iWn1stTx, "x=");
     AddWnFloat(iWn1stTx, KeyInNum);
-    Prompt("KeyIn Y=?");
+    PromptOrPrn("KeyIn Y=?");
     iPickMode = 3025;
     return;
   }
   if (c == 1) {
     PutWnTxt(iWn1stTx, "y=");
     AddWnFloat(iWn1stTx, KeyInNum);
-    Prompt("KeyIn Z=?");
+    PromptOrPrn("KeyIn Z=?");
     iPickMode = 3027;
     return;
   }
@@ -341,7 +341,7 @@ int MeshPickStep() {
         return 1;
       }
       PoiText("PoiIsIdentified.Poi.X,Y,Z=", CrsPoi, "");
-      Prompt("AddNewPoisContinually  'e'=Stop");
+      PromptOrPrn("AddNewPoisContinually  'e'=Stop");
       InsertAt = n;
       DrwCrossAtPoi(wn, 3, CrsPoi, 20.0);
       iPickMode = 10182;
@@ -391,7 +391,7 @@ void PickMd1019() {
       return;
     }
     PoiText("PoiToBeChanged.X,Y,Z=", rbPoiWork[n], "");
-    Prompt("KeyIn(x)-p,m,i,d+Num+EnterKey ex.i12.3");
+    PromptOrPrn("KeyIn(x)-p,m,i,d+Num+EnterKey ex.i12.3");
     WorkPoiIdx = n;
     PickKeyInLine[0] = 0;
     DrwCrossAtPoi(wn, 3, rbPoiWork[n], 20.0);
@@ -410,7 +410,7 @@ void PickMd1019() {
   DispMeshMarks(wn, 2);
   PickKeyInLine[0] = 0;
   if (WorkPoiStep < 3) {
-    Prompt(WorkPoiStep == 1 ? "KeyIn(y)-p,m,i,d,a,l+Num+EnterKey ex.i12.3" : "KeyIn(z)-p,m,i,d+Num+EnterKey ex.i12.3");
+    PromptOrPrn(WorkPoiStep == 1 ? "KeyIn(y)-p,m,i,d,a,l+Num+EnterKey ex.i12.3" : "KeyIn(z)-p,m,i,d+Num+EnterKey ex.i12.3");
     WorkPoiStep++;
     DispMeshMarks(wn, 2);
     return;

@@ -33,7 +33,7 @@ bool LabelAt(int wn, int32_t e, const double* p, bool fit, double* lx, double* l
   return true;
 }
 
-void PrnAt(double x, double y, const char* text) {
+void PrnAtPix(double x, double y, const char* text) {
   SetPrnXY(PixOf(x, "DispLabel"), PixOf(y, "DispLabel"));
   PrnText(text);
 }
@@ -43,7 +43,7 @@ void PrnRegLabel(double x, double y, const char* prefix, int i) {
   PutLetterInKeyInLine(i);
   char buf[8];
   snprintf(buf, sizeof buf, "%s%c", prefix, KeyInLine[0]);
-  PrnAt(x, y, buf);
+  PrnAtPix(x, y, buf);
   KeyInLine[0] = 0;
 }
 
@@ -128,7 +128,7 @@ void DispBOnRbBlkDef(int wn) {
     if (Unset(b)) continue;
     if (b == 0) {
       PrnLabelNum("Er.iDispBOnRbBlkDef.BlkNum0", 0);
-      PrnAt(60, 60, "Er.iDispBOnRbBlkDef.BlkNum0");
+      PrnAtPix(60, 60, "Er.iDispBOnRbBlkDef.BlkNum0");
       continue;
     }
     if (!BlkInRange(b, "DispBOnRbBlkDef")) continue;
@@ -232,7 +232,7 @@ void DispAxisWcs(int wn) {
     Line(wn, AxisColourX, e, o, x);
     Line(wn, AxisColourY, e, o, y);
     Line(wn, AxisColourZ, e, o, z);
-    if (const char* cap = AxisCaption(3)) PrnAt(120, 20, cap);
+    if (const char* cap = AxisCaption(3)) PrnAtPix(120, 20, cap);
     rgh = keep;
     return;
   }
@@ -273,8 +273,8 @@ void DispAxisWcs(int wn) {
       }
       if (skipped) continue;
       double lx, ly;
-      if (AxisMode == 1 && LabelAt(wn, e, O, false, &lx, &ly)) PrnAt(lx + 6, ly, kDigit[k]);
-      if (const char* cap = AxisCaption(AxisMode)) PrnAt(120, 20, cap);
+      if (AxisMode == 1 && LabelAt(wn, e, O, false, &lx, &ly)) PrnAtPix(lx + 6, ly, kDigit[k]);
+      if (const char* cap = AxisCaption(AxisMode)) PrnAtPix(120, 20, cap);
     }
   }
   rgh = keep;
@@ -296,9 +296,9 @@ void DispBaloon(int wn, double h) {
       if (BlnLabelSw == 1 && LabelAt(wn, e, c, false, &lx, &ly)) {
         char buf[48];
         snprintf(buf, sizeof buf, "r%d", r > -2e9 && r < 2e9 ? (int)r : 0);
-        PrnAt(lx, ly, buf);
+        PrnAtPix(lx, ly, buf);
         snprintf(buf, sizeof buf, "p=%d", (int)j);
-        PrnAt(lx + 32, ly, buf);
+        PrnAtPix(lx + 32, ly, buf);
       }
     }
   }
@@ -320,9 +320,9 @@ void DispMass(int wn, double h) {
       if (MassLabelSw == 1 && LabelAt(wn, e, p, false, &lx, &ly)) {
         char buf[64];
         snprintf(buf, sizeof buf, "m=%f", rbMassPoiW[b][j]);
-        PrnAt(lx + 8, ly, buf);
+        PrnAtPix(lx + 8, ly, buf);
         snprintf(buf, sizeof buf, "p=%d", (int)j);
-        PrnAt(lx + 8, ly + 16, buf);
+        PrnAtPix(lx + 8, ly + 16, buf);
       }
     }
   }

@@ -126,30 +126,30 @@ struct SetOut {
   SetHasher h;
 };
 
-bool WriteAll(SetOut& o, const void* p, size_t n) {
+bool WriteHashed(SetOut& o, const void* p, size_t n) {
   if (n == 0) return true;
   o.h.Add(p, n);
   return fwrite(p, 1, n, o.fp) == n;
 }
 
 bool WriteU16s(SetOut& f, const US* a, UL n) {
-  if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 2);
+  if constexpr (HostLE) return WriteHashed(f, a, (size_t)n * 2);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
     UL k = 0;
     for (; i < n && k + 2 <= ChunkBytes; i++, k += 2) PutLE16(buf + k, a[i]);
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
 
 bool WriteU32s(SetOut& f, const UL* a, UL n) {
-  if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 4);
+  if constexpr (HostLE) return WriteHashed(f, a, (size_t)n * 4);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
     UL k = 0;
     for (; i < n && k + 4 <= ChunkBytes; i++, k += 4) PutLE32(buf + k, a[i]);
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
@@ -162,7 +162,7 @@ bool WriteTcTp(SetOut& f, UL n) {
       PutLE32(buf + k, tc[i]);
       PutLE32(buf + k + 4, tp[i]);
     }
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
@@ -617,7 +617,7 @@ int CopySet(bool b, long from, long to) {
       RemoveTemps(dst);
       return 0;
     }
-    bool w = WriteAll(o, s.bytes[f].data(), s.bytes[f].size());
+    bool w = WriteHashed(o, s.bytes[f].data(), s.bytes[f].size());
     if (!CloseWritten(o, f, seal)) w = false;
     if (!w) {
       Report(CopyTag[f][CWrite], b, f == FHash);

@@ -42,7 +42,7 @@ void ForListCells(UL ring, F f) {
   }
 }
 
-bool RingHolds(UL ring, UL v) {
+bool ListHolds(UL ring, UL v) {
   bool found = false;
   ForListCells(ring, [&](UL c) {
     if (tc[c] == v) found = true;
@@ -53,7 +53,7 @@ bool RingHolds(UL ring, UL v) {
 
 // Appends v to the collecting ring unless it is there already.
 void Collect(UL v, UL ring) {
-  if (!RingHolds(ring, v)) AppendToRing(v, ring);
+  if (!ListHolds(ring, v)) AppendToRing(v, ring);
 }
 
 // The number of cells of a ring after its head (a bounded walk).
