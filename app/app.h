@@ -99,6 +99,11 @@ int AddKeyToKeyInLine(unsigned char c);
 void PutAttnMsg(int x, int y, const char* text);
 void PutAttnMsg2(const char* text);
 void ShowPickModeBanner();
+// The pick banner cleared and the banner of the mode shown.
+inline void BannerCleared() {
+  PickBanner = 0;
+  ShowPickModeBanner();
+}
 void FirstScreenDemo();
 extern int32_t DemoSeqSw;   // 1 while a demonstration sequence of the first screen runs
 void DemoSequence();
@@ -197,6 +202,8 @@ extern int32_t iCandUNumOldBfr;    // the block the last block pick returned
 extern double TolOfSameVtx;        // per axis: two candidate vertices are one
 extern int RegField, PickedFace, PickedVtx, PickedBlk, CandIdx;
 extern double PickedLink[2][3];
+// What a pick or a point search gives when nothing is hit.
+inline constexpr int NoHit = 10000;
 int GetMouseRay(int wn, double px, double py, double panX, double panY);
 // 1 with CrsPoi where the ray meets the mesh plane; node and face counts kept.
 int GetCrsByMouse(int wn, double px, double py, double panX, double panY);

@@ -18,8 +18,12 @@
 int32_t DemoFileNo = 0;
 DemoEventRec DemoArea[1000];
 
+namespace demo {
+
 // Every recorded event passes through slot 0.
-static const int RecordPos = 0;
+const int RecordPos = 0;
+
+}  // namespace demo
 
 // Reads the four digits. A value is stored as soon as its byte is read; a
 // missing or short file, or a byte that is not a digit, gives run mode 0 and
@@ -57,7 +61,7 @@ int ReadCntrlFile() {
 }
 
 int RecDemoEvent() {
-  if (iMS != 0 || iKS == 1) return PutDemoArea(RecordPos, iMS, EvX, EvY, iKS, EvKeyCode);
+  if (iMS != 0 || iKS == 1) return PutDemoArea(demo::RecordPos, iMS, EvX, EvY, iKS, EvKeyCode);
   return 0;
 }
 
@@ -75,17 +79,22 @@ int PutDemoArea(int n, int ms, int x, int y, int ks, int key) {
   return 1;
 }
 
-static void PutLE32(unsigned char* p, int32_t v) {
+namespace demo {
+
+void PutLE32(unsigned char* p, int32_t v) {
   uint32_t u = (uint32_t)v;
   for (int i = 0; i < 4; i++) p[i] = (unsigned char)(u >> (8 * i));
 }
-static int32_t GetLE32(const unsigned char* p) {
+int32_t GetLE32(const unsigned char* p) {
   uint32_t u = 0;
   for (int i = 0; i < 4; i++) u |= (uint32_t)p[i] << (8 * i);
   return (int32_t)u;
 }
 
+}  // namespace demo
+
 void WrJDemoFile() {
+  using namespace demo;
   FILE* f = fopen("JDemo.b", "ab");
   if (!f) {
     PrnLabelNum("ErJDemoFile.Out ", 0);
@@ -114,7 +123,9 @@ void WrJDemoFile() {
 
 void ClrDemoArea() { memset(DemoArea, 0, sizeof DemoArea); }
 
-static const char* DemoFileName() {
+namespace demo {
+
+const char* DemoFileName() {
   switch (DemoFileNo) {
     case 2: return "JDemo2.b";
     case 3: return "JDemo3.b";
@@ -123,10 +134,13 @@ static const char* DemoFileName() {
   }
 }
 
+}  // namespace demo
+
 // Reads at most 1,000 records from slot 0. A record cut short by the end of
 // the file is dropped; a record whose mouse kind or key flag is out of range
 // ends the reading there, so playback stops at it.
 void RdJDemoFile() {
+  using namespace demo;
   FILE* f = fopen(DemoFileName(), "rb");
   if (!f) {
     PrnLabelNum("ErJDemoFile.In ", 0);
@@ -159,13 +173,17 @@ void RdJDemoFile() {
   fclose(f);
 }
 
-static void PutEventRec(const DemoEventRec& e) {
+namespace demo {
+
+void PutEventRec(const DemoEventRec& e) {
   iMS = e.ms;
   EvX = e.x;
   EvY = e.y;
   iKS = e.ks;
   EvKeyCode = e.key;
 }
+
+}  // namespace demo
 
 void PlayDemo(CDC* dc) {
   ViewDC = dc;
@@ -192,7 +210,7 @@ void ShowDemoMarks(CDC* dc) {
   bool first = true;
   for (int i = 0; i < 1000; i++) {
     const DemoEventRec e = DemoArea[i];
-    PutEventRec(e);
+    demo::PutEventRec(e);
     if (e.ms == 0 && e.ks == 0) {
       RedrawWindows();
       Delay(160000);
@@ -231,7 +249,7 @@ int PlayDemoStep(CDC* dc) {
   uint32_t i = StepCounter - 2;
   if (i >= 1000) return 0;
   const DemoEventRec e = DemoArea[i];
-  PutEventRec(e);
+  demo::PutEventRec(e);
   if (e.ms == 0 && e.ks == 0) return 0;
   RedrawWindows();
   DrawDemoMark(1, e.x, e.y, 8, e.ms);

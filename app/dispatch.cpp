@@ -31,7 +31,11 @@ char PickKeyInLine[400];
 char KeyHistory[200];
 int KeyHistoryPos = 0, KeyHistoryPos0 = 0;
 
-static const char kDbFull[] = "NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation";
+namespace app_dispatch {
+
+const char kDbFull[] = "NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation";
+
+}  // namespace app_dispatch
 void ClearScreen() {
   SelectBrush7();
   DrawRect(0, 0, ClientW, ClientH);
@@ -98,10 +102,12 @@ void ClrKeyHistory() {
   KeyHistoryPos = KeyHistoryPos0 = 0;
 }
 
+namespace app_dispatch {
+
 // Enter in the idle state: the typed line goes into the history ring and
 // what it added is appended to the window's text, up to the text's limit of
 // 397 characters and its ending zero. The line is then empty for the next.
-static void KeyLineToHistory(int wn) {
+void KeyLineToHistory(int wn) {
   const int p0 = KeyHistoryPos;
   int pos = p0;
   for (int i = 0; i < 400 && PickKeyInLine[i]; i++) {
@@ -119,6 +125,8 @@ static void KeyLineToHistory(int wn) {
   t[end] = 0;
 }
 
+}  // namespace app_dispatch
+
 // The trace group of a window: the label with the window number, the codes of
 // the first two characters of its text, and the current message window.
 void TraceWinGroup(int wn, const char* label) {
@@ -130,15 +138,17 @@ void TraceWinGroup(int wn, const char* label) {
   PrnLabelNum("iWn1stTx=", iWn1stTx);
 }
 
+namespace app_dispatch {
+
 // The typed character of a key event; Shift applies to the key after it.
-static void TakeKey() {
+void TakeKey() {
   iKC = (char)KeyToLower(PrevKeyCode, EvKeyCode);
   PrevKeyCode = EvKeyCode;
 }
 
 // A window closed by its bar while a key was awaited or the sentence window
 // had the keys: the command stops.
-static void StopByClose(const char* text) {
+void StopByClose(const char* text) {
   if (iPickMode != 0 && iWn1stTx != 0) {
     PutWnTxt(iWn1stTx, text);
     ShwT(iWn1stTx);
@@ -148,7 +158,7 @@ static void StopByClose(const char* text) {
   MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
 }
 
-static void EscReset() {
+void EscReset() {
   PutAttnMsg(140, 100, "ESC-Key was hit.Interface was set as NormalState.");
   ClearWinTexts();
   InputMode = 1;
@@ -166,12 +176,12 @@ static void EscReset() {
   ShowStatusSw();
 }
 
-static void IconTest(int x, int y) {
+void IconTest(int x, int y) {
   int ic = HitWinIcon(x, y);
   if (ic) RestoreWin(ic);
 }
 
-static void IdleLeftDown() {
+void IdleLeftDown() {
   const int x = EvX, y = EvY;
   const int prevHit = HitWin;
   SelectBrush2();
@@ -238,7 +248,10 @@ static void IdleLeftDown() {
   iMS = 0;
 }
 
+}  // namespace app_dispatch
+
 void RngArnd(CDC*) {
+  using namespace app_dispatch;
   // The motion-recording name as an integer.
   double f = FAMName + 0.5;
   FAMNameCode = (f > -2147483648.0 && f < 2147483648.0) ? (int32_t)f : 0;

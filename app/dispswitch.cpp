@@ -10,20 +10,25 @@
 
 int DispSwKey = 0, RegDispSwKey = 0, AxisStepFlag = 0, MarkSizeStep = 1, VarGroup = 1;
 
-static void Text(const char* t) {
+namespace dispswitch {
+
+void Text(const char* t) {
   PutWnTxt(iWn1stTx, t);
   ShwT(iWn1stTx);
 }
 
 // (shown, labelled): (0, 0) to (1, 0) to (1, 1) to (0, 0); (0, 1) to (0, 0).
-static void StepPair(int& sw, int& label) {
+void StepPair(int& sw, int& label) {
   if (sw == 0 && label == 0) sw = 1;
   else if (sw == 1 && label == 0) label = 1;
   else if (sw == 1 && label == 1) sw = label = 0;
   else if (sw == 0 && label == 1) label = 0;
 }
 
+}  // namespace dispswitch
+
 int StepDispSw() {
+  using namespace dispswitch;
   switch (DispSwKey) {
     case 'b':
       ClrWnTxt(iWn1stTx);
@@ -136,6 +141,7 @@ void ShowVarABC(unsigned a, unsigned b) {
 }
 
 int StepRegDispSw() {
+  using namespace dispswitch;
   switch (RegDispSwKey) {
     case 'b': StepPair(BlkDefSw, BlkDefLabelSw); break;
     case 'f': StepPair(FaceDefSw, FaceDefLabelSw); break;
@@ -169,20 +175,22 @@ int StepRegDispSw() {
   return 1;
 }
 
-static void EndSw() {
+namespace dispswitch {
+
+void EndSw() {
   CloseWin(iWnMsg);
   iWnMsg = 0;
   iPickMode = 0;
   ClearKeyMenuWait();
 }
 
-static void SwPrompt() {
+void SwPrompt() {
   CloseWin(iWnMsg);
   iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
   MsgWin(iWnMsg, 0, 0, "KeyIn Space(NextSw)/Enter(Stop)Key=? ");
 }
 
-static void SwStep(bool reg) {
+void SwStep(bool reg) {
   if (UprBarGWinStopCheck()) return;
   if (iKS != 1) return;
   const int c = (unsigned char)iKC;
@@ -228,5 +236,7 @@ static void SwStep(bool reg) {
   SwPrompt();
 }
 
-void PickMd153() { SwStep(false); }
-void PickMd154() { SwStep(true); }
+}  // namespace dispswitch
+
+void PickMd153() { dispswitch::SwStep(false); }
+void PickMd154() { dispswitch::SwStep(true); }

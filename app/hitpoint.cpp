@@ -10,13 +10,15 @@
 #include "store/store.h"
 #include "tlan/tlan.h"
 
+namespace hitpoint {
+
 // Block register A holds a block of the scene.
-static bool BlkAOk() {
+bool BlkAOk() {
   return BlkDef[0] != (int32_t)RegUnset && BlkDef[0] >= 0 && BlkDef[0] < rbblknum;
 }
 
 // Runs a TLan verb as a one-word program.
-static void RunVerbWord(const char* name) {
+void RunVerbWord(const char* name) {
   tbc = 0;
   UL ring = tlch();
   if (ring == 0) return;
@@ -27,20 +29,20 @@ static void RunVerbWord(const char* name) {
 }
 
 // The world point of window co-ordinates of the window's view.
-static void WinPoiOf(int wn, double x, double y, double z, double out[3]) {
+void WinPoiOf(int wn, double x, double y, double z, double out[3]) {
   const int32_t keep = rgh;
   int32_t n = WinCood2WCS(wn, x, y, z);
   for (int k = 0; k < 3; k++) out[k] = n > 0 ? NodeArea[n][k] : 0.0;
   rgh = keep;
 }
 
-static void PoiToReg(int reg, const double p[3]) {
+void PoiToReg(int reg, const double p[3]) {
   for (int k = 0; k < 3; k++) PoiDef[reg][k] = p[k];
 }
 
 // Point register F takes the crossing and G the direction of the line of
 // sight; then the verb runs.
-static int HitAndRun(const char* badBlk, const char* noCross, const char* verb) {
+int HitAndRun(const char* badBlk, const char* noCross, const char* verb) {
   int w = CurGWin;
   if (!BlkAOk()) {
     PrnLabelNum(badBlk, 0);
@@ -60,22 +62,25 @@ static int HitAndRun(const char* badBlk, const char* noCross, const char* verb) 
   return 1;
 }
 
+}  // namespace hitpoint
+
 int iRotBlRobHitP() {
-  return HitAndRun("EriRotBlRobHitP.BlkA", "EriRotBlRobHitP.CrsMusBlkPln", "ncRotBlkRobotByHitPoi");
+  return hitpoint::HitAndRun("EriRotBlRobHitP.BlkA", "EriRotBlRobHitP.CrsMusBlkPln", "ncRotBlkRobotByHitPoi");
 }
 
 int iTrBARob() {
-  return HitAndRun("EriTrBARob.BlkA", "EriTrBARob.CrsMusBlkPln", "ncTranslateBlkARobotByVecFPoiF");
+  return hitpoint::HitAndRun("EriTrBARob.BlkA", "EriTrBARob.CrsMusBlkPln", "ncTranslateBlkARobotByVecFPoiF");
 }
 
 int HitPoiToPoiA(int wn) {
   if (BlkDef[0] < 0 || BlkDef[0] >= BlkMax) return 0;
   if (!CrsMLinBlkPln(wn, BlkDef[0])) return 0;
-  PoiToReg(0, CrsPoi);
+  hitpoint::PoiToReg(0, CrsPoi);
   return 1;
 }
 
 int iRotBlkARob() {
+  using namespace hitpoint;
   if (!BlkAOk()) {
     PrnLabelNum("EriRotBlkARob.BlkA", 0);
     return 0;

@@ -19,7 +19,7 @@
 
 int IBDispParam[2][16];
 
-namespace {
+namespace interboxes {
 
 const char kKeyInPrompt[] = "PlsKeyIn a to l or Space,Up/DownArrow,Numerics+Ret,RightClick(Help)";
 
@@ -273,19 +273,20 @@ void SetField(int wn, int f, double v) {
   if (box == 14 || box == 15) SetDispParam(box, f, v);
 }
 
-}  // namespace
+}  // namespace interboxes
 
-void DoCutBlkByPlnBox() { BoxCutBlkByPln(); }
+void DoCutBlkByPlnBox() { interboxes::BoxCutBlkByPln(); }
 
 void SetDispParam(int box, int field, double value) {
   if ((box != 14 && box != 15) || field < 0 || field >= 16) return;
   int32_t v = IdxOf(value);
   if (v == IdxNone) return;
   IBDispParam[box - 14][field] = v;
-  if (int* w = kDispWords[box - 14][field]) *w = v;
+  if (int* w = interboxes::kDispWords[box - 14][field]) *w = v;
 }
 
 int GiveAxis(int wn, int x, int y) {
+  using namespace interboxes;
   if (HitIBoxButton(wn, x, y, 1)) return 11;
   if (HitIBoxButton(wn, x, y, 2)) return 12;
   if (HitIBoxButton(wn, x, y, 0)) {
@@ -296,6 +297,7 @@ int GiveAxis(int wn, int x, int y) {
 }
 
 void InterBoxKeyIn(int wn) {
+  using namespace interboxes;
   if (wn <= 0 || wn >= NWin) return;
   const int box = BoxOfWin(wn);
   if (iMS == 1 && iPickMode == IBoxCmd) iKC = 0;

@@ -12,18 +12,23 @@
 
 double KeyInNum = 0.0;
 
-static void ShowKeyInLine() {
+namespace keyin {
+
+void ShowKeyInLine() {
   if (MenuExec == 0) PutLineText(TopGWin, PickKeyInLine, 10, 2);
   else PutLineText(iWnMsg, PickKeyInLine, 0, 1);
 }
 
-static void EndEntry() {
+void EndEntry() {
   WorkPoiStep = 0;
   iPickMode = 0;
   MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
 }
 
+}  // namespace keyin
+
 int DoKeyInLine(int first, int next, int parse) {
+  using namespace keyin;
   if (MenuExec == 1 && (iKS == 0 || iMS != 0)) return 0;
   const unsigned char c = (unsigned char)iKC;
   if (iPickMode == first) {

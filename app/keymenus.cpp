@@ -44,11 +44,11 @@ void RouteMenuId(int id, int wn) {
 // ---------------------------------------------------------------------------
 // Key menus.
 
-static void ClearKeyWait() { MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0; }
+namespace keymenus {
 
 // Opens the key box with the prompt and waits for the key; nothing happens
 // when no box can be opened.
-static void OpenKeyMenu(int state, const char* prompt, bool byShwT) {
+void OpenKeyMenu(int state, const char* prompt, bool byShwT) {
   int box = OpenKeyInBox(0);
   if (!box) return;
   PutWnTxt(box, prompt);
@@ -61,15 +61,15 @@ static void OpenKeyMenu(int state, const char* prompt, bool byShwT) {
 }
 
 // A letter that no entry of the key menu names.
-static void NoSuchKey() {
+void NoSuchKey() {
   iPickMode = 0;
   PickBanner = 0;
   ShowPickModeBanner();
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 // The message window of a command with its first prompt.
-static void MessageWindow(const char* text, bool clear1st = true) {
+void MessageWindow(const char* text, bool clear1st = true) {
   if (clear1st) {
     ClrWnTxt(iWn1stTx);
     ShwT(iWn1stTx);
@@ -78,13 +78,13 @@ static void MessageWindow(const char* text, bool clear1st = true) {
   MsgWin(iWnMsg, 0, 0, text);
 }
 
-static void Banner(int code) {
+void Banner(int code) {
   PickBanner = code;
   ShowPickModeBanner();
 }
 
 // An interaction box for the command; "ErPM<code> " when none can be opened.
-static void CommandBox(int code, int box) {
+void CommandBox(int code, int box) {
   iPickMode = code;
   // the box hands control back to its command after a number entry
   IBoxCmd = code;
@@ -94,13 +94,16 @@ static void CommandBox(int code, int box) {
     snprintf(buf, sizeof buf, "ErPM%d ", code);
     PrnText(buf);
     iPickMode = 0;
-    ClearKeyWait();
+    ClearKeyMenuWait();
   }
 }
 
-static unsigned char TypedChar() { return (unsigned char)iKC; }
+unsigned char TypedKey() { return (unsigned char)iKC; }
+
+}  // namespace keymenus
 
 void MenuFc30(int id, int, int, int, int) {
+  using namespace keymenus;
   if (MenuExec == 0 && KeyMenuState != 30) {
     OpenKeyMenu(30,
                 "t(est),x(PoiXYZ),h(itPoi),s(howPoi),b(lkHit),f(aceH),l(inkH),p(oiH),n(um),v(ec),"
@@ -111,7 +114,7 @@ void MenuFc30(int id, int, int, int, int) {
   if (MenuExec == 0) CloseWin(UprBarOwner);
   // A menu click carries no typed character: under MenuExec 1 the id alone
   // chooses, whatever letter an earlier entry left behind.
-  const unsigned char c = MenuExec == 1 ? 0 : TypedChar();
+  const unsigned char c = MenuExec == 1 ? 0 : TypedKey();
   if (c == 't') {
     iPickMode = 301;
     Banner(301);
@@ -170,10 +173,11 @@ void MenuFc30(int id, int, int, int, int) {
     NoSuchKey();
     return;
   }
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void MenuFc31(int, int, int, int, int) {
+  using namespace keymenus;
   if (KeyMenuState != 31) {
     OpenKeyMenu(31, "c(olumnzBlk),d(elBlk),t(CutBlkByPln),a(xis),s(ShowAxis),b(ool),(n)=?", false);
     return;
@@ -183,7 +187,7 @@ void MenuFc31(int, int, int, int, int) {
     Draw1Win(UprBarOwner);
   }
   CloseWin(UprBarOwner);
-  switch (TypedChar()) {
+  switch (TypedKey()) {
     case 'c':
       iPickMode = 311;
       PrnText("       KeyIn ColumnLength=?");
@@ -204,10 +208,11 @@ void MenuFc31(int, int, int, int, int) {
     case 'b': CommandBox(316, 5); break;
     default: NoSuchKey(); return;
   }
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void MenuFc32(int, int, int, int, int) {
+  using namespace keymenus;
   if (KeyMenuState != 32) {
     OpenKeyMenu(32,
                 "6(By6Pois),p(OnPln),t(ranslate),r(ot),s(ymmetry),e(nlarge),i(InfOfJunction),"
@@ -218,7 +223,7 @@ void MenuFc32(int, int, int, int, int) {
   CloseWin(UprBarOwner);
   static const char kKeys[] = "6ptrseica";
   static const int kBox[9] = {2, 6, 7, 8, 9, 10, 11, 12, 13};
-  const unsigned char c = TypedChar();
+  const unsigned char c = TypedKey();
   const char* at = c ? strchr(kKeys, c) : nullptr;
   if (!at) {
     NoSuchKey();
@@ -226,16 +231,17 @@ void MenuFc32(int, int, int, int, int) {
   }
   int k = (int)(at - kKeys);
   CommandBox(321 + k, kBox[k]);
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void MenuFc33(int, int, int, int, int) {
+  using namespace keymenus;
   if (KeyMenuState != 33) {
     OpenKeyMenu(33, "b(aloon),s(howBaloon),d(ParamDispBlkFaceLink),a(ParamDispPoiVecAxis),(n)=?", true);
     return;
   }
   CloseWin(UprBarOwner);
-  switch (TypedChar()) {
+  switch (TypedKey()) {
     case 'b': CommandBox(331, 4); break;
     case 's':
       iPickMode = 332;
@@ -252,14 +258,15 @@ void MenuFc33(int, int, int, int, int) {
       break;
     default: NoSuchKey(); return;
   }
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void SentenceInMenu(int, int, int, int, int) {
+  using namespace keymenus;
   if (MenuExec == 1) {
     iPickMode = 9016;
     ButtonClickDispatch();
-    ClearKeyWait();
+    ClearKeyMenuWait();
     return;
   }
   if (KeyMenuState != 9) {
@@ -268,7 +275,7 @@ void SentenceInMenu(int, int, int, int, int) {
   }
   CloseWin(UprBarOwner);
   UprBarOwner = 0;
-  const unsigned char c = TypedChar();
+  const unsigned char c = TypedKey();
   if (c == 'e') {
     iPickMode = 901;
     SenKeyInWin = OpenKeyInBox(0);
@@ -276,11 +283,11 @@ void SentenceInMenu(int, int, int, int, int) {
       memset(PickKeyInLine, 0, sizeof PickKeyInLine);
       PrnText("ToExecute  InputSentenceTillEnterKey=?");
     }
-    ClearKeyWait();
+    ClearKeyMenuWait();
   } else if (c == 't') {
     iPickMode = 9016;
     ButtonClickDispatch();
-    ClearKeyWait();
+    ClearKeyMenuWait();
   }
   // any other key: the menu goes on waiting for its key
 }
@@ -288,7 +295,7 @@ void SentenceInMenu(int, int, int, int, int) {
 // ---------------------------------------------------------------------------
 // The display dialogs (menu commands 400, 401 and 402).
 
-namespace {
+namespace keymenus {
 
 struct DispObj {
   int id;
@@ -348,7 +355,7 @@ void StepText(const char* text) {
   ShwT(iWn1stTx);
 }
 
-void Ask(const char* prompt, int code) {
+void AskInMode(const char* prompt, int code) {
   if (WnOk(iWnMsg)) MsgWin(iWnMsg, 0, 0, prompt);
   iPickMode = code;
 }
@@ -371,7 +378,7 @@ void SetDispSwitches() {
   iPickMode = 0;
 }
 
-}  // namespace
+}  // namespace keymenus
 
 void KeyInABCMenu(int id, int, int, int, int) {
   DispMenuId = id;
@@ -385,10 +392,11 @@ void KeyInABCMenu(int id, int, int, int, int) {
   iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
   MsgWin(iWnMsg, 0, 0, kPrompt[id - 400]);
   iPickMode = 4001;
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void PickMd4001() {
+  using namespace keymenus;
   if (UprBarStopCheck()) return;
   const int step = (iPickMode - 4001) / 2;  // 0 to 3
   if (step < 0 || step > 3) return;
@@ -416,7 +424,7 @@ void PickMd4001() {
         return;
       }
       StepText(o->text);
-      Ask(o->next, 4003);
+      AskInMode(o->next, 4003);
       return;
     }
     case 1: {
@@ -435,7 +443,7 @@ void PickMd4001() {
         StopDialog("BadInput,CommandStop4 ");
         return;
       }
-      Ask(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
+      AskInMode(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : axisB ? "KeyIn(AxisDispSize)Num +EnterKey=?"
                         : "KeyIn Color r(ed),g(reen),b(lue) +EnterKey=?",
           4005);
@@ -458,7 +466,7 @@ void PickMd4001() {
         SetDispSwitches();
         return;
       }
-      Ask(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
+      AskInMode(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : "KeyIn CharOnOff n(on),f(off) +EnterKey=?",
           4007);
       return;

@@ -17,9 +17,9 @@
 #include "app/app.h"
 #include "translator/translator.h"
 
-namespace fs = std::filesystem;
+namespace app_main {
 
-namespace {
+namespace fs = std::filesystem;
 
 const char kUsage[] =
     "usage: vorn [--home DIR] [--events FILE [--screenshot OUT.png]]\n"
@@ -69,9 +69,10 @@ int EnterHome(const std::string& home) {
   return 1;
 }
 
-}  // namespace
+}  // namespace app_main
 
 int main(int argc, char** argv) {
+  using namespace app_main;
   HostOptions opt;
   std::string home;
   bool homeGiven = false, pending = false;

@@ -22,19 +22,12 @@ int32_t MenuKeyInBox = 0;
 int32_t DefNewVerbFAM = 0;
 char RClickModeText[121] = {0};
 
-namespace {
-
-void ClearKeyWait() { MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0; }
+namespace menuroutes {
 
 // The command ends: no command in progress, no key-menu box kept.
 void CommandDone() {
   iPickMode = 0;
   iWnMsg = 0;
-}
-
-void ShowMsg(const char* text) {
-  PutWnTxt(iWn1stTx, text);
-  ShwT(iWn1stTx);
 }
 
 // ---------------------------------------------------------------------------
@@ -74,7 +67,7 @@ void Menu4() {
     const int wn = OpenMenuWin(WkGraphic, 0, 0);
     if (wn != 0) LastOpenedWin = wn;
   }
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
 void Test8() {
@@ -194,11 +187,11 @@ void AddMotionLine(int id) {
     ok = ApndF2Camera();
     text = "Added CameraLocation to FAMFile. ";
   }
-  if (ok) ShowMsg(text);
+  if (ok) PickText(text);
 }
 
 void MotionNameAside() {
-  ShowMsg("FAMName not active. ");
+  PickText("FAMName not active. ");
   VarDef[17] = VarDef[16];
   VarDef[16] = 0.0;
   RedrawAllWindows();
@@ -208,7 +201,7 @@ void MotionNameAside() {
 void MotionNameBack() {
   if (!(VarDef[17] >= 1.0)) return;
   VarDef[16] = VarDef[17];
-  ShowMsg("FAMName active. ");
+  PickText("FAMName active. ");
   RedrawAllWindows();
   ShowStatusSw();
 }
@@ -234,12 +227,13 @@ bool ForSentenceWindow(int id) {
 void ToSentenceWindow(int id) {
   NotYetAvailable("SentenceWindow", id);
   iPickMode = 0;
-  ClearKeyWait();
+  ClearKeyMenuWait();
 }
 
-}  // namespace
+}  // namespace menuroutes
 
 int RunMenuRoute(int id) {
+  using namespace menuroutes;
   if (id == 220 || id == 229 || id == 235) {
     // after the 2-D drawing key menu
     ToSentenceWindow(id);
@@ -302,7 +296,7 @@ int RunMenuRoute(int id) {
       return 1;
     case 550:
       ClrFM2();
-      ShowMsg("File JFAM2.txt was cleared. ");
+      PickText("File JFAM2.txt was cleared. ");
       return 1;
     case 558: MotionNameAside(); return 1;
     case 559: MotionNameBack(); return 1;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/prints.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
@@ -25,30 +26,32 @@ double WorkPoiAngle = 0.0;
 double CurPoi[3];
 int PoiPicked = 0;
 
-static const int kNone = 10000;
+namespace meshmodes {
 
-static bool Matches(int k, double x, double y, double z, double tol) {
+bool Matches(int k, double x, double y, double z, double tol) {
   const double* p = rbPoiWork[k];
   return std::fabs(p[0] - x) <= tol && std::fabs(p[1] - y) <= tol && std::fabs(p[2] - z) <= tol;
 }
 
 // The index of the end mark among the first `below` points, or -1.
-static int EndIndex(int below) {
+int EndIndex(int below) {
   for (int k = 0; k < below && k < PoiWorkMax; k++)
     if (rbPoiWork[k][0] == PolyEnd) return k;
   return -1;
 }
 
+}  // namespace meshmodes
+
 int FindWorkPoi(double x, double y, double z, double tol) {
-  int found = kNone;
+  int found = NoHit;
   for (int k = 0; k < PoiWorkMax && rbPoiWork[k][0] != PolyEnd; k++)
-    if (Matches(k, x, y, z, tol)) found = k;
-  if (found != kNone) memcpy(CrsPoi, rbPoiWork[found], sizeof CrsPoi);
+    if (meshmodes::Matches(k, x, y, z, tol)) found = k;
+  if (found != NoHit) memcpy(CrsPoi, rbPoiWork[found], sizeof CrsPoi);
   return found;
 }
 
 int InsWorkPoi(int k, double x, double y, double z) {
-  const int end = EndIndex(34);
+  const int end = meshmodes::EndIndex(34);
   if (end < 0) return 0;
   if (k < 0 || k >= end) {
     TraceLabelNumber("ErInsWorkPoi.k=", k);
@@ -68,7 +71,7 @@ void DelWorkPoi(double x, double y, double z, double tol) {
       end = k;
       break;
     }
-    if (Matches(k, x, y, z, tol)) found = k;
+    if (meshmodes::Matches(k, x, y, z, tol)) found = k;
   }
   if (found < 0) return;
   const int last = end < 0 ? PoiWorkMax - 1 : end;
@@ -77,7 +80,7 @@ void DelWorkPoi(double x, double y, double z, double tol) {
 }
 
 int AppendWorkPoi(const double* p) {
-  int k = EndIndex(38);
+  int k = meshmodes::EndIndex(38);
   int ok = 1;
   if (k < 0) {
     k = 37;
@@ -130,13 +133,9 @@ int LoadWorkPoi(int place) {
 
 // ---------------------------------------------------------------------------
 
-static void PrnF(const char* fmt, double v) {
-  char buf[96];
-  snprintf(buf, sizeof buf, fmt, v);
-  PrnText(buf);
-}
+namespace meshmodes {
 
-static void Prompt(const char* text) {
+void PromptOrPrn(const char* text) {
   if (MenuExec == 1) {
     if (iWnMsg == 0) iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
     MsgWin(iWnMsg, 0, 0, text);
@@ -147,14 +146,17 @@ static void Prompt(const char* text) {
   }
 }
 
-static void AddXYZ(const double* p, const char* sep) {
+void AddXYZ(const double* p, const char* sep) {
   for (int k = 0; k < 3; k++) {
     if (k) AddWnTxt(iWn1stTx, sep);
     AddWnFloat(iWn1stTx, p[k]);
   }
 }
 
+}  // namespace meshmodes
+
 void RingArndPickMd302() {
+  using namespace meshmodes;
   if (IWTextTraceSw == 1) PrnLabelNum("RingArndPickMd302Top.iPickMode", iPickMode);
   if (UprBarStopCheck()) return;
   if (iPickMode == 302 || iPickMode == 3022) {
@@ -184,7 +186,7 @@ void RingArndPickMd302() {
       AddWnTxt(iWn1stTx, ")");
       ShwT(iWn1stTx);
     }
-    Prompt("KeyIn X=?");
+    PromptOrPrn("KeyIn X=?");
     iPickMode = 3023;
     return;
   }
@@ -201,14 +203,14 @@ void RingArndPickMd302() {
     if (std::fabs(KeyInNum - RegUnset) < 0.5) TraceLabelNumber("WrGivePoiByKIBigNum.l1=", 0);
     PutWnTxt(iWn1stTx, "x=");
     AddWnFloat(iWn1stTx, KeyInNum);
-    Prompt("KeyIn Y=?");
+    PromptOrPrn("KeyIn Y=?");
     iPickMode = 3025;
     return;
   }
   if (c == 1) {
     PutWnTxt(iWn1stTx, "y=");
     AddWnFloat(iWn1stTx, KeyInNum);
-    Prompt("KeyIn Z=?");
+    PromptOrPrn("KeyIn Z=?");
     iPickMode = 3027;
     return;
   }
@@ -225,24 +227,26 @@ void RingArndPickMd302() {
 // ---------------------------------------------------------------------------
 // The steps of the mesh commands 15 to 18 (from the drawing menu).
 
+namespace meshmodes {
+
 // The mesh shown in the top graphic window.
-static void MeshDisplay() {
+void MeshDisplay() {
   MeshSw = 1;
   DrwMesh2D(TopGWin, MeshMarkSize, MeshRows, MeshCols);
 }
 
 // The ray of the event's release crossed with the mesh plane, into CrsPoi.
-static int Pick() {
+int Pick() {
   if (iMS != 2) return -1;
   return GetCrsByMouse(TopGWin, EvX, EvY, PanX, PanY);
 }
 
-static void SnapAndMark(int ni, int nj) {
+void SnapAndMark(int ni, int nj) {
   SnapToMeshGrid(CrsPoi[0], CrsPoi[1], CrsPoi[2], ni, nj);
   DrwCrossAtPoi(TopGWin, 3, CrsPoi, 20.0);
 }
 
-static void Stop() {
+void Stop() {
   iPickMode = 0;
   if (MenuExec == 1 || iWnMsg != 0) {
     CloseWin(iWnMsg);
@@ -251,21 +255,19 @@ static void Stop() {
   ClearKeyMenuWait();
 }
 
-static void BannerCleared() {
-  PickBanner = 0;
-  ShowPickModeBanner();
-}
-
-static void PoiText(const char* label, const double* p, const char* tail) {
+void PoiText(const char* label, const double* p, const char* tail) {
   PutWnTxt(iWn1stTx, label);
   AddXYZ(p, " ");
   AddWnTxt(iWn1stTx, tail);
   ShwT(iWn1stTx);
 }
 
-static int InsertAt = 0;
+int InsertAt = 0;
+
+}  // namespace meshmodes
 
 int MeshPickStep() {
+  using namespace meshmodes;
   const int wn = TopGWin;
   switch (iPickMode) {
     case 15:
@@ -333,13 +335,13 @@ int MeshPickStep() {
       return 1;
     case 1018: {
       const int n = FindWorkPoi(CrsPoi[0], CrsPoi[1], CrsPoi[2], TolleranceOfHit);
-      if (n == kNone) {
+      if (n == NoHit) {
         PickText("PoiIsNotIdentified.CommandStop");
         Stop();
         return 1;
       }
       PoiText("PoiIsIdentified.Poi.X,Y,Z=", CrsPoi, "");
-      Prompt("AddNewPoisContinually  'e'=Stop");
+      PromptOrPrn("AddNewPoisContinually  'e'=Stop");
       InsertAt = n;
       DrwCrossAtPoi(wn, 3, CrsPoi, 20.0);
       iPickMode = 10182;
@@ -367,6 +369,7 @@ int MeshPickStep() {
 // The commands of the point list.
 
 void PickMd1019() {
+  using namespace meshmodes;
   const int wn = TopGWin;
   if (iPickMode == 1019) {
     if (iMS != 2) return;
@@ -377,18 +380,18 @@ void PickMd1019() {
   }
   if (iPickMode == 10192) {
     if (iMS != 2) return;
-    int n = kNone;
+    int n = NoHit;
     if (GetCrsByMouse(wn, EvX, EvY, PanX, PanY)) {
       n = FindWorkPoi(CrsPoi[0], CrsPoi[1], CrsPoi[2], TolleranceOfHit);
-      if (n == kNone) PrnText("NotIdentifiedPoi ");
+      if (n == NoHit) PrnText("NotIdentifiedPoi ");
     }
-    if (n == kNone) {
+    if (n == NoHit) {
       PickText("PoiIsNotIdentified.CommandStop");
       Stop();
       return;
     }
     PoiText("PoiToBeChanged.X,Y,Z=", rbPoiWork[n], "");
-    Prompt("KeyIn(x)-p,m,i,d+Num+EnterKey ex.i12.3");
+    PromptOrPrn("KeyIn(x)-p,m,i,d+Num+EnterKey ex.i12.3");
     WorkPoiIdx = n;
     PickKeyInLine[0] = 0;
     DrwCrossAtPoi(wn, 3, rbPoiWork[n], 20.0);
@@ -407,7 +410,7 @@ void PickMd1019() {
   DispMeshMarks(wn, 2);
   PickKeyInLine[0] = 0;
   if (WorkPoiStep < 3) {
-    Prompt(WorkPoiStep == 1 ? "KeyIn(y)-p,m,i,d,a,l+Num+EnterKey ex.i12.3" : "KeyIn(z)-p,m,i,d+Num+EnterKey ex.i12.3");
+    PromptOrPrn(WorkPoiStep == 1 ? "KeyIn(y)-p,m,i,d,a,l+Num+EnterKey ex.i12.3" : "KeyIn(z)-p,m,i,d+Num+EnterKey ex.i12.3");
     WorkPoiStep++;
     DispMeshMarks(wn, 2);
     return;
@@ -418,7 +421,9 @@ void PickMd1019() {
   BannerCleared();
 }
 
-static void SavePlaceStep(bool save) {
+namespace meshmodes {
+
+void SavePlaceStep(bool save) {
   if (DoKeyInLine(save ? 1022 : 1023, save ? 10221 : 10231, 1) != 1) return;
   const double v = KeyInNum + 0.5;
   const int n = v >= 0 && v < 100 ? (int)v : -1;
@@ -436,8 +441,10 @@ static void SavePlaceStep(bool save) {
   PickEnd();
 }
 
-void PickMd1022() { SavePlaceStep(true); }
-void PickMd1023() { SavePlaceStep(false); }
+}  // namespace meshmodes
+
+void PickMd1022() { meshmodes::SavePlaceStep(true); }
+void PickMd1023() { meshmodes::SavePlaceStep(false); }
 
 void PickMd10227() {
   if (DoKeyInLine(10227, 102272, 0) != 1) return;

@@ -6,9 +6,13 @@
 #include "app/app.h"
 #include "screen/screen.h"
 
+namespace msgwin {
+
 // A printed line holds at most this many characters, whatever the window's
 // width asks for.
-static const int kLineMax = 79;
+const int kLineMax = 79;
+
+}  // namespace msgwin
 
 void MsgWin(int wn, int x, int y, const char* text) {
   if (IWTextTraceSw == 1) {
@@ -32,6 +36,7 @@ void MsgWin(int wn, int x, int y, const char* text) {
 // at the end of the text or after 800 characters. n is held to 79, the
 // length a line can hold.
 void PrnWinLines(int wn, int x, int y, const char* text) {
+  using namespace msgwin;
   if (!WnOk(wn) || !text) return;
   int n = WinLineChars;
   if (n > kLineMax) n = kLineMax;

@@ -15,7 +15,7 @@
 
 int32_t DemoSeqSw = 0;
 
-namespace {
+namespace app_pending {
 
 // Block blk built as primitive kind with sizes a, b, c, its faces and its
 // frames moved by (x, y, z). Nothing is moved when the build is refused.
@@ -37,9 +37,10 @@ void DemoBlk(int kind, int32_t blk, double a, double b, double c, double x, doub
   if (rbblknum <= blk) rbblknum = (int16_t)(blk + 1);
 }
 
-}  // namespace
+}  // namespace app_pending
 
 void FirstScreenDemo() {
+  using namespace app_pending;
   NotYetAvailable("FirstScreenDemo", RunMode);
   // World y is up: the floor lies in the x-z plane.
   DemoBlk(1, 1, 1600, 20, 1000, -800, -20, -500);   // floor plate

@@ -30,8 +30,6 @@ double MouseRay[2][3];
 int RegField = 0, PickedFace = 0, PickedVtx = 0, PickedBlk = 0, CandIdx = 0;
 double PickedLink[2][3];
 
-static const int kNone = 10000;
-
 // ---------------------------------------------------------------------------
 // The ray.
 
@@ -85,24 +83,28 @@ int GetCrsByMouse(int wn, double px, double py, double panX, double panY) {
 // ---------------------------------------------------------------------------
 // The candidates.
 
-// The faces a pick looks at: live, below the face count and the table.
-static int32_t PickFaceEnd() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
+namespace picking {
 
-static void ReportNoOwner(int32_t f) {
+// The faces a pick looks at: live, below the face count and the table.
+int32_t PickFaceEnd() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
+
+void ReportNoOwner(int32_t f) {
   char buf[48];
   snprintf(buf, sizeof buf, "ErPickUpFaceOnWin=%ld ", (long)f);
   PrnText(buf);
 }
+
+}  // namespace picking
 
 int NextCandBlk() {
   char buf[48];
   snprintf(buf, sizeof buf, " iCandUNumOldBfr=%ld", (long)iCandUNumOldBfr);
   PrnText(buf);
   int n = 0;
-  while (n < 40 && CandUNum[n] != kNone) n++;
+  while (n < 40 && CandUNum[n] != NoHit) n++;
   int r;
-  if (n == 0) r = kNone;
-  else if (n == 1 || iCandUNumOldBfr == 0 || iCandUNumOldBfr == kNone) r = CandUNum[0];
+  if (n == 0) r = NoHit;
+  else if (n == 1 || iCandUNumOldBfr == 0 || iCandUNumOldBfr == NoHit) r = CandUNum[0];
   else {
     r = CandUNum[0];
     for (int i = 0; i < n; i++)
@@ -115,8 +117,10 @@ int NextCandBlk() {
   return r;
 }
 
+namespace picking {
+
 // 1 when the ray (MouseRay) crosses face f inside it.
-static int RayHitsFace(int32_t f) {
+int RayHitsFace(int32_t f) {
   const int32_t keep = rgh;
   const double* a = MouseRay[0];
   const double* b = MouseRay[1];
@@ -125,12 +129,15 @@ static int RayHitsFace(int32_t f) {
   return n > 0 ? 1 : 0;
 }
 
+}  // namespace picking
+
 int PickUpBlknumOnWin(int wn, double px, double py, double panX, double panY) {
+  using namespace picking;
   ClrCandUNum();
   const int32_t keep = rgh;
   if (!GetMouseRay(wn, px, py, panX, panY)) {
-    iCandUNumOldBfr = kNone;
-    return kNone;
+    iCandUNumOldBfr = NoHit;
+    return NoHit;
   }
   for (int32_t f = 0; f < PickFaceEnd(); f++) {
     if (rbft[f] != 0) continue;
@@ -150,9 +157,10 @@ int PickUpBlknumOnWin(int wn, double px, double py, double panX, double panY) {
 }
 
 int PickUpFaceOnWin(int wn, int px, int py, double panX, double panY) {
+  using namespace picking;
   ClrCandUNum();
   const int32_t keep = rgh;
-  if (!GetMouseRay(wn, px, py, panX, panY)) return kNone;
+  if (!GetMouseRay(wn, px, py, panX, panY)) return NoHit;
   for (int32_t f = 0; f < PickFaceEnd(); f++) {
     if (rbft[f] != 0) continue;
     if (rblay[f] == 0) {
@@ -161,7 +169,7 @@ int PickUpFaceOnWin(int wn, int px, int py, double panX, double panY) {
     }
     if (RayHitsFace(f)) {
       int i = 0;
-      while (i < 38 && CandUNum[i] != kNone) i++;
+      while (i < 38 && CandUNum[i] != NoHit) i++;
       if (i >= 38) break;  // the list is full; the first 38 faces stay
       AddCandUNum(f);
     }
@@ -170,31 +178,36 @@ int PickUpFaceOnWin(int wn, int px, int py, double panX, double panY) {
   return CandUNum[0];
 }
 
+namespace picking {
+
 // The vertex after vertex k of face f: 0 after the last.
-static int32_t NextVx(int32_t f, int32_t k) {
+int32_t NextVx(int32_t f, int32_t k) {
   return k + 3 >= FaceLen || rbpf[f][k + 3] == PolyEnd ? 0 : k + 3;
 }
 
-static bool SameVx(const double* a, const double* b, double tol) {
+bool SameVx(const double* a, const double* b, double tol) {
   for (int i = 0; i < 3; i++)
     if (std::fabs(a[i] - b[i]) > tol) return false;
   return true;
 }
 
 // The first empty slot of the 38, or -1.
-static int FreeCandSlot() {
+int FreeCandSlot() {
   for (int i = 0; i < 38; i++)
-    if (CandUNum[i] == kNone) return i;
+    if (CandUNum[i] == NoHit) return i;
   return -1;
 }
 
-static void PutCand(int i, int32_t f, int32_t k) {
+void PutCand(int i, int32_t f, int32_t k) {
   CandUNum[i] = k;
   CandFace[i] = f;
-  CandUNum[i + 1] = kNone;
+  CandUNum[i + 1] = NoHit;
 }
 
+}  // namespace picking
+
 void CheckAndPutRbpfLink(int32_t f, int32_t k, double tol) {
+  using namespace picking;
   const int i = FreeCandSlot();
   if (i < 0) {
     PrnText("       ErCAPRL.OvrCandUNum.Check-HitTollerance");
@@ -212,6 +225,7 @@ void CheckAndPutRbpfLink(int32_t f, int32_t k, double tol) {
 }
 
 void CheckAndPutRbpfPoi(int32_t f, int32_t k, double tol) {
+  using namespace picking;
   const int i = FreeCandSlot();
   if (i < 0) {
     PrnText("       ErCAPRP.OvrCandUNum");
@@ -222,12 +236,14 @@ void CheckAndPutRbpfPoi(int32_t f, int32_t k, double tol) {
   PutCand(i, f, k);
 }
 
+namespace picking {
+
 // The link and point picks differ only in the test of a vertex.
-static int PickUpVx(int wn, int px, int py, double panX, double panY, double tol, bool link) {
+int PickUpVx(int wn, int px, int py, double panX, double panY, double tol, bool link) {
   ClrCandUNum();
   PickedFace = 0;
   const int32_t keep = rgh;
-  if (!GetMouseRay(wn, px, py, panX, panY)) return kNone;
+  if (!GetMouseRay(wn, px, py, panX, panY)) return NoHit;
   const double* a = MouseRay[0];
   const double* b = MouseRay[1];
   for (int32_t f = 0; f < PickFaceEnd(); f++) {
@@ -246,17 +262,19 @@ static int PickUpVx(int wn, int px, int py, double panX, double panY, double tol
     }
   }
   rgh = keep;
-  if (CandUNum[0] == kNone) return kNone;
+  if (CandUNum[0] == NoHit) return NoHit;
   PickedFace = CandFace[0];
   return CandUNum[0];
 }
 
+}  // namespace picking
+
 int PickUpLinkOnWin(int wn, int px, int py, double panX, double panY, double tol) {
-  return PickUpVx(wn, px, py, panX, panY, tol, true);
+  return picking::PickUpVx(wn, px, py, panX, panY, tol, true);
 }
 
 int PickUpPoiOnWin(int wn, int px, int py, double panX, double panY, double tol) {
-  return PickUpVx(wn, px, py, panX, panY, tol, false);
+  return picking::PickUpVx(wn, px, py, panX, panY, tol, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -354,9 +372,14 @@ int UprBarGWinStopCheck() {
   return 0;
 }
 
-static void AddWnNum(double v) { AddWnInt(iWn1stTx, (uint32_t)(int64_t)(v + 0.5)); }
+namespace picking {
+
+void AddWnNum(double v) { AddWnInt(iWn1stTx, (uint32_t)(int64_t)(v + 0.5)); }
+
+}  // namespace picking
 
 void ShowPickInReg(int kind, int idx, const double* v) {
+  using namespace picking;
   ClrWnTxt(iWn1stTx);
   switch (kind) {
     case 1:

@@ -48,7 +48,7 @@ int UprBarStopCheck() {
 // release does the work and ends the command. Other events leave the command
 // waiting.
 
-namespace {
+namespace pickmodes {
 
 void PromptMsg(const char* text) {
   iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
@@ -116,7 +116,7 @@ int ViewDragStep() {
   return 1;
 }
 
-}  // namespace
+}  // namespace pickmodes
 
 
 // ---------------------------------------------------------------------------
@@ -143,12 +143,7 @@ void PickMessage(const char* text) {
   MsgWin(iWnMsg, 0, 0, text);
 }
 
-namespace {
-
-void BannerCleared() {
-  PickBanner = 0;
-  ShowPickModeBanner();
-}
+namespace pickmodes {
 
 void TextNum(const char* text, double v, bool asInt) {
   PutWnTxt(iWn1stTx, text);
@@ -640,9 +635,10 @@ bool KnownPickCode(int32_t c) {
   return false;
 }
 
-}  // namespace
+}  // namespace pickmodes
 
 void RingArndPickMd1() {
+  using namespace pickmodes;
   if (iPickMode != 0 && !KnownPickCode(iPickMode) && SIWmode == 0) {
     NotYetAvailable("PickMd", iPickMode);
     PickEnd();

@@ -11,12 +11,13 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/prints.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace pickregs {
 
 enum Kind { kFace, kLink, kPoi, kBlk };
 
@@ -31,8 +32,6 @@ const PickKind kPickKinds[4] = {
     {30903, 309033, 309034, 20, "BadInput,CommandStop30 ", "Poi.", "HitThePoi ", "PoiWasNotHit", "BadPoi"},
     {305, 3053, 3054, 18, "BadInput,CommandStop31 ", "Blk.", "HitTheBlk ", "BlkWasNotHit", nullptr},
 };
-
-const int kNone = 10000;
 
 bool FaceOk(int32_t f) { return f >= 0 && f < rbpfl && f < FaceMax; }
 bool VxOk(int32_t f, int32_t k) { return FaceOk(f) && k >= 0 && k < FaceLen - 2; }
@@ -124,7 +123,7 @@ void ClickStep(Kind kind, const PickKind& k) {
     case kPoi: r = PickUpPoiOnWin(wn, EvX, EvY, PanX, PanY, TolleranceOfHit); break;
     default: r = PickUpBlknumOnWin(wn, EvX, EvY, PanX, PanY); break;
   }
-  if (r == kNone) {
+  if (r == NoHit) {
     PickText(k.missed);
     return;
   }
@@ -184,7 +183,7 @@ void AnswerStep(Kind kind) {
   }
   if (c != 'n' && c != ' ') return;
   CandIdx++;
-  if (CandIdx >= 40 || CandUNum[CandIdx] == kNone) CandIdx = 0;
+  if (CandIdx >= 40 || CandUNum[CandIdx] == NoHit) CandIdx = 0;
   const int cand = CandUNum[CandIdx];
   switch (kind) {
     case kFace:
@@ -195,11 +194,11 @@ void AnswerStep(Kind kind) {
       PickedFace = cand;
       break;
     case kBlk:
-      if (cand == kNone) return;
+      if (cand == NoHit) return;
       PickedBlk = cand;
       break;
     case kLink:
-      if (cand == kNone) {
+      if (cand == NoHit) {
         PickText("BadLinkPoiNum");
         return;
       }
@@ -214,7 +213,7 @@ void AnswerStep(Kind kind) {
       PickedVtx = cand;
       break;
     case kPoi:
-      if (cand == kNone || !VxOk(CandFace[CandIdx], cand)) {
+      if (cand == NoHit || !VxOk(CandFace[CandIdx], cand)) {
         PickText("BadPoi");
         return;
       }
@@ -234,36 +233,29 @@ void RegisterPick(Kind kind) {
   else if (iPickMode == k.answer) AnswerStep(kind);
 }
 
-void PrnF(const char* fmt, double v) {
-  char buf[96];
-  snprintf(buf, sizeof buf, fmt, v);
-  PrnText(buf);
-}
-
-void PrnL(const char* fmt, long v) {
-  char buf[96];
-  snprintf(buf, sizeof buf, fmt, v);
-  PrnText(buf);
-}
-
 int MeshPoiReg = 0;
 
-}  // namespace
+}  // namespace pickregs
 
-void PickMd309() { RegisterPick(kFace); }
-void PickMd30902() { RegisterPick(kLink); }
-void PickMd30903() { RegisterPick(kPoi); }
-void PickMd305() { RegisterPick(kBlk); }
+void PickMd309() { pickregs::RegisterPick(pickregs::kFace); }
+void PickMd30902() { pickregs::RegisterPick(pickregs::kLink); }
+void PickMd30903() { pickregs::RegisterPick(pickregs::kPoi); }
+void PickMd305() { pickregs::RegisterPick(pickregs::kBlk); }
+
+namespace pickregs {
 
 // The register number is read from KeyInNum and truncated; a negative number
 // counts as too large.
-static uint32_t TypedIndex() {
+uint32_t TypedIndex() {
   const double v = KeyInNum;
   if (!(v > -1.0 && v < 4e9)) return 4000000000u;
   return v < 0 ? 4000000000u : (uint32_t)v;
 }
 
+}  // namespace pickregs
+
 void PickMd303() {
+  using namespace pickregs;
   if (iPickMode == 303 || iPickMode == 3032) {
     if (DoKeyInLine(303, 3032, 1) != 1) return;
     PrnF("                         %lf", KeyInNum);
@@ -295,7 +287,7 @@ void PickMd303() {
 void PickMd304() {
   if (DoKeyInLine(304, 3042, 1) != 1) return;
   PrnF("                     PoiDNum=%lf", KeyInNum);
-  const uint32_t n = TypedIndex();
+  const uint32_t n = pickregs::TypedIndex();
   if (n >= 40) {
     PrnF("       TooBigNum=%lf", KeyInNum);
   } else {

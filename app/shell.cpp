@@ -38,7 +38,9 @@ bool CVornDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
 // The document stores and reads nothing.
 void CVornDoc::Serialize(bool) {}
 
-static void MouseEvent(CView* v, int kind, CPoint p) {
+namespace shell {
+
+void MouseEvent(CView* v, int kind, CPoint p) {
   iKS = 0;
   iKC = 0;
   EvKeyCode = 0;
@@ -48,17 +50,19 @@ static void MouseEvent(CView* v, int kind, CPoint p) {
   v->GetDocument()->UpdateAllViews(nullptr);
 }
 
+}  // namespace shell
+
 void CVornView::OnLButtonDown(unsigned flags, CPoint p) {
   CView::OnLButtonDown(flags, p);
-  MouseEvent(this, 1, p);
+  shell::MouseEvent(this, 1, p);
 }
 void CVornView::OnLButtonUp(unsigned flags, CPoint p) {
   CView::OnLButtonUp(flags, p);
-  MouseEvent(this, 2, p);
+  shell::MouseEvent(this, 2, p);
 }
 void CVornView::OnRButtonDown(unsigned flags, CPoint p) {
   CView::OnRButtonDown(flags, p);
-  MouseEvent(this, 3, p);
+  shell::MouseEvent(this, 3, p);
 }
 
 // A key event keeps the point of the last mouse event.

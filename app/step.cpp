@@ -24,21 +24,20 @@ double SavedViews[4][30];
 int SavedViewCursor[2];
 int32_t iWnMsg = 0;
 
+namespace step {
+
 // The scene snapshot carries the step's switches, the input mode and the
 // sentence window's rectangle and start-up flag (the sentence room does not
 // reach the kernel, so its tables are handed in from here).
-static const int kStepInSnapshot =
+const int kStepInSnapshot =
     SnapBind(SnapRunMode, &RunMode, SnapI32, 1) + SnapBind(SnapInputMode, &InputMode, SnapI32, 1) +
     SnapBind(SnapMenuExec, &MenuExec, SnapI32, 1) + SnapBind(SnapMsgWin, &iWnMsg, SnapI32, 1) +
     SnapBind(SnapSIWLeft, &SIWLeft, SnapI32, 1) + SnapBind(SnapSIWTop, &SIWTop, SnapI32, 1) +
     SnapBind(SnapSIWWidth, &SIWWidth, SnapI32, 1) + SnapBind(SnapSIWHeight, &SIWHeight, SnapI32, 1) +
     SnapBind(SnapTlanCodesDone, &TlanCodesDone, SnapI32, 1);
-int StepTablesInSnapshot() { return kStepInSnapshot; }
 
-static void ShowIn1stTx(const char* text) {
-  PutWnTxt(iWn1stTx, text);
-  ShwT(iWn1stTx);
-}
+}  // namespace step
+int StepTablesInSnapshot() { return step::kStepInSnapshot; }
 
 void MainStep(CDC* dc) {
   TraceFlushAtEnd flushTrace;
@@ -48,7 +47,7 @@ void MainStep(CDC* dc) {
   if (RunMode == 2 && StepCounter == 0) {
     DemoRecSw = 0;
     PlayDemo(dc);
-    ShowIn1stTx("DemoEnded ");
+    PickText("DemoEnded ");
     RunMode = 0;
     StepCounter = 3;
     return;
@@ -62,9 +61,9 @@ void MainStep(CDC* dc) {
     }
     int r = PlayDemoStep(dc);
     if (r == 1) {
-      ShowIn1stTx("HitEnterKeyToNextStep ");
+      PickText("HitEnterKeyToNextStep ");
     } else {
-      ShowIn1stTx("DemoEnded. ClickOnce. ");
+      PickText("DemoEnded. ClickOnce. ");
       RunMode = 0;
       DemoEndSw = 1;
     }
@@ -119,7 +118,7 @@ void MainStep(CDC* dc) {
   RngArnd(ViewDC);
   TraceWinGroup(iWnMsg, "Mn.AftRngArnd.IWTEXT.iWnMsg=");
 
-  if (RunMode == 3 && StepCounter <= 2) ShowIn1stTx("HitEnterKeyForNextStepOfDemo ");
+  if (RunMode == 3 && StepCounter <= 2) PickText("HitEnterKeyForNextStepOfDemo ");
 }
 
 void ResetEngineState() {

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/prints.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
@@ -23,49 +24,43 @@
 
 int KeyInIdx1 = 0, KeyInIdx2 = 0, KeyInIdx3 = 0, KeyInBlk = 0;
 
-static const uint32_t kHuge = 4000000000u;
+namespace typedvalues {
+
+const uint32_t kHuge = 4000000000u;
+
+}  // namespace typedvalues
 
 uint32_t EntryRegIndex() {
   const int f = KeyToFieldNum((unsigned char)PickKeyInLine[0]);
   if (f < 20) return (uint32_t)f;
   const double v = KeyInNum + 0.5;
-  if (!(v >= 0.0 && v < 4e9)) return kHuge;
+  if (!(v >= 0.0 && v < 4e9)) return typedvalues::kHuge;
   return (uint32_t)v;
 }
 
+namespace typedvalues {
+
 // The number of KeyInNum truncated without 0.5.
-static uint32_t EntryNum() {
+uint32_t EntryNum() {
   const double v = KeyInNum;
   if (!(v >= 0.0 && v < 4e9)) return kHuge;
   return (uint32_t)v;
 }
 
-static void PrnF(const char* fmt, double v) {
-  char buf[96];
-  snprintf(buf, sizeof buf, fmt, v);
-  PrnText(buf);
-}
-
-static void PrnL(const char* fmt, long v) {
-  char buf[96];
-  snprintf(buf, sizeof buf, fmt, v);
-  PrnText(buf);
-}
-
-static void Prompt(const char* text) {
+void Prompt(const char* text) {
   if (iWnMsg == 0) iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
   MsgWin(iWnMsg, 0, 0, text);
 }
 
-static bool EmptyEntry() { return PickKeyInLine[0] == 0; }
+bool EmptyEntry() { return PickKeyInLine[0] == 0; }
 
 // The text and the end of a refused entry.
-static void Refuse(const char* text) {
+void Refuse(const char* text) {
   PickText(text);
   PickEnd();
 }
 
-static void AddVec(int v) {
+void AddVec(int v) {
   AddWnTxt(iWn1stTx, " (");
   for (int k = 0; k < 6; k++) {
     if (k == 3) AddWnTxt(iWn1stTx, ")to(");
@@ -75,16 +70,19 @@ static void AddVec(int v) {
   AddWnTxt(iWn1stTx, ")");
 }
 
-static void ShowNewVec(int v) {
+void ShowNewVec(int v) {
   PutWnTxt(iWn1stTx, "New.iDNum,Vec=");
   AddWnSym(iWn1stTx, 'a' + v);
   AddVec(v);
   ShwT(iWn1stTx);
 }
 
+}  // namespace typedvalues
+
 // ---------------------------------------------------------------------------
 
 void PickMd306() {
+  using namespace typedvalues;
   if (UprBarStopCheck()) return;
   if (iPickMode == 306 || iPickMode == 3062) {
     if (DoKeyInLine(306, 3062, 1) != 1) return;
@@ -114,6 +112,8 @@ void PickMd306() {
   PickEnd();
 }
 
+namespace typedvalues {
+
 // The steps of an entry that chooses a register: its codes, the texts of an
 // empty entry and of a number too large, and the bound.
 struct RegEntry {
@@ -124,7 +124,7 @@ struct RegEntry {
 
 // The chosen index, or -1 after the refusal has ended the command; 0 with no
 // entry ended yet is given as -2.
-static int TakeRegEntry(const RegEntry& e) {
+int TakeRegEntry(const RegEntry& e) {
   if (DoKeyInLine(e.first, e.next, 1) != 1) return -2;
   if (EmptyEntry()) {
     Refuse(e.empty);
@@ -138,7 +138,10 @@ static int TakeRegEntry(const RegEntry& e) {
   return (int)i;
 }
 
+}  // namespace typedvalues
+
 void PickMd308() {
+  using namespace typedvalues;
   static const RegEntry kE[3] = {
       {308, 3082, "BadInput,CommandStop12 ", "BadInput,CommandStop13 ", 18},
       {3083, 3084, "BadInput,CommandStop14 ", "BadInput,CommandStop15 ", 38},
@@ -179,6 +182,7 @@ void PickMd308() {
 // 9, 13 or 17 of the block's 21 axis points; any other point is refused, as
 // the frame writes points p, p + 1 and p + 2.
 void PickMd211() {
+  using namespace typedvalues;
   static const RegEntry kE[5] = {
       {211, 2112, "BadInput,CommandStop18 ", "BadInput,CommandStop19 ", 198},
       {2113, 2114, "BadInput,CommandStop20 ", "BadInput,CommandStop21 ", 21},
@@ -257,7 +261,7 @@ void PickMd312() {
   if (iPickMode == 312 || iPickMode == 3122) {
     if (DoKeyInLine(312, 3122, 1) != 1) return;
     PrnF("           %lf", KeyInNum);
-    const uint32_t n = EntryNum();
+    const uint32_t n = typedvalues::EntryNum();
     if (n >= 20) {
       PrnL("           BadDNum=%ld", (long)(int64_t)KeyInNum);
       PickEnd();
@@ -294,10 +298,12 @@ void PickMd312() {
   PickEnd();
 }
 
+namespace typedvalues {
+
 // Axis frame (315) or balloon (332) of a typed block: the block, then the
 // point. A point outside the block's 21 axis points or 20 balloons is
 // reported and nothing is read.
-static void ShowBlkPoint(bool axis) {
+void ShowBlkPoint(bool axis) {
   const int first = axis ? 315 : 332;
   const int next = axis ? 3151 : 3321;
   const int second = axis ? 3152 : 3322;
@@ -347,10 +353,14 @@ static void ShowBlkPoint(bool axis) {
   PickEnd();
 }
 
-void PickMd315() { ShowBlkPoint(true); }
-void PickMd332() { ShowBlkPoint(false); }
+}  // namespace typedvalues
 
-static void PrnKeyTest(const char* label) {
+void PickMd315() { typedvalues::ShowBlkPoint(true); }
+void PickMd332() { typedvalues::ShowBlkPoint(false); }
+
+namespace typedvalues {
+
+void PrnKeyTest(const char* label) {
   char buf[96];
   const unsigned char c = (unsigned char)PickKeyInLine[0];
   snprintf(buf, sizeof buf, "%s%c", label, c);
@@ -362,12 +372,14 @@ static void PrnKeyTest(const char* label) {
   PrnTextInWin(TopGWin, PickKeyInLine, 5);
 }
 
+}  // namespace typedvalues
+
 void PickMd301() {
-  if (DoKeyInLine(301, 3012, 1) == 1) PrnKeyTest("                  30AftFuncCodeC=");
+  if (DoKeyInLine(301, 3012, 1) == 1) typedvalues::PrnKeyTest("                  30AftFuncCodeC=");
 }
 
 void PickMd1021() {
-  if (DoKeyInLine(1021, 10212, 1) == 1) PrnKeyTest("                  AftFuncCodeC=");
+  if (DoKeyInLine(1021, 10212, 1) == 1) typedvalues::PrnKeyTest("                  AftFuncCodeC=");
 }
 
 void PickMd1020() {
@@ -398,6 +410,7 @@ void PickMd1020() {
 // ---------------------------------------------------------------------------
 
 void PickMd212() {
+  using namespace typedvalues;
   if (UprBarStopCheck()) return;
   if (DoKeyInLine(212, 21201, 1) != 1) return;
   if (EmptyEntry()) {
@@ -437,21 +450,25 @@ void PickMd213() {
   PickEnd();
 }
 
+namespace typedvalues {
+
 // The full-stop and minus keys come as their key codes 190 and 189; a
 // statement is text, so they are put into the line as the characters they
 // type: ".", and "-" or, after Shift, "_" (the mark of a directive).
-static unsigned char TypedChar(unsigned char key, bool shifted) {
+unsigned char TypedChar(unsigned char key, bool shifted) {
   if (key == 190) return shifted ? '>' : '.';
   if (key == 189) return shifted ? '_' : '-';
   return key;
 }
+
+}  // namespace typedvalues
 
 void PickMd901() {
   static bool shifted = false;
   if (iPickMode == 901) shifted = false;
   const char key = iKC;
   if (iKS == 1 && iMS == 0) {
-    iKC = (char)TypedChar((unsigned char)key, shifted);
+    iKC = (char)typedvalues::TypedChar((unsigned char)key, shifted);
     shifted = (unsigned char)key == 16;
   }
   const int r = DoKeyInLine(901, 9012, 0);

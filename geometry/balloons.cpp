@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "geometry/geometry.h"
+#include "geometry/prints.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
@@ -22,16 +23,11 @@ double rbMassPoiL[BlkMax][MassMax][3];
 int32_t rbBlnChkMark[BlkMax];
 int32_t rbBlnOvrList[BlnOvrMax];
 
-namespace {
-
-void Screen(const char* fmt, long n) {
-  snprintf(MsgBuf, sizeof MsgBuf, fmt, n);
-  PrnText(MsgBuf);
-}
+namespace balloons {
 
 bool BlnOk(int32_t p, const char* fmt) {
   if (p >= 0 && p < BlnMax) return true;
-  Screen(fmt, p);
+  Say(fmt, p);
   return false;
 }
 
@@ -66,13 +62,13 @@ void SelectPenOf(int pen) {
   else SelectPen3();
 }
 
-}  // namespace
+}  // namespace balloons
 
 // ---------------------------------------------------------------------------
 // Setting balloons up.
 
 int PBPR(int32_t b, int32_t p, double x, double y, double z, double r) {
-  if (!BlnOk(p, "ErPBPR.p=%ld") || !BlkInRange(b, "PBPR")) return 0;
+  if (!balloons::BlnOk(p, "ErPBPR.p=%ld") || !BlkInRange(b, "PBPR")) return 0;
   rbBlnPoiL[b][p][0] = x;
   rbBlnPoiL[b][p][1] = y;
   rbBlnPoiL[b][p][2] = z;
@@ -81,6 +77,7 @@ int PBPR(int32_t b, int32_t p, double x, double y, double z, double r) {
 }
 
 int PBBUA(int32_t b, int32_t p, int32_t mark, int32_t upBlk, int32_t upP, int32_t state) {
+  using namespace balloons;
   if (!BlnOk(p, "ErPBBUA.p=%ld") || !BlnOk(upP, "PBBUA.UprBlkP=%ld") || !BlkInRange(b, "PBBUA") ||
       !BlkInRange(upBlk, "PBBUA"))
     return 0;
@@ -111,7 +108,7 @@ void SetBlnFlag(int32_t b, int32_t p, int32_t state) {
 
 int32_t PutBlnOType(int32_t b, int32_t type) {
   if (b < 0 || b >= BlkMax) {
-    Screen("ErPutBlnOType.BlkNum=%ld", b);
+    Say("ErPutBlnOType.BlkNum=%ld", b);
     TraceNewLine();
     TraceNumber("ErPutBlnOType.BlkNum=", b);
     return 0;
@@ -137,9 +134,9 @@ void ClearBlnCheckMarks() {
 // World positions.
 
 void SetBalnToWcs(int32_t b, int32_t i, int32_t sw) {
-  if (sw == 0 && (i < 0 || i >= BlnMax)) return Screen("ErSBMPWb.p=%ld", i);
-  if (sw == 1 && (i < 0 || i >= MassMax)) return Screen("ErSBMPWm.p=%ld", i);
-  if (sw != 0 && sw != 1) return Screen("ErSetBalnToWcs.Sw=%ld", sw);
+  if (sw == 0 && (i < 0 || i >= BlnMax)) return Say("ErSBMPWb.p=%ld", i);
+  if (sw == 1 && (i < 0 || i >= MassMax)) return Say("ErSBMPWm.p=%ld", i);
+  if (sw != 0 && sw != 1) return Say("ErSetBalnToWcs.Sw=%ld", sw);
   if (!BlkInRange(b, "SetBalnToWcs")) return;
   if (!iNodeRoom(16)) return;
   int32_t keep = rgh;
@@ -160,8 +157,8 @@ void SetBalnToWcs(int32_t b, int32_t i, int32_t sw) {
 }
 
 void PlusXYZTBMP(int32_t b, int32_t i, double dx, double dy, double dz, int32_t sw) {
-  if (sw == 0 && (i < 0 || i >= BlnMax)) return Screen("ErPlusXYZTBMPb.p=%ld", i);
-  if (sw == 1 && (i < 0 || i >= MassMax)) return Screen("ErPlusXYZTBMPm.p=%ld", i);
+  if (sw == 0 && (i < 0 || i >= BlnMax)) return Say("ErPlusXYZTBMPb.p=%ld", i);
+  if (sw == 1 && (i < 0 || i >= MassMax)) return Say("ErPlusXYZTBMPm.p=%ld", i);
   if (sw != 0 && sw != 1) return;
   if (!BlkInRange(b, "PlusXYZTBMP")) return;
   const double* l = sw == 0 ? rbBlnPoiL[b][i] : rbMassPoiL[b][i];
@@ -183,14 +180,15 @@ double NoBlnR(int32_t b, int32_t j) {
   }
   double r = rbBlnR[b][j];
   if (!(r > rgPoiTol)) {
-    Screen("ErNoBlnR.Blk=%ld", b);
-    Screen("p=%ld", j);
+    Say("ErNoBlnR.Blk=%ld", b);
+    Say("p=%ld", j);
     r = 100;
   }
   return DistVec(rbBlnPoi[b][j], GeomCopySlot[0].bln[b][j]) / r;
 }
 
 double BlnStepScale(double x) {
+  using namespace balloons;
   double m = 1;
   bool found = false;
   for (int32_t i = 1; i < LiveBlkCount(); i++) {
@@ -222,6 +220,7 @@ void BlnOvrListOff() {
 // mark is 1; a balloon that is off or stands for an active upper balloon
 // takes no part.
 void BBln(int32_t a, int32_t p, int32_t c, int32_t q) {
+  using namespace balloons;
   if (!BlkInRange(a, "BBln") || !BlkInRange(c, "BBln")) return;
   if (p < 0 || p >= BlnMax || q < 0 || q >= BlnMax) {
     ReportOvr("BBln", "p", p < 0 || p >= BlnMax ? p : q);
@@ -232,7 +231,7 @@ void BBln(int32_t a, int32_t p, int32_t c, int32_t q) {
   int at = 0;
   while (at < BlnOvrMax && rbBlnOvrList[at] != 0) at += 2;
   if (at + 4 > BlnOvrMax) {
-    Screen("ErBBln.l=%ld", at);
+    Say("ErBBln.l=%ld", at);
     TraceNewLine();
     TraceNumber("ErBBln.l=", at);
     return;
@@ -248,6 +247,7 @@ void BBln(int32_t a, int32_t p, int32_t c, int32_t q) {
 }
 
 void BBlnAll() {
+  using namespace balloons;
   ClearBlnOvrList();
   for (int32_t i = 1; i < LiveBlkCount(); i++) {
     if (rbBlnChkMark[i] != 1) continue;
@@ -262,18 +262,19 @@ void BBlnAll() {
 
 // 1 when no balloon of mark 1 of one block touches one of the other.
 int SODistantBaloon(int32_t b1, int32_t b2) {
+  using namespace balloons;
   if (b1 < 0 || b1 >= BlkMax || b2 < 0 || b2 >= BlkMax) {
-    Screen("SODistantBaloon1=%ld", b1 < 0 || b1 >= BlkMax ? b1 : b2);
+    Say("SODistantBaloon1=%ld", b1 < 0 || b1 >= BlkMax ? b1 : b2);
     return 1;
   }
   if (BlnCount(b1) == 0) {
-    Screen("WrErNoBlnPMax1=%ld", b1);
+    Say("WrErNoBlnPMax1=%ld", b1);
     TraceNewLine();
     TraceNumber("WrErNoBlnPMax1=", b1);
     return 1;
   }
   if (BlnCount(b2) == 0) {
-    Screen("WrErNoBlnPMax2=%ld", b2);
+    Say("WrErNoBlnPMax2=%ld", b2);
     TraceNewLine();
     TraceNumber("WrErNoBlnPMax2=", b2);
     return 1;
@@ -292,6 +293,7 @@ int VerbTrue4(double, double, double, double) { return 1; }
 // Drawing.
 
 void DrawBalloonCircles(int pen, double x, double y, double r) {
+  using namespace balloons;
   SelectPenOf(pen);
   Circle21(x, y, r);
   RestorePen();
@@ -301,6 +303,7 @@ void DrawBalloonCircles(int pen, double x, double y, double r) {
 // of s times the window's scale around its projection, through the window's
 // view.
 void DrawPoiMarker(int32_t wn, int pen, double x, double y, double z, double s) {
+  using namespace balloons;
   if ((uint32_t)wn >= (uint32_t)NWin) {
     ReportOvr("DrawPoiMarker", "wn", wn);
     return;

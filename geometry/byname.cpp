@@ -20,6 +20,7 @@
 #include <string>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "screen/screen.h"
 #include "store/store.h"
 #include "store/walk.h"
@@ -29,7 +30,7 @@ double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 double rbFaceKeep[FaceLen];
 
 
-namespace {
+namespace byname {
 
 // The triple registers and the query mode as a lookup found them; put back
 // when it ends. The store's own queries list nothing in a compiled word's
@@ -47,9 +48,6 @@ struct KeepTripleRegs {
     ALinkSw = al;
   }
 };
-
-// The number of faces in use that a walk may visit: rbpfl held to the table.
-int32_t FacesInUse() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
 
 void SetResultPoi(const double* p) {
   ResultPoi[0] = p[0];
@@ -88,14 +86,14 @@ UL AnswerAt(UL n) {
   return 0;
 }
 
-}  // namespace
+}  // namespace byname
 
 // ---------------------------------------------------------------------------
 // Name lookups.
 
 int32_t GroupNumberOf(uint32_t word) {
   if (word == 0 || word >= DDTC) return NotFound;
-  KeepTripleRegs keep;
+  byname::KeepTripleRegs keep;
   to = word;
   ta = WordCode("cGrpNumb");
   UL v = otq3FirstVal();
@@ -109,6 +107,7 @@ int32_t GroupNumberOf(uint32_t word) {
 }
 
 uint32_t SenserOwner(uint32_t sensor) {
+  using namespace byname;
   if (sensor == 0 || sensor >= DDTC) return 0;
   KeepTripleRegs keep;
   ta = WordCode("cSenserName");
@@ -130,11 +129,12 @@ int SenserPoi(uint32_t sensor) {
   if (b == 0) return 0;
   int32_t p = rbSenserPos - 1;
   if (p < 0 || p >= AxPoiMax) return 0;
-  SetResultPoi(rbSenserPoi[b][p]);
+  byname::SetResultPoi(rbSenserPoi[b][p]);
   return 1;
 }
 
 uint32_t SenserNameOfBlk(uint32_t word, int32_t n) {
+  using namespace byname;
   if (word == 0 || word >= DDTC) return 0;
   KeepTripleRegs keep;
   QuerySensers(word);
@@ -146,7 +146,7 @@ uint32_t SenserNameOfBlk(uint32_t word, int32_t n) {
 int BlkCenByName(uint32_t word) {
   int32_t b = BlockNumberOf(word);
   if (b == 0 || !rbBlockVolumeCenter(b)) return 0;
-  SetResultPoi(rbBlkCen);
+  byname::SetResultPoi(rbBlkCen);
   return 1;
 }
 
@@ -157,7 +157,7 @@ int BlkAxisVec(uint32_t word) {
   if (b == 0 || b >= rbblknum) return 0;
   double v[3];
   SubVec(rbAxis[b][5], rbAxis[b][1], v);
-  SetResultPoi(v);
+  byname::SetResultPoi(v);
   return 1;
 }
 
@@ -191,7 +191,9 @@ int32_t SetLowerLink(int32_t l, int32_t b, int32_t x) {
   return b;
 }
 
-static int AxisPoiToRet(double (*ax)[AxPoiMax][3], int32_t b, int32_t p, int32_t o) {
+namespace byname {
+
+int AxisPoiToRet(double (*ax)[AxPoiMax][3], int32_t b, int32_t p, int32_t o) {
   if (b < 0 || b >= BlkMax) {
     snprintf(MsgBuf, sizeof MsgBuf, "ErGetAxisXYZBlknum=%ld ", (long)b);
     PrnText(MsgBuf);
@@ -208,8 +210,10 @@ static int AxisPoiToRet(double (*ax)[AxPoiMax][3], int32_t b, int32_t p, int32_t
   return 1;
 }
 
-int GetAxisXYZ(int32_t b, int32_t p, int32_t o) { return AxisPoiToRet(rbAxis, b, p, o); }
-int GetAxisXYZBak(int32_t b, int32_t p, int32_t o) { return AxisPoiToRet(rbAxisBak, b, p, o); }
+}  // namespace byname
+
+int GetAxisXYZ(int32_t b, int32_t p, int32_t o) { return byname::AxisPoiToRet(rbAxis, b, p, o); }
+int GetAxisXYZBak(int32_t b, int32_t p, int32_t o) { return byname::AxisPoiToRet(rbAxisBak, b, p, o); }
 
 int SaveBlkAxisFrame(int32_t b, int32_t p) {
   if (!BlkInRange(b, "SaveBlkAxisFrame")) return 0;
@@ -230,7 +234,7 @@ double BlkVol(int32_t b) {
   }
   const double c[3] = {rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]};
   double m = 0;
-  int32_t nf = FacesInUse();
+  int32_t nf = FaceCountNow();
   for (int32_t f = 0; f < nf; f++) {
     if (rblay[f] != b || rbft[f] != 0) continue;
     for (int k = 0; k < FaceVxMax - 1 && rbpf[f][3 * k] != PolyEnd; k++)
@@ -243,7 +247,7 @@ double BlkVol(int32_t b) {
 // Faces of a block.
 
 int32_t FaceNumInBlk(int32_t f) {
-  if (f < 0 || f >= FacesInUse()) return 0;
+  if (f < 0 || f >= FaceCountNow()) return 0;
   int32_t owner = rblay[f], k = 0;
   for (int32_t i = 0; i <= f; i++)
     if (rblay[i] == owner && rbft[i] == 0) k++;
@@ -253,7 +257,7 @@ int32_t FaceNumInBlk(int32_t f) {
 int32_t NthFaceOfBlk(uint32_t word, int32_t k) {
   int32_t b = BlockNumberOf(word);
   if (b == 0 || k < 1) return NotFound;
-  int32_t nf = FacesInUse(), n = 0;
+  int32_t nf = FaceCountNow(), n = 0;
   for (int32_t i = 0; i < nf; i++)
     if (rblay[i] == b && rbft[i] == 0 && ++n == k) return i;
   return NotFound;
@@ -262,7 +266,7 @@ int32_t NthFaceOfBlk(uint32_t word, int32_t k) {
 int32_t FaceCountOfBlk(uint32_t word) {
   int32_t b = BlockNumberOf(word);
   if (b == 0) return 0;
-  int32_t nf = FacesInUse(), n = 0;
+  int32_t nf = FaceCountNow(), n = 0;
   for (int32_t i = 0; i < nf; i++)
     if (rblay[i] == b && rbft[i] == 0) n++;
   return n;
@@ -280,7 +284,7 @@ int FaceEdgeMidToRet(int32_t f, int32_t n) {
   const double* a = rbpf[f] + i;
   const double* b = rbpf[f] + j;
   const double m[3] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2};
-  SetResultPoi(m);
+  byname::SetResultPoi(m);
   return 1;
 }
 
@@ -304,7 +308,7 @@ int ProjectPoiOnFacePlane(double x, double y, double z, int32_t f) {
   NewNodeNum();
   FacePlaneToNodes(f, n);
   int32_t foot = ProjectNodeOnPlane(p);
-  if (foot >= 0) SetResultPoi(NodeArea[foot]);
+  if (foot >= 0) byname::SetResultPoi(NodeArea[foot]);
   rgh = keep;
   // the plane's nodes are given back with the rest: the register names the
   // plane it named before

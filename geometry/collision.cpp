@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 int32_t rbColFace, rbColVx, rbColOther, rbColCrossFace;
@@ -20,14 +22,7 @@ double rbColPoi[3];
 double rbElimPoi[ElimPoiMax][3];
 double MarkPoiList[100];
 
-namespace {
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-int32_t BlkCountNow() { return rbblknum < 0 ? 0 : rbblknum > BlkMax ? BlkMax : rbblknum; }
-
-bool WithinEach(const double* a, const double* b, double d) {
-  return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
-}
+namespace collision {
 
 // The blocks below the block count whose group is g, in ascending order; a
 // block without faces is in no group.
@@ -51,7 +46,7 @@ void DropFacesFrom(int32_t n, int32_t hi) {
   }
 }
 
-}  // namespace
+}  // namespace collision
 
 // ---------------------------------------------------------------------------
 // Plane distances.
@@ -204,7 +199,11 @@ void ClearWorkList100() { memset(MarkPoiList, 0, sizeof MarkPoiList); }
 
 void HookGeometryResets() { StoreResetHooks[RsGeoWorkList] = ClearWorkList100; }
 
-static const bool kResetsHooked = (HookGeometryResets(), true);
+namespace collision {
+
+const bool kResetsHooked = (HookGeometryResets(), true);
+
+}  // namespace collision
 
 int FindPoiInList3(double x, double y, double z) {
   const double p[3] = {x, y, z};
@@ -249,7 +248,7 @@ void RenameFaceGroup(int32_t from, int32_t to) {
 
 void MoveGroupBlks(int32_t g) {
   static int32_t members[BlkMax];
-  int n = GroupMembers(g, members);
+  int n = collision::GroupMembers(g, members);
   for (int m = 0; m < n; m++) RbMoveBlock2(members[m], 0);
 }
 
@@ -267,6 +266,7 @@ void ClearPairFaceTypes(int32_t n, int32_t a, int32_t b) {
 // depth. Pairs whose partner face lies in the plane of face c are left out
 // (c = 1000000: none).
 int BlockCollisionDepth(int32_t a, int32_t b, int32_t s, int32_t c) {
+  using namespace collision;
   if (!BlkInRange(a, "BlockCollisionDepth")) return 0;
   if (c != NotFound && !FaceInRange(c, "BlockCollisionDepth")) return 0;
   int32_t keep = rgh;

@@ -11,7 +11,7 @@
 
 int32_t APLN, UPLN;
 
-namespace {
+namespace constructions {
 
 // Writes the triangle p, q, r at face rbpfl and raises the count; false,
 // with nothing written, when the face and the end after it do not fit.
@@ -31,7 +31,7 @@ void TakeTempTriangle() {
   rbpf[rbpfl][0] = PolyEnd;
 }
 
-}  // namespace
+}  // namespace constructions
 
 int32_t CrossNodeLineFacePlane(int32_t f, int32_t b, int32_t c) {
   if (!NodeInUse(b, "CrossNodeLineFacePlane") || !NodeInUse(c, "CrossNodeLineFacePlane")) return 0;
@@ -42,6 +42,7 @@ int32_t CrossNodeLineFacePlane(int32_t f, int32_t b, int32_t c) {
 // The crossing of the line through node a along the vector node d with the
 // plane of the triangle p, q, r, as a new node; 0 when there is none.
 int32_t CrossLineTriPlane(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d) {
+  using namespace constructions;
   const char* w = "CrossLineTriPlane";
   if (!NodeInUse(p, w) || !NodeInUse(q, w) || !NodeInUse(r, w) || !NodeInUse(a, w) || !NodeInUse(d, w)) return 0;
   if (!PutTempTriangle(p, q, r)) return 0;
@@ -61,6 +62,7 @@ int32_t CrossLineTriPlane(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d)
 }
 
 int IfLineCrossTri(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d) {
+  using namespace constructions;
   int32_t keep = rgh;
   int32_t x = CrossLineTriPlane(p, q, r, a, d);
   if (x <= 0) {

@@ -17,7 +17,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 double rbary3[FaceLen];
@@ -35,12 +37,7 @@ int16_t rbRingEnd, rbExtPrev, rbExtNext;
 double rbCrsPoi[3];
 int32_t rbpflBuilt;
 
-namespace {
-
-// Within d on each axis.
-bool WithinEach(const double* a, const double* b, double d) {
-  return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
-}
+namespace crossing {
 
 // p lies in the box of a and b widened by t on each axis.
 bool InBox(const double* p, const double* a, const double* b, double t) {
@@ -106,9 +103,6 @@ int EdgeCrossings(int32_t f, int32_t m) {
 
 // The boxes of two faces lie apart by more than any tolerance of the
 // crossing: no cross segment can lie in both faces.
-struct Box {
-  double lo[3], hi[3];
-};
 Box FaceBox(int32_t f) {
   Box b = {{1e300, 1e300, 1e300}, {-1e300, -1e300, -1e300}};
   int nv = FaceVertexCount(f);
@@ -127,20 +121,15 @@ bool BoxesApart(const Box& a, const Box& b) {
   return false;
 }
 
-// The number of faces from 0 up to the table's end mark.
-int32_t FaceRange() {
-  int32_t n = 0;
-  while (n < FaceMax && !NearPolyEnd(rbpf[n][0])) n++;
-  return n;
-}
-
-}  // namespace
+}  // namespace crossing
 
 // ---------------------------------------------------------------------------
 // Planes and segment tests.
 
+namespace crossing {
+
 // The first three vertices of face f into nodes n..n+2, named by pln.
-static void FacePlaneInto(int32_t f, int32_t n, int32_t* pln, const char* where) {
+void FacePlaneInto(int32_t f, int32_t n, int32_t* pln, const char* where) {
   if (!FaceInRange(f, where) || !NodeInRange(n, where) || !NodeInRange(n + 2, where)) return;
   for (int k = 0; k < 3; k++) {
     SetNode(n + k, rbpf[f][3 * k], rbpf[f][3 * k + 1], rbpf[f][3 * k + 2]);
@@ -148,13 +137,16 @@ static void FacePlaneInto(int32_t f, int32_t n, int32_t* pln, const char* where)
   }
 }
 
-void FacePlaneToNodes(int32_t f, int32_t n) { FacePlaneInto(f, n, rgpln, "FacePlaneToNodes"); }
+}  // namespace crossing
 
-void FacePlane2ToNodes(int32_t f, int32_t n) { FacePlaneInto(f, n, rgpln2, "FacePlane2ToNodes"); }
+void FacePlaneToNodes(int32_t f, int32_t n) { crossing::FacePlaneInto(f, n, rgpln, "FacePlaneToNodes"); }
+
+void FacePlane2ToNodes(int32_t f, int32_t n) { crossing::FacePlaneInto(f, n, rgpln2, "FacePlane2ToNodes"); }
 
 // Segment i of rbary against the line j of rbary2. The four nodes and the
 // nodes of the crossing stay taken; the caller gives them back.
 int SegmentCrossLine(int32_t i, int32_t j) {
+  using namespace crossing;
   if (!SegIdxOk(i, "SegmentCrossLine") || !SegIdxOk(j, "SegmentCrossLine")) return 0;
   if (!iNodeRoom(4)) return 0;
   int32_t a = NewNode(rbary[i], rbary[i + 1], rbary[i + 2]);
@@ -172,6 +164,7 @@ int SegmentCrossLine(int32_t i, int32_t j) {
 }
 
 int SegmentCrossSegment(int32_t i, int32_t j) {
+  using namespace crossing;
   if (!SegIdxOk(i, "SegmentCrossSegment") || !SegIdxOk(j, "SegmentCrossSegment")) return 0;
   if (!iNodeRoom(4)) return 0;
   int32_t a = NewNode(rbary[i], rbary[i + 1], rbary[i + 2]);
@@ -221,10 +214,12 @@ void NodeToRbpb(int i, int32_t n) {
     return;
   }
   if (!NodeInRange(n, "NodeToRbpb")) return;
-  PbPut(rbpb, i, NodeArea[n]);
+  crossing::PbPut(rbpb, i, NodeArea[n]);
 }
 
-static int CopyRbpb(double (*to)[RbpbMax], int k, const char* where) {
+namespace crossing {
+
+int CopyRbpb(double (*to)[RbpbMax], int k, const char* where) {
   if (k < 0 || k > RbpbMax) {
     ReportOvr(where, "k", k);
     return 0;
@@ -232,8 +227,10 @@ static int CopyRbpb(double (*to)[RbpbMax], int k, const char* where) {
   for (int c = 0; c < 3; c++) memcpy(to[c], rbpb[c], k * sizeof(double));
   return k;
 }
-int CopyRbpbTo2(int k) { return CopyRbpb(rbpb2, k, "CopyRbpbTo2"); }
-int CopyRbpbTo4(int k) { return CopyRbpb(rbpb4, k, "CopyRbpbTo4"); }
+
+}  // namespace crossing
+int CopyRbpbTo2(int k) { return crossing::CopyRbpb(rbpb2, k, "CopyRbpbTo2"); }
+int CopyRbpbTo4(int k) { return crossing::CopyRbpb(rbpb4, k, "CopyRbpbTo4"); }
 
 // The points of rbpb in decreasing order along the axis of their largest
 // spread (z, then y, then x on equal spreads). The sorted list holds 39
@@ -283,6 +280,7 @@ int SortRbpb(int k) {
 // with its successor at the time it is reached, so of three equal points two
 // remain. A single point gives 0.
 int ThinRbpb(int k) {
+  using namespace crossing;
   if (k < 0 || k > RbpbMax) {
     ReportOvr("ThinRbpb", "k", k);
     return 0;
@@ -301,6 +299,7 @@ int ThinRbpb(int k) {
 
 // The overlap of segment s of rbpb and segment t of rbpb2 into rbpb3 at w.
 int OverlapSegPair(int s, int t, int w) {
+  using namespace crossing;
   rbOvlLast[0] = rbOvlLast[1] = rbOvlLast[2] = PolyEnd;
   if (s < 0 || s + 1 >= RbpbMax || t < 0 || t + 1 >= RbpbMax) {
     ReportOvr("OverlapSegPair", "i", s < 0 || s + 1 >= RbpbMax ? s : t);
@@ -341,7 +340,7 @@ int IfPoiOnFaceEdge(const double* p, int32_t f, int32_t i, int32_t j) {
       !VxIdxInRange(j, "IfPoiOnFaceEdge"))
     return 0;
   const double *a = rbpf[f] + i, *b = rbpf[f] + j;
-  if (!InBox(p, a, b, rgLnTol)) return 0;
+  if (!crossing::InBox(p, a, b, rgLnTol)) return 0;
   if (rgh + 6 >= NodeMax) {
     PrnText("ERR. ");
     return 0;
@@ -357,6 +356,7 @@ int IfPoiOnFaceEdge(const double* p, int32_t f, int32_t i, int32_t j) {
 }
 
 int IfSegOnFaceEdge(int32_t f, int s) {
+  using namespace crossing;
   if (!FaceInRange(f, "IfSegOnFaceEdge")) return 0;
   if (s < 0 || s + 1 >= RbpbMax) {
     ReportOvr("IfSegOnFaceEdge", "s", s);
@@ -401,7 +401,7 @@ void AppendCrossSegs(int k, int32_t a, int32_t b) {
       }
       for (int e = 0; e < 2; e++) {
         double p[3];
-        PbGet(rbpb3, s + e, p);
+        crossing::PbGet(rbpb3, s + e, p);
         memcpy(row + c + d + 3 * e, p, sizeof p);
       }
       for (int e = 0; e < 6; e++) rbcrsFace[f][c + d + e] = other[side];
@@ -418,6 +418,7 @@ void AppendCrossSegs(int k, int32_t a, int32_t b) {
 // Crossing two faces.
 
 void CrsAppend(int32_t a, int32_t b) {
+  using namespace crossing;
   if (!FaceInRange(a, "CrsAppend") || !FaceInRange(b, "CrsAppend")) return;
   if (rgh + 6 >= NodeMax) {
     PrnText("Err=WorkNodeBufferOverInCrsAppend. ");
@@ -552,7 +553,8 @@ void RbaryToCrossList(int32_t f) {
 // Crosses every face of block a with every face of block b and turns each
 // face's cross list into rings.
 void CrossFacesOfBlks(int32_t a, int32_t b) {
-  int32_t nf = FaceRange();
+  using namespace crossing;
+  int32_t nf = LiveFaceEnd();
   for (int32_t i = 0; i < nf; i++) rbcrsl[i] = 0;
 
   // The faces of the two blocks that may be crossed, in face order; a pair
@@ -632,7 +634,7 @@ int32_t IntersectFacesClean(int32_t n, int32_t a, int32_t b, int32_t clean) {
   if (!BlkInRange(a, "IntersectFaces") || !BlkInRange(b, "IntersectFaces")) return n;
   int32_t keep = rgh;
   const int32_t n0 = n;
-  int32_t nf = FaceRange();
+  int32_t nf = LiveFaceEnd();
   for (int32_t f = 0; f < nf; f++) {
     if (rbIntSw1 == 1 && f >= clean && !IfPolyClean(rbpf[f])) {
       FaceToRbary(f);

@@ -16,7 +16,7 @@
 
 double rbTestPoiList[PoiWorkMax][3] = {{PolyEnd, 0, 0}};
 
-namespace {
+namespace crosspoints {
 
 // The row at the face count, kept while a temporary plane face stands in it.
 struct PlaneRow {
@@ -46,16 +46,17 @@ bool LineCrossesPlane(int32_t f, const double* p, const double* q, double* c) {
   return x > 0;
 }
 
-}  // namespace
+}  // namespace crosspoints
 
 int IfPoiInPoiWork(int32_t n, double x, double y, double z) {
   const double p[3] = {x, y, z};
   for (int32_t i = 0; i < n && i < PoiWorkMax; i++)
-    if (Near(rbPoiWork[i], p)) return 1;
+    if (crosspoints::Near(rbPoiWork[i], p)) return 1;
   return 0;
 }
 
 int32_t CrsPoiBP(int32_t blk, int32_t b, int32_t c, int32_t d) {
+  using namespace crosspoints;
   const int32_t G = rgh, F = rbpfl;
   if (F < 0 || F >= FaceMax) {
     TraceTag("ErCrsPoiBP ");
@@ -114,7 +115,7 @@ int IfPoisOnOneFace(int32_t a, int32_t b, int32_t blk) {
 
 void CRSPoisToBRPLST(int32_t blk, int32_t n) {
   if (n >= PoiWorkMax || n < 0) {
-    TraceTag("ErCRSPoisToBRPLST ");
+    crosspoints::TraceTag("ErCRSPoisToBRPLST ");
     return;
   }
   if (n == 0) {
@@ -163,7 +164,7 @@ void CRSPoisToBRPLST(int32_t blk, int32_t n) {
 int CrsPoiP5ByRgn(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r) {
   const int32_t F = rbpfl;
   if (F < 0 || F >= FaceMax) {
-    TraceTag("ErCrsPoiP5ByRgn ");
+    crosspoints::TraceTag("ErCrsPoiP5ByRgn ");
     return 0;
   }
   for (int32_t n : {a, b, p, q, r})
@@ -173,6 +174,7 @@ int CrsPoiP5ByRgn(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r) {
 
 int CrsPoiP5Points(const double* a, const double* b, const double* p, const double* q, const double* r,
                    const char* tag) {
+  using namespace crosspoints;
   const int32_t F = rbpfl, G = rgh;
   if (F < 0 || F >= FaceMax) {
     TraceTag(tag);

@@ -17,17 +17,11 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
 #include "store/store.h"
 
-namespace {
-
-bool SameWithin(const double* a, const double* b, double d) {
-  return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
-}
-bool SameVx(const double* a, const double* b) {
-  return std::fabs(a[0] - b[0]) < rbpfTol && std::fabs(a[1] - b[1]) < rbpfTol && std::fabs(a[2] - b[2]) < rbpfTol;
-}
+namespace division {
 
 // The length in doubles of the ring that starts at s in row: up to its
 // separator or the end value, at most to the end of the row.
@@ -50,7 +44,7 @@ void NewFaceRow(int32_t g, int32_t f) {
 // The vertex at double index j of a face of len doubles, and the next one.
 int NextVx(int j, int len) { return j + 3 >= len ? 0 : j + 3; }
 
-}  // namespace
+}  // namespace division
 
 // ---------------------------------------------------------------------------
 // Rings of a cross list.
@@ -122,7 +116,7 @@ int MoveRing(int32_t f, int s, int32_t g) {
   if (i < 0 || i > FaceLen) i = FaceLen;
   bool sep = i > 0 && NearPolyEnd(to[i - 1]);
   int at = sep ? i + 2 : i;
-  int len = RingLen(rbcrs[f], s);
+  int len = division::RingLen(rbcrs[f], s);
   if (at + len + 1 > FaceLen) {
     PrnText("Err=ov.RBPRING3. ");
     return 0;
@@ -163,7 +157,7 @@ int ClassifyRing(int32_t f, int s, int32_t g) {
   rbary[len + 3] = PolyEnd;
   rbRingFaceLen = len;
 
-  int rl = RingLen(row, s);
+  int rl = division::RingLen(row, s);
   if (rl > FaceLen - 3) rl = FaceLen - 3;
   memcpy(rbary2, row + s, rl * sizeof(double));
   rbary2[rl] = PolyEnd;
@@ -182,8 +176,8 @@ int ClassifyRing(int32_t f, int s, int32_t g) {
       count++;
       onEdge++;
       int32_t after = k + 3 < len ? k + 3 : 0;
-      if (SameWithin(rbCrsPoi, first, rgPoiTol)) rbRingStartEdge = after;
-      if (SameWithin(rbCrsPoi, last, rgPoiTol)) rbRingEndEdge = after;
+      if (WithinEach(rbCrsPoi, first, rgPoiTol)) rbRingStartEdge = after;
+      if (WithinEach(rbCrsPoi, last, rgPoiTol)) rbRingEndEdge = after;
       if (onEdge == 2) twoOnOneEdge = true;
     }
   }
@@ -208,13 +202,13 @@ int RingToFace(int32_t f, int r, int32_t g, int c) {
   }
   const double* row = rbcrs[f];
   double* to = rbpf[g];
-  int len = RingLen(row, r);
+  int len = division::RingLen(row, r);
   if (len > FaceLen - 3) {
     PrnText("Err=ov.RBPRING3. ");
     return 0;
   }
   memcpy(to, row + r, len * sizeof(double));
-  if (len >= 6 && SameVx(to + len - 3, to)) len -= 3;
+  if (len >= 6 && SameVertex(to + len - 3, to)) len -= 3;
   to[len] = PolyEnd;
   for (int i = 0; i < FaceLen; i++) rbpfCrsFace[g][i] = -1;
   rbft[g] = c == 8 ? 1 : 0;
@@ -229,6 +223,7 @@ int RingToFace(int32_t f, int r, int32_t g, int c) {
 // rbRingEndEdge (E, after its last point) of the last ClassifyRing of that
 // ring. 0, with nothing written, when a piece would not fit in a face row.
 int SplitFace(int32_t f, int r, int32_t c1, int32_t c2) {
+  using namespace division;
   if (!FaceInRange(f, "SplitFace") || !FaceInRange(c1, "SplitFace") || !FaceInRange(c2, "SplitFace")) return 0;
   if (r < 0 || r >= FaceLen) {
     ReportOvr("SplitFace", "r", r);
@@ -288,6 +283,7 @@ int SplitFace(int32_t f, int r, int32_t c1, int32_t c2) {
 // on; answers the next free face number. A face is made only where it and the
 // table's end mark after it fit below 1,200.
 int32_t DivideFace(int32_t f, int32_t p) {
+  using namespace division;
   if (!FaceInRange(f, "DivideFace")) return p;
   if (p < 0 || p + 2 >= FaceMax || NearPolyEnd(rbcrs[f][0])) return p;
 
@@ -397,7 +393,7 @@ int IfFaceDegenerate(int32_t f) {
   const double d = 3 * rbpfTol;
   int nv = 1, near = 0;
   for (int j = 3; j < FaceLen && r[j] != PolyEnd; j += 3, nv++)
-    if (SameWithin(r + j, r, d)) near++;
+    if (WithinEach(r + j, r, d)) near++;
   if (nv == 2 && near == 1) return 1;
   return near >= 2 ? 1 : 0;
 }
@@ -464,34 +460,40 @@ void ClassifyFaceSides() {
 // ---------------------------------------------------------------------------
 // Cleaning.
 
+namespace division {
+
 // Vertex k of the closed polyline r of len doubles (at least three points)
 // repeats a neighbour or lies on the line between its neighbours.
-static bool RedundantAt(const double* r, int len, int k) {
+bool RedundantAt(const double* r, int len, int k) {
   const double* v = r + k;
   const double* prev = r + (k == 0 ? len - 3 : k - 3);
   const double* next = r + NextVx(k, len);
-  if (SameVx(v, prev) || SameVx(v, next)) return true;
+  if (SameVertex(v, prev) || SameVertex(v, next)) return true;
   double around = DistVec(prev, v) + DistVec(v, next);
   return std::fabs(DistVec(prev, next) - around) <= rgCrsTol;
 }
 
+}  // namespace division
+
 int IfRedundantVertex(int k) {
   int len = PolyLenOf(rbary);
   if (len < 9 || k < 0 || k % 3 || k >= len) return 0;
-  return RedundantAt(rbary, len, k) ? 1 : 0;
+  return division::RedundantAt(rbary, len, k) ? 1 : 0;
 }
 
 bool IfPolyClean(const double* r) {
   int len = PolyLenOf(r);
   if (len <= 6) return true;
   for (int k = 0; k < len; k += 3)
-    if (RedundantAt(r, len, k)) return false;
+    if (division::RedundantAt(r, len, k)) return false;
   return true;
 }
 
+namespace division {
+
 // Removes the redundant vertices of rbary, first from index 0 each time; f
 // names the face row of links that follow the vertices, or -1.
-static int CleanRbaryOf(int32_t f) {
+int CleanRbaryOf(int32_t f) {
   for (;;) {
     int len = PolyLenOf(rbary);
     if (len <= 6) return len;
@@ -507,9 +509,11 @@ static int CleanRbaryOf(int32_t f) {
   }
 }
 
-int CleanRbary() { return CleanRbaryOf(-1); }
+}  // namespace division
+
+int CleanRbary() { return division::CleanRbaryOf(-1); }
 
 int CleanRbaryLinked(int32_t f) {
   if (!FaceInRange(f, "CleanRbaryLinked")) return PolyLenOf(rbary);
-  return CleanRbaryOf(f);
+  return division::CleanRbaryOf(f);
 }

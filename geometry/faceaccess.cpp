@@ -17,6 +17,7 @@
 
 #include "geometry/geometry.h"
 
+#include "geometry/inuse.h"
 #include "screen/screen.h"
 #include "store/store.h"
 #include "store/walk.h"
@@ -24,9 +25,7 @@
 double rbWorkFace[2 * WorkFaceHalf][FaceLen];
 double rbWorkEdgeLen1, rbWorkEdgeLen2;
 
-namespace {
-
-int32_t FacesInUse() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
+namespace faceaccess {
 
 // The row of an area (1 the first half, 2 the second; 0 the face table), or
 // nullptr for a place out of it.
@@ -55,7 +54,7 @@ struct KeepPlanes {
   }
 };
 
-}  // namespace
+}  // namespace faceaccess
 
 // ---------------------------------------------------------------------------
 // The work face area.
@@ -92,6 +91,7 @@ int SameFaceLens(int32_t a, int32_t b, int32_t c) {
 }
 
 int WorkFacesEdgeNodes(int32_t n) {
+  using namespace faceaccess;
   rbWorkEdgeLen1 = rbWorkEdgeLen2 = 0;
   const int32_t keep = rgh;
   for (int32_t i = 0; i < n && i < WorkFaceHalf; i++) {
@@ -148,6 +148,7 @@ int WorkFaceNodeTest(int32_t f, int32_t n) {
 }
 
 int IfWorkFaceCoplanar(int32_t f, int32_t area, int32_t g) {
+  using namespace faceaccess;
   const double* r = AreaRow(area, f);
   if (r == nullptr) {
     ReportOvr("IfWorkFaceCoplanar", "row", f);
@@ -165,7 +166,7 @@ int IfWorkFaceCoplanar(int32_t f, int32_t area, int32_t g) {
 
 double GetAreaFaceVal(int32_t area, int32_t f, int32_t i) {
   if (area < 0 || area > 2) return 0.0;
-  const double* r = AreaRow(area, f);
+  const double* r = faceaccess::AreaRow(area, f);
   if (r == nullptr) {
     ReportOvr("GetAreaFaceVal", "row", f);
     return 0.0;
@@ -178,7 +179,7 @@ double GetAreaFaceVal(int32_t area, int32_t f, int32_t i) {
 // Face values and owners.
 
 double GetRbpfVal(int32_t f, int32_t i) {
-  if (f < 0 || f >= FacesInUse() || i < 0 || i >= FaceLen) return PolyEnd;
+  if (f < 0 || f >= FaceCountNow() || i < 0 || i >= FaceLen) return PolyEnd;
   return rbpf[f][i];
 }
 
@@ -204,12 +205,16 @@ int32_t SetColExclFace(int32_t f) {
 // ---------------------------------------------------------------------------
 // Face vertices.
 
+namespace faceaccess {
+
 // A vertex position that GetFaceVertex and SetFaceVertices accept: a face in
 // use and a position before the last vertex slot.
-static bool VertexPlaceOk(int32_t f, int32_t pos) { return f >= 0 && f < FacesInUse() && pos >= 0 && pos < 117; }
+bool VertexPlaceOk(int32_t f, int32_t pos) { return f >= 0 && f < FaceCountNow() && pos >= 0 && pos < 117; }
+
+}  // namespace faceaccess
 
 int GetFaceVertex(int32_t f, int32_t pos) {
-  if (!VertexPlaceOk(f, pos) || rbpf[f][pos] == PolyEnd) return 0;
+  if (!faceaccess::VertexPlaceOk(f, pos) || rbpf[f][pos] == PolyEnd) return 0;
   ResultPoi[0] = rbpf[f][pos];
   ResultPoi[1] = rbpf[f][pos + 1];
   ResultPoi[2] = rbpf[f][pos + 2];
@@ -217,7 +222,7 @@ int GetFaceVertex(int32_t f, int32_t pos) {
 }
 
 int SetFaceVertices(int32_t f, int32_t pos, double x, double y, double z) {
-  if (!VertexPlaceOk(f, pos)) return 0;
+  if (!faceaccess::VertexPlaceOk(f, pos)) return 0;
   int end = 0;
   while (end < FaceLen && rbpf[f][end] != PolyEnd) end += 3;
   if (pos >= end) return 0;
@@ -229,7 +234,7 @@ int SetFaceVertices(int32_t f, int32_t pos, double x, double y, double z) {
 
 int32_t NextFaceNumInBlk(int32_t n, int32_t blk) {
   int32_t i = n == NotFound || n < 0 ? 0 : n + 1;
-  for (int32_t nf = FacesInUse(); i < nf; i++)
+  for (int32_t nf = FaceCountNow(); i < nf; i++)
     if (rblay[i] == blk && rbft[i] == 0) return i;
   return NotFound;
 }

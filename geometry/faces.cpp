@@ -11,18 +11,13 @@
 #include <cstring>
 #include <ctime>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
 #include "store/store.h"
 
 double rbary[FaceLen], rbary2[FaceLen];
 
-namespace {
-
-// Two vertices differ by less than rbpfTol on each axis.
-bool SameVertex(const double* a, const double* b) {
-  return std::fabs(a[0] - b[0]) < rbpfTol && std::fabs(a[1] - b[1]) < rbpfTol &&
-         std::fabs(a[2] - b[2]) < rbpfTol;
-}
+namespace faces {
 
 // Copies a polyline up to its end mark and ends the copy when there is room.
 void CopyPoly(const double* from, double* to) {
@@ -39,7 +34,7 @@ void DelVertex(double* r, int32_t i) {
   r[FaceLen - 3] = PolyEnd;
 }
 
-}  // namespace
+}  // namespace faces
 
 int PolyLenOf(const double* r) {
   int n = 0;
@@ -171,22 +166,22 @@ double RbaryVertexDist2(int32_t i, int32_t j) {
 
 void FaceToRbary(int32_t f) {
   if (!FaceInRange(f, "FaceToRbary")) return;
-  CopyPoly(rbpf[f], rbary);
+  faces::CopyPoly(rbpf[f], rbary);
 }
 
 void RbaryToFace(int32_t f) {
   if (!FaceInRange(f, "RbaryToFace")) return;
-  CopyPoly(rbary, rbpf[f]);
+  faces::CopyPoly(rbary, rbpf[f]);
 }
 
 void DelFaceVertex(int32_t f, int32_t i) {
   if (!FaceInRange(f, "DelFaceVertex") || !RowIdxInRange(i, "DelFaceVertex")) return;
-  DelVertex(rbpf[f], i);
+  faces::DelVertex(rbpf[f], i);
 }
 
 void DelRbaryVertex(int32_t i) {
   if (!RowIdxInRange(i, "DelRbaryVertex")) return;
-  DelVertex(rbary, i);
+  faces::DelVertex(rbary, i);
 }
 
 // ---------------------------------------------------------------------------

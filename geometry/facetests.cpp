@@ -13,7 +13,7 @@
 
 int32_t rbLinePartner;
 
-namespace {
+namespace facetests {
 
 // The double index of the vertex after vertex j: 0 after the last, where the
 // next x lies within 0.1 of the end mark or the row ends.
@@ -24,7 +24,7 @@ int32_t NextVxTolerant(const double* r, int32_t j) {
 // The same with the exact end mark.
 int32_t NextVxExact(const double* r, int32_t j) { return j + 3 >= FaceLen || r[j + 3] == PolyEnd ? 0 : j + 3; }
 
-}  // namespace
+}  // namespace facetests
 
 int32_t CrossLineFacePlane(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2) {
   if (!FaceInRange(f, "CrossLineFacePlane")) return 0;
@@ -82,7 +82,7 @@ int FaceEdgeNodes2(int32_t f, int32_t j) {
   if (!FaceInRange(f, "FaceEdgeNodes2") || !VxIdxInRange(j, "FaceEdgeNodes2")) return 0;
   if (!iNodeRoom(2)) return 0;
   const double* r = rbpf[f];
-  int32_t k = NextVxTolerant(r, j);
+  int32_t k = facetests::NextVxTolerant(r, j);
   rglin[0] = NewNode(r[j], r[j + 1], r[j + 2]);
   rglin[1] = NewNode(r[k], r[k + 1], r[k + 2]);
   return 1;
@@ -93,7 +93,7 @@ double EdgeAngleAtPoi(double x, double y, double z, int32_t f, int32_t j, const 
   if (!iNodeRoom(4)) return 0.0;
   int32_t keep = rgh;
   const double* r = rbpf[f];
-  int32_t k = NextVxTolerant(r, j);
+  int32_t k = facetests::NextVxTolerant(r, j);
   int32_t P = NewNode(x, y, z);
   int32_t A = NewNode(r[j], r[j + 1], r[j + 2]);
   int32_t B = NewNode(r[k], r[k + 1], r[k + 2]);
@@ -169,7 +169,7 @@ int FaceEdgeLineCross(int32_t f, int32_t j, double x1, double y1, double z1, dou
   if (!iNodeRoom(8)) return 0;
   int32_t keep = rgh;
   const double* r = rbpf[f];
-  int32_t k = NextVxExact(r, j);
+  int32_t k = facetests::NextVxExact(r, j);
   int32_t A = NewNode(r[j], r[j + 1], r[j + 2]);
   int32_t B = NewNode(r[k], r[k + 1], r[k + 2]);
   int32_t C = NewNode(x1, y1, z1), D = NewNode(x2, y2, z2);
@@ -217,7 +217,7 @@ int IfFacesCoplanar(int32_t a, int32_t b) {
   return res;
 }
 
-namespace {
+namespace facetests {
 
 // The face of the vertical line through P that FaceFit accepts, by the
 // height of its crossing: the lowest (below) or the highest (above).
@@ -245,7 +245,7 @@ int32_t VerticalFace(double x, double y, double z, bool lowest, Fit fit) {
   return best;
 }
 
-}  // namespace
+}  // namespace facetests
 
 int32_t BottomFaceOfBlk(int32_t k, double x, double y, double z) {
   if (!BlkInRange(k, "BottomFaceOfBlk")) return NotFound;
@@ -254,7 +254,7 @@ int32_t BottomFaceOfBlk(int32_t k, double x, double y, double z) {
     bool operator()(int32_t f) const { return rblay[f] == k; }
     bool Facing(const double* n, double) const { return -n[2] >= 0.9; }
   } fit{k};
-  return VerticalFace(x, y, z, true, fit);
+  return facetests::VerticalFace(x, y, z, true, fit);
 }
 
 int32_t SupportFaceBelow(int32_t k, double x, double y, double z) {
@@ -265,7 +265,7 @@ int32_t SupportFaceBelow(int32_t k, double x, double y, double z) {
     bool operator()(int32_t f) const { return rblay[f] != k; }
     bool Facing(const double* n, double cz) const { return n[2] >= 0.9 && cz <= z; }
   } fit{k, z};
-  return VerticalFace(x, y, z, false, fit);
+  return facetests::VerticalFace(x, y, z, false, fit);
 }
 
 int IfBlkHasFace(int32_t k) {

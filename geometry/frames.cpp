@@ -15,7 +15,7 @@
 double rbe[9], rbeM2[9], rbeBak[9], rbe2[9];
 double rbCos, rbSin;
 
-namespace {
+namespace geometry_frames {
 
 void SetIdentity(double* m) {
   static const double id[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -85,7 +85,7 @@ int32_t Conv(const double* m, int32_t n, const char* where, const char* tag) {
   return NewNode(r[0], r[1], r[2]);
 }
 
-}  // namespace
+}  // namespace geometry_frames
 
 int UnitFrameOf3Nodes(int32_t n) {
   if (!NodeInRange(n, "UnitFrameOf3Nodes") || !NodeInRange(n + 2, "UnitFrameOf3Nodes")) return -1;
@@ -105,12 +105,17 @@ int UnitFrameOf3Nodes(int32_t n) {
   return 1;
 }
 
-void RbeOf2Frames(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) { Frames2(rbe, a, b, c, d, e, f); }
-void RbeOf2Frames2(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) { Frames2(rbe2, a, b, c, d, e, f); }
-void RbeOf3Nodes(int32_t a, int32_t b, int32_t c, int dir) { Frame3(rbe, a, b, c, dir); }
-void RbeOf3Nodes2(int32_t a, int32_t b, int32_t c, int dir) { Frame3(rbe2, a, b, c, dir); }
+void RbeOf2Frames(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {
+  geometry_frames::Frames2(rbe, a, b, c, d, e, f);
+}
+void RbeOf2Frames2(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {
+  geometry_frames::Frames2(rbe2, a, b, c, d, e, f);
+}
+void RbeOf3Nodes(int32_t a, int32_t b, int32_t c, int dir) { geometry_frames::Frame3(rbe, a, b, c, dir); }
+void RbeOf3Nodes2(int32_t a, int32_t b, int32_t c, int dir) { geometry_frames::Frame3(rbe2, a, b, c, dir); }
 
 int32_t RbeFrom2Axes(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {
+  using namespace geometry_frames;
   int32_t keep = rgh;
   const int32_t n[6] = {a, b, c, d, e, f};
   bool ok = iNodeRoom(12);
@@ -123,8 +128,8 @@ int32_t RbeFrom2Axes(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int3
   return keep;
 }
 
-int32_t Rbconvxyz(int32_t n) { return Conv(rbe, n, "Rbconvxyz", "ErRbconvxyz "); }
-int32_t Rbconvxyz2(int32_t n) { return Conv(rbe2, n, "Rbconvxyz2", "ErRbconvxyz2 "); }
+int32_t Rbconvxyz(int32_t n) { return geometry_frames::Conv(rbe, n, "Rbconvxyz", "ErRbconvxyz "); }
+int32_t Rbconvxyz2(int32_t n) { return geometry_frames::Conv(rbe2, n, "Rbconvxyz2", "ErRbconvxyz2 "); }
 
 int32_t RbconvxyzM2(int32_t n) {
   if (!NodeInRange(n, "RbconvxyzM2")) return -1;

@@ -32,7 +32,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "screen/screen.h"
 
 int32_t rbMATDone;
@@ -40,16 +42,13 @@ int32_t rbMATBlk = NotFound, rbMATGrp = NotFound;
 int32_t rbMATColFace, rbMATColVx, rbMATColOther;
 double rbSlideXYZ[3];
 
-namespace {
+namespace guardedmoves {
 
 // Scratch nodes a whole move may take at its deepest: the laying turns, the
 // collision tests and the plane feet. Asked for once before a move starts.
 constexpr int32_t kMoveRoom = 256;
 constexpr double kBackOff = 0.02;
 constexpr double kBoxMargin = 1.0;
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-int32_t BlkCountNow() { return rbblknum < 0 ? 0 : rbblknum > BlkMax ? BlkMax : rbblknum; }
 
 // The current motion: the turn angle, the shift and the axis nodes with
 // their points.
@@ -96,10 +95,6 @@ struct KeepMotion {
 // ---------------------------------------------------------------------------
 // Boxes of blocks.
 
-struct Box {
-  double lo[3], hi[3];
-};
-
 Box EmptyBox() { return {{HUGE_VAL, HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}}; }
 Box AllSpace() { return {{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, HUGE_VAL, HUGE_VAL}}; }
 
@@ -114,17 +109,6 @@ bool BoxesMeet(const Box& a, const Box& b) {
   for (int i = 0; i < 3; i++)
     if (!(a.lo[i] <= b.hi[i] + kBoxMargin && b.lo[i] <= a.hi[i] + kBoxMargin)) return false;
   return true;
-}
-
-// Every vertex of every face below the count that block k owns.
-template <class Each>
-void ForBlkVertices(int32_t k, Each each) {
-  int32_t nf = FaceCountNow();
-  for (int32_t f = 0; f < nf; f++) {
-    if (rblay[f] != k) continue;
-    const double* r = rbpf[f];
-    for (int v = 0; v < FaceVxMax && !NearPolyEnd(r[3 * v]); v++) each(r + 3 * v);
-  }
 }
 
 Box BlkBox(int32_t k) {
@@ -264,7 +248,7 @@ bool iMoveSetUp(double t, int32_t a, int32_t b, int32_t k, double amount, int32_
   return true;
 }
 
-}  // namespace
+}  // namespace guardedmoves
 
 // ---------------------------------------------------------------------------
 // Face groups around a move.
@@ -316,6 +300,7 @@ void DetachGroup(int32_t g, int32_t a, int32_t b) {
 // Moves.
 
 void rbMoveParm(double t, int32_t a, int32_t b, int32_t k, double amount, int32_t g, int32_t h) {
+  using namespace guardedmoves;
   KeepMotion keep;
   if (!iNodeRoom(kMoveRoom)) {
     GeoReport("Er.rbMoveParm", "Er.rbMoveParm", b);
@@ -329,6 +314,7 @@ void rbMoveParm(double t, int32_t a, int32_t b, int32_t k, double amount, int32_
 }
 
 double rbMoveParmMAT(double t, int32_t a, int32_t b, int32_t k, double amount, int32_t g, int32_t h) {
+  using namespace guardedmoves;
   KeepMotion keep;
   if (!iNodeRoom(kMoveRoom)) {
     GeoReport("Er.rbMoveParm", "Er.rbMoveParm", b);
@@ -339,6 +325,7 @@ double rbMoveParmMAT(double t, int32_t a, int32_t b, int32_t k, double amount, i
 }
 
 double MAT(double t, int32_t g, int32_t) {
+  using namespace guardedmoves;
   if (!std::isfinite(t)) {
     ReportOvr("MAT", "t", t);
     return 0.0;
@@ -426,7 +413,7 @@ double MAT(double t, int32_t g, int32_t) {
 }
 
 double StepFractionToPlane(double t) {
-  if (!VertexOk(rbColFace, rbColVx)) return 0.0;
+  if (!guardedmoves::VertexOk(rbColFace, rbColVx)) return 0.0;
   const double* P = rbpf[rbColFace] + rbColVx;
   const double* P0 = GeomCopySlot[0].pf[rbColFace] + rbColVx;
   double L = DistVec(P, P0);
@@ -478,6 +465,7 @@ void MoveGroupBack(int32_t q) {
 }
 
 void MoveGroupPush(double t, int32_t g, int32_t h) {
+  using namespace guardedmoves;
   const Motion M = MotionNow();
   SaveGroupSlot1(g);
   SaveGroupSlot1(h);
@@ -559,6 +547,7 @@ void MoveGroupPush(double t, int32_t g, int32_t h) {
 // Settling.
 
 void SettleBlocks(int32_t g, int32_t h, double t) {
+  using namespace guardedmoves;
   KeepMotion keep;
   if (!iNodeRoom(kMoveRoom)) return;
   for (int pass = 0; pass < 9; pass++) {
@@ -608,7 +597,7 @@ int SlideCorrection(int32_t G, int32_t F, int32_t J, int32_t f, int32_t b, doubl
     return 0;
   const double* P = rbpf[F] + J;
   double Q[3];
-  if (!FootOnFacePlane(G, P, Q)) return 0;
+  if (!guardedmoves::FootOnFacePlane(G, P, Q)) return 0;
   double d[3];
   SubVec(Q, P, d);
   if (d[0] < t && d[1] < t && d[2] < t) return 0;
@@ -616,6 +605,7 @@ int SlideCorrection(int32_t G, int32_t F, int32_t J, int32_t f, int32_t b, doubl
 }
 
 int SlideGroupAlongFace(double x, double y, double z, int32_t f, int32_t b) {
+  using namespace guardedmoves;
   const double O[3] = {0, 0, 0}, D[3] = {x, y, z};
   double O1[3], D1[3];
   if (!FootOnFacePlane(b, O, O1) || !FootOnFacePlane(b, D, D1)) return 0;
@@ -640,7 +630,7 @@ int SlideGroupAlongFace(double x, double y, double z, int32_t f, int32_t b) {
 int32_t ProjectNodeOnFacePlane(int32_t n, int32_t f) {
   if (!NodeInUse(n, "ProjectNodeOnFacePlane")) return -1;
   double p[3];
-  if (!FootOnFacePlane(f, NodeArea[n], p)) return -1;
+  if (!guardedmoves::FootOnFacePlane(f, NodeArea[n], p)) return -1;
   return NewNode(p[0], p[1], p[2]);
 }
 
@@ -706,7 +696,7 @@ void LayGroupFaceOnFace(int32_t grp, int32_t a, int32_t b) {
   }
   double Q[3];
   const double P[3] = {rbpf[a][0], rbpf[a][1], rbpf[a][2]};
-  if (FootOnFacePlane(b, P, Q)) {
+  if (guardedmoves::FootOnFacePlane(b, P, Q)) {
     rbMoveDeg = 0;
     SubVec(Q, P, rbMoveXYZ);
     MoveGroupBlks(grp);

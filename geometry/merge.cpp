@@ -9,19 +9,13 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 uint8_t rbOrientSeed[FaceMax], rbOrientDone[FaceMax];
 uint8_t rbVtxMark[FaceMax][FaceLen];
 
-namespace {
-
-// Faces from 0 up to the first empty one.
-int32_t LiveFaceEnd() {
-  int32_t n = 0;
-  while (n < FaceMax && !NearPolyEnd(rbpf[n][0])) n++;
-  return n;
-}
+namespace merge {
 
 bool SameVx(const double* a, const double* b) {
   return std::fabs(a[0] - b[0]) <= rbpfTol && std::fabs(a[1] - b[1]) <= rbpfTol &&
@@ -62,9 +56,10 @@ void MoveFace(int32_t j, int32_t i) {
   memcpy(rbVtxMark[i], rbVtxMark[j], sizeof rbVtxMark[i]);
 }
 
-}  // namespace
+}  // namespace merge
 
 int CommonFaceEdge(int32_t a, int32_t b) {
+  using namespace merge;
   if (!FaceInRange(a, "CommonFaceEdge") || !FaceInRange(b, "CommonFaceEdge")) return 0;
   const double *ra = rbpf[a], *rb = rbpf[b];
   const int la = 3 * FaceVertexCount(a), lb = 3 * FaceVertexCount(b);
@@ -90,6 +85,7 @@ int CommonFaceEdge(int32_t a, int32_t b) {
 }
 
 int MergeFaceAlongEdge(int32_t a, int32_t b, int32_t k1, int32_t l1, int32_t k2, int32_t l2, int32_t flag) {
+  using namespace merge;
   if (!FaceInRange(a, "MergeFaceAlongEdge") || !FaceInRange(b, "MergeFaceAlongEdge")) return 0;
   const int la = 3 * FaceVertexCount(a);
   int lb = 3 * FaceVertexCount(b);
@@ -170,6 +166,7 @@ int IfFacePairCoplanar(int32_t a, int32_t b) {
 }
 
 int IfSpikeVertex(int32_t i) {
+  using namespace merge;
   const int len = PolyLenOf(rbary);
   if (len < 9 || i < 0 || i % 3 || i >= len) return 0;
   return SameVx(rbary + PrevIdx(i, len), rbary + NextIdx(i, len)) ? 1 : 0;
@@ -217,6 +214,7 @@ int IfFaceUnlinked(int32_t f) {
 }
 
 int32_t MergeCoplanarFaces(int32_t) {
+  using namespace merge;
   int32_t end = LiveFaceEnd();
   for (int32_t f = 0; f < end; f++) rbBoolMark[f] = 0;
   if (rbIntSw3 == 1)

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 double rbMoveDeg;
@@ -21,16 +22,7 @@ double SvWrtrbpf[SvWrtMax][FaceLen];
 double SvWrtrbpfNum[SvWrtMax];
 int32_t rbPlacedMark[FaceMax];
 
-namespace {
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-int32_t BlkCountNow() { return rbblknum < 0 ? 0 : rbblknum > BlkMax ? BlkMax : rbblknum; }
-
-bool FrameStartOk(int32_t b, const char* where) {
-  if (b >= 0 && b <= AxPoiMax - 4) return true;
-  ReportOvr(where, "poi", b);
-  return false;
-}
+namespace motion {
 
 inline void Shift(double* p) {
   p[0] += rbMoveXYZ[0];
@@ -48,18 +40,6 @@ inline void Turn(double* p) {
   p[0] = rbMovedPoi[0];
   p[1] = rbMovedPoi[1];
   p[2] = rbMovedPoi[2];
-}
-
-// Every vertex of every face below the count that block k owns, taken-out
-// faces included.
-template <class Move>
-void ForBlkVertices(int32_t k, Move move) {
-  int32_t nf = FaceCountNow();
-  for (int32_t f = 0; f < nf; f++) {
-    if (rblay[f] != k) continue;
-    double* r = rbpf[f];
-    for (int v = 0; v < FaceVxMax && !NearPolyEnd(r[3 * v]); v++) move(r + 3 * v);
-  }
 }
 
 // Points from..20 of a block's point table, up to the first empty one;
@@ -100,7 +80,7 @@ int32_t FirstFaceOf(int32_t k) {
   return -1;
 }
 
-}  // namespace
+}  // namespace motion
 
 // ---------------------------------------------------------------------------
 // Links.
@@ -128,9 +108,11 @@ int iBlkLinksOk(int32_t k, const char* where) {
 
 int OrthoBlkAxis(int32_t k, int32_t b) { return BlkAxisFrom3Nodes(k, b); }
 
+namespace motion {
+
 // The motion from block k's first axis: type 1, 2, 3 a turn by amount degrees
 // about its x, y, z axis; type 0 a shift by amount along its x axis.
-static int SetMotionFrom(int32_t k, int32_t type, double amount) {
+int SetMotionFrom(int32_t k, int32_t type, double amount) {
   static const int pts[4][3] = {{0, 0, 0}, {1, 2, 3}, {1, 3, 4}, {1, 4, 2}};
   if (type >= 1 && type <= 3) {
     const int32_t nodes[3] = {rbCenPoi1, rbCenPoi2, rbCenPoi3};
@@ -152,6 +134,8 @@ static int SetMotionFrom(int32_t k, int32_t type, double amount) {
   return 1;
 }
 
+}  // namespace motion
+
 int SMP(int32_t k, int32_t type, double amount) {
   if (!BlkInRange(k, "SMP")) return 0;
   int32_t keep = rgh;
@@ -159,7 +143,7 @@ int SMP(int32_t k, int32_t type, double amount) {
     rgh = keep;
     return 0;
   }
-  int r = SetMotionFrom(k, type, amount);
+  int r = motion::SetMotionFrom(k, type, amount);
   rgh = keep;
   return r;
 }
@@ -177,7 +161,7 @@ int SMPN(int32_t k, int32_t type, double amount) {
   if (rbLowerBlk[k] == 0) return fail("ErSMPN2=");
   if (rbLowerAxis[k] == 0) return fail("ErSMPN1=");
   if (BlkInRange(rbLowerBlk[k], "SMPN")) OrthoBlkAxisPois(rbLowerBlk[k], rbLowerAxis[k]);
-  int r = SetMotionFrom(k, type, amount);
+  int r = motion::SetMotionFrom(k, type, amount);
   rgh = keep;
   return r;
 }
@@ -202,6 +186,7 @@ void rbpfSave(int32_t k) {
 // backup axis points and sensor points; then the balloons and mass points of
 // all blocks follow.
 void RbMoveBlock2(int32_t k, int32_t sw) {
+  using namespace motion;
   if (!BlkInRange(k, "RbMoveBlock2")) return;
   if (!NodeInRange(rbCenPoi1, "RbMoveBlock2") || !NodeInRange(rbCenPoi2, "RbMoveBlock2") ||
       !NodeInRange(rbCenPoi3, "RbMoveBlock2"))
@@ -255,6 +240,7 @@ void RbMoveBlock2(int32_t k, int32_t sw) {
 // L. Both matrices are kept for all of k's points, so nothing that runs
 // between them (the balloons' frame conversion) changes the motion.
 void LocateBlkOnLowerAxis(int32_t L, int32_t k, int32_t X) {
+  using namespace motion;
   if (!BlkInRange(L, "LocateBlkOnLowerAxis") || !BlkInRange(k, "LocateBlkOnLowerAxis") ||
       !FrameStartOk(X, "LocateBlkOnLowerAxis"))
     return;
@@ -306,7 +292,7 @@ void MarkBlkPlaced(int32_t k) {
 }
 
 int IsBlkPlaced(int32_t k) {
-  int32_t f = FirstFaceOf(k);
+  int32_t f = motion::FirstFaceOf(k);
   return f >= 0 && rbPlacedMark[f] == 1 ? 1 : 0;
 }
 

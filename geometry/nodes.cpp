@@ -11,10 +11,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
 #include "store/store.h"
 
-namespace {
+namespace nodes {
 
 inline double* Nd(int32_t n) { return NodeArea[n]; }
 
@@ -37,21 +38,17 @@ bool Nodes3(int32_t a, int32_t b, int32_t c, const char* w) {
 
 void ReportNodeAreaFull() { GeoReport("Er.OvrNodeArea ", "Er.OvrNodeArea ", 0); }
 
-// Each axis within d.
-bool Within(const double* a, const double* b, double d) {
-  return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
-}
-
 // The nodes of a plane register are in the area; reported once when not.
 bool PlaneNodesOk(const int32_t* p, const char* w) { return Nodes3(p[0], p[1], p[2], w); }
 bool LineNodesOk(const int32_t* l, const char* w) { return Nodes2(l[0], l[1], w); }
 
-}  // namespace
+}  // namespace nodes
 
 // ---------------------------------------------------------------------------
 // Node primitives.
 
 int32_t NewNodeNum() {
+  using namespace nodes;
   if (rgh < 0 || rgh >= NodeMax) {
     ReportNodeAreaFull();
     return -1;
@@ -74,6 +71,7 @@ int32_t NewNode(double x, double y, double z) {
 int32_t NewNodeXYZ(double x, double y, double z) { return NewNode(x, y, z); }
 
 void SetNode(int32_t n, double x, double y, double z) {
+  using namespace nodes;
   if (!NodeInRange(n, "SetNode")) return;
   Nd(n)[0] = x;
   Nd(n)[1] = y;
@@ -81,6 +79,7 @@ void SetNode(int32_t n, double x, double y, double z) {
 }
 
 void CopyNode(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "CopyNode")) return;
   Nd(b)[0] = Nd(a)[0];
   Nd(b)[1] = Nd(a)[1];
@@ -97,11 +96,12 @@ void NodeCountSet(int32_t n) {
   rgh = n;
 }
 
-double NodeX(int32_t n) { return NodeInRange(n, "NodeX") ? Nd(n)[0] : 0.0; }
-double NodeY(int32_t n) { return NodeInRange(n, "NodeY") ? Nd(n)[1] : 0.0; }
-double NodeZ(int32_t n) { return NodeInRange(n, "NodeZ") ? Nd(n)[2] : 0.0; }
+double NodeX(int32_t n) { return NodeInRange(n, "NodeX") ? nodes::Nd(n)[0] : 0.0; }
+double NodeY(int32_t n) { return NodeInRange(n, "NodeY") ? nodes::Nd(n)[1] : 0.0; }
+double NodeZ(int32_t n) { return NodeInRange(n, "NodeZ") ? nodes::Nd(n)[2] : 0.0; }
 
 void BlkAxisPoiToNode(int32_t blk, int32_t p, int32_t n) {
+  using namespace nodes;
   if (!BlkInRange(blk, "BlkAxisPoiToNode") || !AxPoiInRange(p, "BlkAxisPoiToNode") ||
       !NodeInRange(n, "BlkAxisPoiToNode"))
     return;
@@ -112,6 +112,7 @@ void BlkAxisPoiToNode(int32_t blk, int32_t p, int32_t n) {
 }
 
 void BlkAxisBakToNode(int32_t blk, int32_t p, int32_t n) {
+  using namespace nodes;
   if (!BlkInRange(blk, "BlkAxisBakToNode") || !AxPoiInRange(p, "BlkAxisBakToNode") ||
       !NodeInRange(n, "BlkAxisBakToNode"))
     return;
@@ -125,24 +126,28 @@ void BlkAxisBakToNode(int32_t blk, int32_t p, int32_t n) {
 // Vector operations.
 
 int32_t AddNodes(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "AddNodes")) return -1;
   const double *p = Nd(a), *q = Nd(b);
   return NewNode(p[0] + q[0], p[1] + q[1], p[2] + q[2]);
 }
 
 int32_t SubNodes(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "SubNodes")) return -1;
   const double *p = Nd(a), *q = Nd(b);
   return NewNode(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 int32_t SubNodesNew(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "SubNodesNew")) return -1;
   const double *p = Nd(a), *q = Nd(b);
   return NewNode(q[0] - p[0], q[1] - p[1], q[2] - p[2]);
 }
 
 int32_t AddDiffNode(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "AddDiffNode")) return -1;
   const double *p = Nd(a), *q = Nd(b), *r = Nd(c);
   return NewNode(r[0] + p[0] - q[0], r[1] + p[1] - q[1], r[2] + p[2] - q[2]);
@@ -150,13 +155,14 @@ int32_t AddDiffNode(int32_t a, int32_t b, int32_t c) {
 
 void NegateNode(int32_t a) {
   if (!NodeInRange(a, "NegateNode")) return;
-  double* p = Nd(a);
+  double* p = nodes::Nd(a);
   p[0] = -p[0];
   p[1] = -p[1];
   p[2] = -p[2];
 }
 
 int NormalizeNode(int32_t a) {
+  using namespace nodes;
   if (!NodeInRange(a, "NormalizeNode")) return -1;
   double* p = Nd(a);
   double len = std::sqrt(Dot3(p, p));
@@ -167,9 +173,13 @@ int NormalizeNode(int32_t a) {
   return 1;
 }
 
-double NodeDot(int32_t a, int32_t b) { return Nodes2(a, b, "NodeDot") ? Dot3(Nd(a), Nd(b)) : 0.0; }
+double NodeDot(int32_t a, int32_t b) {
+  using namespace nodes;
+  return Nodes2(a, b, "NodeDot") ? Dot3(Nd(a), Nd(b)) : 0.0;
+}
 
 double DotOf3Nodes(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "DotOf3Nodes")) return 0.0;
   double u[3], v[3];
   Sub3(Nd(b), Nd(a), u);
@@ -178,6 +188,7 @@ double DotOf3Nodes(int32_t a, int32_t b, int32_t c) {
 }
 
 double DotNodeDiff(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "DotNodeDiff")) return 0.0;
   double v[3];
   Sub3(Nd(c), Nd(b), v);
@@ -185,6 +196,7 @@ double DotNodeDiff(int32_t a, int32_t b, int32_t c) {
 }
 
 int32_t CrossNodes(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "CrossNodes")) return -1;
   double r[3];
   Cross3(Nd(a), Nd(b), r);
@@ -192,6 +204,7 @@ int32_t CrossNodes(int32_t a, int32_t b) {
 }
 
 int32_t NormalOf3Nodes(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "NormalOf3Nodes")) return -1;
   double u[3], v[3], r[3];
   Sub3(Nd(b), Nd(a), u);
@@ -203,6 +216,7 @@ int32_t NormalOf3Nodes(int32_t a, int32_t b, int32_t c) {
 int32_t NormalOf3NodesW(int32_t a, int32_t b, int32_t c) { return NormalOf3Nodes(a, b, c); }
 
 int32_t NormalPoiOf3Nodes(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "NormalPoiOf3Nodes")) return -1;
   double u[3], v[3], r[3];
   const double* p = Nd(a);
@@ -213,6 +227,7 @@ int32_t NormalPoiOf3Nodes(int32_t a, int32_t b, int32_t c) {
 }
 
 double NodeDist2(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "NodeDist2")) return 0.0;
   double d[3];
   Sub3(Nd(a), Nd(b), d);
@@ -220,6 +235,7 @@ double NodeDist2(int32_t a, int32_t b) {
 }
 
 double NodeDistance(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "NodeDistance")) return 0.0;
   double d[3];
   Sub3(Nd(a), Nd(b), d);
@@ -229,18 +245,21 @@ double NodeDistance(int32_t a, int32_t b) {
 double NodeDistanceW(int32_t a, int32_t b) { return NodeDistance(a, b); }
 
 int32_t MidNode(int32_t a, int32_t b) {
+  using namespace nodes;
   if (!Nodes2(a, b, "MidNode")) return -1;
   const double *p = Nd(a), *q = Nd(b);
   return NewNode((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2);
 }
 
 int32_t CentroidOf3Nodes(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "CentroidOf3Nodes")) return -1;
   const double *p = Nd(a), *q = Nd(b), *r = Nd(c);
   return NewNode((p[0] + q[0] + r[0]) / 3, (p[1] + q[1] + r[1]) / 3, (p[2] + q[2] + r[2]) / 3);
 }
 
 int32_t PoiOnLineRatio(int32_t a, int32_t b, double t) {
+  using namespace nodes;
   if (!Nodes2(a, b, "PoiOnLineRatio")) return -1;
   const double *p = Nd(a), *q = Nd(b);
   return NewNode(p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), p[2] + t * (q[2] - p[2]));
@@ -250,6 +269,7 @@ int32_t PoiOnLineRatio(int32_t a, int32_t b, double t) {
 // too short to carry a direction gives its first node, with a warning in the
 // trace only.
 int32_t PerpendicularFoot(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "PerpendicularFoot")) return -1;
   const double* p = Nd(a);
   double d[3], e[3];
@@ -267,29 +287,32 @@ int32_t PerpendicularFoot(int32_t a, int32_t b, int32_t c) {
 // Comparisons.
 
 int NodesEqual(int32_t a, int32_t b) {
-  return Nodes2(a, b, "NodesEqual") && Within(Nd(a), Nd(b), rgPoiTol) ? 1 : 0;
+  using namespace nodes;
+  return Nodes2(a, b, "NodesEqual") && WithinEach(Nd(a), Nd(b), rgPoiTol) ? 1 : 0;
 }
 
 int NodesEqualWithin(int32_t a, int32_t b, double d) {
-  return Nodes2(a, b, "NodesEqualWithin") && Within(Nd(a), Nd(b), d) ? 1 : 0;
+  using namespace nodes;
+  return Nodes2(a, b, "NodesEqualWithin") && WithinEach(Nd(a), Nd(b), d) ? 1 : 0;
 }
 
 int NodeEqualsXYZ(int32_t a, double x, double y, double z) {
   double p[3] = {x, y, z};
-  return NodeInRange(a, "NodeEqualsXYZ") && Within(Nd(a), p, rgPoiTol) ? 1 : 0;
+  return NodeInRange(a, "NodeEqualsXYZ") && WithinEach(nodes::Nd(a), p, rgPoiTol) ? 1 : 0;
 }
 
 int NodeNearXYZ(int32_t a, double x, double y, double z) {
   double p[3] = {x, y, z};
-  return NodeInRange(a, "NodeNearXYZ") && Within(Nd(a), p, 10.0) ? 1 : 0;
+  return NodeInRange(a, "NodeNearXYZ") && WithinEach(nodes::Nd(a), p, 10.0) ? 1 : 0;
 }
 
 int PoisEqual(double x1, double y1, double z1, double x2, double y2, double z2) {
   double p[3] = {x1, y1, z1}, q[3] = {x2, y2, z2};
-  return Within(p, q, rgPoiTol) ? 1 : 0;
+  return WithinEach(p, q, rgPoiTol) ? 1 : 0;
 }
 
 int IfNodeInSegment(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   if (!Nodes3(a, b, c, "IfNodeInSegment")) return 0;
   const double *p = Nd(a), *q = Nd(b), *r = Nd(c);
   double t = rg1tol;
@@ -301,6 +324,7 @@ int IfNodeInSegment(int32_t a, int32_t b, int32_t c) {
 }
 
 int IfDotNotNegative(int32_t a, int32_t b) {
+  using namespace nodes;
   return Nodes2(a, b, "IfDotNotNegative") && Dot3(Nd(a), Nd(b)) >= 0.0 ? 1 : 0;
 }
 
@@ -322,27 +346,32 @@ void SwapPlanes() {
   }
 }
 
-static int LineOk(const int32_t* l, const char* w) {
+namespace nodes {
+
+int LineOk(const int32_t* l, const char* w) {
   if (!LineNodesOk(l, w)) return -1;
-  if (l[0] == l[1] || Within(Nd(l[0]), Nd(l[1]), rgLnTol)) return -1;
+  if (l[0] == l[1] || WithinEach(Nd(l[0]), Nd(l[1]), rgLnTol)) return -1;
   return 1;
 }
 
-static int PlaneOk(const int32_t* p, const char* w) {
+int PlaneOk(const int32_t* p, const char* w) {
   if (!PlaneNodesOk(p, w)) return -1;
   if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) return -1;
-  if (Within(Nd(p[0]), Nd(p[1]), rgLnTol) || Within(Nd(p[1]), Nd(p[2]), rgLnTol) ||
-      Within(Nd(p[2]), Nd(p[0]), rgLnTol))
+  if (WithinEach(Nd(p[0]), Nd(p[1]), rgLnTol) || WithinEach(Nd(p[1]), Nd(p[2]), rgLnTol) ||
+      WithinEach(Nd(p[2]), Nd(p[0]), rgLnTol))
     return -1;
   return 1;
 }
 
-int IfLineOk() { return LineOk(rglin, "IfLineOk"); }
-int IfLine2Ok() { return LineOk(rglin2, "IfLine2Ok"); }
-int IfPlaneOk() { return PlaneOk(rgpln, "IfPlaneOk"); }
-int IfPlane2Ok() { return PlaneOk(rgpln2, "IfPlane2Ok"); }
+}  // namespace nodes
+
+int IfLineOk() { return nodes::LineOk(rglin, "IfLineOk"); }
+int IfLine2Ok() { return nodes::LineOk(rglin2, "IfLine2Ok"); }
+int IfPlaneOk() { return nodes::PlaneOk(rgpln, "IfPlaneOk"); }
+int IfPlane2Ok() { return nodes::PlaneOk(rgpln2, "IfPlane2Ok"); }
 
 int IfLine2OnLine() {
+  using namespace nodes;
   if (!LineNodesOk(rglin, "IfLine2OnLine") || !LineNodesOk(rglin2, "IfLine2OnLine")) return 0;
   if (!iNodeRoom(2)) return 0;
   int32_t keep = rgh;
@@ -354,6 +383,7 @@ int IfLine2OnLine() {
 }
 
 int IfPlane2OnPlane() {
+  using namespace nodes;
   if (!PlaneNodesOk(rgpln, "IfPlane2OnPlane") || !PlaneNodesOk(rgpln2, "IfPlane2OnPlane")) return 0;
   if (!iNodeRoom(9)) return 0;
   int32_t keep = rgh;
@@ -369,7 +399,7 @@ int IfPlane2OnPlane() {
 // The foot of the normal through a on the plane rgpln: three nodes stay taken.
 // A degenerate plane is reported and the projection still computed.
 int32_t ProjectNodeOnPlane(int32_t a) {
-  if (!NodeInRange(a, "ProjectNodeOnPlane") || !PlaneNodesOk(rgpln, "ProjectNodeOnPlane")) return -1;
+  if (!NodeInRange(a, "ProjectNodeOnPlane") || !nodes::PlaneNodesOk(rgpln, "ProjectNodeOnPlane")) return -1;
   if (!iNodeRoom(3)) return -1;
   if (IfPlaneOk() < 0) GeoReport("Er.BadPlane. ", "Er.BadPlane ", 0);
   int32_t n = NormalPoiOf3Nodes(rgpln[0], rgpln[1], rgpln[2]);
@@ -381,6 +411,7 @@ int32_t ProjectNodeOnPlane(int32_t a) {
 // two planes share, meets rgpln; -2 when the planes coincide, -1 when there is
 // no such point.
 int32_t PlaneCrossPoi(int32_t a) {
+  using namespace nodes;
   if (!NodeInRange(a, "PlaneCrossPoi") || !PlaneNodesOk(rgpln, "PlaneCrossPoi") ||
       !PlaneNodesOk(rgpln2, "PlaneCrossPoi"))
     return -1;
@@ -421,6 +452,7 @@ int CrossPlanes() {
 // register is degenerate, -2 when the lines coincide, -1 when they do not
 // meet. All feet stay taken.
 int32_t CrossLines() {
+  using namespace nodes;
   if (IfLineOk() < 0 || IfLine2Ok() < 0) return -3;
   if (!iNodeRoom(5)) return -1;
   int32_t L0 = rglin[0], L1 = rglin[1], M0 = rglin2[0], M1 = rglin2[1];
@@ -460,8 +492,10 @@ int If2LinesCross(int32_t a, int32_t b, int32_t c, int32_t d) {
   return r;
 }
 
+namespace nodes {
+
 // ((c - b) x d) . (b - a), tested against 0 by the two routines below.
-static double SideProduct(int32_t a, int32_t b, int32_t c, int32_t d) {
+double SideProduct(int32_t a, int32_t b, int32_t c, int32_t d) {
   double u[3], w[3], v[3];
   Sub3(Nd(c), Nd(b), u);
   Cross3(u, Nd(d), w);
@@ -469,12 +503,16 @@ static double SideProduct(int32_t a, int32_t b, int32_t c, int32_t d) {
   return Dot3(w, v);
 }
 
+}  // namespace nodes
+
 int TripleSign(int32_t a, int32_t b, int32_t c, int32_t d) {
+  using namespace nodes;
   if (!Nodes2(a, b, "TripleSign") || !Nodes2(c, d, "TripleSign")) return 0;
   return SideProduct(a, b, c, d) >= 0.0 ? 1 : 0;
 }
 
 int32_t NodePairAcross(int32_t a, int32_t b, int32_t c) {
+  using namespace nodes;
   int32_t keep = rgh;
   if (!Nodes3(a, b, c, "NodePairAcross") || !Nodes2(rbCenPoi1, rbCenPoi2, "NodePairAcross")) return keep;
   double u[3], d[3], p[3] = {Nd(a)[0], Nd(a)[1], Nd(a)[2]};
@@ -489,6 +527,7 @@ int32_t NodePairAcross(int32_t a, int32_t b, int32_t c) {
 // The four nodes are read before the reserved nodes are written, so a pair
 // that already sits in the reserved nodes is ordered, not overwritten.
 void OrderNodePairBySide(int32_t a, int32_t b, int32_t c, int32_t d) {
+  using namespace nodes;
   if (!Nodes2(a, b, "OrderNodePairBySide") || !Nodes2(c, d, "OrderNodePairBySide") ||
       !Nodes2(rbCenPoi1, rbCenPoi2, "OrderNodePairBySide"))
     return;
@@ -504,6 +543,7 @@ void OrderNodePairBySide(int32_t a, int32_t b, int32_t c, int32_t d) {
 // Constructions from nodes and faces.
 
 int32_t SetFaceTriangle(int32_t f, int32_t b, int32_t c, int32_t d) {
+  using namespace nodes;
   if (!FaceInRange(f, "SetFaceTriangle") || !Nodes3(b, c, d, "SetFaceTriangle")) return NotFound;
   double* r = rbpf[f];
   const int32_t n[3] = {b, c, d};
@@ -517,7 +557,7 @@ int32_t SetFaceTriangle(int32_t f, int32_t b, int32_t c, int32_t d) {
 }
 
 int NodeCloserThan(int32_t a, int32_t b, int32_t c, double d) {
-  if (!Nodes3(a, b, c, "NodeCloserThan")) return 0;
+  if (!nodes::Nodes3(a, b, c, "NodeCloserThan")) return 0;
   int32_t foot = PerpendicularFoot(b, c, a);
   if (foot < 0) return 0;
   double dist = NodeDistance(a, foot);
@@ -527,7 +567,7 @@ int NodeCloserThan(int32_t a, int32_t b, int32_t c, double d) {
 
 // The midpoint of the last edge of the face whose line carries both a and b.
 int32_t FaceEdgeMidNode(int32_t f, int32_t a, int32_t b) {
-  if (!FaceInRange(f, "FaceEdgeMidNode") || !Nodes2(a, b, "FaceEdgeMidNode")) return 0;
+  if (!FaceInRange(f, "FaceEdgeMidNode") || !nodes::Nodes2(a, b, "FaceEdgeMidNode")) return 0;
   if (!iNodeRoom(4)) return 0;
   int32_t P = NewNode(0, 0, 0), Q = NewNode(0, 0, 0);
   rglin[0] = P;
@@ -557,6 +597,7 @@ int32_t FaceEdgeMidNode(int32_t f, int32_t a, int32_t b) {
 // The double index of the first vertex of the edge whose crossing with the
 // segment b-c lies farthest from b; 10,000 when no edge crosses.
 double CrossLineFaceEdges(int32_t f, int32_t b, int32_t c) {
+  using namespace nodes;
   jDistD = 0.0;
   if (!FaceInRange(f, "CrossLineFaceEdges") || !Nodes2(b, c, "CrossLineFaceEdges")) return 10000.0;
   int32_t keep = rgh;
@@ -567,7 +608,7 @@ double CrossLineFaceEdges(int32_t f, int32_t b, int32_t c) {
     const double* v1 = r + 3 * k;
     const double* v2 = r + 3 * ((k + 1) % n);
     double mid[3] = {(v1[0] + v2[0]) / 2, (v1[1] + v2[1]) / 2, (v1[2] + v2[2]) / 2};
-    if (Within(mid, Nd(b), rgPoiTol)) continue;
+    if (WithinEach(mid, Nd(b), rgPoiTol)) continue;
     if (!iNodeRoom(12)) break;
     int32_t P = NewNode(v1[0], v1[1], v1[2]);
     int32_t Q = NewNode(v2[0], v2[1], v2[2]);
@@ -593,12 +634,13 @@ void ShowNode(int32_t n) {
   PrnText(MsgBuf);
   if (n == -1 || !NodeInRange(n, "ShowNode")) return;
   for (int i = 0; i < 3; i++) {
-    snprintf(MsgBuf, sizeof MsgBuf, " %f:", Nd(n)[i]);
+    snprintf(MsgBuf, sizeof MsgBuf, " %f:", nodes::Nd(n)[i]);
     PrnText(MsgBuf);
   }
 }
 
 void ShowNodeTr(int32_t n) {
+  using namespace nodes;
   TraceNumber("NdN=", n);
   if (n == -1 || !NodeInRange(n, "ShowNodeTr")) return;
   TraceNumber(" ", Nd(n)[0]);
@@ -607,6 +649,7 @@ void ShowNodeTr(int32_t n) {
 }
 
 int ShowNodeTrace(int32_t n) {
+  using namespace nodes;
   if (n < 0 || n >= rgh || n >= NodeMax) return 0;
   TraceNewLine();
   TraceNumber(" rgn(", n);

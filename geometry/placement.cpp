@@ -9,17 +9,16 @@
 #include <initializer_list>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
-namespace {
-
-int32_t FaceCount() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
+namespace placement {
 
 // Runs f on every vertex of every face of the block; after each face, done
 // on the face when given.
 template <class F, class Done>
 void EachVertex(int32_t blk, F f, Done done) {
-  for (int32_t i = 0, n = FaceCount(); i < n; i++) {
+  for (int32_t i = 0, n = FaceCountNow(); i < n; i++) {
     if (rblay[i] != blk) continue;
     for (int k = 0, nv = FaceVertexCount(i); k < nv; k++) f(rbpf[i] + 3 * k);
     done(i);
@@ -49,10 +48,10 @@ bool ConvThroughM2(double* p, const double* P1, const double* P2) {
   return c >= 0;
 }
 
-}  // namespace
+}  // namespace placement
 
 void TranslateBlkFaces(int32_t blk, double dx, double dy, double dz) {
-  EachVertex(blk, [&](double* v) {
+  placement::EachVertex(blk, [&](double* v) {
     v[0] += dx;
     v[1] += dy;
     v[2] += dz;
@@ -61,7 +60,7 @@ void TranslateBlkFaces(int32_t blk, double dx, double dy, double dz) {
 
 void RotBlkFaces(int32_t blk, double deg, int32_t a, int32_t b) {
   if (!NodeInRange(a, "RotBlkFaces") || !NodeInRange(b, "RotBlkFaces")) return;
-  EachVertex(blk, [&](double* v) {
+  placement::EachVertex(blk, [&](double* v) {
     RotPoiAroundAxis(a, b, deg, v[0], v[1], v[2]);
     memcpy(v, rbRotPoi, sizeof rbRotPoi);
   });
@@ -70,7 +69,7 @@ void RotBlkFaces(int32_t blk, double deg, int32_t a, int32_t b) {
 void ScaleBlkFaces(int32_t blk, int32_t n, double k, int t) {
   if (!NodeInRange(n, "ScaleBlkFaces")) return;
   const double o[3] = {NodeArea[n][0], NodeArea[n][1], NodeArea[n][2]};
-  EachVertex(blk, [&](double* v) {
+  placement::EachVertex(blk, [&](double* v) {
     for (int i = 0; i < 3; i++)
       if (t == 0 || t == i + 1) v[i] = o[i] + (v[i] - o[i]) * k;
   });
@@ -83,7 +82,7 @@ void MirrorBlkInPlane(int32_t blk, int32_t a, int32_t b, int32_t c) {
   rgpln[0] = a;
   rgpln[1] = b;
   rgpln[2] = c;
-  EachVertex(
+  placement::EachVertex(
       blk,
       [&](double* v) {
         int32_t keep = rgh;
@@ -106,7 +105,7 @@ int32_t ConvBlkBetweenFrames(int32_t blk, int32_t a, int32_t b, int32_t c, int32
   rgh = entry;
   const double A[3] = {NodeArea[a][0], NodeArea[a][1], NodeArea[a][2]};
   const double D[3] = {NodeArea[d][0], NodeArea[d][1], NodeArea[d][2]};
-  EachVertex(blk, [&](double* v) {
+  placement::EachVertex(blk, [&](double* v) {
     int32_t keep = rgh;
     int32_t p = NewNode(v[0] - A[0], v[1] - A[1], v[2] - A[2]);
     int32_t q = p < 0 ? -1 : Rbconvxyz(p);
@@ -118,6 +117,7 @@ int32_t ConvBlkBetweenFrames(int32_t blk, int32_t a, int32_t b, int32_t c, int32
 }
 
 int32_t ReloFF(double x1, double y1, double z1, double x2, double y2, double z2, int32_t blk) {
+  using namespace placement;
   const int32_t entry = rgh;
   const double P1[3] = {x1, y1, z1}, P2[3] = {x2, y2, z2};
   if (!iNodeRoom(4)) return entry;
@@ -132,6 +132,7 @@ int32_t ReloFF(double x1, double y1, double z1, double x2, double y2, double z2,
 }
 
 int32_t RbconvBetween(double x1, double y1, double z1, double x2, double y2, double z2, int32_t n) {
+  using namespace placement;
   if (!NodeInRange(n, "RbconvBetween")) return 0;
   if (!iNodeRoom(6)) return 0;
   const double* p = NodeArea[n];

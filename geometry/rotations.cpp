@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 double rbRotPoi[3];
@@ -23,18 +24,11 @@ double rbMovedPoi[3];
 double rbMovePoiXYZ[3];
 int16_t rbup[RbupMax + 1];
 
-namespace {
+namespace rotations {
 
 // Nodes MovePoints takes when it builds its frame: three frame nodes and the
 // nine of RbeOf3Nodes.
 constexpr int32_t MoveNodes = 12;
-
-// The first point of an axis frame: its four points b to b + 3 lie in 0 to 20.
-bool FrameStartOk(int32_t b, const char* where) {
-  if (b >= 0 && b <= AxPoiMax - 4) return true;
-  ReportOvr(where, "poi", b);
-  return false;
-}
 
 // Moves one point of a table in place by the current motion.
 inline void MoveInPlace(double* p, int mode) {
@@ -55,7 +49,7 @@ bool PivotOk(const char* where) {
   return BlkInRange(rbBlkn, where);
 }
 
-}  // namespace
+}  // namespace rotations
 
 // ---------------------------------------------------------------------------
 // One free point.
@@ -108,7 +102,7 @@ int RotPoiAroundAxis(int32_t a, int32_t b, double deg, double x, double y, doubl
   RbeOf3Nodes(F0, F1, F2, 0);
   CopyRbeToBak();
   int32_t L = Rbconvxyz(F3);
-  SetAngle(deg);
+  rotations::SetAngle(deg);
   int32_t L2 = ViewConvNode(L, 1);
   RbeOf3Nodes(F0, F1, F2, 1);
   CopyRbeToM2();
@@ -132,6 +126,7 @@ int RotPoiAroundAxis(int32_t a, int32_t b, double deg, double x, double y, doubl
 // every point, the matrices only when rbMoveFrameSet is not 1. A point that
 // cannot be moved (a bad pivot, no nodes for the frame) stays where it is.
 void MovePoints(double x, double y, double z, int mode) {
+  using namespace rotations;
   if (mode == 0) {
     rbMovedPoi[0] = x + rbMovePoiXYZ[0];
     rbMovedPoi[1] = y + rbMovePoiXYZ[1];
@@ -202,6 +197,7 @@ int RotBlkLowAx(int32_t blk, int mode, double deg) {
 // stay. Everything that indexes a table is checked before the first point
 // moves, so a refused rotation changes nothing.
 void RotateBlockAboutLowerAxis(int32_t k, int mode, double deg) {
+  using namespace rotations;
   if (k < 0 || k >= BlkMax) {
     TraceNewLine();
     TraceNumber("ErMvBlkBlkNumOver=", k);
@@ -291,6 +287,7 @@ void CollectRbup(int32_t k) {
 // the frame's y side); block k and the blocks above it follow when they are
 // placed on their lower axes again.
 int RotateBodySide(int32_t k, int mode, double deg) {
+  using namespace rotations;
   if (k < 0 || k >= BlkMax) {
     TraceNewLine();
     TraceNumber("ErRotLowAx59BlkNumOver=", k);

@@ -10,15 +10,13 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 GeomSlot GeomCopySlot[4];
 int32_t TPFaceCount, TPBlkCount;
 
-namespace {
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-int32_t BlkCountNow() { return rbblknum < 0 ? 0 : rbblknum > BlkMax ? BlkMax : rbblknum; }
+namespace slots {
 
 bool SlotOk(int n, bool restore, const char* where) {
   if (n >= 1 && n <= (restore ? 3 : 4)) return true;
@@ -71,50 +69,52 @@ void ForGroupBlks(int32_t g, Each each) {
     if (grp[b] == g && IfBlkHasFace(b)) each(b);
 }
 
-}  // namespace
+}  // namespace slots
 
 // ---------------------------------------------------------------------------
 // Per block.
 
 void SaveBlkAxisSlot(int n, int32_t b) {
-  if (!SlotOk(n, false, "SaveBlkAxisSlot") || !BlkInRange(b, "SaveBlkAxisSlot")) return;
+  if (!slots::SlotOk(n, false, "SaveBlkAxisSlot") || !BlkInRange(b, "SaveBlkAxisSlot")) return;
   GeomSlot& s = GeomCopySlot[n - 1];
   memcpy(s.ax[b], rbAxis[b], sizeof rbAxis[b]);
   if (n <= 3) memcpy(s.axBak[b], rbAxisBak[b], sizeof rbAxisBak[b]);
 }
 
 void RestoreBlkAxisSlot(int n, int32_t b) {
-  if (!SlotOk(n, true, "RestoreBlkAxisSlot") || !BlkInRange(b, "RestoreBlkAxisSlot")) return;
+  if (!slots::SlotOk(n, true, "RestoreBlkAxisSlot") || !BlkInRange(b, "RestoreBlkAxisSlot")) return;
   const GeomSlot& s = GeomCopySlot[n - 1];
   memcpy(rbAxis[b], s.ax[b], sizeof rbAxis[b]);
   memcpy(rbAxisBak[b], s.axBak[b], sizeof rbAxisBak[b]);
 }
 
 void SaveSenserSlot(int n, int32_t b) {
-  if (!SlotOk(n, false, "SaveSenserSlot") || !BlkInRange(b, "SaveSenserSlot")) return;
+  if (!slots::SlotOk(n, false, "SaveSenserSlot") || !BlkInRange(b, "SaveSenserSlot")) return;
   memcpy(GeomCopySlot[n - 1].sens[b], rbSenserPoi[b], sizeof rbSenserPoi[b]);
 }
 
 void RestoreSenserSlot(int n, int32_t b) {
-  if (!SlotOk(n, true, "RestoreSenserSlot") || !BlkInRange(b, "RestoreSenserSlot")) return;
+  if (!slots::SlotOk(n, true, "RestoreSenserSlot") || !BlkInRange(b, "RestoreSenserSlot")) return;
   memcpy(rbSenserPoi[b], GeomCopySlot[n - 1].sens[b], sizeof rbSenserPoi[b]);
 }
 
 // ---------------------------------------------------------------------------
 // The whole scene.
 
-void SaveGeomSlot1() { SaveWhole(1); }
-void SaveGeomSlot2() { SaveWhole(2); }
-void SaveGeomSlot3() { SaveWhole(3); }
-void SaveGeomSlot4() { SaveWhole(4); }
-void RestoreGeomSlot1() { RestoreWhole(1); }
-void RestoreGeomSlot2() { RestoreWhole(2); }
-void RestoreGeomSlot3() { RestoreWhole(3); }
+void SaveGeomSlot1() { slots::SaveWhole(1); }
+void SaveGeomSlot2() { slots::SaveWhole(2); }
+void SaveGeomSlot3() { slots::SaveWhole(3); }
+void SaveGeomSlot4() { slots::SaveWhole(4); }
+void RestoreGeomSlot1() { slots::RestoreWhole(1); }
+void RestoreGeomSlot2() { slots::RestoreWhole(2); }
+void RestoreGeomSlot3() { slots::RestoreWhole(3); }
 
 // ---------------------------------------------------------------------------
 // One face group (slots 1 and 4). The owners of the faces are not copied.
 
-static void SaveGroup(int n, int32_t g) {
+namespace slots {
+
+void SaveGroup(int n, int32_t g) {
   GeomSlot& s = GeomCopySlot[n - 1];
   int32_t nf = FaceCountNow();
   for (int32_t f = 0; f < nf; f++) {
@@ -128,8 +128,10 @@ static void SaveGroup(int n, int32_t g) {
   });
 }
 
-void SaveGroupSlot1(int32_t g) { SaveGroup(1, g); }
-void SaveGroupSlot4(int32_t g) { SaveGroup(4, g); }
+}  // namespace slots
+
+void SaveGroupSlot1(int32_t g) { slots::SaveGroup(1, g); }
+void SaveGroupSlot4(int32_t g) { slots::SaveGroup(4, g); }
 
 void RestoreGroupSlot1(int32_t g) {
   const GeomSlot& s = GeomCopySlot[0];

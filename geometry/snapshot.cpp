@@ -50,7 +50,7 @@ uint8_t CHM[CHMCap];
 uint32_t ULM[ULMCap];
 int32_t LGMCount, DBMCount, SHMCount, CHMCount, ULMCount;
 
-namespace {
+namespace snapshot {
 
 enum Area : uint8_t { LG, DB, SH, CH, UL_ };
 // What a field is in memory.
@@ -675,9 +675,10 @@ bool WalkUnpack(const Areas& a, bool store) {
   return true;
 }
 
-}  // namespace
+}  // namespace snapshot
 
 int SnapBind(int tag, void* table, int kind, int32_t count) {
+  using namespace snapshot;
   if (!table || kind < SnapI32 || kind > SnapU8 || tag <= 0) return 0;
   if (Fields().empty()) BuildFields();
   for (Fld& f : Fields()) {
@@ -698,6 +699,7 @@ int SnapBind(int tag, void* table, int kind, int32_t count) {
 }
 
 int SnapBound(int tag) {
+  using namespace snapshot;
   for (const Fld& f : FieldList())
     if (f.tag == tag) return f.own ? 0 : 1;
   return 0;
@@ -712,11 +714,11 @@ int SnapBound(int tag) {
       ARR[CNT++] = v;                                     \
       return;                                             \
     }                                                     \
-    OvrReport(kOvr[IX], CNT);                             \
+    snapshot::OvrReport(snapshot::kOvr[IX], CNT);         \
   }                                                       \
   T Get##NAME() {                                         \
     if (CNT >= 0 && CNT < CAP) return ARR[CNT++];         \
-    OvrReport(kOvr2[IX], CNT);                            \
+    snapshot::OvrReport(snapshot::kOvr2[IX], CNT);        \
     return 0;                                             \
   }                                                       \
   void Put##NAME##n(int n, T a, T b, T c, T d, T e, T f) { \
@@ -734,6 +736,7 @@ AREA_OPS(ULM, ULM, ULMCount, ULMCap, uint32_t, 4)
 // Packing and unpacking.
 
 void PackGeo() {
+  using namespace snapshot;
   LGMCount = DBMCount = SHMCount = CHMCount = ULMCount = 0;
   RghAgain = rgh;
   int32_t g = rgh < 0 ? 0 : rgh > NodeMax ? NodeMax : rgh;
@@ -766,6 +769,7 @@ void PackGeo() {
 }
 
 int UnpackGeo() {
+  using namespace snapshot;
   Areas a{LGM, DBM, SHM, CHM, ULM, {LGMCount, DBMCount, SHMCount, CHMCount, ULMCount}};
   if (!WalkUnpack(a, false)) return 0;
   WalkUnpack(a, true);
@@ -775,7 +779,7 @@ int UnpackGeo() {
 // ---------------------------------------------------------------------------
 // The files.
 
-namespace {
+namespace snapshot {
 
 const char* const kHdr = "GeoHdr.b";
 const char* const kAreaFile[5] = {"GeoLG.b", "GeoDB.b", "GeoSH.b", "GeoCH.b", "GeoUL.b"};
@@ -798,9 +802,10 @@ void FileReport(const char* tag, double v) {
   PrnLabelNum(tag, v);
 }
 
-}  // namespace
+}  // namespace snapshot
 
 int SvGF() {
+  using namespace snapshot;
   for (int k = 0; k < 5; k++) {
     int32_t c = *CountPtr(k);
     if (c < 0) c = 0;
@@ -814,6 +819,7 @@ int SvGF() {
 }
 
 int SvHd() {
+  using namespace snapshot;
   int32_t c[5] = {LGMCount, DBMCount, SHMCount, CHMCount, ULMCount};
   if (!ReplaceFile(kHdr, c, sizeof c)) {
     FileReport("ErSvHd1 ", 0);
@@ -828,7 +834,7 @@ int SaveGeoFiles() {
   return SvHd() && r;
 }
 
-namespace {
+namespace snapshot {
 
 // The header's five counts, checked against the areas.
 bool ReadHeader(int32_t* c) {
@@ -852,9 +858,10 @@ bool ReadHeader(int32_t* c) {
   return true;
 }
 
-}  // namespace
+}  // namespace snapshot
 
 int LdHd() {
+  using namespace snapshot;
   int32_t c[5];
   if (!ReadHeader(c)) return 0;
   for (int k = 0; k < 5; k++) *CountPtr(k) = c[k];
@@ -862,6 +869,7 @@ int LdHd() {
 }
 
 int LdGF() {
+  using namespace snapshot;
   for (int k = 0; k < 5; k++) {
     std::vector<uint8_t> b;
     int r = ReadWholeFile(kAreaFile[k], b);
@@ -876,6 +884,7 @@ int LdGF() {
 }
 
 int LoadGeoFiles() {
+  using namespace snapshot;
   int32_t c[5];
   if (!ReadHeader(c)) return 0;
   // The files into scratch areas; nothing live changes unless all of them

@@ -16,20 +16,15 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
+#include "geometry/prints.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
 double rbAxisSvJ[BlkMax][AxPoiMax][3];
 int32_t rbTouchCnt1;
 
-namespace {
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-
-void Say(const char* fmt, long n) {
-  snprintf(MsgBuf, sizeof MsgBuf, fmt, n);
-  PrnText(MsgBuf);
-}
+namespace support {
 
 // The face of block b whose normal has the largest dot product with the
 // unit vector u; -1 when no face has a normal.
@@ -64,7 +59,7 @@ bool FramePoiToWorld(double (*ax)[3], const double* p, double* out) {
   return ok;
 }
 
-}  // namespace
+}  // namespace support
 
 int32_t TouchPoiCount() { return rbTouchCnt1; }
 
@@ -90,7 +85,7 @@ int32_t SBFOWT(uint32_t name, int32_t sw) {
   }
   double l = std::sqrt(dd);
   const double u[3] = {d[0] / l, d[1] / l, d[2] / l};
-  return FaceMostAlong(b, u);
+  return support::FaceMostAlong(b, u);
 }
 
 int32_t SBFFV(uint32_t name, double x, double y, double z) {
@@ -106,7 +101,7 @@ int32_t SBFFV(uint32_t name, double x, double y, double z) {
   }
   double l = std::sqrt(dd);
   const double u[3] = {x / l, y / l, z / l};
-  return FaceMostAlong(b, u);
+  return support::FaceMostAlong(b, u);
 }
 
 int32_t OpFace(uint32_t name, int32_t f) {
@@ -148,6 +143,7 @@ int32_t BlkLayDire(uint32_t name) {
 }
 
 int32_t BlkMotionVecSvJ(double x, double y, double z, uint32_t name) {
+  using namespace support;
   int32_t b = BlockNumberOf(name);
   if (b == 0) {
     PrnText("ErBlkMotionVecSvJBlkNum");
@@ -208,7 +204,7 @@ double ArmF(double x, double y, double z, uint32_t name, int32_t axis, double v)
   const int32_t keep = rgh;
   const double p[3] = {x, y, z};
   double W[3];
-  if (!FramePoiToWorld(rbAxis[b], p, W)) return 0;
+  if (!support::FramePoiToWorld(rbAxis[b], p, W)) return 0;
   if (rgh + 10 >= NodeMax) {
     Say("ErArmF.OvrRgn2.lp=%ld", (long)rgh);
     return 0;

@@ -25,7 +25,7 @@ int32_t TillPlnSw = 0;
 double TillPlnPoi[3][3];
 double ClmTopEdge[2][3];
 
-namespace {
+namespace sweeps {
 
 // The top face as the sweep collects it. A face row holds 40 vertices only
 // without its end mark, so a top face keeps at most 39; a 40th is refused.
@@ -270,12 +270,13 @@ void RunSweep(const SweepArgs& s) {
   }
 }
 
-}  // namespace
+}  // namespace sweeps
 
 // ---------------------------------------------------------------------------
 // Side faces.
 
 int NewFcFLClm(int32_t blk, const double* V, const double* P, const double* Q) {
+  using namespace sweeps;
   if (rbpfl < 0 || rbpfl >= FaceMax - 4) {
     GeoReport(nullptr, "ErNewFcFLClm", 0);
     return 0;
@@ -291,6 +292,7 @@ int NewFcFLClm(int32_t blk, const double* V, const double* P, const double* Q) {
 }
 
 int NewFcFLClmT(int32_t blk, const double* V, const double* C, double r, const double* P, const double* Q) {
+  using namespace sweeps;
   int32_t below = TillPlnSw == 1 ? FaceMax - 4 : FaceMax;
   if (rbpfl < 0 || rbpfl >= below) {
     GeoReport(nullptr, "ErNewFcFLClmT", 0);
@@ -311,6 +313,7 @@ int NewFcFLClmT(int32_t blk, const double* V, const double* C, double r, const d
 }
 
 int NewFcFLCone(int32_t blk, const double* C, const double* V, const double* P, const double* Q) {
+  using namespace sweeps;
   if (rbpfl < 0 || rbpfl >= FaceMax) {
     GeoReport(nullptr, "ErNewFcFLCone", 0);
     return 0;
@@ -324,6 +327,7 @@ int NewFcFLCone(int32_t blk, const double* C, const double* V, const double* P, 
 }
 
 void NewFcFLWed(int32_t blk, const double* V, const double* P, const double* Q, bool liftP, bool liftQ) {
+  using namespace sweeps;
   double Pu[3], Qu[3];
   if (liftP) AddTo(P, V, Pu);
   else memcpy(Pu, P, sizeof Pu);
@@ -351,18 +355,22 @@ void TillPlnToFace(int32_t f) {
 // The four sweeps.
 
 void ColumnizBlk(int32_t blk, int32_t f, int32_t v, double len) {
+  using namespace sweeps;
   RunSweep({Sweep::Column, blk, f, v, len, 1.0, 0, 0});
 }
 
 void MkTable(int32_t blk, int32_t f, int32_t v, double len, double ratio) {
+  using namespace sweeps;
   RunSweep({Sweep::Table, blk, f, v, len, ratio, 0, 0});
 }
 
 void MkCone(int32_t blk, int32_t f, int32_t v, double len) {
+  using namespace sweeps;
   RunSweep({Sweep::Cone, blk, f, v, len, 1.0, 0, 0});
 }
 
 void MkWedge(int32_t blk, int32_t f, int32_t first, int32_t second, int32_t v, double len) {
+  using namespace sweeps;
   RunSweep({Sweep::Wedge, blk, f, v, len, 1.0, first, second});
 }
 

@@ -158,8 +158,10 @@ void ResetGeoTols() {
   rgUnitD = 1.0;
 }
 
+namespace tables {
+
 // The sequence both resets share; only the block count differs.
-static void ResetGeoWords(int16_t blocks) {
+void ResetGeoWords(int16_t blocks) {
   rbCenPoi1 = 0;
   rbCenPoi2 = 1;
   rbCenPoi3 = 2;
@@ -191,9 +193,11 @@ static void ResetGeoWords(int16_t blocks) {
   rbFaceTo = FaceMax;
 }
 
-void ResetGeoState() { ResetGeoWords(1); }
+}  // namespace tables
+
+void ResetGeoState() { tables::ResetGeoWords(1); }
 
 void InitGeoState() {
-  ResetGeoWords(9);
+  tables::ResetGeoWords(9);
   rbDrwSw = 0;
 }

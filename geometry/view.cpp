@@ -21,7 +21,7 @@ double ViewTurn[3][2];
 double WinViewPoi[ViewWinMax][3];
 double WinViewPoi2[ViewWinMax][3];
 
-namespace {
+namespace view {
 
 // The direction of the point, or straight back from the eye (invisible)
 // when the point cannot be projected.
@@ -37,7 +37,7 @@ void DirOrBack(const double* p, double* d) {
   }
 }
 
-}  // namespace
+}  // namespace view
 
 void ViewMoveTo(double x, double y) { MoveToXY(PixOf(x, "ViewMoveTo"), PixOf(y, "ViewMoveTo")); }
 void ViewLineTo(double x, double y) { LineToXY(PixOf(x, "ViewLineTo"), PixOf(y, "ViewLineTo")); }
@@ -112,7 +112,7 @@ void DrawPlanesInView(int32_t wn, int32_t f) {
     bool closing = k == FaceVxMax || NearPolyEnd(p[0]);
     if (closing) p = row;
     double d[3];
-    DirOrBack(p, d);
+    view::DirOrBack(p, d);
     double sx = width - (xmin + (xmax - xmin) / 2 + 240 * d[1] - 100);
     double sy = height - (ymin + (ymax - ymin) / 2 + 240 * d[2] - 100);
     ViewDir[1] = sx;
@@ -135,6 +135,7 @@ void DrawPlanesInView(int32_t wn, int32_t f) {
 }
 
 void DrawLineInView(double x1, double y1, double z1, double x2, double y2, double z2) {
+  using namespace view;
   for (int i = 0; i < 3; i++) {
     ViewTurn[i][0] = std::cos(ViewAng[i] * DegToRad);
     ViewTurn[i][1] = std::sin(ViewAng[i] * DegToRad);

@@ -17,13 +17,14 @@
 ViewArea ViewSaveArea[ViewAreaMax];
 int32_t SaveViewNum, LoadViewNum;
 
-namespace {
+namespace viewfiles {
 const char* const kViewFile = "ViewObjc.b";
 inline constexpr size_t ViewFileDoubles = NWin * 4 * 3 + NWin * 3;
 static_assert(ViewFileDoubles == 450);
-}  // namespace
+}  // namespace viewfiles
 
 int SvVwObj() {
+  using namespace viewfiles;
   std::vector<double> v;
   v.reserve(ViewFileDoubles);
   for (int w = 0; w < NWin; w++)
@@ -41,6 +42,7 @@ int SvVwObj() {
 }
 
 int LdVwObj() {
+  using namespace viewfiles;
   std::vector<uint8_t> b;
   int r = ReadWholeFile(kViewFile, b);
   if (r == 0) {
@@ -102,13 +104,13 @@ int LoadViewOnA(int32_t n) {
 // 1 to 3 view points 0 to 2; 4 the scale, the turn angle and 0; 5 the view
 // object point (setting it turns the view to it).
 
-namespace {
+namespace viewfiles {
 int CamWin() { return (uint32_t)CurGWin < (uint32_t)NWin ? CurGWin : -1; }
-}  // namespace
+}  // namespace viewfiles
 
 void GetCamera(int k, double* v) {
   v[0] = v[1] = v[2] = 0;
-  int w = CamWin();
+  int w = viewfiles::CamWin();
   if (w < 0) return;
   if (k >= 1 && k <= 3) {
     for (int c = 0; c < 3; c++) v[c] = WinAxis[w][k - 1][c];
@@ -121,7 +123,7 @@ void GetCamera(int k, double* v) {
 }
 
 void SetCamera(int k, const double* v) {
-  int w = CamWin();
+  int w = viewfiles::CamWin();
   if (w < 0) return;
   if (k >= 1 && k <= 3) {
     for (int c = 0; c < 3; c++) WinAxis[w][k - 1][c] = v[c];

@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/boxes.h"
 #include "geometry/geometry.h"
+#include "geometry/inuse.h"
 #include "store/store.h"
 
 double rbBlkVol;
@@ -21,13 +23,7 @@ double rbBlkCen[3];
 double rbFaceArea;
 double rbFaceCen[3];
 
-namespace {
-
-int32_t FaceCountNow() { return rbpfl < 0 ? 0 : rbpfl > FaceMax ? FaceMax : rbpfl; }
-
-bool WithinEach(const double* a, const double* b, double d) {
-  return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
-}
+namespace volumes {
 
 // The foot of c on the line through a and b, as PerpendicularFoot makes it: a
 // line too short to carry a direction gives a, with a warning in the trace.
@@ -56,7 +52,7 @@ double PlaneDist(const double* r, const double* p) {
   return DistVec(p, f);
 }
 
-}  // namespace
+}  // namespace volumes
 
 // ---------------------------------------------------------------------------
 // Areas and volumes.
@@ -67,7 +63,7 @@ void TriAreaCen(const double* q0, int32_t f, int32_t k) {
   const double* e1 = r + k;
   const double* e2 = r + (k + 3 >= FaceLen || NearPolyEnd(r[k + 3]) ? 0 : k + 3);
   double ft[3];
-  FootOnLine(e1, e2, q0, ft);
+  volumes::FootOnLine(e1, e2, q0, ft);
   rbFaceArea = DistVec(e1, e2) * DistVec(q0, ft) / 2;
   for (int i = 0; i < 3; i++) rbFaceCen[i] = (q0[i] + e1[i] + e2[i]) / 3;
 }
@@ -93,9 +89,11 @@ void FaceAreaCen(int32_t f) {
   }
 }
 
+namespace volumes {
+
 // The pyramid from p over face f, whose area and centre are in rbFaceArea
 // and rbFaceCen.
-static void PyramidOver(const double* p, int32_t f) {
+void PyramidOver(const double* p, int32_t f) {
   const double* r = rbpf[f];
   double h = PlaneDist(r, p);
   rbBlkVol = h * rbFaceArea / 3;
@@ -108,11 +106,13 @@ static void PyramidOver(const double* p, int32_t f) {
   if (DotVec(t, n) >= 0) rbBlkVol = -rbBlkVol;
 }
 
+}  // namespace volumes
+
 void FacePyramid(double x, double y, double z, int32_t f) {
   if (!FaceInRange(f, "FacePyramid")) return;
   const double p[3] = {x, y, z};
   FaceAreaCen(f);
-  PyramidOver(p, f);
+  volumes::PyramidOver(p, f);
 }
 
 // The volume and volume centre of block k from its live faces; a face taken
@@ -190,7 +190,7 @@ int IfPoiInBlkListed(const double* p, const int32_t* faces, int n, const double*
     rbFaceCen[0] = cen[i][0];
     rbFaceCen[1] = cen[i][1];
     rbFaceCen[2] = cen[i][2];
-    PyramidOver(p, faces[i]);
+    volumes::PyramidOver(p, faces[i]);
     if (rbBlkVol < -rgPoiTol) in = 0;
   }
   return in;

@@ -14,6 +14,7 @@
 
 #include "geometry/geometry.h"
 #include "menus/cfuncs.h"
+#include "menus/commandsteps.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
@@ -23,12 +24,13 @@ double TableRatio = 1.0;
 int32_t WedgeVtx1 = 0, WedgeVtx2 = 1;
 int CFuncTraceSw = 1;
 
+namespace blockcommands {
+
 // The builders' settings travel with the scene snapshot.
-static const int kBuilderSettingsBound = SnapBind(SnapTableRatio, &TableRatio, SnapF64, 1) +
+const int kBuilderSettingsBound = SnapBind(SnapTableRatio, &TableRatio, SnapF64, 1) +
                                          SnapBind(SnapWedgeVtx1, &WedgeVtx1, SnapI32, 1) +
                                          SnapBind(SnapWedgeVtx2, &WedgeVtx2, SnapI32, 1);
 
-namespace {
 
 // The value position of a wedge's base vertex in a face polyline; -1, which
 // keeps no vertex, for a number that no vertex of a face has.
@@ -43,22 +45,10 @@ struct KeepNodes {
   ~KeepNodes() { rgh = n; }
 };
 
-void Progress(const char* label, double v) {
-  if (CFuncTraceSw == 1) PrnLabelNum(label, v);
-}
 void ProgressWord(const char* label, uint32_t w) {
   if (CFuncTraceSw != 1) return;
   PrnLabelNum(label, (double)w);
   TraceWordByCode(w);
-}
-
-void StoreTrp(uint32_t o, uint32_t a, uint32_t v) {
-  to = o;
-  ta = a;
-  tv = v;
-  SetTrpLinkMode();
-  StoreTriple();
-  VLinkSw = ALinkSw = 1;
 }
 
 // A point argument as a node: the register's point, or, for a word that is
@@ -137,11 +127,12 @@ double FigureBuilder(int kind) {
   return 1.0;
 }
 
-}  // namespace
+}  // namespace blockcommands
 
 int IfValidBlkNum(int32_t n) { return n >= 0 && n < rbblknum && n < 196 ? 1 : 0; }
 
 int32_t iColumnize(int kind, double x, double y, double z) {
+  using namespace blockcommands;
   const double len = std::sqrt(x * x + y * y + z * z);
   const int16_t keepBlk = rbblknum;
   const int32_t keepFace = rbpfl;
@@ -207,10 +198,10 @@ int32_t iColumnize(int kind, double x, double y, double z) {
 // ---------------------------------------------------------------------------
 // The figure builders and the circle.
 
-double cMakeTable() { return FigureBuilder(2); }
-double cMakeTableTillPln() { return FigureBuilder(5); }
-double cMakeCone() { return FigureBuilder(3); }
-double cMakeWedge() { return FigureBuilder(4); }
+double cMakeTable() { return blockcommands::FigureBuilder(2); }
+double cMakeTableTillPln() { return blockcommands::FigureBuilder(5); }
+double cMakeCone() { return blockcommands::FigureBuilder(3); }
+double cMakeWedge() { return blockcommands::FigureBuilder(4); }
 
 double cCircle() {
   static const char* const kTags[4] = {"ErCFuncCircleArg1NotNum", "ErCFuncCircleArg2NotNum",
@@ -257,6 +248,7 @@ double cDelBlk() {
 }
 
 double cCopyBlk() {
+  using namespace blockcommands;
   const uint32_t src = CFuncArgs[1], dst = CFuncArgs[2];
   ProgressWord("CFCopBlk.vOldBlkName=", src);
   ProgressWord("CFCopBlk.vNewBlkName=", dst);
@@ -277,6 +269,7 @@ double cCopyBlk() {
 }
 
 double cDivBlk() {
+  using namespace blockcommands;
   const uint32_t a1 = CFuncArgs[1], a2 = CFuncArgs[2], a3 = CFuncArgs[3], a4 = CFuncArgs[4];
   int32_t n = BlkName2Num(BlkNameOrNum(a1));
   if (n == 0) {
@@ -338,6 +331,7 @@ double cBool() {
 }
 
 double cCutBlkByPln() {
+  using namespace blockcommands;
   const uint32_t a[5] = {CFuncArgs[1], CFuncArgs[2], CFuncArgs[3], CFuncArgs[4], CFuncArgs[5]};
   uint32_t name = BlkNameOrNum(a[0]);
   if (name == 0) {
@@ -369,7 +363,7 @@ double cEnlargeBlk() {
     PrnLabelNum("CFuncEnlargeBlkArg2NotNum", 0);
     return 0.0;
   }
-  KeepNodes keep;
+  blockcommands::KeepNodes keep;
   int32_t n = BlkName2Num(a1);
   rbBlockVolumeCenter(n);
   int32_t c = NewNodeXYZ(rbBlkCen[0], rbBlkCen[1], rbBlkCen[2]);
@@ -388,7 +382,7 @@ double cFillet() {
     PrnLabelNum("CFuncFilletArg4NotNum", 0);
     return 0.0;
   }
-  KeepNodes keep;
+  blockcommands::KeepNodes keep;
   int32_t n = BlkName2Num(a1);
   double p1[3], p2[3];
   ABCPoiToNode(a2);
@@ -400,6 +394,7 @@ double cFillet() {
 }
 
 double cChangePoi() {
+  using namespace blockcommands;
   const uint32_t a1 = CFuncArgs[1], a2 = CFuncArgs[2], a3 = CFuncArgs[3];
   if (a1 == 0) {
     PrnLabelNum("ErCFuncChangePoi.Arg1", 0);
@@ -422,12 +417,13 @@ double cMoveFace() {
     PrnLabelNum("ErMoveFace", 0);
     return 0.0;
   }
-  KeepNodes keep;
+  blockcommands::KeepNodes keep;
   ABCPoiToNode(a2);
   return 1.0;
 }
 
 double cRotFace() {
+  using namespace blockcommands;
   const uint32_t a1 = CFuncArgs[1], a2 = CFuncArgs[2], a3 = CFuncArgs[3], a4 = CFuncArgs[4];
   int32_t f = GetABCFace(a1);
   if (f == (int32_t)RegUnset) {
@@ -456,7 +452,7 @@ double cTrnaXPosiPoi() {
     PrnLabelNum("CFuncMoveXArg2NotNum", 0);
     return 0.0;
   }
-  MoveXBlk(EditBlkNum(a1), d);
+  MoveXBlk(blockcommands::EditBlkNum(a1), d);
   return 1.0;
 }
 
@@ -471,7 +467,7 @@ double cEnlargeX() {
     PrnLabelNum("CFuncEnlargeXArg2NotNum", 0);
     return 0.0;
   }
-  EnlargeXBlk(EditBlkNum(a1), k);
+  EnlargeXBlk(blockcommands::EditBlkNum(a1), k);
   return 1.0;
 }
 
@@ -479,6 +475,7 @@ double cEnlargeX() {
 // Junctions.
 
 double cInfOfJunction() {
+  using namespace blockcommands;
   const uint32_t a1 = CFuncArgs[1];
   uint32_t w = BlkNameOrNum(a1);
   ProgressWord("InfOfJunction.BlkName1=", a1);
@@ -512,6 +509,7 @@ double cInfOfJunction() {
 // A lower block hangs from one of the frames of its upper block, which start
 // at the axis points 1, 5, 9, 13 and 17; any other axis number is refused.
 double cConnect2Blks() {
+  using namespace blockcommands;
   const uint32_t a1 = CFuncArgs[1], a2 = CFuncArgs[2], a3 = CFuncArgs[3];
   uint32_t U = BlkNameOrNum(a1);
   ProgressWord("Connect2Blks.BlkName1=", U);
@@ -552,7 +550,7 @@ double cConnect2Blks() {
 
 double cConnectRobot() {
   uint32_t w = BlkNameOrNum(CFuncArgs[1]);
-  ProgressWord("CFuncConnectRobot.BlkName=", w);
+  blockcommands::ProgressWord("CFuncConnectRobot.BlkName=", w);
   if (w == 0) return 0.0;
   to = w;
   ta = WordCode("cBlkNum");
@@ -583,7 +581,7 @@ double cConnectRobot() {
 // about its axis 2 by the elevation. Both turns are sent to the motion
 // recording, a turn of 0 too.
 
-namespace {
+namespace blockcommands {
 
 void RotReport(const char* text) {
   PrnText(text);
@@ -598,9 +596,10 @@ void SendRotToDefaultFAM(int first, uint32_t name, int32_t axis, double deg) {
     if (args[i] != 0) oValiDelRing(args[i]);
 }
 
-}  // namespace
+}  // namespace blockcommands
 
 double cRotBlkAsPassingPoi() {
+  using namespace blockcommands;
   const uint32_t wb = CFuncArgs[1], wp = CFuncArgs[2];
   RotReport("Atn-Need cBlk cNames ..");
   const uint32_t b = GetABCBlk(wb);

@@ -22,7 +22,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace boardtexts {
 
 struct SBLabelRow {
   const char* key;
@@ -1572,9 +1572,10 @@ bool RowHas(const SBHelpRow& r, UL word) {
   return false;
 }
 
-}  // namespace
+}  // namespace boardtexts
 
 int SBMenuLabel(uint32_t word) {
+  using namespace boardtexts;
   int shown = 0;
   for (const SBLabelRow& r : kSBLabels) {
     if (!KeyIs(r.key, word)) continue;
@@ -1585,6 +1586,7 @@ int SBMenuLabel(uint32_t word) {
 }
 
 void SBMenuHelp(uint32_t word) {
+  using namespace boardtexts;
   CLRW(iWn1stTx);
   ClrWnTxt(0);
   SBCmndFunc(word);
@@ -1629,11 +1631,13 @@ void SBCmndFunc(uint32_t word) {
 }
 
 const char* SBLabelKeyOfRow(int n) {
+  using namespace boardtexts;
   constexpr int rows = sizeof kSBLabels / sizeof kSBLabels[0];
   return n >= 1 && n <= rows ? kSBLabels[n - 1].key : nullptr;
 }
 
 const char* SBHelpKeyOfRow(int n, int k) {
+  using namespace boardtexts;
   constexpr int rows = sizeof kSBHelp / sizeof kSBHelp[0];
   if (n < 1 || n > rows || k < 0 || k >= 4) return nullptr;
   return kSBHelp[n - 1].keys[k];

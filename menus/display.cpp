@@ -135,7 +135,7 @@ double cDispStandard() {
 
 double cShowParametersOfDisplay() { return ShowParaD(); }
 
-namespace {
+namespace display {
 
 double DispTrace(const char* label) {
   TraceNewLine();
@@ -143,12 +143,12 @@ double DispTrace(const char* label) {
   return 0.0;
 }
 
-}  // namespace
+}  // namespace display
 
 // With the test switch on, the register-block display command also sets up
 // a named block "BLKB1" of number 12 in block register A.
 double cDispBlkAbc() {
-  DispTrace("CFuncDispBlkAbc");
+  display::DispTrace("CFuncDispBlkAbc");
   if (Test09DEC16Sw != 1) return 0.0;
   TraceNewLine();
   PrnLabelNum("ErByTest09DEC16On ", 0);
@@ -176,12 +176,12 @@ double cDispBlkAbc() {
   return 0.0;
 }
 
-double cDispFaceAbc() { return DispTrace("CFuncDispFaceAbc"); }
-double cDispLinkAbc() { return DispTrace("CFuncDispLinkAbc"); }
-double cDispPoiAbc() { return DispTrace("CFuncDispPoiAbc"); }
-double cDispVecAbc() { return DispTrace("CFuncDispVecAbc"); }
-double cDispBlk() { return DispTrace("CFuncDispBlk"); }
-double cDispAxis() { return DispTrace("CFuncDispAxis"); }
-double cDispBaloon() { return DispTrace("iCFuncDispBaloon"); }
-double cDispMass() { return DispTrace("CFuncDispMass"); }
-double cDispMesh() { return DispTrace("CFuncDispMesh"); }
+double cDispFaceAbc() { return display::DispTrace("CFuncDispFaceAbc"); }
+double cDispLinkAbc() { return display::DispTrace("CFuncDispLinkAbc"); }
+double cDispPoiAbc() { return display::DispTrace("CFuncDispPoiAbc"); }
+double cDispVecAbc() { return display::DispTrace("CFuncDispVecAbc"); }
+double cDispBlk() { return display::DispTrace("CFuncDispBlk"); }
+double cDispAxis() { return display::DispTrace("CFuncDispAxis"); }
+double cDispBaloon() { return display::DispTrace("iCFuncDispBaloon"); }
+double cDispMass() { return display::DispTrace("CFuncDispMass"); }
+double cDispMesh() { return display::DispTrace("CFuncDispMesh"); }

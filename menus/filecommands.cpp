@@ -16,6 +16,7 @@
 
 #include "geometry/geometry.h"
 #include "menus/cfuncs.h"
+#include "menus/commandsteps.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
@@ -26,7 +27,7 @@
 int iCandBlkOn = 0;
 int32_t SIWMenuCmd = 0;
 
-namespace {
+namespace filecommands {
 
 constexpr int32_t kFileBlkLimit = 197;
 
@@ -55,14 +56,6 @@ void SayNum(const char* text, double n) {
   ShwT(0);
 }
 
-void Progress(const char* label, double n) {
-  if (CFuncTraceSw == 1) PrnLabelNum(label, n);
-}
-void NewTraceLine(const char* label, double n) {
-  TraceNewLine();
-  PrnLabelNum(label, n);
-}
-
 int32_t JointResult() {
   double r = iRetValForExeArFunc + 0.5;
   return std::isfinite(r) && std::fabs(r) < 2e9 ? (int32_t)r : 0;
@@ -89,7 +82,7 @@ void ReaderList(int32_t mode) {
   rbBlkFileMode = mode;
 }
 
-}  // namespace
+}  // namespace filecommands
 
 // The statements that make the name a candidate block again, written to the
 // triple journal; the store itself does not change.
@@ -140,6 +133,7 @@ int32_t MaxBlkNumInFaces() {
 }
 
 double cAddBlkToFile() {
+  using namespace filecommands;
   const uint32_t a1 = CFuncArgs[1], a2 = CFuncArgs[2];
   iRetValForExeArFunc = 0;
   if (a1 == 0 || Is(a1, "$BlkName") || Is(a2, "$BiasNumInFile")) {
@@ -212,6 +206,7 @@ double cAddBlkToFile() {
 }
 
 double cLoadBlkFromFile() {
+  using namespace filecommands;
   const uint32_t a1 = CFuncArgs[1];
   Progress("CFLdBlkFFTop", 0);
   iRetValForExeArFunc = 0;
@@ -292,6 +287,7 @@ double cLoadBlkFromFile() {
 }
 
 double cDelBlkInFile() {
+  using namespace filecommands;
   const uint32_t a1 = CFuncArgs[1];
   iRetValForExeArFunc = 0;
   if (a1 == 0 || Is(a1, "$BlkNameInFile")) {
@@ -343,7 +339,7 @@ double cDelBlkInFile() {
 // ---------------------------------------------------------------------------
 // Robots: a base block and an action code of 3 or more.
 
-namespace {
+namespace filecommands {
 
 struct RobotCmd {
   const char* name;         // AddRobotToFile ...
@@ -474,11 +470,11 @@ double ActionCommand(const char* name) {
   return 0.0;
 }
 
-}  // namespace
+}  // namespace filecommands
 
-double cAddRobotToFile() { return RobotCommand(kAddRobot); }
-double cLoadRobotFromFile() { return RobotCommand(kLoadRobot); }
-double cDelRobotInFile() { return RobotCommand(kDelRobot); }
-double cAddActionToFile() { return ActionCommand("AddActionToFile"); }
-double cLoadActionFromFile() { return ActionCommand("LoadActionFromFile"); }
-double cDelActionInFile() { return ActionCommand("DelActionInFile"); }
+double cAddRobotToFile() { return filecommands::RobotCommand(filecommands::kAddRobot); }
+double cLoadRobotFromFile() { return filecommands::RobotCommand(filecommands::kLoadRobot); }
+double cDelRobotInFile() { return filecommands::RobotCommand(filecommands::kDelRobot); }
+double cAddActionToFile() { return filecommands::ActionCommand("AddActionToFile"); }
+double cLoadActionFromFile() { return filecommands::ActionCommand("LoadActionFromFile"); }
+double cDelActionInFile() { return filecommands::ActionCommand("DelActionInFile"); }

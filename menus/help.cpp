@@ -3,6 +3,7 @@
 //
 // A "|" in a help text starts a new line when the text is drawn, since every
 // text begins with a blank and so is printed as corner text.
+#include "menus/commandsteps.h"
 #include "menus/menus.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace help {
 
 // The help of a menu item: its command number and its text in English and in
 // Japanese, UTF-8 here and code page 932 when shown. Every menu line has a
@@ -695,7 +696,7 @@ const ScreenLine kScreen[10] = {
      " JCntrlMaiin.txt-\x82\xc5\xba\xdd\xc4\xdb\xb0\xd9:  \xc3\xde\xd3\xd3\xb0\xc4\xde,\x89p\x8c\xea/\x93\xfa\x96{\x8c\xea,\xc4\xd7\xdd\xbd\xda\xb0\xc0\xd2\xaf\xbe\xb0\xbc\xde."},
 };
 
-}  // namespace
+}  // namespace help
 
 void HelpMsg(int id) {
   CLRW(iWn1stTx);
@@ -703,12 +704,13 @@ void HelpMsg(int id) {
   ClrWnTxt(0);
   PutWnTxt(0, " HelpMsg.id=");
   AddWnInt(0, (uint32_t)id);
-  if (const char* t = HelpText(id, Language == 1 ? 1 : 0)) AddWnTxt(0, t);
+  if (const char* t = help::HelpText(id, Language == 1 ? 1 : 0)) AddWnTxt(0, t);
   ShwT(0);
   RedrawWinsAbove(iWn1stTx);  // the clearing also wiped what lies over the window
 }
 
 void HelpScreen() {
+  using namespace help;
   if (Language == 0 || Language == 1) {
     SelectBrush7();
     DrawRect(100, 80, 608, 300);
@@ -736,7 +738,7 @@ void HelpScreen() {
 
 int ExplaneOutSw = 1;
 
-namespace {
+namespace help {
 
 constexpr long kExplaneMaxBytes = 99999;
 constexpr size_t kExplaneMaxText = 197;
@@ -752,11 +754,6 @@ bool FourDigits(const std::string& s, size_t at, int* n) {
   return true;
 }
 
-void ExplaneTrace(const char* label, double n) {
-  TraceNewLine();
-  PrnLabelNum(label, n);
-}
-
 void ShowExplane(const std::string& text) {
   if (ExplaneOutSw == 1) {
     PutWnTxt(0, text.c_str());
@@ -766,12 +763,13 @@ void ShowExplane(const std::string& text) {
   }
 }
 
-}  // namespace
+}  // namespace help
 
 int GetExplane(int n) {
+  using namespace help;
   FILE* f = fopen("JExplane.txt", "rb");
   if (!f) {
-    ExplaneTrace("ErJExplaneNotOpen ", 0);
+    NewTraceLine("ErJExplaneNotOpen ", 0);
     return 0;
   }
   std::string s;
@@ -780,30 +778,30 @@ int GetExplane(int n) {
   while ((got = fread(buf, 1, sizeof buf, f)) > 0 && (long)s.size() <= kExplaneMaxBytes) s.append(buf, got);
   fclose(f);
   if ((long)s.size() > kExplaneMaxBytes) {
-    ExplaneTrace("ErJExplaneOvrChar", 100000);
+    NewTraceLine("ErJExplaneOvrChar", 100000);
     return 0;
   }
   size_t at = 0;
   while ((at = s.find('#', at)) != std::string::npos) {
     int num = 0;
     if (!FourDigits(s, at + 1, &num)) {
-      ExplaneTrace("ErJExplaneBadNum.At=", (double)at);
+      NewTraceLine("ErJExplaneBadNum.At=", (double)at);
       return 0;
     }
     const size_t from = at + 5;
     const size_t end = s.find('$', from);
     const size_t next = s.find('#', from);
     if (end == std::string::npos || (next != std::string::npos && next < end)) {
-      ExplaneTrace("ErJExplaneNoDollar.Num=", num);
+      NewTraceLine("ErJExplaneNoDollar.Num=", num);
       return 0;
     }
     if (num == n) {
-      if (end - from > kExplaneMaxText) ExplaneTrace("ErJExplaneLongText.Num=", num);
+      if (end - from > kExplaneMaxText) NewTraceLine("ErJExplaneLongText.Num=", num);
       else ShowExplane(s.substr(from, end - from));
     }
     at = end + 1;
   }
-  ExplaneTrace("NotErJExplane.FileEnd= ", 0);
+  NewTraceLine("NotErJExplane.FileEnd= ", 0);
   return 1;
 }
 

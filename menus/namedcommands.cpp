@@ -40,12 +40,13 @@ int32_t ArgIntByCdn[10];
 double ArgNumByCdn[10];
 int ArgErrTraceSw = 0;
 
+namespace namedcommands {
+
 // The readers' trace switch and the next block-name number travel with the
 // scene snapshot.
-static const int kNamedCommandsBound = SnapBind(SnapArgErrTraceSw, &ArgErrTraceSw, SnapI32, 1) +
+const int kNamedCommandsBound = SnapBind(SnapArgErrTraceSw, &ArgErrTraceSw, SnapI32, 1) +
                                        SnapBind(SnapNextNewBlkName, &iNextNewBlkNameNth, SnapI32, 1);
 
-namespace {
 
 using Body = double (*)();
 
@@ -107,11 +108,12 @@ void ReaderError(const char* tag, UL w) {
   TraceWordByCode(w);
 }
 
-}  // namespace
+}  // namespace namedcommands
 
-const char* CFuncNameOfRow(int n) { return n >= 1 && n <= NCFuncNames ? kNames[n - 1] : nullptr; }
+const char* CFuncNameOfRow(int n) { return n >= 1 && n <= NCFuncNames ? namedcommands::kNames[n - 1] : nullptr; }
 
 double CFuncDispatch() {
+  using namespace namedcommands;
   std::string name = Spelling(CFuncName);
   if (name.empty()) return 0.0;
   const auto& index = RowIndex();
@@ -130,6 +132,7 @@ double CFuncDispatch() {
 // Register-word readers.
 
 int GetABCPoiXYZ(uint32_t w) {
+  using namespace namedcommands;
   if (IsWord(w, "$ap")) {
     memcpy(ABCPoi, PointAccumlater, sizeof ABCPoi);
     return 1;
@@ -144,6 +147,7 @@ int GetABCPoiXYZ(uint32_t w) {
 }
 
 int GetABCVecXYZ(uint32_t w) {
+  using namespace namedcommands;
   const double* v = nullptr;
   if (IsWord(w, "$av")) {
     v = VectorAccumlater;
@@ -161,6 +165,7 @@ int GetABCVecXYZ(uint32_t w) {
 }
 
 uint32_t GetABCBlk(uint32_t w) {
+  using namespace namedcommands;
   if (IsWord(w, "$a")) return (uint32_t)RoundedIndex(FloatNumAccumlater);
   int e = RegWordEntry(w, 'b');
   if (e < 0) {
@@ -171,6 +176,7 @@ uint32_t GetABCBlk(uint32_t w) {
 }
 
 int GetABCNum(uint32_t w) {
+  using namespace namedcommands;
   if (IsWord(w, "$a")) {
     ABCNum = FloatNumAccumlater;
     return 1;
@@ -191,6 +197,7 @@ int GetABCNum(uint32_t w) {
 }
 
 int32_t GetABCFace(uint32_t w) {
+  using namespace namedcommands;
   if (IsWord(w, "$a")) {
     double t = std::trunc(FloatNumAccumlater);
     return std::isfinite(t) && std::fabs(t) < 2e9 ? (int32_t)t : (int32_t)RegUnset;
@@ -226,7 +233,7 @@ int32_t BlkName2Num(uint32_t name) {
   return RoundedIndex(FirstValNum);
 }
 
-namespace {
+namespace namedcommands {
 
 // The first name among the values of (object, "cNames") whose block number
 // is n; 0 when none.
@@ -240,9 +247,10 @@ UL NameOfNumIn(const char* object, int32_t n) {
   return 0;
 }
 
-}  // namespace
+}  // namespace namedcommands
 
 uint32_t BlkNameOrNum(uint32_t w) {
+  using namespace namedcommands;
   uint32_t b = GetABCBlk(w);
   if (b == 0) return w;
   if ((int64_t)b >= rbblknum) return 0;

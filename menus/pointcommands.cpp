@@ -16,7 +16,7 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace pointcommands {
 
 // The number of a user-menu argument, truncated; written back into its slot.
 int UMenuArg(int slot) {
@@ -55,7 +55,7 @@ int32_t CheckedBlk(uint32_t w, const char* noName, const char* noNum) {
   return n;
 }
 
-}  // namespace
+}  // namespace pointcommands
 
 // ---------------------------------------------------------------------------
 // The column command.
@@ -79,24 +79,25 @@ double cColumnnizeBlk() {
 // User menus.
 
 double cGiveUserMenu() {
+  using namespace pointcommands;
   int box = UMenuArg(1), line = UMenuArg(2);
   GiveUsrMenuPrompt(box, line);
   return 1.0;
 }
 
 double cSaveUserMenu() {
-  int n = UMenuArg(1);
+  int n = pointcommands::UMenuArg(1);
   if (n != 0) SaveUMenuChk(n - 1);
   return 1.0;
 }
 
 double cRestoreUserMenu() {
-  RestoreUMenu(UMenuArg(1));
+  RestoreUMenu(pointcommands::UMenuArg(1));
   return 1.0;
 }
 
 double cDelUMenuSave() {
-  DelUMenu(UMenuArg(1));
+  DelUMenu(pointcommands::UMenuArg(1));
   return 1.0;
 }
 
@@ -123,7 +124,7 @@ double cPoiAAtDistOnPoiBC() {
     return 0.0;
   }
   double k = d / L;
-  SetPoiA(B[0] + k * D[0], B[1] + k * D[1], B[2] + k * D[2]);
+  pointcommands::SetPoiA(B[0] + k * D[0], B[1] + k * D[1], B[2] + k * D[2]);
   return 1.0;
 }
 
@@ -135,7 +136,7 @@ double cPoiAAtRatioOnPoiBC() {
   }
   const double* B = PoiDef[1];
   const double* C = PoiDef[2];
-  SetPoiA(B[0] + r * (C[0] - B[0]), B[1] + r * (C[1] - B[1]), B[2] + r * (C[2] - B[2]));
+  pointcommands::SetPoiA(B[0] + r * (C[0] - B[0]), B[1] + r * (C[1] - B[1]), B[2] + r * (C[2] - B[2]));
   return 1.0;
 }
 
@@ -146,11 +147,12 @@ double cPoiAWcs() {
       PrnLabelNum("Er.iCFuncPoiAWcs.Arg2NotNum", 0);
       return 0.0;
     }
-  SetPoiA(p[0], p[1], p[2]);
+  pointcommands::SetPoiA(p[0], p[1], p[2]);
   return 1.0;
 }
 
 double cPoiAAtBlkALcs() {
+  using namespace pointcommands;
   const uint32_t a1 = CFuncArgs[1];
   int32_t b = CheckedBlk(a1, "Er.CFPoiAAtBlkALcs.BlkName0", "Er.CFPoiAAtBlkALcs.BlkNum0");
   if (b == 0) return 0.0;
@@ -180,7 +182,7 @@ double cPoiAAtBlkALcs() {
 // An axis point is set only for a block of the table and a point of its 21;
 // a number that rounds below 0 is refused like one past the end.
 double cSetAxisPoi() {
-  int32_t b = CheckedBlk(CFuncArgs[1], "ErCFSetAxP.BlkName0", "ErCFSetAxP.BlkNum0");
+  int32_t b = pointcommands::CheckedBlk(CFuncArgs[1], "ErCFSetAxP.BlkName0", "ErCFSetAxP.BlkNum0");
   if (b == 0) return 0.0;
   double pd, x, y, z;
   if (!ArgNum(CFuncArgs[2], &pd)) {
@@ -215,13 +217,14 @@ double cSetAxisPoi() {
 }
 
 double cGiveBlkAByBlkName() {
-  int32_t b = CheckedBlk(CFuncArgs[1], "Er.GvABCBlk.BlkName", "Er.GvABCBlk.BlkNum");
+  int32_t b = pointcommands::CheckedBlk(CFuncArgs[1], "Er.GvABCBlk.BlkName", "Er.GvABCBlk.BlkNum");
   if (b == 0) return 0.0;
   BlkDef[0] = b;
   return 1.0;
 }
 
 double cMoveABC() {
+  using namespace pointcommands;
   const uint32_t kind = CFuncArgs[1];
   const int from = RegLetterIndex(CFuncArgs[2]), to_ = RegLetterIndex(CFuncArgs[3]);
   if (IsWordOf(kind, "cNum")) {

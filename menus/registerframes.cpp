@@ -14,7 +14,7 @@
 #include "menus/menus.h"
 #include "store/store.h"
 
-namespace {
+namespace registerframes {
 
 bool RegOk(int32_t r, const char* where) {
   if (r >= 0 && r < (int32_t)NPoiDef) return true;
@@ -28,20 +28,20 @@ bool RegsOk(std::initializer_list<int32_t> rs, const char* where) {
   return true;
 }
 
-}  // namespace
+}  // namespace registerframes
 
 void PoiDefToNode(int32_t r, int32_t n) {
-  if (!RegOk(r, "PoiDefToNode") || !NodeInRange(n, "PoiDefToNode")) return;
+  if (!registerframes::RegOk(r, "PoiDefToNode") || !NodeInRange(n, "PoiDefToNode")) return;
   memcpy(NodeArea[n], PoiDef[r], sizeof PoiDef[r]);
 }
 
 void NodeToPoiDef(int32_t n, int32_t r) {
-  if (!RegOk(r, "NodeToPoiDef") || !NodeInRange(n, "NodeToPoiDef")) return;
+  if (!registerframes::RegOk(r, "NodeToPoiDef") || !NodeInRange(n, "NodeToPoiDef")) return;
   memcpy(PoiDef[r], NodeArea[n], sizeof PoiDef[r]);
 }
 
 void ShowPoiDef(int32_t r) {
-  if (!RegOk(r, "ShowPoiDef")) return;
+  if (!registerframes::RegOk(r, "ShowPoiDef")) return;
   char buf[64];
   snprintf(buf, sizeof buf, "lp=%ld", (long)r);
   PrnText(buf);
@@ -55,7 +55,7 @@ void ShowPoiDef(int32_t r) {
 
 int32_t OrthoPoiDefFrame(int32_t a, int32_t b, int32_t c) {
   const int32_t entry = rgh;
-  if (!RegsOk({a, b, c}, "OrthoPoiDefFrame")) return entry;
+  if (!registerframes::RegsOk({a, b, c}, "OrthoPoiDefFrame")) return entry;
   const double* P = PoiDef[a];
   double u[3], v[3], n[3], y[3];
   SubVec(PoiDef[b], P, u);
@@ -76,7 +76,7 @@ int32_t OrthoPoiDefFrame(int32_t a, int32_t b, int32_t c) {
 
 int32_t PosBlkBy2PoiDefFrames(int32_t blk, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g) {
   const int32_t entry = rgh;
-  if (!RegsOk({b, c, d, e, f, g}, "PosBlkBy2PoiDefFrames") || !iNodeRoom(16)) return entry;
+  if (!registerframes::RegsOk({b, c, d, e, f, g}, "PosBlkBy2PoiDefFrames") || !iNodeRoom(16)) return entry;
   OrthoPoiDefFrame(b, c, d);
   OrthoPoiDefFrame(e, f, g);
   int32_t n[6];
@@ -89,7 +89,7 @@ int32_t PosBlkBy2PoiDefFrames(int32_t blk, int32_t b, int32_t c, int32_t d, int3
 
 int32_t MoveBlkByPoiDefFrame(int32_t blk, int32_t b, int32_t c, int32_t d, double dx, double dy, double dz) {
   const int32_t entry = rgh;
-  if (!RegsOk({b, c, d}, "MoveBlkByPoiDefFrame")) return entry;
+  if (!registerframes::RegsOk({b, c, d}, "MoveBlkByPoiDefFrame")) return entry;
   OrthoPoiDefFrame(b, c, d);
   double u[3], v[3], w[3];
   SubVec(PoiDef[c], PoiDef[b], u);
@@ -102,6 +102,6 @@ int32_t MoveBlkByPoiDefFrame(int32_t blk, int32_t b, int32_t c, int32_t d, doubl
 }
 
 int CrsPoiP5(int32_t a, int32_t b, int32_t p, int32_t q, int32_t r) {
-  if (!RegsOk({a, b, p, q, r}, "CrsPoiP5")) return 0;
+  if (!registerframes::RegsOk({a, b, p, q, r}, "CrsPoiP5")) return 0;
   return CrsPoiP5Points(PoiDef[a], PoiDef[b], PoiDef[p], PoiDef[q], PoiDef[r], "ErCrsPoiP5 ");
 }

@@ -38,7 +38,7 @@ int CmdEchoSw;
 
 char TSenEditLine[StrDefLen];
 
-namespace {
+namespace registers {
 
 // 1 when n < count; otherwise the trace line of the label and the index.
 bool InRange(uint32_t n, uint32_t count, const char* label) {
@@ -88,13 +88,13 @@ void ReportCodeError(const char* tag) {
   PrnLabelNum(tag, 0);
 }
 
-}  // namespace
+}  // namespace registers
 
 // ---------------------------------------------------------------------------
 // Clears.
 
 void ClrFaceDefs() {
-  for (int32_t& e : FaceDef) e = (int32_t)UnsetMark();
+  for (int32_t& e : FaceDef) e = (int32_t)registers::UnsetMark();
 }
 void ClrPoiDefs2() {
   for (auto& p : PoiDef) p[0] = RegUnset;
@@ -103,7 +103,7 @@ void ClrLinkDefs() {
   for (auto& l : LinkDef) l[0] = RegUnset;
 }
 void ClrBlkDefs() {
-  for (int32_t& e : BlkDef) e = (int32_t)UnsetMark();
+  for (int32_t& e : BlkDef) e = (int32_t)registers::UnsetMark();
 }
 void ClrVarDefs() {
   for (double& e : VarDef) e = RegUnset;
@@ -113,25 +113,25 @@ void ClrVarDefs() {
 // Accessors.
 
 uint32_t GetBlkDef(uint32_t n) {
-  if (!InRange(n, NBlkDef, "ErGetBlkDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NBlkDef, "ErGetBlkDefOvr.n=%ld")) return 0;
   FloatNumAccumlater = (double)(uint32_t)BlkDef[n];
   return (uint32_t)BlkDef[n];
 }
 
 int PutBlkDef(uint32_t v, uint32_t n) {
-  if (!InRange(n, NBlkDef, "ErPutBlkDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NBlkDef, "ErPutBlkDefOvr.n=%ld")) return 0;
   BlkDef[n] = (int32_t)v;
   return 1;
 }
 
 int GetPoiDef(uint32_t n) {
-  if (!InRange(n, NPoiDef, "ErGetPoiDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NPoiDef, "ErGetPoiDefOvr.n=%ld")) return 0;
   memcpy(ResultPoi, PoiDef[n], sizeof ResultPoi);
   return 1;
 }
 
 int PutPoiDef(double x, double y, double z, uint32_t n) {
-  if (!InRange(n, NPoiDef, "ErPutPoiDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NPoiDef, "ErPutPoiDefOvr.n=%ld")) return 0;
   PoiDef[n][0] = x;
   PoiDef[n][1] = y;
   PoiDef[n][2] = z;
@@ -139,6 +139,7 @@ int PutPoiDef(double x, double y, double z, uint32_t n) {
 }
 
 int MovePoiInPoiDef(uint32_t n1, uint32_t n2) {
+  using namespace registers;
   if (!InRange(n1, NPoiDef, "ErMovePoiInPoiDefOvr.n1=%ld")) return 0;
   if (!InRange(n2, NPoiDef, "ErMovePoiInPoiDefOvr.n2=%ld")) return 0;
   memmove(PoiDef[n2], PoiDef[n1], sizeof PoiDef[0]);
@@ -146,23 +147,25 @@ int MovePoiInPoiDef(uint32_t n1, uint32_t n2) {
 }
 
 double GetVarDef(uint32_t n) {
-  if (!InRange(n, NVarDef, "ErGetVarDefOvr.n=%ld")) return 0.0;
+  if (!registers::InRange(n, NVarDef, "ErGetVarDefOvr.n=%ld")) return 0.0;
   FloatNumAccumlater = VarDef[n];
   return VarDef[n];
 }
 
 int PutVarDef(double v, uint32_t n) {
-  if (!InRange(n, NVarDef, "ErPutVarDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NVarDef, "ErPutVarDefOvr.n=%ld")) return 0;
   VarDef[n] = v;
   return 1;
 }
 
-static void GetPair(const double* e) {
+namespace registers {
+
+void GetPair(const double* e) {
   memcpy(ResultPoi, e, 3 * sizeof(double));
   memcpy(ResultPoi2, e + 3, 3 * sizeof(double));
 }
 
-static void PutPair(double* e, double x1, double y1, double z1, double x2, double y2, double z2) {
+void PutPair(double* e, double x1, double y1, double z1, double x2, double y2, double z2) {
   e[0] = x1;
   e[1] = y1;
   e[2] = z1;
@@ -171,19 +174,24 @@ static void PutPair(double* e, double x1, double y1, double z1, double x2, doubl
   e[5] = z2;
 }
 
+}  // namespace registers
+
 int GetVecDef(uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NVecDef, "ErGetVecDefOvr.n=%ld")) return 0;
   GetPair(VecDef[n]);
   return 1;
 }
 
 int PutVecDef(double x1, double y1, double z1, double x2, double y2, double z2, uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NVecDef, "ErPutVecDefOvr.n=%ld")) return 0;
   PutPair(VecDef[n], x1, y1, z1, x2, y2, z2);
   return 1;
 }
 
 int PutVecDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NVecDef, "ErPutVecDefByPoiDefOvr.n=%ld")) return 0;
   if (!InRange(n1, NPoiDef, "ErPutVecDefByPoiDefOvr.n1=%ld")) return 0;
   if (!InRange(n2, NPoiDef, "ErPutVecDefByPoiDefOvr.n2=%ld")) return 0;
@@ -193,18 +201,21 @@ int PutVecDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n) {
 }
 
 int GetLinkDef(uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NLinkDef, "ErGetLinkDefOvr.n=%ld")) return 0;
   GetPair(LinkDef[n]);
   return 1;
 }
 
 int PutLinkDef(double x1, double y1, double z1, double x2, double y2, double z2, uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NLinkDef, "ErPutLinkDefOvr.n=%ld")) return 0;
   PutPair(LinkDef[n], x1, y1, z1, x2, y2, z2);
   return 1;
 }
 
 int PutLinkDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n) {
+  using namespace registers;
   if (!InRange(n, NLinkDef, "ErPutLinkDefByPoiDefOvr.n=%ld")) return 0;
   if (!InRange(n1, NPoiDef, "ErPutLinkDefByPoiDefOvr.n1=%ld")) return 0;
   if (!InRange(n2, NPoiDef, "ErPutLinkDefByPoiDefOvr.n2=%ld")) return 0;
@@ -214,24 +225,24 @@ int PutLinkDefByPoiDef(uint32_t n1, uint32_t n2, uint32_t n) {
 }
 
 uint32_t GetFaceDef(uint32_t n) {
-  if (!InRange(n, NFaceDef, "ErGetFaceDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NFaceDef, "ErGetFaceDefOvr.n=%ld")) return 0;
   return (uint32_t)FaceDef[n];
 }
 
 int iPutFaceDef(uint32_t v, uint32_t n) {
-  if (!InRange(n, NFaceDef, "EriPutFaceDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NFaceDef, "EriPutFaceDefOvr.n=%ld")) return 0;
   FaceDef[n] = (int32_t)v;
   return 1;
 }
 
 int GetStrDef(uint32_t n) {
-  if (!InRange(n, NStrDef, "ErGetStrDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NStrDef, "ErGetStrDefOvr.n=%ld")) return 0;
   memcpy(TSenEditLine, StrDef[n], StrDefLen);
   return 1;
 }
 
 int PutStrDef(uint32_t n) {
-  if (!InRange(n, NStrDef, "ErPutStrDefOvr.n=%ld")) return 0;
+  if (!registers::InRange(n, NStrDef, "ErPutStrDefOvr.n=%ld")) return 0;
   memcpy(StrDef[n], TSenEditLine, StrDefLen);
   return 1;
 }
@@ -256,10 +267,12 @@ int PutToAnsAry(uint32_t v, uint32_t n) {
 // ---------------------------------------------------------------------------
 // Copies.
 
+namespace registers {
+
 // Copies a list that ends at its first 0 (the 0 included), at most 100
 // entries, and sets the entry after the last one copied to 0 while it lies
 // inside the destination.
-static int CopyAnsList(const uint32_t* from, uint32_t* to) {
+int CopyAnsList(const uint32_t* from, uint32_t* to) {
   uint32_t i = 0;
   for (; i < NAnsAry; i++) {
     to[i] = from[i];
@@ -270,7 +283,10 @@ static int CopyAnsList(const uint32_t* from, uint32_t* to) {
   return (int)last;
 }
 
+}  // namespace registers
+
 int AnsAryToFromSave(int sw) {
+  using namespace registers;
   switch (sw) {
     case 0: return CopyAnsList(AnsArray + 1, AnsArySave);
     case 1: return CopyAnsList(AnsArySave, AnsArray + 1);
@@ -294,7 +310,7 @@ int AnsAryToFromVarDef(int sw) {
   if (sw == 1) {
     for (uint32_t i = 0; i < NVarDef; i++) {
       uint32_t e;
-      if (!TruncEntry(VarDef[i], &e)) return 0;
+      if (!registers::TruncEntry(VarDef[i], &e)) return 0;
       AnsArray[i + 1] = e;
       AnsArray[i + 2] = 0;
       if (e == 0) return 1;
@@ -365,6 +381,7 @@ void QueryToAnsAry() { memcpy(AnsArray + 1, QueryAnsAry, sizeof QueryAnsAry); }
 // Displays and the echo.
 
 int WrAdWTxtCd3(int wn, uint32_t code) {
+  using namespace registers;
   wn = TextWin(wn);
   if (wn < 0) return 0;
   if (strnlen(WinText[wn], 399) >= 397) return 0;
@@ -384,7 +401,7 @@ int WrAdWTxtCd3(int wn, uint32_t code) {
 }
 
 int ShowAnsAry() {
-  int wn = TextWin(0);
+  int wn = registers::TextWin(0);
   if (wn < 0) return 1;
   for (uint32_t i = 1; i <= NAnsAry && AnsArray[i] != 0; i++) {
     AddWnInt(wn, AnsArray[i]);
@@ -397,7 +414,7 @@ int ShowAnsAry() {
 }
 
 void ShowAccumlaters(int wn) {
-  wn = TextWin(wn);
+  wn = registers::TextWin(wn);
   if (wn < 0) return;
   ClrWnTxt(wn);
   AddWnTxt(wn, "FloatNumAccumlater:");

@@ -8,7 +8,7 @@
 #include "menus/menus.h"
 #include "store/store.h"
 
-namespace {
+namespace trialcommands {
 
 // The number of the argument rounded, held to what a pause can take; 0 when
 // the argument gives no number.
@@ -22,18 +22,18 @@ int RoundedArg(uint32_t w, const char* refusal, int32_t* n) {
   return 1;
 }
 
-}  // namespace
+}  // namespace trialcommands
 
 double cFuncTimer() {
   int32_t n = 0;
-  if (!RoundedArg(CFuncArgs[1], "ErCFuncTimerNoArg ", &n)) return 0.0;
+  if (!trialcommands::RoundedArg(CFuncArgs[1], "ErCFuncTimerNoArg ", &n)) return 0.0;
   if (n > 0) Delay((unsigned)n);
   return 1.0;
 }
 
 double cFuncExplane() {
   int32_t n = 0;
-  if (!RoundedArg(CFuncArgs[1], "ErCFuncExplaneNoArg ", &n)) return 0.0;
+  if (!trialcommands::RoundedArg(CFuncArgs[1], "ErCFuncExplaneNoArg ", &n)) return 0.0;
   GetExplane(n);
   return 1.0;
 }

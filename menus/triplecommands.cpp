@@ -12,11 +12,12 @@
 #include <cstring>
 
 #include "menus/cfuncs.h"
+#include "menus/commandsteps.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace triplecommands {
 
 // Text window 0 shows the word and the tail after it.
 void ShowWordThen(UL w, const char* tail) {
@@ -26,9 +27,6 @@ void ShowWordThen(UL w, const char* tail) {
   ShwT(0);
 }
 
-}  // namespace
-
-namespace {
 
 UL Resolve2(UL w) {
   if (GetABCNum(w)) return MkNumVar(ABCNum);
@@ -46,12 +44,6 @@ void Operands(UL o, UL a, UL v) {
   ta = a;
   tv = v;
   SetTrpLinkMode();
-}
-
-void StoreTrp(UL o, UL a, UL v) {
-  Operands(o, a, v);
-  StoreTriple();
-  VLinkSw = ALinkSw = 1;
 }
 
 void DeleteTrp(UL o, UL a, UL v) {
@@ -139,9 +131,10 @@ double RingToAnswers(UL ring) {
   return (double)n;
 }
 
-}  // namespace
+}  // namespace triplecommands
 
 double cifExistTrp() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
   UL n = Otq3ToiAnsAry(o, a);
   VLinkSw = ALinkSw = 1;
@@ -155,6 +148,7 @@ double cifExistTrp() {
 }
 
 double cRegTrp() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
   StoreTrp(o, a, v);
   EchoTrp("RegisteredTrp:", o, a, v);
@@ -162,6 +156,7 @@ double cRegTrp() {
 }
 
 double cDelTrp() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
   DeleteTrp(o, a, v);
   EchoTrp("DeletedTrp:", o, a, v);
@@ -188,19 +183,21 @@ void DelTrpByObjAtr(UL o, UL a) {
     for (UL i = 0; i < n && i < 100 && vals[i] != 0; i++) {
       WrAdWTxtCd3(0, vals[i]);
       AddWnTxt(0, " ");
-      DeleteTrp(o, a, vals[i]);
+      triplecommands::DeleteTrp(o, a, vals[i]);
     }
   }
   ShwT(0);
 }
 
 double cDelTrpOA() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
   DelTrpByObjAtr(o, a);
   return 1.0;
 }
 
 double ctq1ToiAnsAry() {
+  using namespace triplecommands;
   UL a = Resolve2(CFuncArgs[1]), v = Resolve2(CFuncArgs[2]);
   UL n = Otq1ToiAnsAry(a, v);
   VLinkSw = ALinkSw = 1;
@@ -219,6 +216,7 @@ double ctq1ToiAnsAry() {
 }
 
 double ctq3ToiAnsAry() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
   UL n = Otq3ToiAnsAry(o, a);
   VLinkSw = ALinkSw = 1;
@@ -247,7 +245,7 @@ double ctq3ToiAnsAry() {
   return (double)n;
 }
 
-namespace {
+namespace triplecommands {
 
 void ValiDelNdWithMsg(UL w) {
   ClrWnTxt(0);
@@ -260,10 +258,10 @@ void ValiDelNdWithMsg(UL w) {
   ShwT(0);
 }
 
-}  // namespace
+}  // namespace triplecommands
 
 double cValiDelNdOneWithErMsg() {
-  ValiDelNdWithMsg(CFuncArgs[1]);
+  triplecommands::ValiDelNdWithMsg(CFuncArgs[1]);
   return 1.0;
 }
 
@@ -305,6 +303,7 @@ double cPutNumToAccumlater() {
 }
 
 double cAccumlaterToFromAnsAryNth() {
+  using namespace triplecommands;
   if (!VarStrCode2FNum(CFuncArgs[1])) return 0.0;
   const double sw = ABCPoi[0];
   if (!VarStrCode2FNum(CFuncArgs[2])) return 0.0;
@@ -334,21 +333,22 @@ double cAccumlaterToFromAnsAryNth() {
 }
 
 double cAnsAryToFromItsSave() {
-  return AnsAryCopy(AnsAryToFromSave, "Sw must be 0(ToSave) or 1(FromSave).", "TransferedToAnsArySave",
-                    "TransferedToAnsAryFromSave");
+  return triplecommands::AnsAryCopy(AnsAryToFromSave, "Sw must be 0(ToSave) or 1(FromSave).",
+                                    "TransferedToAnsArySave", "TransferedToAnsAryFromSave");
 }
 double cAnsAryToFromVarDefABC() {
-  return AnsAryCopy(AnsAryToFromVarDef, "Sw must be 0(ToVarDef) or 1(FromVarDef).", "TransferedToVarDef",
-                    "TransferedToAnsAryFromVarDef");
+  return triplecommands::AnsAryCopy(AnsAryToFromVarDef, "Sw must be 0(ToVarDef) or 1(FromVarDef).",
+                                    "TransferedToVarDef", "TransferedToAnsAryFromVarDef");
 }
 double cAnsAryToFromBlkDefABC() {
-  return AnsAryCopy(AnsAryToFromBlkDef, "Sw must be 0(ToBlkDef) or 1(FromBlkDef).", "TransferedToBlkDef",
-                    "TransferedToAnsAryFromBlkDef");
+  return triplecommands::AnsAryCopy(AnsAryToFromBlkDef, "Sw must be 0(ToBlkDef) or 1(FromBlkDef).",
+                                    "TransferedToBlkDef", "TransferedToAnsAryFromBlkDef");
 }
 
 // Stores (object, attribute, entry) for every answer entry; gives the
 // number of triples stored.
 double cRegTrpsByAnsAry() {
+  using namespace triplecommands;
   UL o = Resolve3(CFuncArgs[1]), a = Resolve3(CFuncArgs[2]);
   if (CmdEchoSw == 1) {
     ClrWnTxt(0);
@@ -381,6 +381,7 @@ double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute) {
 }
 
 double cIfExistAtr() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
   bool has = false;
   if (o != 0 && o < DDTC && a != 0) {
@@ -398,6 +399,7 @@ double cIfExistAtr() {
 }
 
 double cGetAtrs() {
+  using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]);
   UL ring = NewArgRing();
   if (ring == 0) return 0.0;
@@ -412,19 +414,20 @@ double cValToObjs() {
   if (ring == 0) return 0.0;
   ClrWnTxt(0);
   if (v != 0 && v < DDTC) ValOfToAry(v, ring);
-  return RingToAnswers(ring);
+  return triplecommands::RingToAnswers(ring);
 }
 
 double cMakeNumAtr() {
   UL a = CFuncArgs[1];
   if (a != 0 && a < DDTC && !IsNumericAttr(a)) AppendToRing(a, RingNumAtrs);
-  ShowWordThen(a, " became NumAtr&DuplAtr.");
+  triplecommands::ShowWordThen(a, " became NumAtr&DuplAtr.");
   return 1.0;
 }
 
 // Both marks go: the attribute leaves the ring of numeric attributes and
 // loses its duplicate mark.
 double cMakeNonNumAtr() {
+  using namespace triplecommands;
   UL a = CFuncArgs[1];
   if (a != 0 && a < DDTC) DelWordInRing(a, RingNumAtrs);
   DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
@@ -435,11 +438,12 @@ double cMakeNonNumAtr() {
 double cMakeDuplAtr() {
   UL a = CFuncArgs[1];
   StoreTrp(a, WordCode("seqatr"), WordCode("cDummy"));
-  ShowWordThen(a, " became DuplAtr.  TestIsPending10MAY31");
+  triplecommands::ShowWordThen(a, " became DuplAtr.  TestIsPending10MAY31");
   return 1.0;
 }
 
 double cMakeNonDuplAtr() {
+  using namespace triplecommands;
   UL a = CFuncArgs[1];
   DeleteTrp(a, WordCode("seqatr"), WordCode("cDummy"));
   ShowWordThen(a, " became NonDuplAtr.  TestIsPending10MAY31");
@@ -452,7 +456,7 @@ double cMakeNonDuplAtr() {
 // word a new number variable, any other word stays; every store and delete
 // echoes itself, so the last echo stays.
 
-namespace {
+namespace triplecommands {
 
 constexpr const char* kTryPlayAtrs[7] = {
     "cTryPlaySSen",          "cTryPlayBaseRPVerb", "cTryPlayAdjEval",
@@ -495,9 +499,10 @@ void ShowTrpVals(UL o, UL a) {
   }
 }
 
-}  // namespace
+}  // namespace triplecommands
 
 double cStartSettingTryPlay() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   UL o = WordCode("cTrialDataStr"), a = WordCode("cTName");
   UL n = Otq3ToiAnsAry(o, a);
@@ -518,6 +523,7 @@ double cStartSettingTryPlay() {
 // the name can be started again. A name given as a number goes too; a name
 // word stays, since the dictionary keeps its code.
 double cDelTryPlay() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   DelTrp3(WordCode("cTryPlayStr"), WordCode("cTName"), name);
   DelTrp3(WordCode("cTrialDataStr"), WordCode("cTName"), name);
@@ -527,6 +533,7 @@ double cDelTryPlay() {
 }
 
 double cDispTryPlay() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   ClrWnTxt(0);
   AddWnTxt(0, "TryPlayName=");
@@ -543,6 +550,7 @@ double cDispTryPlay() {
 }
 
 double cTryPlaySSenBaseRPVerb() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   RegTrp3(name, "cTryPlaySSen", TryArg(CFuncArgs[2]));
   RegTrp3(name, "cTryPlayBaseRPVerb", TryArg(CFuncArgs[3]));
@@ -550,22 +558,26 @@ double cTryPlaySSenBaseRPVerb() {
 }
 
 double cTryPlayAdjEval() {
+  using namespace triplecommands;
   RegTrp3(TryArg(CFuncArgs[1]), "cTryPlayAdjEval", TryArg(CFuncArgs[2]));
   return 1.0;
 }
 
 double cTryPlaySimilarVerb() {
+  using namespace triplecommands;
   RegTrp3(TryArg(CFuncArgs[1]), "cTryPlaySimilarRPVerbs", TryArg(CFuncArgs[2]));
   return 1.0;
 }
 
 double cTryPlayArgOfChangeInBaseRPVerb() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   for (int i = 2; i <= 5; i++) RegTrp3(name, "cTryPlayArgTheNthFromToDelta", TryArg(CFuncArgs[i]));
   return 1.0;
 }
 
 double cTryPlayFAMChange() {
+  using namespace triplecommands;
   UL name = TryArg(CFuncArgs[1]);
   RegTrp3(name, "cTryPlayFAMBlk", TryArg(CFuncArgs[2]));
   for (int i = 3; i <= 6; i++) RegTrp3(name, "cTryPlayFAMTheAxFromToDelta", TryArg(CFuncArgs[i]));

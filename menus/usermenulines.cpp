@@ -6,11 +6,12 @@
 // which the reader consumes), each taken as the number plus 0.5, truncated.
 // A bad argument is reported in the trace only and leaves the menu as it was.
 #include "menus/cfuncs.h"
+#include "menus/commandsteps.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace usermenulines {
 
 constexpr int kUserLines = 10;
 
@@ -19,11 +20,6 @@ int NumArg(uint32_t w, int32_t* n) {
   if (!GetABCNum(w)) return 0;
   *n = RoundedIndex(ABCNum);
   return 1;
-}
-
-void TraceLabel(const char* label, double n) {
-  TraceNewLine();
-  PrnLabelNum(label, n);
 }
 
 // The template window of box m (2 to 4); 0 when it has none.
@@ -35,30 +31,31 @@ void AskToReopen() {
   ShwT(0);
 }
 
-}  // namespace
+}  // namespace usermenulines
 
 double CFuncDel1CmndInM() {
+  using namespace usermenulines;
   const uint32_t wm = CFuncArgs[1], wn = CFuncArgs[2];
   int32_t m = 0, n = 0;
   if (!NumArg(wm, &m)) {
-    TraceLabel("ErCFuncDel1CmndInMNoArg2 ", 0);
+    NewTraceLine("ErCFuncDel1CmndInMNoArg2 ", 0);
     return 0.0;
   }
   if (!NumArg(wn, &n)) {
-    TraceLabel("ErCFuncDel1CmndInMNoArg1 ", 0);
+    NewTraceLine("ErCFuncDel1CmndInMNoArg1 ", 0);
     return 0.0;
   }
   if (n <= 0 || n > kUserLines) {
-    TraceLabel("ErCFuncDel1CmndInMnumBad=", n);
+    NewTraceLine("ErCFuncDel1CmndInMnumBad=", n);
     return 0.0;
   }
   if (m <= 1 || m >= 5) {
-    TraceLabel("ErCFuncDel1CmndInMBadWinNum=", m);
+    NewTraceLine("ErCFuncDel1CmndInMBadWinNum=", m);
     return 0.0;
   }
   const int win = BoxWin(m);
   if (win == 0) {
-    TraceLabel("ErCFuncDel1CmndInMBadWinNum=", m);
+    NewTraceLine("ErCFuncDel1CmndInMBadWinNum=", m);
     return 0.0;
   }
   int* items = WinItems[win];
@@ -69,24 +66,25 @@ double CFuncDel1CmndInM() {
 }
 
 double CFChangeCmdLocInM() {
+  using namespace usermenulines;
   int32_t m = 0, p = 0, q = 0;
   if (!NumArg(CFuncArgs[1], &m) || !NumArg(CFuncArgs[2], &p) || !NumArg(CFuncArgs[3], &q)) return 0.0;
   if (p <= 0 || p > kUserLines) {
-    TraceLabel("ErCFChangeCmdLocInMnum1Bad=", p);
+    NewTraceLine("ErCFChangeCmdLocInMnum1Bad=", p);
     return 0.0;
   }
   if (q <= 0 || q > kUserLines) {
-    TraceLabel("ErCFChangeCmdLocInMnum2Bad=", q);
+    NewTraceLine("ErCFChangeCmdLocInMnum2Bad=", q);
     return 0.0;
   }
   if (m <= 1 || m >= 5) {
-    TraceLabel("ErCFChangeCmdLocInMBadWinNum=", m);
+    NewTraceLine("ErCFChangeCmdLocInMBadWinNum=", m);
     return 0.0;
   }
   const int win = BoxWin(m);
   if (win == 0 || win >= 30) {
     // A box without a template window of the user menus has no lines to move.
-    TraceLabel("ChngeComLocInMnu.wn=", win);
+    NewTraceLine("ChngeComLocInMnu.wn=", win);
     return win == 0 ? 0.0 : 1.0;
   }
   int* items = WinItems[win];

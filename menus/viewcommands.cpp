@@ -28,7 +28,7 @@ int TakeCascadeStep() {
   return step;
 }
 
-namespace {
+namespace viewcommands {
 
 // ---------------------------------------------------------------------------
 // Axis views: the eye 8000 from the view object point along the axis, from
@@ -262,7 +262,7 @@ void CopyBAMirror() {
   RedrawAllWindows();
 }
 
-}  // namespace
+}  // namespace viewcommands
 
 // ---------------------------------------------------------------------------
 // The save area of the ABC registers: points, links, blocks, numbers and
@@ -296,7 +296,7 @@ void ToggleMenuSw() {
 // The graphic windows of the z-order stack: how many are minimised, and two
 // to four of them tiled side by side and in quarters.
 
-namespace {
+namespace viewcommands {
 
 // The graphic windows of the stack in stack order, up to the first 0.
 int StackGraWins(int* out) {
@@ -316,11 +316,11 @@ void Place(int wn, int left, int top, int width, int height) {
   WinHeight[wn] = WinSvHeight[wn] = height;
 }
 
-}  // namespace
+}  // namespace viewcommands
 
 int CntSleepingGraWins() {
   int wins[NZStack];
-  const int n = StackGraWins(wins);
+  const int n = viewcommands::StackGraWins(wins);
   int sleeping = 0;
   for (int i = 0; i < n; i++)
     if (WinState[wins[i]] == WsMin) sleeping++;
@@ -328,6 +328,7 @@ int CntSleepingGraWins() {
 }
 
 void ArrangeWins() {
+  using namespace viewcommands;
   int w[NZStack];
   const int n = StackGraWins(w);
   if (n < 2 || n > 4) return;
@@ -348,7 +349,7 @@ void ArrangeWins() {
   RedrawAllWindows();
 }
 
-namespace {
+namespace viewcommands {
 
 void Attention(const char* text, unsigned pause) {
   ClrWnTxt(0);
@@ -358,9 +359,6 @@ void Attention(const char* text, unsigned pause) {
   Delay(pause);
 }
 
-}  // namespace
-
-namespace {
 
 // A new graphic window, the graphic windows then tiled. A minimised graphic
 // window, seven graphic windows or no free window number refuse it.
@@ -394,7 +392,7 @@ void OpnGW() {
   RedrawAllWindows();
 }
 
-}  // namespace
+}  // namespace viewcommands
 
 // ---------------------------------------------------------------------------
 // The scene memory: the geometry kept in save slot 2 with its face and block
@@ -422,6 +420,7 @@ void iRestoreGeo() {
 }
 
 int DoViewMenuCommand(int id) {
+  using namespace viewcommands;
   switch (id) {
     case 11: case 148: AxisView(0); return 2;
     case 12: case 149: AxisView(1); return 2;

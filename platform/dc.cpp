@@ -54,7 +54,7 @@ CBrush* CDC::SelectObject(CBrush* b) {
 
 void CDC::MoveTo(int x, int y) { pos_ = {x, y}; }
 
-namespace {
+namespace dc {
 
 typedef __int128 I128;
 
@@ -80,7 +80,7 @@ void FillSpan(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, C
   }
 }
 
-}  // namespace
+}  // namespace dc
 
 // The pixels of a line are those whose diamond the ideal line leaves, as the
 // window system's one-pixel lines light them: along the major axis every
@@ -91,6 +91,7 @@ void FillSpan(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1, C
 // framebuffer is walked, and the minor co-ordinate is computed from the major
 // one with 128-bit arithmetic, so no value can overflow.
 void CDC::LineTo(int x, int y) {
+  using namespace dc;
   int64_t x0 = pos_.x, y0 = pos_.y, x1 = x, y1 = y;
   pos_ = {x, y};
   if (!fb_ || fb_->w <= 0 || fb_->h <= 0) return;
@@ -131,6 +132,7 @@ void CDC::LineTo(int x, int y) {
 // height draws nothing. The outline is the pen's, one pixel wide on the
 // inside of that area; the inside is the brush's.
 void CDC::Rectangle(int left, int top, int right, int bottom) {
+  using namespace dc;
   int64_t l = std::min(left, right), r = std::max(left, right);
   int64_t t = std::min(top, bottom), b = std::max(top, bottom);
   if (r - l < 1 || b - t < 1) return;
@@ -145,7 +147,7 @@ void CDC::Rectangle(int left, int top, int right, int bottom) {
 void CDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF c) {
   int64_t l = std::min(left, right), r = std::max(left, right);
   int64_t t = std::min(top, bottom), b = std::max(top, bottom);
-  FillSpan(fb_, l, t, r - 1, b - 1, c & 0xFFFFFF);
+  dc::FillSpan(fb_, l, t, r - 1, b - 1, c & 0xFFFFFF);
 }
 
 // Pixels whose source or destination lies outside its framebuffer are left

@@ -6,18 +6,19 @@
 #include "platform/platform.h"
 #include "platform/host.h"
 
-namespace {
+namespace framework {
 CWinApp* gApp = nullptr;
-}
+}  // namespace framework
 
-CWinApp::CWinApp() { gApp = this; }
+CWinApp::CWinApp() { framework::gApp = this; }
 
 CWinApp::~CWinApp() {
+  using namespace framework;
   if (doc) doc->views.clear();
   if (gApp == this) gApp = nullptr;
 }
 
-CWinApp* AfxGetApp() { return gApp; }
+CWinApp* AfxGetApp() { return framework::gApp; }
 
 bool CWinApp::ProcessShellCommand() {
   if (!docTemplate) return false;

@@ -87,7 +87,7 @@ void PaintOnce(CWinApp* app, Framebuffer& fb) { RepaintView(app, fb); }
 // ---------------------------------------------------------------------------
 // Event files.
 
-namespace {
+namespace headless {
 
 int32_t Le32(const unsigned char* b) {
   return (int32_t)((uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24);
@@ -216,9 +216,10 @@ void ReadDemoEvents(const std::string& d, std::vector<HostEvent>& evs) {
   }
 }
 
-}  // namespace
+}  // namespace headless
 
 std::vector<HostEvent> ReadHostEvents(const std::string& path, std::vector<std::string>* faults) {
+  using namespace headless;
   std::vector<HostEvent> evs;
   std::ifstream f(path, std::ios::binary);
   if (!f) return evs;

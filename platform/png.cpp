@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace png {
 
 void PngWarn(png_structp, png_const_charp) {}
 void PngErr(png_structp p, png_const_charp) { png_longjmp(p, 1); }
@@ -84,7 +84,7 @@ bool ReadRows(FILE* f, Framebuffer& out, std::vector<unsigned char>& img,
   return true;
 }
 
-}  // namespace
+}  // namespace png
 
 int WritePng(const Framebuffer& fb, const std::string& path) {
   if (fb.w <= 0 || fb.h <= 0 || fb.px.size() != (size_t)fb.w * (size_t)fb.h) return 0;
@@ -92,7 +92,7 @@ int WritePng(const Framebuffer& fb, const std::string& path) {
   FILE* f = fopen(tmp.c_str(), "wb");
   if (!f) return 0;
   std::vector<unsigned char> row((size_t)fb.w * 3);
-  bool ok = WriteRows(f, fb, row);
+  bool ok = png::WriteRows(f, fb, row);
   if (fclose(f) != 0) ok = false;
   if (!ok || rename(tmp.c_str(), path.c_str()) != 0) {
     remove(tmp.c_str());
@@ -107,7 +107,7 @@ int ReadPng(Framebuffer& fb, const std::string& path) {
   Framebuffer got;
   std::vector<unsigned char> img;
   std::vector<png_bytep> rows;
-  bool ok = ReadRows(f, got, img, rows);
+  bool ok = png::ReadRows(f, got, img, rows);
   fclose(f);
   if (!ok) return 0;
   fb = std::move(got);

@@ -23,7 +23,7 @@
 bool gTextLogOn = false;
 std::vector<TextDraw> gTextLog;
 
-namespace {
+namespace platform_text {
 
 const uint32_t kNoChar = 0xFFFFFFFF;  // a byte or pair the code page leaves undefined
 const int kLeads = 60, kTrails = 188;
@@ -226,9 +226,10 @@ const CellBits& GlyphCell(uint32_t cp, bool wide) {
   return gFonts.cache.emplace(key, cell).first->second;
 }
 
-}  // namespace
+}  // namespace platform_text
 
 Cp932Char DecodeCp932(const unsigned char* s, int n) {
+  using namespace platform_text;
   if (!s || n <= 0) return {0, 0, false};
   int len = 1;
   uint32_t cp = RawCp932(s, n, &len);
@@ -238,6 +239,7 @@ Cp932Char DecodeCp932(const unsigned char* s, int n) {
 }
 
 std::string Cp932ToUtf8(const char* s, int n) {
+  using namespace platform_text;
   std::string o;
   if (!s) return o;
   if (n < 0) n = (int)strlen(s);
@@ -268,6 +270,7 @@ std::string Utf8ToCp932(const std::string& u) {
 }
 
 void SetTextFont(const char* path) {
+  using namespace platform_text;
   CloseFonts();
   gFonts.chosen = path ? path : "";
   gFonts.reported = false;
@@ -287,6 +290,7 @@ int CDC::TextWidth(const char* s, int n) {
 }
 
 void CDC::TextOut(int x, int y, const char* s, int n) {
+  using namespace platform_text;
   if (!s) return;
   if (n < 0) n = (int)strlen(s);
   if (gTextLogOn) gTextLog.push_back({x, y, std::string(s, (size_t)n)});

@@ -32,7 +32,7 @@
 #include <climits>
 #include <cstdio>
 
-namespace {
+namespace platform_window {
 
 SDL_Window* gWin = nullptr;
 SDL_Renderer* gRen = nullptr;
@@ -137,9 +137,10 @@ void CloseWindow() {
   SDL_Quit();
 }
 
-}  // namespace
+}  // namespace platform_window
 
 int RunWindow(CWinApp* app, const HostOptions& opt) {
+  using namespace platform_window;
   CView* v = app->View();
   if (!v) {
     fprintf(stderr, "vorn: no view to run\n");
@@ -273,6 +274,7 @@ int RunWindow(CWinApp* app, const HostOptions& opt) {
 }
 
 void HostWait(int ms) {
+  using namespace platform_window;
   if (!gWin) return;
   const Framebuffer* fb = gPaintFb ? gPaintFb : gWinFb;
   if (fb) Present(*fb);
@@ -283,6 +285,7 @@ void HostWait(int ms) {
 bool (*QuitPollHook)() = nullptr;
 
 bool HostQuitRequested() {
+  using namespace platform_window;
   if (gQuitSeen) return true;
   if (QuitPollHook && QuitPollHook()) gQuitSeen = true;
   if (!gQuitSeen && gWin) {
@@ -297,14 +300,16 @@ bool HostQuitRequested() {
   return gQuitSeen;
 }
 
-bool HostQuitSeen() { return gQuitSeen; }
+bool HostQuitSeen() { return platform_window::gQuitSeen; }
 
 void ClearHostQuit() {
+  using namespace platform_window;
   gQuitSeen = false;
   gLastQuitPoll = 0;
 }
 
 void ShowAboutBox(const char* text) {
+  using namespace platform_window;
   std::string msg = Cp932ToUtf8(text ? text : "");
   if (gWin && !gScripted) {
     SDL_MessageBoxButtonData ok = {

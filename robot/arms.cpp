@@ -9,29 +9,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "robot/nodemark.h"
 #include "robot/robot.h"
 #include "store/store.h"
 
 int32_t rbArmColSeg;
 double rbVecAngA[VecAngSlots], rbVecAngB[VecAngSlots];
 
-namespace {
+namespace arms {
 
 const double* Nd(int32_t n) { return NodeArea[n]; }
 double Len(const double* v) { return std::sqrt(DotVec(v, v)); }
 
-// Keeps rgh and puts it back when the scope ends.
-struct NodeMark {
-  int32_t keep = rgh;
-  ~NodeMark() { rgh = keep; }
-};
-
-}  // namespace
+}  // namespace arms
 
 // ---------------------------------------------------------------------------
 // The arm chain against the faces.
 
 int IfVecAlongFaceNormal(int32_t f, double x1, double y1, double z1, double x2, double y2, double z2) {
+  using namespace arms;
   if (!FaceInRange(f, "IfVecAlongFaceNormal") || !iNodeRoom(3)) return 0;
   NodeMark m;
   int32_t n = NewNodeNum();
@@ -47,6 +43,7 @@ int IfVecAlongFaceNormal(int32_t f, double x1, double y1, double z1, double x2, 
 }
 
 double jCalcTh(const double (*chain)[3], int npts, int32_t f, int32_t i) {
+  using namespace arms;
   if (i < 1 || i >= npts) {
     ReportOvr("jCalcTh", "i", i);
     return 0.0;
@@ -122,7 +119,7 @@ int32_t ArmCol(const double (*chain)[3], int npts, uint32_t count, int32_t blk) 
 // the zone, s1 < s0) is the integral of the stiffness; the displacement is
 // where the accumulated force reaches F.
 
-namespace {
+namespace arms {
 
 // The force to go from distance d (<= L) down to distance s (0 <= s <= d).
 double ZoneForce(double d, double s, double L, double k1, double k2) {
@@ -147,9 +144,10 @@ double ZoneReach(double d, double F, double L, double k1, double k2) {
   return s;
 }
 
-}  // namespace
+}  // namespace arms
 
 double jArmPowToX(double n, double x, double y, double z, int32_t f, double th, double L, double k1, double k2) {
+  using namespace arms;
   if (!FaceInRange(f, "jArmPowToX")) return 0.0;
   double d = DistPoiToFacePlane(f, x, y, z);
   double F = n * std::cos(th);
@@ -175,6 +173,7 @@ double jArmPowToX(double n, double x, double y, double z, int32_t f, double th, 
 // Frames, joint circles and angles.
 
 int32_t GABC(int32_t a, int32_t b, int32_t c) {
+  using namespace arms;
   if (!NodeInUse(a, "GABC") || !NodeInUse(b, "GABC") || !NodeInUse(c, "GABC") || !iNodeRoom(4)) return 0;
   double u[3], y[3], n[3], x[3];
   SubVec(Nd(b), Nd(a), u);
@@ -195,6 +194,7 @@ int32_t GABC(int32_t a, int32_t b, int32_t c) {
 }
 
 double GetCIn2Links(int32_t A, int32_t B, double ra, double rb, int32_t out) {
+  using namespace arms;
   if (!NodeInRange(A, "GetCIn2Links") || !NodeInRange(B, "GetCIn2Links") || !NodeInRange(out, "GetCIn2Links"))
     return 1000000.0;
   double o = DistVec(Nd(A), Nd(B));
@@ -218,7 +218,7 @@ double GetCIn2Links(int32_t A, int32_t B, double ra, double rb, int32_t out) {
 
 int CirclePois6(double r, int32_t c, int32_t first) {
   if (!NodeInRange(c, "CirclePois6") || !NodeInRange(first, "CirclePois6")) return 0;
-  double y = Nd(c)[1];
+  double y = arms::Nd(c)[1];
   int k = 0;
   for (double a = 0; a < 6.28319; a += 1.0471975, k++) {
     if (k == 0) SetNode(first, r * std::cos(a), y, -r * std::sin(a));
@@ -228,6 +228,7 @@ int CirclePois6(double r, int32_t c, int32_t first) {
 }
 
 void CNMr(int32_t a, int32_t b, int32_t c, int32_t d) {
+  using namespace arms;
   for (int32_t n : {a, b, c, d})
     if (!NodeInRange(n, "CNMr")) return;
   double u[3], v[3], n[3];
@@ -245,6 +246,7 @@ void CNMr(int32_t a, int32_t b, int32_t c, int32_t d) {
 }
 
 int VecAngles(int32_t node, int32_t slot) {
+  using namespace arms;
   if (!NodeInRange(node, "VecAngles")) return 0;
   if ((uint32_t)slot >= (uint32_t)VecAngSlots) {
     ReportOvr("VecAngles", "slot", slot);

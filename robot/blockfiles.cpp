@@ -30,7 +30,7 @@ int32_t rbAcFound;
 int32_t rbFileBlkMax;
 double iRetValForExeArFunc;
 
-namespace {
+namespace blockfiles {
 
 const char* const kAxisFile = "JAxis.b";
 const char* const kAxisNw = "JAxisNw.b";
@@ -154,7 +154,7 @@ inline constexpr int ChunkSlots = 5;
 // The end vertex as the readers take it.
 bool IsEndX(double x) { return x == PolyEnd || x >= 999999.0; }
 
-}  // namespace
+}  // namespace blockfiles
 
 void TraceErr(const char* label, double v) { TraceNumber(label, v); }
 void TraceErrNl(const char* label, double v) { PrnLabelNum(label, v); }
@@ -163,6 +163,7 @@ void TraceErrNl(const char* label, double v) { PrnLabelNum(label, v); }
 // "JAxis.b".
 
 int ApAxF(int32_t blk, int32_t key1, int32_t key2) {
+  using namespace blockfiles;
   iRetValForExeArFunc = 0;
   if ((uint32_t)blk >= (uint32_t)BlkMax) {
     ReportErrValue("ErApAxFBlkN0", blk);
@@ -199,6 +200,7 @@ int ApAxF(int32_t blk, int32_t key1, int32_t key2) {
 }
 
 int RsAxF(int32_t key1, int32_t key2, int32_t target) {
+  using namespace blockfiles;
   iRetValForExeArFunc = 0;
   int mode = rbBlkFileMode;
   if ((uint32_t)target >= (uint32_t)BlkMax) {
@@ -275,6 +277,7 @@ int RsAxF(int32_t key1, int32_t key2, int32_t target) {
 // "JAction.b".
 
 int ApAcF(int32_t blk, int32_t stored, int32_t action, double time, int32_t first, int32_t end) {
+  using namespace blockfiles;
   if (first < 0 || first >= FaceMax) {
     PrnText("ErApAcFOvrRbpfm=");
     return 0;
@@ -330,7 +333,7 @@ int ApAcF(int32_t blk, int32_t stored, int32_t action, double time, int32_t firs
   return 1;
 }
 
-namespace {
+namespace blockfiles {
 
 // A face of "JAction.b": its first chunk, its chunk count, its header and
 // vertices.
@@ -341,9 +344,10 @@ struct AcFace {
   std::vector<double> vx;   // the vertices before the end vertex, x y z each
 };
 
-}  // namespace
+}  // namespace blockfiles
 
 int RAcF(int32_t blkIn, int32_t action, double time, int32_t first, int32_t newBlk) {
+  using namespace blockfiles;
   rbAcFound = 0;
   int mode = rbBlkFileMode;
   std::vector<uint8_t> file;
@@ -472,6 +476,7 @@ int RAcF(int32_t blkIn, int32_t action, double time, int32_t first, int32_t newB
 // Twins, lists, modes and clearing.
 
 int jCopyFile(int32_t n) {
+  using namespace blockfiles;
   const char* twin = n == 1 ? kActNw : n == 2 ? kAxisNw : nullptr;
   const char* main = n == 1 ? kActFile : kAxisFile;
   if (!twin) return 0;
@@ -499,7 +504,7 @@ void PutNumToRbBlksToFile(int32_t v, int32_t i) {
 
 void SetBlkFileMode(int32_t m) { rbBlkFileMode = m; }
 
-namespace {
+namespace blockfiles {
 int ClearFile(const char* name) {
   if (ReplaceFile(name, nullptr, 0)) return 1;
   char msg[64];
@@ -507,12 +512,12 @@ int ClearFile(const char* name) {
   PrnText(msg);
   return 0;
 }
-}  // namespace
+}  // namespace blockfiles
 
-int ClearJAxisFile() { return ClearFile(kAxisFile); }
-int ClearJAxisNwFile() { return ClearFile(kAxisNw); }
-int ClearJActionFile() { return ClearFile(kActFile); }
-int ClearJActionNwFile() { return ClearFile(kActNw); }
+int ClearJAxisFile() { return blockfiles::ClearFile(blockfiles::kAxisFile); }
+int ClearJAxisNwFile() { return blockfiles::ClearFile(blockfiles::kAxisNw); }
+int ClearJActionFile() { return blockfiles::ClearFile(blockfiles::kActFile); }
+int ClearJActionNwFile() { return blockfiles::ClearFile(blockfiles::kActNw); }
 
 // ---------------------------------------------------------------------------
 // Block entries and face ranges that go with storing and restoring blocks.
@@ -564,14 +569,14 @@ int CopyAxEtcBlkNum(int32_t a, int32_t b) {
   return 1;
 }
 
-namespace {
+namespace blockfiles {
 void ClearFaceRow(int32_t f) {
   rblay[f] = 0;
   rbft[f] = 0;
   rbTimeD[f] = 0;
   memset(rbpf[f], 0, sizeof rbpf[f]);
 }
-}  // namespace
+}  // namespace blockfiles
 
 int ClRpA(int32_t first, int32_t end) {
   if (first < 0 || first >= FaceMax) {
@@ -582,7 +587,7 @@ int ClRpA(int32_t first, int32_t end) {
     ReportErrValue("ErClRpA2=", end);
     return 0;
   }
-  for (int32_t f = first; f < end; f++) ClearFaceRow(f);
+  for (int32_t f = first; f < end; f++) blockfiles::ClearFaceRow(f);
   return 1;
 }
 
@@ -590,7 +595,7 @@ int DelBlkRpbf(int32_t first, int32_t end, int32_t blk) {
   if (first < 0) first = 0;
   if (end > FaceMax) end = FaceMax;
   for (int32_t f = first; f < end; f++)
-    if (blk == 0 || rblay[f] == blk) ClearFaceRow(f);
+    if (blk == 0 || rblay[f] == blk) blockfiles::ClearFaceRow(f);
   return 1;
 }
 

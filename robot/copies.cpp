@@ -13,11 +13,11 @@
 #include "store/store.h"
 #include "tlan/tlan.h"
 
-namespace {
+namespace copies {
 
 constexpr int32_t CopyFaceLimit = 1180;
 
-}  // namespace
+}  // namespace copies
 
 // Point n moved as a copy moves it: mode 0 shifted by the vector node v (or,
 // when v is 0, turned by deg degrees about the axis from node p to node q);
@@ -58,6 +58,7 @@ int IfBlkAxisExists(int32_t k, int32_t i) {
 // Copies block a into block b (both below the block count): 1 when at least
 // one face was copied.
 int jCopBlk2(int32_t a, int32_t b, int32_t v, int32_t p, int32_t q, double deg, int32_t mode) {
+  using namespace copies;
   if (rbpfl >= CopyFaceLimit) {
     PrnLabelNum("Er.jCopBlk2.Ovr.RBPFM", rbpfl);
     return 0;

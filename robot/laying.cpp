@@ -12,16 +12,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "robot/nodemark.h"
 #include "robot/robot.h"
 #include "store/store.h"
 
 
-namespace {
-
-struct NodeMark {
-  int32_t keep = rgh;
-  ~NodeMark() { rgh = keep; }
-};
+namespace laying {
 
 void SetXYZ(double* v, double x, double y, double z) {
   v[0] = x;
@@ -37,7 +33,7 @@ int32_t ContactNode() {
   return NewNode(v[0], v[1], v[2]);
 }
 
-}  // namespace
+}  // namespace laying
 
 int32_t GCP(int32_t g) {
   double V = 0, s[3] = {0, 0, 0};
@@ -138,6 +134,7 @@ void FNewRot(int32_t N1, int32_t N2, int32_t N3, int32_t C, int32_t P, int32_t G
 }
 
 int32_t LayRobo(int32_t G, int32_t U, int32_t P) {
+  using namespace laying;
   rbMoveTraceSw = 0;
   rbLayTry = 0;
   int32_t keep = rgh;
@@ -288,7 +285,7 @@ double AngleAtNodeDeg(int32_t a, int32_t b, int32_t c) {
   return DotOf3Nodes(a, b, c) < 0 ? 180 - phi : phi;
 }
 
-namespace {
+namespace laying {
 
 // The two turns of a link towards direction node K (in its own frame) by
 // slot l5's angles.
@@ -327,9 +324,10 @@ void TurnLinkTo(int32_t blk, int32_t K, int32_t l5, double pre) {
   LocateArms(blk);
 }
 
-}  // namespace
+}  // namespace laying
 
 int SimGCP(int32_t S, int32_t X, int32_t Y, int32_t T, double la, double lb, int32_t l5) {
+  using namespace laying;
   int32_t A = rbGCPBlkA, B = rbGCPBlkB;
   if (!BlkInRange(A, "SimGCP") || !BlkInRange(B, "SimGCP") || !iNodeRoom(80)) return 0;
   NodeMark m;
@@ -406,7 +404,7 @@ int RotBlkTillFingerAng0(UL name, double th) {
   int32_t k = BlockNumberOf(name);
   if (k <= 0 || k >= BlkMax) return 0;
   rbMoveDeg = th;
-  SetXYZ(rbMoveXYZ, 0, 0, 0);
+  laying::SetXYZ(rbMoveXYZ, 0, 0, 0);
   RbMoveBlock2(k, 0);
   LocateArms(k);
   return 1;

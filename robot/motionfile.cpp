@@ -29,7 +29,7 @@ UL FAM2Name;
 int32_t iF2FAM2Code, iF2Name, iF2Blk, iF2Ax;
 double iF2t, iF2Deg, iF2Velo, iF2Sw;
 
-namespace {
+namespace motionfile {
 
 const char* const kFAM2 = "JFAM2.txt";
 inline constexpr int StmtMax = 100;          // characters of a statement before ";"
@@ -95,9 +95,9 @@ const int kMenuTablesBound = SnapBind(SnapStrDef, StrDef, SnapU8, NStrDef * StrD
                              SnapBind(SnapScrollOpen, &ScrollOpen, SnapI32, 1) +
                              SnapBind(SnapScrollBoard, &ScrollBoard, SnapI32, 1);
 
-}  // namespace
+}  // namespace motionfile
 
-int RegistersInSnapshot() { return kRegistersBound + kMenuTablesBound; }
+int RegistersInSnapshot() { return motionfile::kRegistersBound + motionfile::kMenuTablesBound; }
 
 void ForgetMissingFAM2Verbs() { ForgetMissingVerbs(); }
 
@@ -105,7 +105,7 @@ void ForgetMissingFAM2Verbs() { ForgetMissingVerbs(); }
 // Recording.
 
 int ClrFM2() {
-  if (!ReplaceFile(kFAM2, nullptr, 0)) {
+  if (!ReplaceFile(motionfile::kFAM2, nullptr, 0)) {
     TraceErrNl("EriClrFAM2File ", 0);
     return 0;
   }
@@ -113,6 +113,7 @@ int ClrFM2() {
 }
 
 int iStrToF2(const char* text) {
+  using namespace motionfile;
   std::string s(text, strnlen(text, StmtMax));
   s += ";\r\n";
   if (!AppendToFile(kFAM2, s.data(), s.size())) {
@@ -125,6 +126,7 @@ int iStrToF2(const char* text) {
 int ApndF2End() { return iStrToF2("END"); }
 
 int ApndF2(UL name, double t, UL blk, int32_t axis, double deg, double velo, double sw) {
+  using namespace motionfile;
   FAM2Name = (UL)IdxOf(VarDef[16]);
   if (name != FAM2Name) {
     TraceErrNl("ErApndF2.FAM2Name.VarDef16", FAM2Name);
@@ -181,16 +183,17 @@ int jCopAx(int32_t w, int32_t b, int32_t c, int32_t d) {
 }
 
 void DoF2TRRB(UL blk, int32_t axis, double deg, double velo) {
-  RunSentence({blk}, {(double)axis, deg, velo}, "lcDoFAMTrnsRotRobot");
+  motionfile::RunSentence({blk}, {(double)axis, deg, velo}, "lcDoFAMTrnsRotRobot");
 }
 
-namespace {
+namespace motionfile {
 
 bool Is(UL code, const char* word) { return code != 0 && code == WordCode(word); }
 
-}  // namespace
+}  // namespace motionfile
 
 int DoF2Line(UL name) {
+  using namespace motionfile;
   if (iF2Name == 0) {
     TraceErrNl("WrErDoFM2iF2Name0", 0);
     return 0;
@@ -226,7 +229,7 @@ int DoF2Line(UL name) {
   return 1;
 }
 
-namespace {
+namespace motionfile {
 
 // The words of a statement, split at blanks and commas.
 std::vector<std::string> Words(const std::string& s) {
@@ -255,9 +258,10 @@ double WordVal(const std::string& w, UL* code) {
   return (double)*code;
 }
 
-}  // namespace
+}  // namespace motionfile
 
 int DoFAM2(UL name, int32_t level) {
+  using namespace motionfile;
   if (level == 1) {
     TraceErrNl("DFAM2Top.FAM2Name=", name);
     TraceWordByCode(name);
@@ -320,7 +324,7 @@ int DoFAM2(UL name, int32_t level) {
 
 int iDoFAM3() {
   std::vector<uint8_t> file;
-  if (ReadWholeFile(kFAM2, file) != 1) {
+  if (ReadWholeFile(motionfile::kFAM2, file) != 1) {
     TraceErrNl("EriDoFAM3.in ", 0);
     return 0;
   }

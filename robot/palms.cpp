@@ -9,17 +9,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "robot/nodemark.h"
 #include "robot/robot.h"
 #include "store/store.h"
 
-namespace {
+namespace palms {
 
 inline constexpr double RadToDeg = 57.29577957855229;
-
-struct NodeMark {
-  int32_t keep = rgh;
-  ~NodeMark() { rgh = keep; }
-};
 
 void CopyTo(int32_t from, int32_t to) { CopyNode(from, to); }
 
@@ -34,9 +30,10 @@ void TraceBlkFrame(int32_t b, int32_t k) {
   }
 }
 
-}  // namespace
+}  // namespace palms
 
 int MB5PHead(int32_t blk, int32_t o, int32_t x, int32_t y, int32_t target) {
+  using namespace palms;
   if (!BlkInRange(blk, "MB5PHead") || !iNodeRoom(40)) return 0;
   for (int32_t n : {o, x, y, target})
     if (!NodeInRange(n, "MB5PHead")) return 0;
@@ -119,7 +116,7 @@ double GRDB0(int32_t o, int32_t x, int32_t y, int32_t d, int32_t e) {
   if (vv <= 0) return 1000000.0;
   double t = DotVec(w, v) / vv, M[3] = {v[0] * t, v[1] * t, v[2] * t}, wm[3];
   SubVec(w, M, wm);
-  double alpha = std::atan2(std::sqrt(DotVec(wm, wm)), std::sqrt(DotVec(M, M))) * RadToDeg;
+  double alpha = std::atan2(std::sqrt(DotVec(wm, wm)), std::sqrt(DotVec(M, M))) * palms::RadToDeg;
   double vw[3];
   CrossVec(v, w, vw);
   double r = DotVec(vw, u), c = DotVec(v, w);

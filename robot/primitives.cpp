@@ -23,7 +23,7 @@ double sflp[SflpMax][3];
 int32_t rbilf, rbis;
 int16_t rbCurBlk;
 
-namespace {
+namespace primitives {
 
 // The builder's working values go into the scene snapshot.
 const int kBuilderBound = SnapBind(SnapRbilf, &rbilf, SnapI32, 1) + SnapBind(SnapRbis, &rbis, SnapI32, 1) +
@@ -192,12 +192,14 @@ int DefRoller(int32_t blk) {
   return 1;
 }
 
-}  // namespace
+}  // namespace primitives
 
-int BuilderInSnapshot() { return kBuilderBound; }
+int BuilderInSnapshot() { return primitives::kBuilderBound; }
+
+namespace primitives {
 
 // Kind 14: a box with both y sides cut into eight strips; no axis points.
-static int DefPrim14(int32_t blk) {
+int DefPrim14(int32_t blk) {
   if (!RoomForFaces(20, false)) return 0;
   const double a = rbPrimSize[0], b = rbPrimSize[1], c = rbPrimSize[2];
   BoxCorners();
@@ -222,6 +224,8 @@ static int DefPrim14(int32_t blk) {
   return 1;
 }
 
+}  // namespace primitives
+
 void SetPrimSize(double a, double b, double c, double d, double e) {
   rbPrimSize[0] = a;
   rbPrimSize[1] = b;
@@ -230,12 +234,14 @@ void SetPrimSize(double a, double b, double c, double d, double e) {
   rbPrimSize[4] = e;
 }
 
+namespace primitives {
+
 // Builds a solid of the kind for the block: 1 when built or when the kind is
 // none of the known kinds (nothing is built then), 0 when the block number is
 // out of range or the face table has no room.
 // After a build the face count is also the bound below which face
 // intersection pairs faces (rbpflBuilt).
-static int DefPrimKind(int kind, int32_t blk) {
+int DefPrimKind(int kind, int32_t blk) {
   switch (kind) {
     case 1: return DefBox(blk);
     case 12: return DefBox12(blk);
@@ -250,10 +256,12 @@ static int DefPrimKind(int kind, int32_t blk) {
   return 1;
 }
 
+}  // namespace primitives
+
 int rbDefPrim(int kind, int32_t blk) {
   if (!BlkInRange(blk, "rbDefPrim")) return 0;
   int32_t before = rbpfl;
-  int r = DefPrimKind(kind, blk);
+  int r = primitives::DefPrimKind(kind, blk);
   if (rbpfl != before) rbpflBuilt = rbpfl;
   return r;
 }
@@ -296,19 +304,23 @@ void Rbp(int p) {
   }
 }
 
-static void OwnRow(int32_t blk) {
+namespace primitives {
+
+void OwnRow(int32_t blk) {
   if (rbilf >= 0 && rbilf < FaceMax) {
     rblay[rbilf] = (int16_t)blk;
     rbft[rbilf] = 0;
   }
 }
 
+}  // namespace primitives
+
 void RbpFace3(int a, int b, int c, int32_t blk) {
   rbis = 0;
   Rbp(a);
   Rbp(b);
   Rbp(c);
-  OwnRow(blk);
+  primitives::OwnRow(blk);
 }
 
 void RbpFace4(int a, int b, int c, int d, int32_t blk) {
@@ -317,7 +329,7 @@ void RbpFace4(int a, int b, int c, int d, int32_t blk) {
   Rbp(b);
   Rbp(c);
   Rbp(d);
-  OwnRow(blk);
+  primitives::OwnRow(blk);
 }
 
 void SetSflpPoi(int i, double x, double y, double z) {
@@ -445,7 +457,9 @@ int PutRbft(int32_t f, int type) {
 double PolyEndMark() { return PolyEnd; }
 int RbpfRowLen() { return FaceLen; }
 
-static bool SflpIdxOk(int32_t i, int32_t j, const char* ovr1, const char* ovr2) {
+namespace primitives {
+
+bool SflpIdxOk(int32_t i, int32_t j, const char* ovr1, const char* ovr2) {
   if (i < 0 || i >= SflpMax) {
     PrnText(ovr1);
     TraceNewLine();
@@ -461,13 +475,15 @@ static bool SflpIdxOk(int32_t i, int32_t j, const char* ovr1, const char* ovr2) 
   return true;
 }
 
+}  // namespace primitives
+
 double sflpGetpn(int32_t i, int32_t j) {
-  if (!SflpIdxOk(i, j, "sflpGetpn.Ovr1", "sflpGetpn.Ovr2")) return 0.0;
+  if (!primitives::SflpIdxOk(i, j, "sflpGetpn.Ovr1", "sflpGetpn.Ovr2")) return 0.0;
   return sflp[i][j];
 }
 
 double sflppn(int32_t i, int32_t j, double v) {
-  if (!SflpIdxOk(i, j, "sflppn.Ovr1", "sflppn.Ovr2")) return 0.0;
+  if (!primitives::SflpIdxOk(i, j, "sflppn.Ovr1", "sflppn.Ovr2")) return 0.0;
   sflp[i][j] = v;
   return v;
 }

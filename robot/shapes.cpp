@@ -16,7 +16,7 @@
 #include "robot/robot.h"
 #include "store/store.h"
 
-namespace {
+namespace shapes {
 
 struct XY {
   double x, y;
@@ -29,7 +29,7 @@ double A() { return rbPrimSize[0]; }
 double B() { return rbPrimSize[1]; }
 double C() { return rbPrimSize[2]; }
 
-void Face(std::initializer_list<int> pts) {
+void NextFace(std::initializer_list<int> pts) {
   rbilf = rbpfl + NFaces++;
   rbis = 0;
   for (int p : pts) Rbp(p);
@@ -54,7 +54,7 @@ void Cap(int first, int n, bool up) {
 void Band(int lo, int hi, int n) {
   for (int k = 1; k <= n; k++) {
     int k2 = k % n + 1;
-    Face({lo + k, lo + k2, hi + k2, hi + k});
+    NextFace({lo + k, lo + k2, hi + k2, hi + k});
   }
 }
 
@@ -63,7 +63,7 @@ void Ring(int first, const XY* prof, int n, double z, double s = 1.0) {
   for (int k = 0; k < n; k++) SetSflpPoi(first + 1 + k, prof[k].x * s, prof[k].y * s, z);
 }
 
-void EndFaces() {
+void CloseFaces() {
   rbpfl += NFaces;
   if (rbpfl < FaceMax) rbpf[rbpfl][0] = PolyEnd;
 }
@@ -148,7 +148,7 @@ void DefPrim11(int16_t) {
   XY p[8];
   Octo(p, A(), RegularDeg);
   Prism(p, 8, B());
-  EndFaces();
+  CloseFaces();
   FramesS(B());
 }
 
@@ -156,14 +156,14 @@ void DefPrim1102(int16_t) {
   XY p[8];
   Octo(p, A(), CutSquareDeg);
   Prism(p, 8, B());
-  EndFaces();
+  CloseFaces();
   FramesS(B());
 }
 
 // A profile extruded to 800 with the frames S(800).
 void Prism800(std::initializer_list<XY> prof) {
   Prism(prof.begin(), (int)prof.size(), 800);
-  EndFaces();
+  CloseFaces();
   FramesS(800);
 }
 
@@ -226,13 +226,13 @@ const XY* Prof3602(XY* p) {
 void DefPrim24(int16_t) {
   XY p[6];
   Prism(Prof24(p), 6, 800);
-  EndFaces();
+  CloseFaces();
   FramesS(800);
 }
 void DefPrim25(int16_t) {
   XY p[5];
   Prism(Prof25(p), 5, 800);
-  EndFaces();
+  CloseFaces();
   FramesS(800);
 }
 void DefPrim26(int16_t) {
@@ -246,13 +246,13 @@ void DefPrim27(int16_t) {
 void DefPrim36(int16_t) {
   XY p[4];
   Prism(Prof36(p), 4, 800);
-  EndFaces();
+  CloseFaces();
   FramesS(800);
 }
 void DefPrim3602(int16_t) {
   XY p[4];
   Prism(Prof3602(p), 4, 800);
-  EndFaces();
+  CloseFaces();
   FramesS(800);
 }
 
@@ -266,12 +266,12 @@ void DefPrim21(int16_t) {
   SetSflpPoi(3, b - a, c, 800);
   SetSflpPoi(4, -a, c, 800);
   SetSflpPoi(5, 0, 0, 0);
-  Face({5, 2, 1});
-  Face({5, 3, 2});
-  Face({5, 4, 3});
-  Face({5, 1, 4});
-  Face({1, 2, 3, 4});
-  EndFaces();
+  NextFace({5, 2, 1});
+  NextFace({5, 3, 2});
+  NextFace({5, 4, 3});
+  NextFace({5, 1, 4});
+  NextFace({1, 2, 3, 4});
+  CloseFaces();
   FramesS(800);
 }
 
@@ -281,11 +281,11 @@ void DefPrim22(int16_t) {
   SetSflpPoi(2, b, 0, 800);
   SetSflpPoi(3, b, c, 800);
   SetSflpPoi(5, 0, 0, 0);
-  Face({5, 2, 1});
-  Face({5, 3, 2});
-  Face({5, 1, 3});
-  Face({1, 2, 3});
-  EndFaces();
+  NextFace({5, 2, 1});
+  NextFace({5, 3, 2});
+  NextFace({5, 1, 3});
+  NextFace({1, 2, 3});
+  CloseFaces();
   FramesS(800);
 }
 
@@ -294,9 +294,9 @@ void DefPrim44(int16_t) {
   Octo(p, A(), RegularDeg);
   Ring(0, p, 8, 0);
   SetSflpPoi(9, 0, 0, B());
-  for (int k = 1; k <= 8; k++) Face({k, k % 8 + 1, 9});
+  for (int k = 1; k <= 8; k++) NextFace({k, k % 8 + 1, 9});
   Cap(0, 8, false);
-  EndFaces();
+  CloseFaces();
   FramesS(B());
 }
 
@@ -312,7 +312,7 @@ void DefPrim35(int16_t) {
   const XY t[4] = {{0, 0}, {b, 0}, {2 * b - a, b + c - a}, {0, b + c - a}};
   Ring(20, t, 4, 800 + a - b);
   RuleC(4);
-  EndFaces();
+  CloseFaces();
   FramesS(800 + a - b);
 }
 
@@ -325,7 +325,7 @@ void DefPrim3502(int16_t) {
   const XY t[4] = {{0, 0}, {a - b + c, 0}, {a - b + c, 2 * c - b}, {0, c}};
   Ring(20, t, 4, 800 + b - c);
   RuleC(4);
-  EndFaces();
+  CloseFaces();
   FramesS(800 + b - c);
 }
 
@@ -338,7 +338,7 @@ void DefPrim34(int16_t) {
   const XY t[5] = {{0, 0}, {b, 0}, {b, 2 * b + c - 2 * a}, {2 * b - a, b + c - a}, {0, b + c - a}};
   Ring(20, t, 5, 800 + a - b);
   RuleC(5);
-  EndFaces();
+  CloseFaces();
   FramesS(800 + a - b);
 }
 
@@ -356,7 +356,7 @@ void DefPrim2402(int16_t) {
                    {-b, 2 * b + c - 2 * a}};
   Ring(20, t, 6, 800 + a - b);
   RuleC(6);
-  EndFaces();
+  CloseFaces();
   FramesS(800 + a - b);
 }
 
@@ -370,7 +370,7 @@ void DefPrim43(int16_t) {
   Ring(0, p, 8, B());
   Ring(10, q, 8, 0);
   RuleE(8);
-  EndFaces();
+  CloseFaces();
   FramesS(B());
 }
 
@@ -381,7 +381,7 @@ void DefPrim1103(int16_t) {
   Ring(0, p, 8, B());
   Ring(10, q, 8, 0);
   RuleE(8);
-  EndFaces();
+  CloseFaces();
   FramesS(B());
 }
 
@@ -395,7 +395,7 @@ void Capped8(bool bottomCap) {
   Ring(20, q, 8, a + b - c);
   if (bottomCap) Ring(30, q, 8, c - a);
   RuleK(8, bottomCap);
-  EndFaces();
+  CloseFaces();
 }
 
 void DefPrim4302(int16_t) {
@@ -419,7 +419,7 @@ void CappedRect(bool bottomCap) {
   Ring(20, q, 8, 600 + c, c / a);
   if (bottomCap) Ring(30, q, 8, -c, c / a);
   RuleK(8, bottomCap);
-  EndFaces();
+  CloseFaces();
 }
 
 void DefPrim46(int16_t) {
@@ -453,7 +453,7 @@ void Elbow(const double* t, const double* push) {
   Band(20, 30, 8);
   Cap(30, 8, true);
   Cap(0, 8, false);
-  EndFaces();
+  CloseFaces();
   FrameAt(1, a, 0, 0, a, 0, 1, a, 1, 0);
   FrameAt(5, 0, 0, a, -1, 0, a, 0, 1, a);
 }
@@ -479,13 +479,13 @@ void DefPrim4702(int16_t) {
 // Frusta of a box and sloping blocks: eight corners, faces as kind 42.
 
 void Faces42() {
-  Face({4, 3, 2, 1});
-  Face({5, 6, 7, 8});
-  Face({6, 2, 3, 7});
-  Face({7, 3, 4, 8});
-  Face({8, 4, 1, 5});
-  Face({5, 1, 2, 6});
-  EndFaces();
+  NextFace({4, 3, 2, 1});
+  NextFace({5, 6, 7, 8});
+  NextFace({6, 2, 3, 7});
+  NextFace({7, 3, 4, 8});
+  NextFace({8, 4, 1, 5});
+  NextFace({5, 1, 2, 6});
+  CloseFaces();
 }
 
 void Bottom42(double a, double b) {
@@ -543,7 +543,7 @@ void Plate(std::initializer_list<XY> prof) {
   Ring(0, prof.begin(), (int)prof.size(), 100);
   Ring(10, prof.begin(), (int)prof.size(), 0);
   RuleE((int)prof.size());
-  EndFaces();
+  CloseFaces();
 }
 
 void DefPrim55(int16_t) {
@@ -579,7 +579,7 @@ void Limb(std::initializer_list<XY> prof) {
   Ring(0, prof.begin(), (int)prof.size(), C());
   Ring(10, prof.begin(), (int)prof.size(), 0);
   RuleE((int)prof.size());
-  EndFaces();
+  CloseFaces();
 }
 
 void Limb60() {
@@ -650,7 +650,7 @@ void Waisted(double w) {
   Band(20, 10, 6);
   Cap(0, 6, true);
   Cap(20, 6, false);
-  EndFaces();
+  CloseFaces();
   FramesL(0);
 }
 
@@ -687,14 +687,16 @@ const ShapeDef* FindShape(int kind) {
   return nullptr;
 }
 
-}  // namespace
+}  // namespace shapes
 
 int ShapeFaceCount(int kind) {
+  using namespace shapes;
   const ShapeDef* s = FindShape(kind);
   return s ? s->faces : -1;
 }
 
 void DefPrimShape(int kind, int16_t blk) {
+  using namespace shapes;
   const ShapeDef* s = FindShape(kind);
   if (!s) return;
   Blk = blk;

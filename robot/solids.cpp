@@ -16,7 +16,7 @@
 #include "screen/screen.h"
 #include "store/store.h"
 
-namespace {
+namespace solids {
 
 void ScreenN(const char* fmt, long n) {
   char buf[96];
@@ -85,7 +85,7 @@ int EditVertexCount(int32_t f) {
 
 bool Near(const double* a, const double* b, double tol) { return NearXYZ(a, b, tol) == 1; }
 
-}  // namespace
+}  // namespace solids
 
 // ---------------------------------------------------------------------------
 // Copy.
@@ -98,6 +98,7 @@ void CopyFaceToSlot(int32_t i, int32_t n) {
 }
 
 int jCopBlk(int32_t old, int32_t nw, double d) {
+  using namespace solids;
   if (!BlkInRange(old, "jCopBlk") || !BlkInRange(nw, "jCopBlk")) return 0;
   const int32_t n = FaceCount();
   int32_t count = 0;
@@ -130,7 +131,7 @@ int jCopBlk(int32_t old, int32_t nw, double d) {
 int RenumBlkFaces(int32_t old, int32_t nw) {
   if (!BlkInRange(old, "RenumBlkFaces") || !BlkInRange(nw, "RenumBlkFaces")) return 0;
   int any = 0;
-  for (int32_t f = 0, n = FaceCount(); f < n; f++)
+  for (int32_t f = 0, n = solids::FaceCount(); f < n; f++)
     if (rblay[f] == old) {
       rblay[f] = (int16_t)nw;
       any = 1;
@@ -148,7 +149,7 @@ int IfFaceVerInBlk(int32_t f, int32_t i, int32_t blk) {
   return IfPoiInBlk(v[0], v[1], v[2], blk) == 1 ? 1 : 0;
 }
 
-namespace {
+namespace solids {
 
 // A face of the first three vertices inside the block: taken out of its own
 // block and marked as inside.
@@ -183,9 +184,10 @@ bool ParentNormal(int32_t i, int32_t built, double* n) {
   return false;
 }
 
-}  // namespace
+}  // namespace solids
 
 int BoolBlkFaces(int32_t A, int32_t B, int32_t N, int op) {
+  using namespace solids;
   if (!BlkInRange(A, "BoolBlkFaces") || !BlkInRange(B, "BoolBlkFaces") || !BlkInRange(N, "BoolBlkFaces")) return 0;
   for (int32_t f = 0, n = FaceCount(); f < n; f++)
     if (rblay[f] == A || rblay[f] == B) rbBoolMark[f] = 2;
@@ -246,6 +248,7 @@ int BoolBlkFaces(int32_t A, int32_t B, int32_t N, int op) {
 }
 
 int32_t GenNewBoolBlkBy2B(int32_t A, int32_t B, int op, int del) {
+  using namespace solids;
   if (!BlkInRange(A, "GenNewBoolBlkBy2B") || !BlkInRange(B, "GenNewBoolBlkBy2B")) return 0;
   const int32_t N = rbblknum;
   if (N < 0 || N >= BlkMax) {
@@ -282,7 +285,7 @@ int32_t GenNewBoolBlkBy2B(int32_t A, int32_t B, int op, int del) {
 void ShowPoiWork(int32_t i) {
   if (i < 0 || i >= PoiWorkMax) return;
   char buf[96];
-  ScreenN("PoiWkL1=%ld", i);
+  solids::ScreenN("PoiWkL1=%ld", i);
   snprintf(buf, sizeof buf, "%lf", rbPoiWork[i][0]);
   PrnText(buf);
   snprintf(buf, sizeof buf, ",%lf", rbPoiWork[i][1]);
@@ -292,6 +295,7 @@ void ShowPoiWork(int32_t i) {
 }
 
 int32_t CutBlkByPln(int32_t b, int32_t k1, int32_t k2, int32_t k3, int32_t e) {
+  using namespace solids;
   if (b == 0) {
     PrnText("ErCutBlkBPln.BlkNum0");
     return 0;
@@ -352,6 +356,7 @@ int32_t CutBlkByPln(int32_t b, int32_t k1, int32_t k2, int32_t k3, int32_t e) {
 }
 
 int DivBlk(int32_t b, int32_t k1, int32_t k2, int32_t k3) {
+  using namespace solids;
   if (!BlkInRange(b, "DivBlk")) return 0;
   for (int32_t n : {k1, k2, k3})
     if (!NodeInUse(n, "DivBlk")) return 0;
@@ -398,7 +403,7 @@ int CountPoiInFace(int32_t f, const double* P, double tol) {
   if (!FaceInRange(f, "CountPoiInFace")) return 0;
   int n = FaceVertexCount(f), c = 0;
   for (int k = 0; k < n; k++)
-    if (Near(rbpf[f] + 3 * k, P, tol)) c++;
+    if (solids::Near(rbpf[f] + 3 * k, P, tol)) c++;
   return c;
 }
 
@@ -420,7 +425,7 @@ FilletFaces rbFillet;
 
 void FindFilletFaces(int32_t blk, const double* P1, const double* P2, double tol) {
   rbFillet = FilletFaces{};
-  for (int32_t f = 0, n = FaceCount(); f < n; f++) {
+  for (int32_t f = 0, n = solids::FaceCount(); f < n; f++) {
     if (rblay[f] != blk) continue;
     int ends = CountEdgeEnds(f, P1, P2, tol);
     if (ends == 2 && CountPoiInFace(f, P1, tol) == 1) {
@@ -436,7 +441,7 @@ void FindFilletFaces(int32_t blk, const double* P1, const double* P2, double tol
   }
 }
 
-namespace {
+namespace solids {
 
 // A trimmed face row built in a work list, then copied over the face.
 struct TrimList {
@@ -480,9 +485,10 @@ bool TrimFrame(int32_t f, int* nv, const char* where) {
   return true;
 }
 
-}  // namespace
+}  // namespace solids
 
 int ChngFcFilTp(int32_t f, const double* P1, const double* P2, double tol, double s) {
+  using namespace solids;
   int nv;
   if (!TrimFrame(f, &nv, "ChngFcFilTp")) return 0;
   const double* r = rbpf[f];
@@ -523,6 +529,7 @@ int ChngFcFilTp(int32_t f, const double* P1, const double* P2, double tol, doubl
 }
 
 int ChngFcFilTpEnd(int32_t f, const double* P, double tol, double s) {
+  using namespace solids;
   int nv;
   if (!TrimFrame(f, &nv, "ChngFcFilTpEnd")) return 0;
   const double* r = rbpf[f];
@@ -549,6 +556,7 @@ int ChngFcFilTpEnd(int32_t f, const double* P, double tol, double s) {
 }
 
 int Fillet(int32_t b, const double* P1, const double* P2, double s, double tol) {
+  using namespace solids;
   if (!BlkInRange(b, "Fillet")) return 0;
   const int32_t o = rbblknum;
   if (o < 0 || o >= BlkMax - 4) {
@@ -597,6 +605,7 @@ int Fillet(int32_t b, const double* P1, const double* P2, double s, double tol) 
 // In-place edits.
 
 void MoveXBlk(int32_t b, double dx) {
+  using namespace solids;
   for (int32_t f = 0, n = FaceCount(); f < n; f++) {
     if (rblay[f] != b) continue;
     for (int k = 0, nv = EditVertexCount(f); k < nv; k++)
@@ -605,6 +614,7 @@ void MoveXBlk(int32_t b, double dx) {
 }
 
 void EnlargeXBlk(int32_t b, double k) {
+  using namespace solids;
   for (int32_t f = 0, n = FaceCount(); f < n; f++) {
     if (rblay[f] != b) continue;
     for (int i = 0, nv = EditVertexCount(f); i < nv; i++)
@@ -613,6 +623,7 @@ void EnlargeXBlk(int32_t b, double k) {
 }
 
 int ChangePoiBlk(int32_t b, const double* P, const double* Q, double tol) {
+  using namespace solids;
   int any = 0;
   for (int32_t f = 0, n = FaceCount(); f < n; f++) {
     if (rblay[f] != b) continue;
@@ -626,6 +637,7 @@ int ChangePoiBlk(int32_t b, const double* P, const double* Q, double tol) {
 }
 
 int ChngFaceRot(int32_t f, int32_t a, int32_t b, double deg) {
+  using namespace solids;
   if (f < 0 || f >= FaceMax) {
     ScreenN("ErChngFaceRot.lf=%ld", f);
     return 0;
@@ -650,7 +662,7 @@ void BlkVolCen(int32_t b) {
   long axis = 0;
   double shared = 0;
   char buf[64];
-  for (int32_t f = 0, n = FaceCount(); f < n; f++) {
+  for (int32_t f = 0, n = solids::FaceCount(); f < n; f++) {
     if (rblay[f] != b || FaceVertexCount(f) < 3) continue;
     PrnText("FcV=");
     int32_t keep = rgh;

@@ -12,15 +12,11 @@
 #include <cstdio>
 #include <string>
 
+#include "robot/nodemark.h"
 #include "robot/robot.h"
 #include "store/store.h"
 
-namespace {
-
-struct NodeMark {
-  int32_t keep = rgh;
-  ~NodeMark() { rgh = keep; }
-};
+namespace twoarms {
 
 bool LinkOk(int32_t b, const char* where) { return b > 0 && BlkInRange(b, where); }
 
@@ -80,7 +76,7 @@ const char* const kMsg4[4] = {"ErTAOSTWJ4NotOn1LineABlkNum=", "ErTAOSTWJ4NotOn1L
 const char* const kMsg4B[4] = {"ErTAOSTWBJ4BNotOn1LineABlkNum=", "ErTAOSTWBJ4BNotOn1LineBBlkNum2nd=",
                                "ErTAOSTWBJ4BNotOn1LineBBlkNum3rd=", "ErTAOSTWBJ4BNotOn1LineBBlkNum4th="};
 
-}  // namespace
+}  // namespace twoarms
 
 int CPTAD(double h, int32_t centre, int32_t n, int32_t k, int32_t first) {
   if (!NodeInRange(centre, "CPTAD") || !NodeInRange(first, "CPTAD")) return 0;
@@ -113,7 +109,7 @@ int CPTAD(double h, int32_t centre, int32_t n, int32_t k, int32_t first) {
   return cnt;
 }
 
-namespace {
+namespace twoarms {
 
 // The candidate of the three CPICand forms once S, the lengths and T are
 // known: a new node in the circle frame, 0 when there is none.
@@ -139,9 +135,10 @@ bool CandIdxOk(int32_t n, int32_t k) {
   return true;
 }
 
-}  // namespace
+}  // namespace twoarms
 
 int32_t CPICand(int32_t A, int32_t B, int32_t T, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!CandIdxOk(n, k) || !LinkOk(A, "CPICand") || !LinkOk(B, "CPICand")) return 0;
   if (!iNodeRoom(n > 0 && n < 361 ? n + 12 : 12)) return 0;
   int32_t S = AxNode(A, 1);
@@ -152,6 +149,7 @@ int32_t CPICand(int32_t A, int32_t B, int32_t T, int32_t n, int32_t k) {
 }
 
 int32_t CPICand4(int32_t A, int32_t B, int32_t T, int32_t p, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!CandIdxOk(n, k) || !LinkOk(A, "CPICand4") || !LinkOk(B, "CPICand4") || !AxPoiInRange(p, "CPICand4")) return 0;
   if (!iNodeRoom(n > 0 && n < 361 ? n + 12 : 12)) return 0;
   int32_t S = AxNode(A, 1);
@@ -162,6 +160,7 @@ int32_t CPICand4(int32_t A, int32_t B, int32_t T, int32_t p, int32_t n, int32_t 
 }
 
 int32_t CPICand4B(int32_t S, double la, double lb, int32_t T, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!CandIdxOk(n, k)) return 0;
   if (!iNodeRoom(n > 0 && n < 361 ? n + 12 : 12)) return 0;
   if (la <= 0.01) return PrnLabelNum("ErCPA4BALenA0", 0), 0;
@@ -170,6 +169,7 @@ int32_t CPICand4B(int32_t S, double la, double lb, int32_t T, int32_t n, int32_t
 }
 
 int TwoArmsOperation(int32_t A, int32_t B, double x, double y, double z, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!LinkOk(A, "TwoArmsOperation") || !LinkOk(B, "TwoArmsOperation") || !iNodeRoom(60)) return 0;
   NodeMark m;
   PrnLabelNum("TAO.ABlkNum=", A);
@@ -199,7 +199,7 @@ int TwoArmsOperation(int32_t A, int32_t B, double x, double y, double z, int32_t
   return 1;
 }
 
-namespace {
+namespace twoarms {
 
 // The common end of the stepwise forms: the angles of A's turn to the elbow.
 int StWAngles(int32_t S, int32_t A2, int32_t A3, int32_t E) {
@@ -208,9 +208,10 @@ int StWAngles(int32_t S, int32_t A2, int32_t A3, int32_t E) {
   return 1;
 }
 
-}  // namespace
+}  // namespace twoarms
 
 int TwoArmsOperationStW(int32_t A, int32_t B, double x, double y, double z, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!LinkOk(A, "TwoArmsOperationStW") || !LinkOk(B, "TwoArmsOperationStW") || !iNodeRoom(60)) return 0;
   NodeMark m;
   int32_t T = NewNode(x, y, z), S = AxNode(A, 1), A2 = AxNode(A, 2), A3 = AxNode(A, 3);
@@ -221,6 +222,7 @@ int TwoArmsOperationStW(int32_t A, int32_t B, double x, double y, double z, int3
 }
 
 int TwoArmsOperation4(int32_t A, int32_t B, double x, double y, double z, int32_t p, int32_t n, int32_t k) {
+  using namespace twoarms;
   if (!LinkOk(A, "TwoArmsOperation4") || !LinkOk(B, "TwoArmsOperation4") || !AxPoiInRange(p, "TwoArmsOperation4") ||
       !iNodeRoom(60))
     return 0;
@@ -234,6 +236,7 @@ int TwoArmsOperation4(int32_t A, int32_t B, double x, double y, double z, int32_
 
 int TwoArmsOperation4B(int32_t A, int32_t b, double x, double y, double z, double ra, double rb, int32_t n,
                        int32_t k) {
+  using namespace twoarms;
   if (!LinkOk(A, "TwoArmsOperation4B") || !AxPoiInRange(b, "TwoArmsOperation4B") || !iNodeRoom(60)) return 0;
   NodeMark m;
   int32_t T = NewNode(x, y, z), S = AxNode(A, 1), Ab = AxNode(A, b), A3 = AxNode(A, 3), A2 = AxNode(A, 2);
@@ -259,6 +262,7 @@ int TwoArmsOpe(UL a, UL b, double x, double y, double z, int32_t n, int32_t k) {
 }
 
 int ArmAxisToPoi(int32_t blk, int32_t P, int32_t F, double d) {
+  using namespace twoarms;
   if (!BlkInRange(blk, "ArmAxisToPoi") || !NodeInRange(P, "ArmAxisToPoi") || !NodeInRange(F, "ArmAxisToPoi") ||
       !NodeInRange(F + 3, "ArmAxisToPoi") || !iNodeRoom(20))
     return 0;
@@ -320,7 +324,7 @@ int TwoArmsTestWorld() {
   return r == 4 ? F : 0;
 }
 
-namespace {
+namespace twoarms {
 
 double AxDist(int32_t a, int32_t p, int32_t b, int32_t q) {
   double d[3];
@@ -344,9 +348,10 @@ void TraceAxPoi(int32_t blk, int32_t p) {
   if (n >= 0) ShowNodeTr(n);
 }
 
-}  // namespace
+}  // namespace twoarms
 
 int TrShowDistOf2Blks(int32_t i, int32_t j, int32_t label) {
+  using namespace twoarms;
   if (!BlkInRange(i, "TrShowDistOf2Blks") || !BlkInRange(j, "TrShowDistOf2Blks")) return 0;
   TraceErrNl("TrShowDistOf2Blks", label);
   TraceErr("v1=", BlkLen(i, 5));
@@ -366,6 +371,7 @@ int TrShowDistOf2Blks(int32_t i, int32_t j, int32_t label) {
 }
 
 int TrCheckRB4Length() {
+  using namespace twoarms;
   int32_t b = BlockOfName("RB4", "TrCheckRB4Length");
   if (b <= 0) return 0;
   double len = BlkLen(b, 5);
@@ -377,6 +383,7 @@ int TrCheckRB4Length() {
 }
 
 int TrCheckRB4RB5Joint() {
+  using namespace twoarms;
   int32_t a = BlockOfName("RB4", "TrCheckRB4RB5Joint"), b = BlockOfName("RB5", "TrCheckRB4RB5Joint");
   if (a <= 0 || b <= 0) return 0;
   double d = AxDist(a, 5, b, 1);

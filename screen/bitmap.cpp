@@ -22,7 +22,7 @@ int ioutx1, iouty1, ioutx2, iouty2, iout1;
 double PoliXY[PoliXYMax + 1][2] = {{PolyEnd, 0}};
 int PoliXYCount = 0;
 
-namespace {
+namespace bitmap {
 
 constexpr double CoordMax = 960000.0;
 constexpr int PixPerLine = 2000;
@@ -101,7 +101,7 @@ int RunPen(unsigned char c) {
   return 1;
 }
 
-}  // namespace
+}  // namespace bitmap
 
 void ClrBitMap() { memset(VdmBitMap, 0, sizeof VdmBitMap); }
 
@@ -122,7 +122,7 @@ int ClipWinLine2D(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
   int n = 0;
   for (int side = 0; side < 4; side++) {
     double at[2];
-    if (!SegCross(p, q, c[side], c[(side + 1) % 4], at)) continue;
+    if (!bitmap::SegCross(p, q, c[side], c[(side + 1) % 4], at)) continue;
     if (n == 0) {
       ioutx1 = (int)at[0];
       iouty1 = (int)at[1];
@@ -144,6 +144,7 @@ int ClipWinLine2D(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
 // whole-pixel ends before clipping, the clipping decides whether anything is
 // written and the base point of the slope.
 int PUTLNKDMtb(int wn, double x1, double y1, double x2, double y2, unsigned char code) {
+  using namespace bitmap;
   ioutx1 = iouty1 = ioutx2 = iouty2 = iout1 = 0;
   const char* const kTag[4] = {"ErPUTLNKDMtb.x1=", "ErPUTLNKDMtb.x2=", "ErPUTLNKDMtb.y1=",
                                "ErPUTLNKDMtb.y2="};
@@ -228,6 +229,7 @@ int RunEndBitMap(int rowStart, int x, int, unsigned char c) {
 // that column is then taken as a single pixel. Rows and columns beyond the
 // client area would be clipped away by the view; they are not scanned.
 void DrawBitMapL() {
+  using namespace bitmap;
   if (iVdmy > 800 || iVdmx > 1200 || iVdmx <= 0 || iVdmy <= 0) {
     PrnLabelNum("ErDrawBitMapL.OvriVdmy=", iVdmy);
     return;
@@ -307,7 +309,7 @@ int PUT1POLL(int wn, unsigned char code) {
       PrnLabelNum("ErPUT1POLL.NoLink", 0);
       return 0;
     }
-  if (!SetClipWin(wn)) return 0;
+  if (!bitmap::SetClipWin(wn)) return 0;
   int n = 0;  // the points before the end mark, never past the buffer
   while (n < PoliXYMax && PoliXY[n][0] != PolyEnd) {
     iVdXMin = std::min(iVdXMin, PoliXY[n][0]);

@@ -18,7 +18,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace displays {
 
 bool Unset(double v) { return std::fabs(v - RegUnset) < 0.5; }
 
@@ -33,7 +33,7 @@ bool LabelAt(int wn, int32_t e, const double* p, bool fit, double* lx, double* l
   return true;
 }
 
-void PrnAt(double x, double y, const char* text) {
+void PrnAtPix(double x, double y, const char* text) {
   SetPrnXY(PixOf(x, "DispLabel"), PixOf(y, "DispLabel"));
   PrnText(text);
 }
@@ -43,7 +43,7 @@ void PrnRegLabel(double x, double y, const char* prefix, int i) {
   PutLetterInKeyInLine(i);
   char buf[8];
   snprintf(buf, sizeof buf, "%s%c", prefix, KeyInLine[0]);
-  PrnAt(x, y, buf);
+  PrnAtPix(x, y, buf);
   KeyInLine[0] = 0;
 }
 
@@ -110,13 +110,14 @@ const char* AxisCaption(int mode) {
 
 int32_t BlkCount() { return rbblknum < BlkMax ? rbblknum : BlkMax; }
 
-}  // namespace
+}  // namespace displays
 
 int IfVecZero(double x, double y, double z) {
   return std::fabs(x) < 0.01 && std::fabs(y) < 0.01 && std::fabs(z) < 0.01 ? 1 : 0;
 }
 
 void DispBOnRbBlkDef(int wn) {
+  using namespace displays;
   if (BlkDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -127,7 +128,7 @@ void DispBOnRbBlkDef(int wn) {
     if (Unset(b)) continue;
     if (b == 0) {
       PrnLabelNum("Er.iDispBOnRbBlkDef.BlkNum0", 0);
-      PrnAt(60, 60, "Er.iDispBOnRbBlkDef.BlkNum0");
+      PrnAtPix(60, 60, "Er.iDispBOnRbBlkDef.BlkNum0");
       continue;
     }
     if (!BlkInRange(b, "DispBOnRbBlkDef")) continue;
@@ -149,6 +150,7 @@ void DispBOnRbBlkDef(int wn) {
 }
 
 void DispFaceDef(int wn) {
+  using namespace displays;
   if (FaceDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -167,10 +169,12 @@ void DispFaceDef(int wn) {
   rgh = keep;
 }
 
+namespace displays {
+
 // Links and vectors: a line from the start point to the end point, labelled
 // at a point of the line (the midpoint of a link, three quarters along a
 // vector).
-static void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw, const char* prefix,
+void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw, const char* prefix,
                       double at) {
   if (sw == 0) return;
   const int32_t keep = rgh;
@@ -190,10 +194,13 @@ static void DispPairs(int wn, double (*reg)[6], int sw, int colour, int labelSw,
   rgh = keep;
 }
 
-void DispLinkDef(int wn) { DispPairs(wn, LinkDef, LinkDefSw, LinkDefColour, LinkDefLabelSw, "L", 0.5); }
-void DispVecDef(int wn) { DispPairs(wn, VecDef, VecDefSw, VecDefColour, VecDefLabelSw, "v", 0.75); }
+}  // namespace displays
+
+void DispLinkDef(int wn) { displays::DispPairs(wn, LinkDef, LinkDefSw, LinkDefColour, LinkDefLabelSw, "L", 0.5); }
+void DispVecDef(int wn) { displays::DispPairs(wn, VecDef, VecDefSw, VecDefColour, VecDefLabelSw, "v", 0.75); }
 
 void DispPoiDef(int wn) {
+  using namespace displays;
   if (PoiDefSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -212,6 +219,7 @@ void DispPoiDef(int wn) {
 }
 
 void DispAxisWcs(int wn) {
+  using namespace displays;
   if (AxisMode == 0) return;
   if (AxisMode != 1 && AxisMode != 2 && AxisMode != 3) return;
   const int32_t keep = rgh;
@@ -224,7 +232,7 @@ void DispAxisWcs(int wn) {
     Line(wn, AxisColourX, e, o, x);
     Line(wn, AxisColourY, e, o, y);
     Line(wn, AxisColourZ, e, o, z);
-    if (const char* cap = AxisCaption(3)) PrnAt(120, 20, cap);
+    if (const char* cap = AxisCaption(3)) PrnAtPix(120, 20, cap);
     rgh = keep;
     return;
   }
@@ -265,14 +273,15 @@ void DispAxisWcs(int wn) {
       }
       if (skipped) continue;
       double lx, ly;
-      if (AxisMode == 1 && LabelAt(wn, e, O, false, &lx, &ly)) PrnAt(lx + 6, ly, kDigit[k]);
-      if (const char* cap = AxisCaption(AxisMode)) PrnAt(120, 20, cap);
+      if (AxisMode == 1 && LabelAt(wn, e, O, false, &lx, &ly)) PrnAtPix(lx + 6, ly, kDigit[k]);
+      if (const char* cap = AxisCaption(AxisMode)) PrnAtPix(120, 20, cap);
     }
   }
   rgh = keep;
 }
 
 void DispBaloon(int wn, double h) {
+  using namespace displays;
   if (BlnSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -287,9 +296,9 @@ void DispBaloon(int wn, double h) {
       if (BlnLabelSw == 1 && LabelAt(wn, e, c, false, &lx, &ly)) {
         char buf[48];
         snprintf(buf, sizeof buf, "r%d", r > -2e9 && r < 2e9 ? (int)r : 0);
-        PrnAt(lx, ly, buf);
+        PrnAtPix(lx, ly, buf);
         snprintf(buf, sizeof buf, "p=%d", (int)j);
-        PrnAt(lx + 32, ly, buf);
+        PrnAtPix(lx + 32, ly, buf);
       }
     }
   }
@@ -297,6 +306,7 @@ void DispBaloon(int wn, double h) {
 }
 
 void DispMass(int wn, double h) {
+  using namespace displays;
   if (MassSw == 0) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
@@ -310,9 +320,9 @@ void DispMass(int wn, double h) {
       if (MassLabelSw == 1 && LabelAt(wn, e, p, false, &lx, &ly)) {
         char buf[64];
         snprintf(buf, sizeof buf, "m=%f", rbMassPoiW[b][j]);
-        PrnAt(lx + 8, ly, buf);
+        PrnAtPix(lx + 8, ly, buf);
         snprintf(buf, sizeof buf, "p=%d", (int)j);
-        PrnAt(lx + 8, ly + 16, buf);
+        PrnAtPix(lx + 8, ly + 16, buf);
       }
     }
   }

@@ -11,14 +11,9 @@
 
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 
-namespace {
-
-bool EyeWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
-}
+namespace eyelines {
 
 // The pixel of a direction d in window wn.
 void DirToPix(int wn, const double* d, double* px, double* py) {
@@ -42,10 +37,11 @@ void Cross3(int wn, int pen, const double* p, double h) {
   DrawLine3D(wn, pen, p[0], p[1], p[2] - h, p[0], p[1], p[2] + h);
 }
 
-}  // namespace
+}  // namespace eyelines
 
 void DrawLine3D(int wn, int pen, double x1, double y1, double z1, double x2, double y2, double z2) {
-  if (!EyeWn(wn, "DrawLine3D")) return;
+  using namespace eyelines;
+  if (!WnInRange(wn, "DrawLine3D")) return;
   const double* E = WinViewPoi[wn];
   const double r = std::sqrt(E[0] * E[0] + E[1] * E[1]);
   const double R = std::sqrt(E[0] * E[0] + E[1] * E[1] + E[2] * E[2]);
@@ -74,12 +70,12 @@ void DrawLine3D(int wn, int pen, double x1, double y1, double z1, double x2, dou
 
 void DrawCross3D(int wn, int pen, double x, double y, double z, double h) {
   const double p[3] = {x, y, z};
-  Cross3(wn, pen, p, h);
+  eyelines::Cross3(wn, pen, p, h);
 }
 
 void DrawNodeCross(int wn, int pen, int32_t n, double h) {
   if (!NodeInRange(n, "DrawNodeCross")) return;
-  Cross3(wn, pen, NodeArea[n], h);
+  eyelines::Cross3(wn, pen, NodeArea[n], h);
 }
 
 void DrawBlkAxisCrossesCol(int wn, int pen, int32_t blk) {
@@ -87,7 +83,7 @@ void DrawBlkAxisCrossesCol(int wn, int pen, int32_t blk) {
   for (int p = 1; p < AxPoiMax; p++) {
     const double* q = rbAxis[blk][p];
     if (std::fabs(q[0] - PolyEnd) < 0.1) break;
-    if (p % 4 != 0) Cross3(wn, pen, q, 100);
+    if (p % 4 != 0) eyelines::Cross3(wn, pen, q, 100);
   }
 }
 
@@ -112,7 +108,7 @@ void DrawBlkAxisCrosses40(int wn, int32_t blk) {
   for (int p = 0; p < AxPoiMax; p++) {
     const double* q = rbSenserPoi[blk][p];
     if (std::fabs(q[0] - PolyEnd) < 0.1) break;
-    Cross3(wn, 1, q, 40);
+    eyelines::Cross3(wn, 1, q, 40);
   }
 }
 

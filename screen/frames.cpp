@@ -14,13 +14,15 @@
 #include "screen/screen.h"
 #include "settings/settings.h"
 
-static bool MinimisableKind(int wn) {
+namespace screen_frames {
+
+bool MinimisableKind(int wn) {
   return WinKind[wn] == WkGraphic || WinKind[wn] == WkText;
 }
 
 // The menu window whose thirteenth line holds the enlarge item, in big-menu
 // mode, is drawn and hit 140 wide.
-static int MenuWidthOf(int wn) {
+int MenuWidthOf(int wn) {
   if (WinKind[wn] == WkMenu && BigMenuMode == 1 && WinItems[wn][12] == 542) return BigMenuWinW;
   return WinWidth[wn];
 }
@@ -29,7 +31,7 @@ static int MenuWidthOf(int wn) {
 struct Rect {
   int64_t l, t, w, h;
 };
-static Rect DrawnRect(int wn) {
+Rect DrawnRect(int wn) {
   if (MinimisableKind(wn) && WinState[wn] == WsMax) return {0, 0, ClientW, ClientH};
   if (MinimisableKind(wn) && WinState[wn] == WsMin) return {WinIconX[wn], WinIconY[wn], IconW, IconH};
   int w = MenuWidthOf(wn);
@@ -37,11 +39,14 @@ static Rect DrawnRect(int wn) {
   return {WinLeft[wn], WinTop[wn], w, WinHeight[wn]};
 }
 
-static void FillRect(const Rect& r) {
+void FillRect(const Rect& r) {
   DrawRect(Sat(r.l), Sat(r.t), Sat(r.l + r.w), Sat(r.t + r.h));
 }
 
+}  // namespace screen_frames
+
 void CLRW(int wn) {
+  using namespace screen_frames;
   if (!WnOk(wn)) return;
   Rect r = DrawnRect(wn);
   int brush = 0;
@@ -66,8 +71,10 @@ void CLRW(int wn) {
   if (brush) RestoreBrush();
 }
 
+namespace screen_frames {
+
 // The right edge and the top of the title bar as drawn.
-static void BarEdges(int wn, int64_t* right, int64_t* top, int64_t* left, int64_t* width) {
+void BarEdges(int wn, int64_t* right, int64_t* top, int64_t* left, int64_t* width) {
   if (MinimisableKind(wn) && WinState[wn] == WsMax) {
     *left = 0;
     *top = 0;
@@ -80,10 +87,12 @@ static void BarEdges(int wn, int64_t* right, int64_t* top, int64_t* left, int64_
   *right = *left + *width;
 }
 
+}  // namespace screen_frames
+
 void DrwWinFrame(int wn) {
   if (!WnOk(wn)) return;
   int64_t right, top, left, width;
-  BarEdges(wn, &right, &top, &left, &width);
+  screen_frames::BarEdges(wn, &right, &top, &left, &width);
   int brush = 3;
   if (WinKind[wn] == WkGraphic && wn != TopGWin) brush = 7;
   SelectBrushN(brush);
@@ -94,7 +103,7 @@ void DrwWinFrame(int wn) {
 void DrwSizeGrip(int wn) {
   if (!WnOk(wn) || WinState[wn] == WsMin) return;
   int64_t right, bottom;
-  if (MinimisableKind(wn) && WinState[wn] == WsMax) {
+  if (screen_frames::MinimisableKind(wn) && WinState[wn] == WsMax) {
     right = ClientW;
     bottom = ClientH;
   } else {
@@ -119,7 +128,7 @@ void DrwTextWinBar(int wn) {
 // A minimised graphic or text window shows its kind and number on its icon
 // ("GWin4", "TWin5"), so that a user can tell the icons apart.
 void DrwIconLabel(int wn) {
-  if (!WnOk(wn) || !MinimisableKind(wn) || WinState[wn] != WsMin) return;
+  if (!WnOk(wn) || !screen_frames::MinimisableKind(wn) || WinState[wn] != WsMin) return;
   char label[16];
   snprintf(label, sizeof label, "%cWin%d", WinKind[wn] == WkGraphic ? 'G' : 'T', wn);
   SetPrnXY(WinIconX[wn] + 2, WinIconY[wn] + 1);
@@ -129,7 +138,7 @@ void DrwIconLabel(int wn) {
 void DrwIcon(int wn, int button) {
   if (!WnOk(wn) || button < 1 || button > 3) return;
   int64_t right, top, left, width;
-  BarEdges(wn, &right, &top, &left, &width);
+  screen_frames::BarEdges(wn, &right, &top, &left, &width);
   int k = button == 1 ? 3 : button == 2 ? 2 : 1;
   uint32_t x = (uint32_t)(right - 12 * k), y = (uint32_t)top;
   if (x >= 20000 || y >= 20000) {
@@ -188,18 +197,23 @@ void FillRasterRect(int x0, int y0, int x1, int y1, int value) {
 // ---------------------------------------------------------------------------
 // Hit tests.
 
-static int InRect(int64_t x, int64_t y, int64_t l, int64_t t, int64_t w, int64_t h) {
+namespace screen_frames {
+
+int InRect(int64_t x, int64_t y, int64_t l, int64_t t, int64_t w, int64_t h) {
   uint32_t ux = (uint32_t)x, uy = (uint32_t)y;
   uint32_t ul = (uint32_t)l, ut = (uint32_t)t;
   uint32_t ur = (uint32_t)(l + w), ub = (uint32_t)(t + h);
   return ul <= ux && ux <= ur && ut <= uy && uy <= ub;
 }
 
+}  // namespace screen_frames
+
 int IfPoiInRect(int x, int y, int left, int top, int width, int height) {
-  return InRect(x, y, left, top, width, height);
+  return screen_frames::InRect(x, y, left, top, width, height);
 }
 
 int IfPoiInWin(int x, int y, int wn) {
+  using namespace screen_frames;
   if (!WnOk(wn)) return 0;
   Rect r = DrawnRect(wn);
   if (WinKind[wn] == WkScroll) r.w = WinWidth[wn];
@@ -212,19 +226,23 @@ int IfWinsOverlap(int a, int b) {
     int64_t l = WinLeft[p], t = WinTop[p], r = l + WinWidth[p], btm = t + WinHeight[p];
     const int64_t xs[4] = {l, r, l, r}, ys[4] = {t, t, btm, btm};
     for (int i = 0; i < 4; i++)
-      if (InRect(xs[i], ys[i], WinLeft[q], WinTop[q], WinWidth[q], WinHeight[q])) return true;
+      if (screen_frames::InRect(xs[i], ys[i], WinLeft[q], WinTop[q], WinWidth[q], WinHeight[q])) return true;
     return false;
   };
   return corners(a, b) || corners(b, a);
 }
 
+namespace screen_frames {
+
 // The place of a window on the z-order stack (0 the bottom), -1 when it is
 // not there.
-static int StackPlace(int wn) {
+int StackPlace(int wn) {
   for (int i = 0; i < NZStack && ZStack[i] != 0; i++)
     if (ZStack[i] == wn) return i;
   return -1;
 }
+
+}  // namespace screen_frames
 
 // Where a window's text lines begin, from its left edge: past every menu that
 // lies above it on the stack, crosses the band y0..y1 and stands in the left
@@ -233,6 +251,7 @@ static int StackPlace(int wn) {
 // menu is not written over. The plain offset when no menu stands there or no
 // room would be left.
 int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
+  using namespace screen_frames;
   if (!WnOk(wn) || ScrollOpen == 1) return TxtOffX;
   const int pos = StackPlace(wn);
   if (pos < 0) return TxtOffX;
@@ -258,6 +277,7 @@ int TextLeftPastMenus(int wn, int64_t y0, int64_t y1) {
 // windows above it on the stack that overlap it are drawn again, so that
 // they stay whole over it.
 void RedrawWinsAbove(int wn) {
+  using namespace screen_frames;
   if (!WnOk(wn)) return;
   const int pos = StackPlace(wn);
   if (pos < 0) return;
@@ -290,6 +310,7 @@ int HitWinInZStack(int x, int y) {
 }
 
 int HitWinIcon(int x, int y) {
+  using namespace screen_frames;
   for (int i = 0; i < NZStack && ZStack[i] != 0; i++) {
     int wn = ZStack[i];
     if (!WnOk(wn) || !MinimisableKind(wn) || WinState[wn] != WsMin) continue;
@@ -299,6 +320,7 @@ int HitWinIcon(int x, int y) {
 }
 
 int HitWinButtons(int wn, int x, int y) {
+  using namespace screen_frames;
   if (!WnOk(wn)) return 0;
   int64_t right, top, left, width;
   BarEdges(wn, &right, &top, &left, &width);

@@ -18,6 +18,7 @@
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 #include "store/store.h"
 
 int ViewKeptSw = 0;
@@ -26,7 +27,7 @@ long LabelNum = 0;
 int RecLinesSw = 0;
 double ClipX1, ClipY1, ClipX2, ClipY2;
 
-namespace {
+namespace lines {
 
 int KeptWn = -1;        // the window the kept rotation was made for, -1 none
 double KeptRot[9];      // the rotation of the last frame a line made
@@ -41,12 +42,6 @@ bool KeptFor(int wn, int32_t eye, int32_t target) {
   for (int i = 0; i < 7; i++)
     if (v[i] != KeptFrom[i]) return false;
   return true;
-}
-
-bool LineWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
 }
 
 void SelectPenOfCode(int pen) {
@@ -119,13 +114,14 @@ void PrnLineLabel(double x, double y) {
   PrnText(buf);
 }
 
-}  // namespace
+}  // namespace lines
 
 // ---------------------------------------------------------------------------
 // The line.
 
 int DrwLine3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t a, int32_t b) {
-  if (!LineWn(wn, "DrwLine3DOnWin")) return 0;
+  using namespace lines;
+  if (!WnInRange(wn, "DrwLine3DOnWin")) return 0;
   if (!NodeInRange(a, "DrwLine3DOnWin") || !NodeInRange(b, "DrwLine3DOnWin")) return 0;
   const int32_t keep = rgh;
   double o[3];
@@ -158,8 +154,8 @@ int DrwLine3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t a, int3
 
 void DrwAxBlnMs(int wn, int pen, double x1, double y1, double x2, double y2, double panX,
                 double panY) {
-  if (!LineWn(wn, "DrwAxBlnMs")) return;
-  SelectPenOfCode(pen);
+  if (!WnInRange(wn, "DrwAxBlnMs")) return;
+  lines::SelectPenOfCode(pen);
   const double L = WinLeft[wn], R = L + WinWidth[wn], T = WinTop[wn], B = T + WinHeight[wn];
   const double cx = (R + L) / 2, cy = (T + B) / 2, s = WinScale[wn];
   double p1x = x1 * s + cx - panX, p1y = panY + cy - y1 * s;
@@ -172,13 +168,14 @@ void DrwAxBlnMs(int wn, int pen, double x1, double y1, double x2, double y2, dou
     if (RecLinesSw == 1) AddSegToPoliXY(p1x, p1y, p2x, p2y);
   }
   RestorePen();
-  if (LabelKind != 0) PrnLineLabel((2 * p1x + p2x) / 3, (2 * p1y + p2y) / 3);
+  if (LabelKind != 0) lines::PrnLineLabel((2 * p1x + p2x) / 3, (2 * p1y + p2y) / 3);
 }
 
 // An end that a clip moves beyond the area (a line passing outside a corner
 // of it) means that the line misses the area: it is not drawn.
 int ClipLn2DOnWin(int, double L, double T, double R, double B, double x1, double y1, double x2,
                   double y2) {
+  using namespace lines;
   const double Tt = T + TitleBarH;
   if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return 0;
   if ((x1 <= L && x2 <= L) || (x1 >= R && x2 >= R) || (y1 <= Tt && y2 <= Tt) ||
@@ -229,7 +226,7 @@ int DrwPolyOnWin(int wn, int pen, int32_t f, int32_t eye, int32_t target) {
 }
 
 int DrwCross3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t n, double size) {
-  if (!LineWn(wn, "DrwCross3DOnWin") || !NodeInRange(n, "DrwCross3DOnWin")) return 0;
+  if (!WnInRange(wn, "DrwCross3DOnWin") || !NodeInRange(n, "DrwCross3DOnWin")) return 0;
   double q = MarkSizeFactor * 0.4 / WinScale[wn];
   if (!(q > -1e9 && q < 1e9)) q = 0;
   double h = std::trunc(q) * size;
@@ -250,7 +247,7 @@ int DrwCross3DOnWin(int wn, int pen, int32_t eye, int32_t target, int32_t n, dou
 }
 
 void DrwVecOnWin(int wn, double x, double y, double z) {
-  if (!LineWn(wn, "DrwVecOnWin") || !iNodeRoom(4)) return;
+  if (!WnInRange(wn, "DrwVecOnWin") || !iNodeRoom(4)) return;
   const int32_t keep = rgh;
   int32_t e = WinViewNodes(wn);
   int32_t a = NewNode(0, 0, 0), b = NewNode(x, y, z);
@@ -263,7 +260,7 @@ void DrawVcFrmPANE(int wn, double x, double y, double z) {
   PrnLabelNum("DrawVcFrmPANE.x*R=", x * R);
   TraceNumber(",", y * R);
   TraceNumber(",", z * R);
-  if (!LineWn(wn, "DrawVcFrmPANE") || !iNodeRoom(4)) return;
+  if (!WnInRange(wn, "DrawVcFrmPANE") || !iNodeRoom(4)) return;
   const int32_t keep = rgh;
   const double* A = PoiDef[0];
   int32_t e = WinViewNodes(wn);
@@ -275,7 +272,7 @@ void DrawVcFrmPANE(int wn, double x, double y, double z) {
 
 void DrwPoiMark(int wn, double x, double y, double z) {
   if (wn == 0) return;
-  if (!LineWn(wn, "DrwPoiMark") || !iNodeRoom(3)) return;
+  if (!WnInRange(wn, "DrwPoiMark") || !iNodeRoom(3)) return;
   const int32_t keep = rgh;
   int32_t n = NewNode(x, y, z);
   int32_t e = WinViewNodes(wn);

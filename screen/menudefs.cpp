@@ -16,7 +16,7 @@
 #include "settings/settings.h"
 #include "store/store.h"
 
-namespace {
+namespace menudefs {
 
 struct MenuLine {
   int line, id;
@@ -387,9 +387,10 @@ void NameLine(const MenuLine& l) {
   else if (Language == 1) PutMenuName(l.id, l.ja);
 }
 
-}  // namespace
+}  // namespace menudefs
 
 const char* MenuItemName(int id, int language) {
+  using namespace menudefs;
   for (const MenuDef& m : kMenus)
     for (size_t i = 0; i < m.n; i++)
       if (m.items[i].id == id && m.items[i].en) return language == 1 ? m.items[i].ja : m.items[i].en;
@@ -405,6 +406,7 @@ void CopyMenuItemIds(int from, int to) {
 // are written and named it is drawn again, so the menu shows its own items
 // in the step that opened it.
 void DefMenuItems(int menu) {
+  using namespace menudefs;
   const MenuDef* m = FindMenu(menu);
   if (!m) return;
   int box = UMenuBoxOf(menu);
@@ -466,7 +468,7 @@ int32_t UMenuItemWord[NUMenuItems];
 int32_t UMenuNextLine = 1;
 int32_t UMenuBox4Cleared = 0;
 
-namespace {
+namespace menudefs {
 
 // The ten save slots: the items, the lines of the four boxes and their
 // sizes, each a table of its own, as the scene snapshot carries them.
@@ -507,12 +509,12 @@ bool SlotHoldsAnything(int slot) {
   return false;
 }
 
-}  // namespace
+}  // namespace menudefs
 
 int GetUMid(int box, int line) {
   long k = ((long)box - 1) * UMBoxLines + line - 1;
   if (k >= NUMenuItems) {
-    UMenuErr("ErGetUMid.BigWn=%ld", k);
+    menudefs::UMenuErr("ErGetUMid.BigWn=%ld", k);
     return 0;
   }
   return k < 0 ? 0 : (int)k;
@@ -537,7 +539,7 @@ void GiveUsrMenuPrompt(int box, int line) {
 
 int RN2UStr(uint32_t word, int k) {
   if (k < 0 || k >= NUMenuItems) {
-    UMenuErr("ErRN2UStr.idum=%ld", k);
+    menudefs::UMenuErr("ErRN2UStr.idum=%ld", k);
     return 0;
   }
   UL n = Otq3ToiAnsAry(word, WordCode("cRefSeq"));
@@ -553,6 +555,7 @@ int RN2UStr(uint32_t word, int k) {
 }
 
 int GivUMenu(int kind, int value, int insert, int box, int line) {
+  using namespace menudefs;
   ShowInMsgWin("AtnGivUMenu.Sw1=3,4");
   if ((kind == 3 || kind == 4) && UMPreId >= 1 && UMPreId <= 3999) {
     value = UMPreId;
@@ -619,6 +622,7 @@ void WrtUMItem(int id) {
 }
 
 int ClearUMenu(int box) {
+  using namespace menudefs;
   const int tpl = GetUMenuWin(box);
   if (tpl == 0) {
     UMenuWarn("WrClearUMenu.BcseNotDispUserMenu.RemainUserMenuBox.nb=%ld", box);
@@ -645,10 +649,11 @@ int ClearAllUMenu() {
 
 int SaveUMenu(int slot) {
   if (slot < 0 || slot >= NUMenuSaves) return 0;
-  return SlotHoldsAnything(slot) ? 1 : 0;
+  return menudefs::SlotHoldsAnything(slot) ? 1 : 0;
 }
 
 int SaveUMenuChk(int slot) {
+  using namespace menudefs;
   if (slot < 0 || slot >= NUMenuSaves) {
     PrnLabelNum("ErSaveUserMenueBigSavingNum=", slot);
     return 0;
@@ -671,6 +676,7 @@ int SaveUMenuChk(int slot) {
 }
 
 int RestoreUMenu(int slot) {
+  using namespace menudefs;
   if (slot < 0 || slot >= NUMenuSaves) {
     PrnLabelNum("ErLoadUserMenueBigSavingNum.sn=", slot);
     return 0;
@@ -690,6 +696,7 @@ int RestoreUMenu(int slot) {
 
 // Slot 0 can be saved once but never emptied.
 int DelUMenu(int slot) {
+  using namespace menudefs;
   if (slot <= 0 || slot >= NUMenuSaves) {
     PrnLabelNum("ErDelUMenu.SaveNum=", slot);
     return 0;
@@ -701,6 +708,7 @@ int DelUMenu(int slot) {
 }
 
 void ClearUMenuSaves() {
+  using namespace menudefs;
   memset(UMenuSvItems, 0, sizeof UMenuSvItems);
   memset(UMenuSvLines, 0, sizeof UMenuSvLines);
   memset(UMenuSvCount, 0, sizeof UMenuSvCount);
@@ -712,7 +720,7 @@ int DoUMenuReph(int id) {
   if (id == 0 || id == ItemEmpty || id < ItemUMenu) return 0;
   int k = id - ItemUMenu;
   if (k >= NUMenuItems) {
-    UMenuErr("ErDoUMenuReph.Big.idUM=%ld", k);
+    menudefs::UMenuErr("ErDoUMenuReph.Big.idUM=%ld", k);
     return 0;
   }
   if (UMenuItems[k][0] == 0) return 0;

@@ -30,11 +30,15 @@ int PutMenuName(int id, const char* name) {
   return 1;
 }
 
+namespace menulines {
+
 // In big-menu mode the windows of user menus 2 and 3 number their first ten
 // lines for the digit keys: "1 " to "9 ", then "0 ".
-static bool NumbersLines(int wn) {
+bool NumbersLines(int wn) {
   return BigMenuMode == 1 && wn != 0 && (wn == UMenuBoxWin[1] || wn == UMenuBoxWin[2]);
 }
+
+}  // namespace menulines
 
 void PutMenuBox(int wn) {
   if (!WnOk(wn)) return;
@@ -45,7 +49,7 @@ void PutMenuBox(int wn) {
     int id = WinItems[wn][i];
     if (id == ItemEmpty) continue;
     SetPrnXY(x, Sat(y));
-    if (NumbersLines(wn) && i < 10) {
+    if (menulines::NumbersLines(wn) && i < 10) {
       char num[3] = {(char)(i < 9 ? '1' + i : '0'), ' ', 0};
       PrnText(num);
     }

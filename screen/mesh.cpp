@@ -122,10 +122,14 @@ int32_t Circle2DToNodes(double x, double y, double z) {
 // Changes of the mesh by an argument a and a choice c (from 1), as the
 // automatic arguments of the sentence window give them.
 
-static void ShowMeshText(const char* text) {
+namespace mesh {
+
+void ShowMeshText(const char* text) {
   PutWnTxt(iWn1stTx, text);
   ShwT(iWn1stTx);
 }
+
+}  // namespace mesh
 
 int SizMeshAu(int a, int c) {
   static const double kSize[6] = {20, 50, 100, 200, 500, 1000};
@@ -135,7 +139,7 @@ int SizMeshAu(int a, int c) {
     MeshMarkSize = kMark[c - 1];
   }
   Draw1Win(TopGWin);
-  ShowMeshText("MeshSize=");
+  mesh::ShowMeshText("MeshSize=");
   AddWnFloat(iWn1stTx, MeshSize);
   ShwT(iWn1stTx);
   TraceLabelNumber("SizMeshAu.Sw1.iMeshSize=", MeshSize);
@@ -238,7 +242,7 @@ int SetAxisAu(int a, int c) {
 
 // The five changes as automatic arguments: the verb word that names each,
 // its number of arguments and of choices per argument.
-namespace {
+namespace mesh {
 struct MeshAuA {
   const char* verb;
   int args, choices;
@@ -251,9 +255,10 @@ const MeshAuA kMeshAuA[] = {
     {"RephTrnsMeshAuA", 3, 10, TranslateMesh},
     {"RephOrientMeshAuA", 2, 8, OrientMesh},
 };
-}  // namespace
+}  // namespace mesh
 
 int iMeshAutoArg(UL verb, int sw) {
+  using namespace mesh;
   if (verb == 0) return 0;
   for (const MeshAuA& f : kMeshAuA) {
     if (FindWordCode(f.verb) != verb) continue;
@@ -271,10 +276,12 @@ int iMeshAutoArg(UL verb, int sw) {
 // ---------------------------------------------------------------------------
 // Ray picking through the pixel of the current event.
 
+namespace mesh {
+
 // The crossing of the ray through the event pixel with the plane of three
 // points: CrsPoi and the second result point take it. Node count and face
 // count are set back.
-static int CrsEventRay(int wn, const double* p1, const double* p2, const double* p3) {
+int CrsEventRay(int wn, const double* p1, const double* p2, const double* p3) {
   const int32_t keep = rgh;
   int ok = 0;
   if (iNodeRoom(48)) {
@@ -295,6 +302,8 @@ static int CrsEventRay(int wn, const double* p1, const double* p2, const double*
   return ok;
 }
 
+}  // namespace mesh
+
 int CrsMesh(int wn) {
   if (wn < 0 || wn >= NWin) {
     char buf[48];
@@ -306,11 +315,13 @@ int CrsMesh(int wn) {
   const double* o = MeshOriginPoi;
   const double a[3] = {o[0] + MeshVec1[0], o[1] + MeshVec1[1], o[2] + MeshVec1[2]};
   const double b[3] = {o[0] + MeshVec2[0], o[1] + MeshVec2[1], o[2] + MeshVec2[2]};
-  return CrsEventRay(wn, o, a, b);
+  return mesh::CrsEventRay(wn, o, a, b);
 }
 
+namespace mesh {
+
 // The window number checked as the ray picking checks it: "Er<name>.wn=".
-static bool RayWnOk(int wn, const char* name) {
+bool RayWnOk(int wn, const char* name) {
   if (wn >= 0 && wn < NWin) return true;
   char buf[64];
   snprintf(buf, sizeof buf, "Er%s.wn=%ld", name, (long)wn);
@@ -320,8 +331,10 @@ static bool RayWnOk(int wn, const char* name) {
   return false;
 }
 
+}  // namespace mesh
+
 int WinPoiToRay(int wn) {
-  if (!RayWnOk(wn, "WinPoiToRay")) return 0;
+  if (!mesh::RayWnOk(wn, "WinPoiToRay")) return 0;
   const int32_t keep = rgh;
   int ok = 0;
   if (iNodeRoom(48)) {
@@ -343,6 +356,7 @@ int WinPoiToRay(int wn) {
 }
 
 int CrsMLinMeshPln(int wn) {
+  using namespace mesh;
   if (!RayWnOk(wn, "CrsMLinMeshPln")) return 0;
   // An unset register is no point of a plane.
   for (int r = 3; r <= 5; r++)
@@ -353,7 +367,9 @@ int CrsMLinMeshPln(int wn) {
   return CrsEventRay(wn, p1, p2, p3);
 }
 
-static int CrsBlkPlane(int wn, int blk) {
+namespace mesh {
+
+int CrsBlkPlane(int wn, int blk) {
   if (blk < 0 || blk >= rbblknum || blk >= BlkMax) {
     char buf[64];
     snprintf(buf, sizeof buf, "ErCrsMLinBlkPln.BlkNum=%ld", (long)blk);
@@ -389,5 +405,7 @@ static int CrsBlkPlane(int wn, int blk) {
   return ok;
 }
 
-int CrsMLinBlkPln(int wn, int blk) { return CrsBlkPlane(wn, blk); }
-int CrsMLinBlkPln2(int wn, int blk) { return CrsBlkPlane(wn, blk); }
+}  // namespace mesh
+
+int CrsMLinBlkPln(int wn, int blk) { return mesh::CrsBlkPlane(wn, blk); }
+int CrsMLinBlkPln2(int wn, int blk) { return mesh::CrsBlkPlane(wn, blk); }

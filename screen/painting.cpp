@@ -22,12 +22,13 @@
 
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 #include "store/store.h"
 #include "tlan/tlan.h"
 
 unsigned char BlkFillColr = 2, BlkFrameColr = 1;
 
-namespace {
+namespace painting {
 
 constexpr int OrderMax = 98;   // block words of one ordering
 constexpr int FanMax = PoliXYMax - 2;
@@ -50,12 +51,6 @@ const CodeColour* CodeOf(unsigned char c) {
   for (const CodeColour& k : kCodes)
     if (k.code == c) return &k;
   return nullptr;
-}
-
-bool PaintWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
 }
 
 // The painting clip window from window wn; window 0 is the whole bitmap.
@@ -169,14 +164,16 @@ std::vector<std::pair<UL, int32_t>> OrderByVerb(int32_t node) {
   return out;
 }
 
-}  // namespace
+}  // namespace painting
 
 int PaintPen(unsigned char c) {
+  using namespace painting;
   const CodeColour* k = CodeOf(c);
   return k ? k->pen : 0;
 }
 
 bool PaintRGB(unsigned char c, int* r, int* g, int* b) {
+  using namespace painting;
   const CodeColour* k = CodeOf(c);
   if (!k) return false;
   *r = k->r, *g = k->g, *b = k->b;
@@ -184,7 +181,7 @@ bool PaintRGB(unsigned char c, int* r, int* g, int* b) {
 }
 
 void PaintWinByView(int wn) {
-  if (!PaintWn(wn, "PaintWinByView")) return;
+  if (!WnInRange(wn, "PaintWinByView")) return;
   const int32_t keep = rgh;
   const int32_t e = WinViewNodes(wn);
   if (e >= 0) {
@@ -195,7 +192,8 @@ void PaintWinByView(int wn) {
 }
 
 void PaintWindow(int wn, int32_t node) {
-  if (!PaintWn(wn, "PaintWindow") || !NodeInRange(node, "PaintWindow")) return;
+  using namespace painting;
+  if (!WnInRange(wn, "PaintWindow") || !NodeInRange(node, "PaintWindow")) return;
   for (int i = 0; i < 3; i++) ResultPoi[i] = WinObReprPoi[wn][i];
   // The verb works on a copy of the store; without the verb the store is
   // never touched and needs no copy.
@@ -215,7 +213,8 @@ void PaintWindow(int wn, int32_t node) {
 }
 
 void P3PaintBlk(int wn, UL word, int32_t blk, int32_t) {
-  if (!PaintWn(wn, "P3PaintBlk")) return;
+  using namespace painting;
+  if (!WnInRange(wn, "P3PaintBlk")) return;
   const int32_t keep = rgh;
   double v[3] = {0, 0, 0};
   if (int32_t u = VOAW(wn); u > 0)
@@ -237,6 +236,7 @@ void P3PaintBlk(int wn, UL word, int32_t blk, int32_t) {
 }
 
 void GetBlkColrs(UL word, int k) {
+  using namespace painting;
   UL saved[NIANSARY];
   memcpy(saved, iAnsAry, sizeof saved);
   const std::vector<double> fills = NumbersOf(word, "cBlkColr");
@@ -257,7 +257,7 @@ void P3Drw1FaceOnWin(int wn, int32_t f, double panX, double panY, unsigned char 
 }
 
 int FaceToPoliXY(int wn, int32_t f, double panX, double panY) {
-  if (!PaintWn(wn, "FaceToPoliXY")) return 0;
+  if (!WnInRange(wn, "FaceToPoliXY")) return 0;
   double cx, cy;
   WinCentre(wn, &cx, &cy);
   const double s = WinScale[wn];
@@ -284,7 +284,7 @@ int FaceToPoliXY(int wn, int32_t f, double panX, double panY) {
   ViewObjectPoint(wn, e, e + 1);
   SetAxisWWin(wn);
   int m = 0;
-  for (int k = n - 1; k >= 0 && m < FanMax; k--) {
+  for (int k = n - 1; k >= 0 && m < painting::FanMax; k--) {
     const int32_t mark = rgh;
     const int32_t p = NewNode(rbpf[f][3 * k], rbpf[f][3 * k + 1], rbpf[f][3 * k + 2]);
     const int32_t l =

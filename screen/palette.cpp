@@ -27,8 +27,12 @@ CBrush Brushes[8] = {
     CBrush(RGB(255, 255, 255)),
 };
 
-static CPen* KeptPen = nullptr;
-static CBrush* KeptBrush = nullptr;
+namespace palette {
+
+CPen* KeptPen = nullptr;
+CBrush* KeptBrush = nullptr;
+
+}  // namespace palette
 
 void SelectPenN(int n) {
   if (n < 1 || n > 21 || !ViewDC) return;
@@ -40,6 +44,7 @@ void SelectBrushN(int n) {
 }
 
 void ReleaseViewDC() {
+  using namespace palette;
   ViewDC = nullptr;
   KeptPen = nullptr;
   KeptBrush = nullptr;
@@ -47,16 +52,18 @@ void ReleaseViewDC() {
 
 void SelectPenDefault() {
   if (!ViewDC) return;
-  KeptPen = ViewDC->SelectObject(&Palette[5]);
+  palette::KeptPen = ViewDC->SelectObject(&Palette[5]);
 }
 void SelectBrushDefault() {
   if (!ViewDC) return;
-  KeptBrush = ViewDC->SelectObject(&Brushes[6]);
+  palette::KeptBrush = ViewDC->SelectObject(&Brushes[6]);
 }
 void RestorePen() {
+  using namespace palette;
   if (ViewDC && KeptPen) ViewDC->SelectObject(KeptPen);
 }
 void RestoreBrush() {
+  using namespace palette;
   if (ViewDC && KeptBrush) ViewDC->SelectObject(KeptBrush);
 }
 

@@ -114,12 +114,14 @@ void RedrawAllBitMap() {
   ShowPickModeBanner();
 }
 
+namespace redraw {
+
 // The layers of a graphic window, each later one on top: the faces (painted
 // or as wire frames), the registers, the vector from register A, the axes,
 // balloons and mass points, the mesh grid, the mark and the mesh points.
 // The overlay after the bitmap leaves out the faces and the vector. With the
 // node area full nothing of the window is drawn.
-static void GWinContents(int wn, bool faces, bool vecFromA) {
+void GWinContents(int wn, bool faces, bool vecFromA) {
   const int32_t keep = rgh;
   if (!iNodeRoom(64)) return;
   if (faces) {
@@ -143,6 +145,8 @@ static void GWinContents(int wn, bool faces, bool vecFromA) {
   rgh = keep;
 }
 
+}  // namespace redraw
+
 void Draw1Win(int wn) {
   if (!WnOk(wn)) return;
   if (WinWidth[wn] < 42) WinWidth[wn] = 42;
@@ -164,7 +168,7 @@ void Draw1Win(int wn) {
       DrwIcon(wn, 2);
       if (wn != CurGWin) DrwIcon(wn, 3);
       DrwSizeGrip(wn);
-      if (WinState[wn] == WsNormal || WinState[wn] == WsMax) GWinContents(wn, true, true);
+      if (WinState[wn] == WsNormal || WinState[wn] == WsMax) redraw::GWinContents(wn, true, true);
       break;
     case WkText:
       if (WinState[wn] == WsMin) {
@@ -209,7 +213,7 @@ void Draw1Win(int wn) {
 
 void DrwWinOverlay(int wn) {
   if (!WnOk(wn) || WinState[wn] == WsMin) return;
-  GWinContents(wn, false, false);
+  redraw::GWinContents(wn, false, false);
 }
 
 void DispBlkDefAll(int wn) {

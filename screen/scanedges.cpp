@@ -21,7 +21,7 @@ uint32_t iP3TMA[P3SpanValues];
 int P3ErrCount[4];
 int P3TraceSw = 0;
 
-namespace {
+namespace scanedges {
 
 // A row from a double: truncated; anything not a row (negative, past the
 // table, not a number) is P3Rows.
@@ -49,7 +49,7 @@ void Append(int y, uint32_t start, uint32_t end, unsigned char c) {
   r.n += 2;
 }
 
-}  // namespace
+}  // namespace scanedges
 
 int P3ClYL(uint32_t y1, uint32_t y2) {
   if (y1 >= (uint32_t)P3Rows) {
@@ -93,7 +93,7 @@ int AddP3MA(int y, uint32_t start, uint32_t end, unsigned char c) {
   if (iP3MA[y].n >= P3SpanUse) return 0;
   for (int i = 0; i < iP3MA[y].n; i += 2)
     if (P3MergeSpan(y, start, end, i, c)) return 1;
-  Append(y, start, end, c);
+  scanedges::Append(y, start, end, c);
   return 1;
 }
 
@@ -106,7 +106,7 @@ int P3AL(int y, uint32_t start, uint32_t end, unsigned char c) {
     if (P3ErrCount[3]++ < 10) PrnLabelNum("ErP3AL.2.OvrLim=", y);
     return 0;
   }
-  Append(y, start, end, c);
+  scanedges::Append(y, start, end, c);
   return 1;
 }
 
@@ -131,7 +131,7 @@ int P3PLMF(int y, uint32_t x, unsigned char c) {
 
 int P3PutSpan(int y, double xa, double xb, unsigned char c) {
   uint32_t start, end;
-  if (!ClipColumns(xa, xb, &start, &end)) return 1;
+  if (!scanedges::ClipColumns(xa, xb, &start, &end)) return 1;
   if (!AddP3MA(y, start, end, c)) return 0;
   P3FrameRow& r = iP3MAF[y];
   for (int i = 0; i < r.n; i++) {
@@ -171,7 +171,7 @@ void P3Reorder(double x1, double y1, double x2, double y2, double x3, double y3)
   ixx3 = px[c], iyy3 = py[c];
 }
 
-namespace {
+namespace scanedges {
 
 // The rows of one half of the current triangle: t from `from` in steps of
 // 1.0 while t <= to and t < 800; each row in the window's painted rows takes
@@ -195,16 +195,18 @@ void HalfRows(double xA, double yA, double xC, double yC, double from, double to
   }
 }
 
-}  // namespace
+}  // namespace scanedges
 
 void P3TriLower(double xA, double yA, double xC, double yC, double xB, double yB) {
   const double acB = xA + (yB - yA) * (xC - xA) / (yC - yA);
-  HalfRows(xA, yA, xC, yC, yB, yA, acB <= xB, [&](double t) { return xA + (t - yA) * (xB - xA) / (yB - yA); });
+  scanedges::HalfRows(xA, yA, xC, yC, yB, yA, acB <= xB,
+                      [&](double t) { return xA + (t - yA) * (xB - xA) / (yB - yA); });
 }
 
 void P3TriUpper(double xA, double yA, double xC, double yC, double xB, double yB) {
   const double acB = xA + (yB - yA) * (xC - xA) / (yC - yA);
-  HalfRows(xA, yA, xC, yC, yC, yB, acB <= xB, [&](double t) { return xB + (t - yB) * (xC - xB) / (yC - yB); });
+  scanedges::HalfRows(xA, yA, xC, yC, yC, yB, acB <= xB,
+                      [&](double t) { return xB + (t - yB) * (xC - xB) / (yC - yB); });
 }
 
 int P3FillTri(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -218,6 +220,7 @@ int P3FillTri(double x1, double y1, double x2, double y2, double x3, double y3) 
 }
 
 int P3PtLnkMAF(double x1, double y1, double x2, double y2, unsigned char c) {
+  using namespace scanedges;
   if (P3TraceSw == 1) {
     PrnLabelNum("P3PtLnkMAF.Top1.x1=", x1);
     TraceNumber(",y1=", y1);
@@ -263,7 +266,7 @@ int P3PtLnkMAF(double x1, double y1, double x2, double y2, unsigned char c) {
   return 1;
 }
 
-namespace {
+namespace scanedges {
 
 // What is left of span (s, e) once columns x1 to x2 are cut out of it: up to
 // two pieces, which keep the cut's own end columns.
@@ -301,18 +304,18 @@ int CutRow(int y, uint32_t x1, uint32_t x2, uint32_t* vals, unsigned char* cols)
   return n;
 }
 
-}  // namespace
+}  // namespace scanedges
 
 int P3CopyCut12(int y, uint32_t x1, uint32_t x2) {
   if (y < 0 || y >= P3Rows) return 0;
-  return CutRow(y, x1, x2, iP3TMA, nullptr);
+  return scanedges::CutRow(y, x1, x2, iP3TMA, nullptr);
 }
 
 void P3CutX(uint32_t x1, uint32_t ya, uint32_t x2, uint32_t yb) {
   for (uint32_t y = ya; y <= yb && y < (uint32_t)P3Rows; y++) {
     uint32_t vals[P3SpanValues];
     unsigned char cols[P3SpanValues];
-    const int n = CutRow((int)y, x1, x2, vals, cols);
+    const int n = scanedges::CutRow((int)y, x1, x2, vals, cols);
     P3SpanRow& r = iP3MA[y];
     memcpy(r.v, vals, sizeof(uint32_t) * (size_t)n);
     memcpy(r.col, cols, (size_t)n);

@@ -24,7 +24,7 @@
 int iSPTipCol = 2;
 int iTest11SEP30blf = 1000000;
 
-namespace {
+namespace seedfill {
 
 constexpr int ScanRowValues = 36;   // 18 spans a row
 constexpr int SeedMax = 200;
@@ -93,7 +93,7 @@ int Trunc(double v) {
   return (int)v;
 }
 
-}  // namespace
+}  // namespace seedfill
 
 int PutVdm(int x, int y, unsigned char c) {
   if (x < 0 || y < 0 || x >= iVdmx || y >= iVdmy) return 0;
@@ -131,6 +131,7 @@ int PoliXYCentre() {
 }
 
 void ShowPoliXY(int kind) {
+  using namespace seedfill;
   if (Quiet()) return;
   if (kind >= 0 && kind <= 3) PrnLabelNum("ShowPoliXY.ByEr.Sw=", kind);
   else PrnLabelNum("SHOWPoliXY.", kind);
@@ -186,6 +187,7 @@ void ivDrw1FaceOnWin(int wn, int32_t f, double panX, double panY, unsigned char 
 }
 
 int ClipPaint(int wn, double sx, double sy, int back, unsigned char edge, unsigned char fill) {
+  using namespace seedfill;
   Trace("ClipPaint1", 0);
   if (!PUT1POLL(wn, edge)) {
     Trace("WrClipPai.GoOut1", 0);
@@ -264,6 +266,7 @@ void FillBorderRun(int x, int y1, int y2, int back) {
 }
 
 int Pai1P(int wn, double sx, double sy, unsigned char fill, unsigned char edge) {
+  using namespace seedfill;
   if (!Quiet()) {
     PrnLabelNum("Pai1P.Top.X=", sx);
     TraceNumber(",Y=", sy);
@@ -358,6 +361,7 @@ int Pai1P(int wn, double sx, double sy, unsigned char fill, unsigned char edge) 
 // of the rows above and below under that span become seeds. The seeds are
 // appended to SeedList, which Pai1P has already set to the other seeds.
 int PaiYL(int, int xs, int y, unsigned char fill, unsigned char edge) {
+  using namespace seedfill;
   if (y >= P3Rows) {
     PrnLabelNum("ErPaiYL.OvrY1=", y);
     return 0;
@@ -502,6 +506,7 @@ void FillSpanBitMap(int x1, int x2, int y, unsigned char c) {
 }
 
 int WrtToBitMapL(int x1, int x2, int y, unsigned char c) {
+  using namespace seedfill;
   if (y < 0 || y >= P3Rows) return 0;
   ScanRow& r = ScanLines[y];
   if (r.n >= ScanRowValues) {
@@ -518,10 +523,12 @@ int WrtToBitMapL(int x1, int x2, int y, unsigned char c) {
 }
 
 void ClrScanLines() {
+  using namespace seedfill;
   for (ScanRow& r : ScanLines) r.n = 0;
 }
 
 int DrwScanLines() {
+  using namespace seedfill;
   if (iVdmy > P3Rows) {
     PrnLabelNum("ErDrawBitMapL.OvriVdmy=", iVdmy);
     return 0;
@@ -539,6 +546,7 @@ int DrwScanLines() {
 }
 
 int IfOnScanLine(int x, int y, unsigned char c) {
+  using namespace seedfill;
   if (y < 0 || y >= P3Rows) return 0;
   const ScanRow& r = ScanLines[y];
   for (int i = 0; i < r.n; i += 2)
@@ -546,7 +554,7 @@ int IfOnScanLine(int x, int y, unsigned char c) {
   return 0;
 }
 
-namespace {
+namespace seedfill {
 
 // Recolouring inside the fill box; `name` is the operation's own label.
 void ChangeCol(const char* name, unsigned char from, unsigned char to) {
@@ -592,10 +600,10 @@ void ChangeCol(const char* name, unsigned char from, unsigned char to) {
       if (GetVdm(x, y) == from) PutVdm(x, y, to);
 }
 
-}  // namespace
+}  // namespace seedfill
 
-void ChangeColDvmemo(unsigned char from, unsigned char to) { ChangeCol("ChangeColDvmemo", from, to); }
-void ChangeColDvmemo2(unsigned char from, unsigned char to) { ChangeCol("ChangeColDvmemo2", from, to); }
+void ChangeColDvmemo(unsigned char from, unsigned char to) { seedfill::ChangeCol("ChangeColDvmemo", from, to); }
+void ChangeColDvmemo2(unsigned char from, unsigned char to) { seedfill::ChangeCol("ChangeColDvmemo2", from, to); }
 
 void ShwVdmPixels() {
   for (int y = 0; y < iVdmy; y++)
@@ -624,7 +632,7 @@ void ShwVdmCells(int x0, int y0, int x1, int y1, int c) { ShwVdmCellsAt(x0, y0, 
 // ---------------------------------------------------------------------------
 // The drawing rows of TLan.
 
-namespace {
+namespace seedfill {
 
 // Runs draw(e) with e, e + 1 the window's view origin and view object point,
 // then gives the nodes back.
@@ -641,10 +649,10 @@ int WithViewNodes(int wn, const char* where, Draw draw) {
   return 1;
 }
 
-}  // namespace
+}  // namespace seedfill
 
 int DrwLineNodes(int wn, double x1, double y1, double z1, double x2, double y2, double z2, int pen) {
-  return WithViewNodes(wn, "DrwLineNodes", [&](int32_t e) {
+  return seedfill::WithViewNodes(wn, "DrwLineNodes", [&](int32_t e) {
     if (!iNodeRoom(2)) return;
     const int32_t a = NewNode(x1, y1, z1), b = NewNode(x2, y2, z2);
     const int kind = LabelKind;
@@ -658,7 +666,7 @@ int DrwLineNodes(int wn, double x1, double y1, double z1, double x2, double y2, 
 }
 
 int DrwCrossNodes(int wn, double x, double y, double z, int pen, double s) {
-  return WithViewNodes(wn, "DrwCrossNodes", [&](int32_t e) {
+  return seedfill::WithViewNodes(wn, "DrwCrossNodes", [&](int32_t e) {
     if (!iNodeRoom(1)) return;
     DrwCross3DOnWin(wn, pen, e, e + 1, NewNode(x, y, z), s);
   });
@@ -666,7 +674,7 @@ int DrwCrossNodes(int wn, double x, double y, double z, int pen, double s) {
 
 int DrwLinkNodes(int wn, int32_t f, int pen) {
   if (!FaceInRange(f, "DrwLinkNodes")) return 1;
-  return WithViewNodes(wn, "DrwLinkNodes", [&](int32_t e) { DrwPolyOnWin(wn, pen, f, e, e + 1); });
+  return seedfill::WithViewNodes(wn, "DrwLinkNodes", [&](int32_t e) { DrwPolyOnWin(wn, pen, f, e, e + 1); });
 }
 
 int DrwPoiDefLine(int wn, int k, int pen) {
@@ -681,12 +689,14 @@ int DrwPoiDefLine(int wn, int k, int pen) {
 // Screen notes.
 
 void AddScrNote(const char* text) {
+  using namespace seedfill;
   Note n{std::string(text ? text : "").substr(0, 100), LastMenuX, LastMenuY};
   if (ScrNotes.size() < NotesMax) ScrNotes.push_back(n);
   else ScrNotes.back() = n;
 }
 
 void ShwScrNotes() {
+  using namespace seedfill;
   for (const Note& n : ScrNotes) {
     SetPrnXY(n.x, n.y);
     PrnText(n.text.c_str());

@@ -12,25 +12,34 @@
 
 char KeyInLine[400];
 
-static void DrawTextAt(int x, int y, const char* text, size_t n) {
+namespace screen_text {
+
+void DrawTextAt(int x, int y, const char* text, size_t n) {
   if (ViewDC && n > 0) ViewDC->TextOut(x, y, text, (int)n);
 }
 
-static void WriteMsgWin(const char* text) {
+void WriteMsgWin(const char* text) {
   PutWnTxt(0, text);
   ShwT(0);
 }
 
+}  // namespace screen_text
+
 void HookScreenText() {
+  using namespace screen_text;
   ScreenTextHook = DrawTextAt;
   MsgWinTextHook = WriteMsgWin;
 }
 
+namespace screen_text {
+
 // Set before main runs, in every program that has the screen; the window
 // table's start sets them again.
-static const bool kTextHooked = (HookScreenText(), true);
+const bool kTextHooked = (HookScreenText(), true);
 
-void PrnCharXY(int x, int y, char c) { DrawTextAt(x, y, &c, 1); }
+}  // namespace screen_text
+
+void PrnCharXY(int x, int y, char c) { screen_text::DrawTextAt(x, y, &c, 1); }
 
 // The text with a "|" before the character at the mark: the editing position
 // of the boxes and the sentence window.

@@ -18,17 +18,26 @@
 
 IBoxDef IBox[NIBox];
 double IBFieldVal[20];
+namespace upperbar {
+
 // The keyed numbers go into the scene snapshot.
-static const int kIBInSnapshot = SnapBind(SnapIBFieldVal, IBFieldVal, SnapF64, 20);
-int IBFieldsInSnapshot() { return kIBInSnapshot; }
+const int kIBInSnapshot = SnapBind(SnapIBFieldVal, IBFieldVal, SnapF64, 20);
+
+}  // namespace upperbar
+int IBFieldsInSnapshot() { return upperbar::kIBInSnapshot; }
 int IBCurField = 0, IBFieldPicked = 0, IBoxCmd = 0;
 
+namespace upperbar {
+
 // Layout of the boxes (IniWinLayout).
-static int IBFieldW = 30, IBFieldH = 20, IBLabelDX = 58;
-static int IBBtnW = 24, IBBtnH = 18, IBBtnStep = 24, IBBtnLabelDX = 50;
-static int IBWinW = 280, IBWinH = 160;
+int IBFieldW = 30, IBFieldH = 20, IBLabelDX = 58;
+int IBBtnW = 24, IBBtnH = 18, IBBtnStep = 24, IBBtnLabelDX = 50;
+int IBWinW = 280, IBWinH = 160;
+
+}  // namespace upperbar
 
 void IniWinLayout() {
+  using namespace upperbar;
   IBFieldW = 30;
   IBFieldH = 20;
   IBLabelDX = 58;
@@ -40,8 +49,10 @@ void IniWinLayout() {
   IBWinH = 160;
 }
 
+namespace upperbar {
+
 // The older upper bar, laid out when menu items run straight as commands.
-static void DefOldUprBar() {
+void DefOldUprBar() {
   struct Item { int id; const char* name; };
   static const Item kBar1[] = {{1, "OpnGW"},  {2, "OpnTW"},  {3, "ClsW"},   {4, "Menu4"},
                                {5, "PicOb"},  {6, "ChViw"},  {7, "ViExp"},  {8, "Test8"},
@@ -64,10 +75,12 @@ static void DefOldUprBar() {
   }
 }
 
+}  // namespace upperbar
+
 void DefUprBar() {
   ClearScreen();
   if (MenuExec == 1) DefMenuItems(0);
-  else DefOldUprBar();
+  else upperbar::DefOldUprBar();
   GenWin(0, 0, 0, 0, 0, 0);
   HitWin = TopOfZStack();
   DefInterBoxes();
@@ -77,21 +90,26 @@ void DefUprBar() {
 // ---------------------------------------------------------------------------
 // The boxes.
 
-static bool BoxOk(int box) { return box >= 0 && box < NIBox; }
+namespace upperbar {
+
+bool BoxOk(int box) { return box >= 0 && box < NIBox; }
+
+}  // namespace upperbar
 
 void SetIBoxName(int box, const char* name) {
-  if (!BoxOk(box)) return;
+  if (!upperbar::BoxOk(box)) return;
   memset(IBox[box].name, 0, sizeof IBox[box].name);
   if (name) strncpy(IBox[box].name, name, 39);
 }
 
 void SetIBoxLabel(int box, int field, const char* label) {
-  if (!BoxOk(box) || field < 0 || field >= 20) return;
+  if (!upperbar::BoxOk(box) || field < 0 || field >= 20) return;
   memset(IBox[box].label[field], 0, sizeof IBox[box].label[field]);
   if (label) strncpy(IBox[box].label[field], label, 39);
 }
 
 void CopyIBoxLayout(int from, int to) {
+  using namespace upperbar;
   if (!BoxOk(from) || !BoxOk(to)) return;
   IBoxDef& a = IBox[from];
   IBoxDef& b = IBox[to];
@@ -106,6 +124,7 @@ void CopyIBoxLayout(int from, int to) {
 }
 
 int DefInterBoxes() {
+  using namespace upperbar;
   struct Box {
     const char* name;
     int titleX;
@@ -171,8 +190,10 @@ int OpenKeyInBox(int box) {
   return wn;
 }
 
+namespace upperbar {
+
 // Texts of a box go through the key-in line, which is left empty.
-static void BoxText(int64_t x, int64_t y, const char* text) {
+void BoxText(int64_t x, int64_t y, const char* text) {
   PutKeyInLine(text);
   PrnTextXY((int)x, (int)y, KeyInLine);
   ClrKeyInLine();
@@ -180,16 +201,19 @@ static void BoxText(int64_t x, int64_t y, const char* text) {
 
 // The box shown in window wn, or -1 (reported) when the window has none
 // that can be drawn.
-static int BoxOfWin(int wn) {
+int BoxOfWin(int wn) {
   if (!WnOk(wn)) return -1;
   int box = WinInterBox[wn];
   if (box < 0 || box >= NIBox) return -1;
   return box;
 }
 
-static bool FieldOk(int box, int f) { return box >= 0 && f >= 0 && f < IBox[box].fields && f < 20; }
+bool FieldOk(int box, int f) { return box >= 0 && f >= 0 && f < IBox[box].fields && f < 20; }
+
+}  // namespace upperbar
 
 void DrwIBoxLabel(int wn, int f) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (!FieldOk(box, f)) return;
   const IBoxDef& d = IBox[box];
@@ -197,6 +221,7 @@ void DrwIBoxLabel(int wn, int f) {
 }
 
 void DrwIBoxField(int wn, int f) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (!FieldOk(box, f)) return;
   const IBoxDef& d = IBox[box];
@@ -206,13 +231,18 @@ void DrwIBoxField(int wn, int f) {
   RestoreBrush();
 }
 
+namespace upperbar {
+
 // The letter of a value: "a" + its integer part for 0 to 11, none otherwise.
-static int LetterOf(double v) {
+int LetterOf(double v) {
   double i = std::floor(v);
   return i >= 0 && i <= 11 ? (int)i : -1;
 }
 
+}  // namespace upperbar
+
 void DrwIBoxFieldLetter(int wn, int f, int letter) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (!FieldOk(box, f) || letter < 0 || letter > 11) return;
   const IBoxDef& d = IBox[box];
@@ -223,10 +253,11 @@ void DrwIBoxFieldLetter(int wn, int f, int letter) {
 // The field drawn again with the letter of its value.
 void RedrawIBoxField(int wn, int f) {
   DrwIBoxField(wn, f);
-  if (f >= 0 && f < 20) DrwIBoxFieldLetter(wn, f, LetterOf(IBFieldVal[f]));
+  if (f >= 0 && f < 20) DrwIBoxFieldLetter(wn, f, upperbar::LetterOf(IBFieldVal[f]));
 }
 
 void SetIBoxFieldCursor(int wn, int f) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (!FieldOk(box, f)) return;
   const IBoxDef& d = IBox[box];
@@ -234,6 +265,7 @@ void SetIBoxFieldCursor(int wn, int f) {
 }
 
 void DrwIBoxTitle(int wn) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (box < 0) return;
   const IBoxDef& d = IBox[box];
@@ -241,6 +273,7 @@ void DrwIBoxTitle(int wn) {
 }
 
 void DrwIBoxButton(int wn, int k) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (box < 0 || k < 0 || k > 2) return;
   const IBoxDef& d = IBox[box];
@@ -251,6 +284,7 @@ void DrwIBoxButton(int wn, int k) {
 }
 
 void DrwIBoxButtonLabel(int wn, int k) {
+  using namespace upperbar;
   static const char* const kBtn[3] = {"Sv&Exe", "Undo", "GoOut"};
   int box = BoxOfWin(wn);
   if (box < 0 || k < 0 || k > 2) return;
@@ -260,6 +294,7 @@ void DrwIBoxButtonLabel(int wn, int k) {
 }
 
 int HitIBoxField(int wn, int f, int x, int y) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (!FieldOk(box, f)) return 0;
   const IBoxDef& d = IBox[box];
@@ -267,6 +302,7 @@ int HitIBoxField(int wn, int f, int x, int y) {
 }
 
 int HitIBoxButton(int wn, int x, int y, int k) {
+  using namespace upperbar;
   int box = BoxOfWin(wn);
   if (box < 0 || k < 0 || k > 2 || box == 14 || box == 15) return 0;
   const IBoxDef& d = IBox[box];
@@ -274,6 +310,7 @@ int HitIBoxButton(int wn, int x, int y, int k) {
 }
 
 void DrawInterBox(int wn) {
+  using namespace upperbar;
   if (!WnOk(wn)) return;
   int box = WinInterBox[wn];
   char buf[48];

@@ -11,17 +11,12 @@
 
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 #include "store/store.h"
 
 double SceneBox[6];
 
-namespace {
-
-bool FitWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
-}
+namespace viewfit {
 
 bool ScaleOk(double s) { return s > 0 && s < INFINITY; }
 
@@ -79,7 +74,7 @@ double LargestFittingScale(int wn, const double* C) {
   return sMax;
 }
 
-}  // namespace
+}  // namespace viewfit
 
 int IfPolyEnd(double x) { return std::fabs(x - PolyEnd) < 0.5 ? 1 : 0; }
 
@@ -111,7 +106,8 @@ int GMinMaxXyzRbpf() {
 }
 
 int FitView(int wn, int type, double x1, double y1, double x2, double y2) {
-  if (!FitWn(wn, "FitView")) return 0;
+  using namespace viewfit;
+  if (!WnInRange(wn, "FitView")) return 0;
   if (type != 1 && type != 2 && type != 3) return 0;
   if (!iNodeRoom(2)) return 0;
   const int32_t keep = rgh;
@@ -200,14 +196,14 @@ int FitView(int wn, int type, double x1, double y1, double x2, double y2) {
 }
 
 double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y2) {
-  if (!FitWn(wn, "ViewPlaneDist")) return s;
+  if (!WnInRange(wn, "ViewPlaneDist")) return s;
   const double cx = ((double)WinLeft[wn] + ((double)WinLeft[wn] + WinWidth[wn])) / 2;
   const double cy = (((double)WinTop[wn] + WinHeight[wn]) + WinTop[wn]) / 2;
   const double d1 = std::hypot(x1 - cx, y1 - cy), d2 = std::hypot(x2 - cx, y2 - cy);
   if (!(d1 > 0.01)) return s;
   const double r = s * d2 / d1;
   // A drag that ends on the centre would make the scale 0.
-  if (!ScaleOk(r)) {
+  if (!viewfit::ScaleOk(r)) {
     PrnLabelNum("ErViewPlaneDist.s=", r);
     return s;
   }
@@ -215,7 +211,7 @@ double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y
 }
 
 void ChViwPM(int wn, double px, double py, double d) {
-  if (!FitWn(wn, "ChViwPM") || !iNodeRoom(1)) return;
+  if (!WnInRange(wn, "ChViwPM") || !iNodeRoom(1)) return;
   const int32_t keep = rgh;
   const double* O = WinObReprPoi[wn];
   int32_t v = NewNode(O[0], O[1], O[2]);
@@ -234,7 +230,7 @@ void SetAxisWcsWinByVO(int wn, int32_t eye, int32_t target) {
 }
 
 int RotWinYAxisPoi(int wn, double deg) {
-  if (!FitWn(wn, "RotWinYAxisPoi") || !iNodeRoom(4)) return 0;
+  if (!WnInRange(wn, "RotWinYAxisPoi") || !iNodeRoom(4)) return 0;
   const int32_t keep = rgh;
   const double* P0 = WinAxis[wn][0];
   const double* P1 = WinAxis[wn][1];

@@ -15,6 +15,7 @@
 
 #include "geometry/geometry.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 #include "store/store.h"
 
 double WinAxis[NWin][4][3];
@@ -35,14 +36,7 @@ void WinCentre(int wn, double* cx, double* cy) {
   *cy = (((double)WinTop[wn] + WinHeight[wn]) + WinTop[wn]) / 2;
 }
 
-namespace {
-
-// A window slot of the view table; others are reported and refused.
-bool ViewWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
-}
+namespace views {
 
 
 void SetP(int wn, int i, double x, double y, double z) {
@@ -66,7 +60,7 @@ void Report(const char* screen, const char* label, double v) {
 // screen right and up given.
 void StdView(const double* d, const double* right, const double* up) {
   int wn = CurGWin;
-  if (!ViewWn(wn, "SetStdView")) return;
+  if (!WnInRange(wn, "SetStdView")) return;
   const double D = ViewDist;
   SetP(wn, 0, D * d[0], D * d[1], D * d[2]);
   SetP(wn, 1, D * d[0] + right[0], D * d[1] + right[1], D * d[2] + right[2]);
@@ -76,10 +70,11 @@ void StdView(const double* d, const double* right, const double* up) {
   rgh = keep;
 }
 
-}  // namespace
+}  // namespace views
 
 void IniWinAxis(int wn) {
-  if (!ViewWn(wn, "IniWinAxis")) return;
+  using namespace views;
+  if (!WnInRange(wn, "IniWinAxis")) return;
   const double D = ViewDist;
   SetP(wn, 0, 0, 0, D);
   SetP(wn, 1, 1, 0, D);
@@ -94,7 +89,7 @@ void IniWinAxis(int wn) {
 // Building a view frame.
 
 int ViewObjectPoint(int wn, int32_t a, int32_t b) {
-  if (!ViewWn(wn, "ViewObjectPoint")) return 0;
+  if (!WnInRange(wn, "ViewObjectPoint")) return 0;
   if (!NodeInRange(a, "ViewObjectPoint") || !NodeInRange(b, "ViewObjectPoint")) return 0;
   if (NodesEqual(a, b)) {
     PrnText("ErMSA1ViewObjcPoiSame ");
@@ -122,7 +117,7 @@ int ViewObjectPoint(int wn, int32_t a, int32_t b) {
     }
     if (NodeCloserThan(t, a, b, rgPoiTol)) {
       SetPrnXY(60, 40);
-      Report("ErMSA2ViewObjcPoiOneLine ", "ErMSA2ViewObjcPoiOneLine ", 0);
+      views::Report("ErMSA2ViewObjcPoiOneLine ", "ErMSA2ViewObjcPoiOneLine ", 0);
       rgh = keep;
       return 0;
     }
@@ -183,7 +178,7 @@ void SetAxisWWin(int wn) {
   }
   for (int i = 0; i < 4; i++) {
     const double* p = NodeArea[ViewAxNode[i]];
-    SetP(wn, i, p[0], p[1], p[2]);
+    views::SetP(wn, i, p[0], p[1], p[2]);
   }
 }
 
@@ -197,11 +192,11 @@ void SetAxisWWinPoi(int wn, int i, double x, double y, double z) {
     ReportOvr("SetAxisWWinPoi", "i", i);
     return;
   }
-  SetP(wn, i, x, y, z);
+  views::SetP(wn, i, x, y, z);
 }
 
 int32_t VOAW(int wn) {
-  if (!ViewWn(wn, "VOAW")) return 0;
+  if (!WnInRange(wn, "VOAW")) return 0;
   if (!iNodeRoom(6)) return 0;
   const double* P0 = WinAxis[wn][0];
   const double* P1 = WinAxis[wn][1];
@@ -219,7 +214,7 @@ int32_t VOAW(int wn) {
   }
   int32_t u = NewNode(N[0] / len, N[1] / len, N[2] / len);
   const double* U = NodeArea[u];
-  SetP(wn, 3, P0[0] + U[0], P0[1] + U[1], P0[2] + U[2]);
+  views::SetP(wn, 3, P0[0] + U[0], P0[1] + U[1], P0[2] + U[2]);
   return u;
 }
 
@@ -228,27 +223,27 @@ int32_t VOAW(int wn) {
 
 void SetStdView1() {
   const double d[3] = {1, 0, 0}, r[3] = {0, 0, -1}, u[3] = {0, 1, 0};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 void SetStdView2() {
   const double d[3] = {-1, 0, 0}, r[3] = {0, 0, 1}, u[3] = {0, 1, 0};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 void SetStdView3() {
   const double d[3] = {0, 1, 0}, r[3] = {1, 0, 0}, u[3] = {0, 0, -1};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 void SetStdView4() {
   const double d[3] = {0, -1, 0}, r[3] = {1, 0, 0}, u[3] = {0, 0, 1};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 void SetStdView5() {
   const double d[3] = {0, 0, 1}, r[3] = {1, 0, 0}, u[3] = {0, 1, 0};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 void SetStdView6() {
   const double d[3] = {0, 0, -1}, r[3] = {-1, 0, 0}, u[3] = {0, 1, 0};
-  StdView(d, r, u);
+  views::StdView(d, r, u);
 }
 
 void ChangeViewAngles(double dLat, double dLon) {
@@ -268,7 +263,7 @@ void ChangeViewAngles(double dLat, double dLon) {
 void SetViewByAngles(double dist, double lat, double lon) {
   const double k = 3.14159 / 180;
   int wn = TopGWin;
-  if (!ViewWn(wn, "SetViewByAngles")) return;
+  if (!WnInRange(wn, "SetViewByAngles")) return;
   if (!iNodeRoom(2)) return;
   const double* c = WinObReprPoi[wn];
   const double la = lat * k, lo = lon * k;
@@ -289,6 +284,7 @@ void SetViewByAngles(double dist, double lat, double lon) {
 // World points and view co-ordinates.
 
 int32_t WCS2WinCood(int wn, double x, double y, double z) {
+  using namespace views;
   if (wn < 0 || wn >= NWin) {
     snprintf(MsgBuf, sizeof MsgBuf, "Er.WCS2WinCood.wn=%ld", (long)wn);
     Report(MsgBuf, "Er.WCS2WinCood.wn=", wn);
@@ -302,6 +298,7 @@ int32_t WCS2WinCood(int wn, double x, double y, double z) {
 }
 
 int32_t WinCood2WCS(int wn, double x, double y, double z) {
+  using namespace views;
   if (wn < 0 || wn >= NWin) {
     snprintf(MsgBuf, sizeof MsgBuf, "Er.WinCood2WCS.wn=%ld", (long)wn);
     Report(MsgBuf, "Er.WinCood2WCS.wn=", wn);
@@ -319,7 +316,7 @@ int32_t WinCood2WCS(int wn, double x, double y, double z) {
 
 void WinPixToView(int wn, double px, double py, double dx, double dy) {
   ViewPtX = ViewPtY = 0;
-  if (!ViewWn(wn, "WinPixToView")) return;
+  if (!WnInRange(wn, "WinPixToView")) return;
   const double s = WinScale[wn];
   if (!(s > 0 && s < INFINITY)) {
     ReportOvr("WinPixToView", "s", s);
@@ -333,7 +330,7 @@ void WinPixToView(int wn, double px, double py, double dx, double dy) {
 
 void ViewToWinPix(int wn, double vx, double vy, double dx, double dy) {
   WinPixX = WinPixY = 0;
-  if (!ViewWn(wn, "ViewToWinPix")) return;
+  if (!WnInRange(wn, "ViewToWinPix")) return;
   const double s = WinScale[wn];
   double cx, cy;
   WinCentre(wn, &cx, &cy);
@@ -395,7 +392,7 @@ int32_t WCS2ObjcSW(int32_t a, int32_t b, double d) {
 }
 
 void WinAxisToNodes(int wn, int32_t p, int32_t q) {
-  if (!ViewWn(wn, "WinAxisToNodes")) return;
+  if (!WnInRange(wn, "WinAxisToNodes")) return;
   const double* P0 = WinAxis[wn][0];
   const double* O = WinObReprPoi[wn];
   SetNode(p, P0[0], P0[1], P0[2]);
@@ -403,7 +400,7 @@ void WinAxisToNodes(int wn, int32_t p, int32_t q) {
 }
 
 int32_t WinViewNodes(int wn) {
-  if (!ViewWn(wn, "WinViewNodes") || !iNodeRoom(2)) return -1;
+  if (!WnInRange(wn, "WinViewNodes") || !iNodeRoom(2)) return -1;
   int32_t e = NewNode(0, 0, 0);
   NewNode(0, 0, 0);
   WinAxisToNodes(wn, e, e + 1);
@@ -413,7 +410,7 @@ int32_t WinViewNodes(int wn) {
 void ShowWinAxWcs(int wn, int i) {
   if (wn < 0 || wn > 29) {
     snprintf(MsgBuf, sizeof MsgBuf, "Er.ShowWinAxWcs.wn=%ld", (long)wn);
-    Report(MsgBuf, "Er.ShowWinAxWcs.wn=", wn);
+    views::Report(MsgBuf, "Er.ShowWinAxWcs.wn=", wn);
     return;
   }
   if (i < 0 || i > 3) {

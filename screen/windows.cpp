@@ -167,7 +167,9 @@ int FreeIconPlace(int wn) {
 // ---------------------------------------------------------------------------
 // Creating a window.
 
-static void SetRect(int wn, int kind, int x, int y, int w, int h) {
+namespace windows {
+
+void SetRect(int wn, int kind, int x, int y, int w, int h) {
   WinKind[wn] = kind;
   WinState[wn] = WsNormal;
   WinLeft[wn] = x;
@@ -183,7 +185,7 @@ static void SetRect(int wn, int kind, int x, int y, int w, int h) {
   WinIconY[wn] = 0;
 }
 
-static void AdvanceCascade() {
+void AdvanceCascade() {
   CascadeX += 10;
   CascadeY += 10;
   if (CascadeX >= 140) {
@@ -195,7 +197,7 @@ static void AdvanceCascade() {
 // The lowest number of 1 to 25 not on the stack, 0 when there is none.
 // Windows 26 to 29 are the templates of the user-menu boxes: they hold the
 // boxes' lines and are never handed out.
-static int FreeWinNumber() {
+int FreeWinNumber() {
   for (int wn = 1; wn <= 25; wn++)
     if (!IfInZStack(wn)) return wn;
   return 0;
@@ -203,7 +205,7 @@ static int FreeWinNumber() {
 
 // An icon place for a window that can be minimised; 0 (with the trace line)
 // when all eight are taken.
-static int GiveIconPlace(int wn) {
+int GiveIconPlace(int wn) {
   int x = TakeIconPlace(wn);
   if (x == 0) {
     PrnLabelNum("ErGenWin.MinIconLocFull.wn=", wn);
@@ -216,7 +218,7 @@ static int GiveIconPlace(int wn) {
 
 // A window that could not be finished leaves nothing: off the stack, its
 // icon place free, its table entry empty. 0 for the caller to return.
-static int DropHalfMadeWin(int wn) {
+int DropHalfMadeWin(int wn) {
   RemoveFromZStack(wn);
   FreeIconPlace(wn);
   WinKind[wn] = 0;
@@ -226,12 +228,15 @@ static int DropHalfMadeWin(int wn) {
   return 0;
 }
 
-static int ClampLines(int lines) {
+int ClampLines(int lines) {
   if (lines < 0) return 0;
   return lines > NWinItems ? NWinItems : lines;
 }
 
+}  // namespace windows
+
 int GenWin(int type, int x, int y, int tag, int lines, int box) {
+  using namespace windows;
   int wn = FreeWinNumber();
   if (wn == 0) {
     PrnLabelNum("ErGenW.Ovr1", 0);
@@ -375,18 +380,22 @@ void ResizeWin(int x0, int y0, int x1, int y1, int wn) {
   RedrawAllWindows();
 }
 
-static bool Sizeable(int wn) {
+namespace windows {
+
+bool Sizeable(int wn) {
   return WnOk(wn) && WinKind[wn] != WkMenu && WinKind[wn] != WkCommand;
 }
 
+}  // namespace windows
+
 void MinimizeWin(int wn) {
-  if (!Sizeable(wn)) return;
+  if (!windows::Sizeable(wn)) return;
   WinState[wn] = WsMin;
   RedrawAllWindows();
 }
 
 void RestoreWin(int wn) {
-  if (!Sizeable(wn)) return;
+  if (!windows::Sizeable(wn)) return;
   WinState[wn] = WsNormal;
   WinLeft[wn] = WinSvLeft[wn];
   WinTop[wn] = WinSvTop[wn];
@@ -396,7 +405,7 @@ void RestoreWin(int wn) {
 }
 
 void MaximizeWin(int wn) {
-  if (!Sizeable(wn)) return;
+  if (!windows::Sizeable(wn)) return;
   WinSvLeft[wn] = WinLeft[wn];
   WinSvTop[wn] = WinTop[wn];
   WinSvWidth[wn] = WinWidth[wn];
@@ -410,7 +419,7 @@ void MaximizeWin(int wn) {
 }
 
 void SetWinMaxState(int wn) {
-  if (Sizeable(wn)) WinState[wn] = WsMax;
+  if (windows::Sizeable(wn)) WinState[wn] = WsMax;
 }
 
 // The title-bar buttons and drags of one window named by the caller. Mode 0

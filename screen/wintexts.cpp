@@ -20,16 +20,18 @@
 int CornerTxtSw = 0;
 int WinLineChars = 71;
 
-static const int kTextMax = 397;  // characters a setter stores
+namespace wintexts {
+
+const int kTextMax = 397;  // characters a setter stores
 
 // Window 0 is the current message window; 0 when the number is refused.
-static int TextWin(int wn) {
+int TextWin(int wn) {
   if (wn == 0) wn = iWn1stTx;
   return WnOk(wn) ? wn : 0;
 }
 
 // Copies text to position at of the window's text; cut at 397 characters.
-static int CopyAt(int wn, size_t at, const char* text) {
+int CopyAt(int wn, size_t at, const char* text) {
   char* t = WinText[wn];
   size_t n = text ? strlen(text) : 0;
   size_t room = at < kTextMax ? kTextMax - at : 0;
@@ -39,13 +41,17 @@ static int CopyAt(int wn, size_t at, const char* text) {
   return n == k;
 }
 
+}  // namespace wintexts
+
 int PutWnTxt(int wn, const char* text) {
+  using namespace wintexts;
   wn = TextWin(wn);
   if (!wn) return 0;
   return CopyAt(wn, 0, text);
 }
 
 int AddWnTxt(int wn, const char* text) {
+  using namespace wintexts;
   wn = TextWin(wn);
   if (!wn) return 0;
   size_t end = strnlen(WinText[wn], 400);
@@ -54,7 +60,7 @@ int AddWnTxt(int wn, const char* text) {
 }
 
 int AddWnSym(int wn, int code) {
-  wn = TextWin(wn);
+  wn = wintexts::TextWin(wn);
   if (!wn || code < 0 || code >= 20) return 0;
   size_t end = strnlen(WinText[wn], 400);
   if (end >= 398) return 0;
@@ -76,7 +82,7 @@ int AddWnInt(int wn, uint32_t n) {
 }
 
 void ClrWnTxt(int wn) {
-  wn = TextWin(wn);
+  wn = wintexts::TextWin(wn);
   if (wn) memset(WinText[wn], 0, sizeof WinText[wn]);
 }
 
@@ -85,10 +91,12 @@ void ClrAllWnTxt() { memset(WinText, 0, sizeof WinText); }
 // ---------------------------------------------------------------------------
 // Printing.
 
+namespace wintexts {
+
 // The bytes of the first n of s that fit in room pixels, cut only between
 // characters: a lead byte of code page 932 and its second byte are one
 // character 16 pixels wide, any other byte one 8 wide.
-static size_t FitBytes(const char* s, size_t n, int64_t room) {
+size_t FitBytes(const char* s, size_t n, int64_t room) {
   size_t i = 0;
   int64_t w = 0;
   while (i < n) {
@@ -106,7 +114,7 @@ static size_t FitBytes(const char* s, size_t n, int64_t room) {
 // every "|". The first line is wiped with 57 blanks first. The text stays
 // inside the window: a line is cut at the right border, and lines that would
 // reach the bottom border are not drawn.
-static void PrnCornerText(int wn, const char* text) {
+void PrnCornerText(int wn, const char* text) {
   static const char kBlanks[] = "                                                         ";
   const int64_t bottom = (int64_t)WinTop[wn] + WinHeight[wn] - 1;
   const int64_t left = (int64_t)WinLeft[wn] + TextLeftPastMenus(wn, (int64_t)WinTop[wn] + TxtOffY, bottom);
@@ -141,7 +149,10 @@ static void PrnCornerText(int wn, const char* text) {
   put(line, k);
 }
 
+}  // namespace wintexts
+
 void ShwT(int wn) {
+  using namespace wintexts;
   wn = TextWin(wn);
   if (!wn) return;
   const char* text = WinText[wn];
@@ -158,7 +169,9 @@ void ShwT(int wn) {
   PrnWinLines(wn, off, TxtOffY, text);
 }
 
-static void PrnTextInWinAt(int wn, const char* text, int line, int bar) {
+namespace wintexts {
+
+void PrnTextInWinAt(int wn, const char* text, int line, int bar) {
   if (!WnOk(wn) || !text) return;
   if (TlanCodesDone == 1 && strncmp(text, "Exe", 3) == 0) return;
   const int64_t left = WinLeft[wn], top = WinTop[wn];
@@ -177,14 +190,16 @@ static void PrnTextInWinAt(int wn, const char* text, int line, int bar) {
   }
 }
 
-void PrnTextInWin(int wn, const char* text, int line) { PrnTextInWinAt(wn, text, line, TitleBarH); }
+}  // namespace wintexts
+
+void PrnTextInWin(int wn, const char* text, int line) { wintexts::PrnTextInWinAt(wn, text, line, TitleBarH); }
 
 void PrnWnTxtFrom(int wn, int line) {
   if (WnOk(wn)) PrnTextInWin(wn, WinText[wn], line);
 }
 
 void PrnWnTxtTop(int wn) {
-  if (WnOk(wn)) PrnTextInWinAt(wn, WinText[wn], 0, 0);
+  if (WnOk(wn)) wintexts::PrnTextInWinAt(wn, WinText[wn], 0, 0);
 }
 
 // The key-in line of the pick modes: the key codes of plus, minus and full
@@ -213,9 +228,13 @@ void PutLineText(int wn, const char* text, int column, int line) {
 // ---------------------------------------------------------------------------
 // Status.
 
+namespace wintexts {
+
 // Cells in use: the highest cell in use less the free cells counted at the
 // head of the free list (at most 10,000 are counted).
-static long CellsUsed() { return (long)tzmx - (long)CountFreeChain(); }
+long CellsUsed() { return (long)tzmx - (long)CountFreeChain(); }
+
+}  // namespace wintexts
 
 void ShowStatusSw() {
   if (!WnOk(CurGWin)) return;
@@ -226,7 +245,7 @@ void ShowStatusSw() {
   }
   PrnText(UseBitMapSw == 1 ? " BtMpOn" : " BtMpOff");
   char buf[48];
-  snprintf(buf, sizeof buf, "CellUsed%ld", CellsUsed());
+  snprintf(buf, sizeof buf, "CellUsed%ld", wintexts::CellsUsed());
   PrnText(buf);
   FAMNameCode = (FAMName > -2147483648.0 && FAMName < 2147483648.0) ? (int32_t)FAMName : 0;
   if (FAMName != 0.0 && FAMNameCode != 0) {
@@ -251,12 +270,17 @@ void OpenTWinDispS() {
   DispStatus(wn);
 }
 
-static void PrnAt(int64_t x, int64_t y, const char* text) {
+namespace wintexts {
+
+void PrnAt(int64_t x, int64_t y, const char* text) {
   SetPrnXY(Sat(x), Sat(y));
   PrnText(text);
 }
 
+}  // namespace wintexts
+
 void DispStatus(int wn) {
+  using namespace wintexts;
   if (!WnOk(wn)) return;
   const int64_t x = (int64_t)WinLeft[wn] + 4, top = WinTop[wn];
   char buf[128];

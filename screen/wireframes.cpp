@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
+#include "screen/wnrange.h"
 #include "store/store.h"
 
 int HiddenFaceSw = 1;
@@ -20,7 +21,7 @@ int RPFMode = 0;
 int32_t RPFFaceFrom = 0, RPFFaceTo = 0;
 int32_t MarkBlkOnce = 0;
 
-namespace {
+namespace wireframes {
 
 constexpr int32_t PassFaceLimit = 1000;   // the range, block and highlight passes stop here
 
@@ -39,12 +40,6 @@ bool FaceTurnedAway(int32_t f, const double* v) {
 }
 
 int32_t FaceCount() { return rbpfl < FaceMax ? rbpfl : FaceMax; }
-
-bool WireWn(int wn, const char* where) {
-  if (wn >= 0 && wn < NWin) return true;
-  ReportOvr(where, "wn", wn);
-  return false;
-}
 
 // The unit view z axis of the window, toward the viewer.
 void ViewZ(int wn, double* v) {
@@ -141,7 +136,7 @@ void OtherPass(int wn) {
   rgh = keep;
 }
 
-}  // namespace
+}  // namespace wireframes
 
 // The volume centre of a block from the pyramids over its live faces, taken
 // from one apex; false when the block has no volume.
@@ -149,7 +144,7 @@ bool VolCentreOfBlk(int32_t b, double* c) {
   if (b < 0 || b >= BlkMax) return false;
   const double* apex = nullptr;
   double vol = 0, m[3] = {0, 0, 0};
-  for (int32_t f = 0; f < FaceCount(); f++) {
+  for (int32_t f = 0; f < wireframes::FaceCount(); f++) {
     if (rblay[f] != b || rbft[f] != 0) continue;
     const double* r = rbpf[f];
     int n = FaceVertexCount(f);
@@ -175,13 +170,15 @@ bool VolCentreOfBlk(int32_t b, double* c) {
 }
 
 void RPF(int wn) {
-  if (!WireWn(wn, "RPF")) return;
+  using namespace wireframes;
+  if (!WnInRange(wn, "RPF")) return;
   if (RPFMode == 0) NormalPass(wn);
   else OtherPass(wn);
 }
 
 void RPF1Blk(int wn, int pen, int32_t eye, int32_t target, int32_t blk) {
-  if (!WireWn(wn, "RPF1Blk")) return;
+  using namespace wireframes;
+  if (!WnInRange(wn, "RPF1Blk")) return;
   const int32_t keep = rgh;
   double v[3];
   ViewZ(wn, v);
@@ -211,7 +208,7 @@ void RGBPth1BlkW2(int wn, int pen, int32_t blk, int32_t eye, int32_t target) {
 }
 
 void rbDrawAllPlanesWin(int wn) {
-  if (!WireWn(wn, "rbDrawAllPlanesWin") || !iNodeRoom(2)) return;
+  if (!WnInRange(wn, "rbDrawAllPlanesWin") || !iNodeRoom(2)) return;
   const double scale = WinScale[wn];
   const int32_t keep = rgh;
   int32_t e = NewNode(1000, 1000, 1000), t = NewNode(0, 0, 0);
@@ -223,7 +220,7 @@ void rbDrawAllPlanesWin(int wn) {
 }
 
 void DrawAllPlanesWinAt(int wn, double x, double y, double z, int type, int keep, double scale) {
-  if (!WireWn(wn, "DrawAllPlanesWinAt") || !iNodeRoom(2)) return;
+  if (!WnInRange(wn, "DrawAllPlanesWinAt") || !iNodeRoom(2)) return;
   static const double kEye[11][3] = {
       {100, 100, 100}, {-100, 100, 100}, {100, -100, 100}, {100, 100, -100},
       {100, 0, 0},     {0, 100, 1},      {0, 0, 100},      {-100, 0, 0},
@@ -258,7 +255,7 @@ void DrawAllPlanesWinAtT(int wn, double x, double y, double z, int type, int kee
 
 void DrawWinByRPF(int wn, int side, double, double, double, int range, int32_t first,
                   int32_t end) {
-  if (!WireWn(wn, "DrawWinByRPF")) return;
+  if (!WnInRange(wn, "DrawWinByRPF")) return;
   if (range == 1) {
     RPFMode = 1;
     RPFFaceFrom = first;

@@ -8,7 +8,11 @@
 
 #include "store/store.h"
 
-static UL RephSave[DCODESN];
+namespace rephrase {
+
+UL RephSave[DCODESN];
+
+}  // namespace rephrase
 
 UL RephrasingSw = 0;
 US RephMarkChar = 0x24;
@@ -22,6 +26,7 @@ void ClrRfrs() {}
 int ReadRephraserFile() { return 1; }
 
 void SaveWordsIn() {
+  using namespace rephrase;
   for (UL i = 0; i < DCODESN; i++) {
     RephSave[i] = dCodesIn[i];
     if (dCodesIn[i] == CdSemi) {
@@ -34,6 +39,7 @@ int MatchRephrasings() { return 1; }
 void RephRingScanA() {}
 void RephRingScanB() {}
 void RestoreWordsIn() {
+  using namespace rephrase;
   for (UL i = 0; i < DCODESN; i++) {
     dCodesIn[i] = RephSave[i];
     if (RephSave[i] == CdSemi) {

@@ -39,7 +39,7 @@
 
 UL AtrLinkRing = 0;
 
-namespace {
+namespace backlinks {
 
 constexpr int kWordBits = 20;                  // 2^20 words of 64 bits: 8 MB
 constexpr UL kWords = 1u << kWordBits;
@@ -176,9 +176,10 @@ bool Ready() {
   return IxState == kOn;
 }
 
-}  // namespace
+}  // namespace backlinks
 
 void AtrLinksClear() {
+  using namespace backlinks;
   ClearTable();
   IxState = kOn;
   AtrLinkRing = 0;
@@ -186,21 +187,25 @@ void AtrLinksClear() {
 }
 
 void AtrLinksForget() {
+  using namespace backlinks;
   IxState = kStale;
   memset(Tails, 0, sizeof Tails);
   WordIxForget();
 }
 
 int AtrLinksScan() {
+  using namespace backlinks;
   Scan();
   return IxState == kOn;
 }
 
 void AtrLinkPrefetch(UL a, UL o) {
+  using namespace backlinks;
   if (IxState == kOn) __builtin_prefetch(&WordOf(o, KeyOf(a, o)));
 }
 
 void AtrLinkMade(UL after, UL o) {
+  using namespace backlinks;
   if (IxState != kOn) return;  // a scan comes before the next answer
   UL head = AtrLinkRing;
   if (head == 0 && after < DDTC && te[after] == TeHead) head = after;
@@ -208,6 +213,7 @@ void AtrLinkMade(UL after, UL o) {
 }
 
 UL AtrLinkFastPlace(UL a, UL o) {
+  using namespace backlinks;
   if (!Ready()) return 0;
   if (MaybeIn(a, o)) return 0;
   if (Somewhere && MaybeIn(0, o)) return 0;
@@ -217,6 +223,7 @@ UL AtrLinkFastPlace(UL a, UL o) {
 }
 
 void AtrLinkWalked(UL a, UL last, UL steps) {
+  using namespace backlinks;
   if (IxState == kOff) WalkSteps += steps + 1;
   if (last) SetTail(a, last);
 }

@@ -31,7 +31,7 @@
 #include "store/setcommit.h"
 #include "store/store.h"
 
-namespace {
+namespace basefiles {
 
 enum { FHash, FHd, FTe, FTt, FTctp, FTsf, NFiles };
 
@@ -126,30 +126,30 @@ struct SetOut {
   SetHasher h;
 };
 
-bool WriteAll(SetOut& o, const void* p, size_t n) {
+bool WriteHashed(SetOut& o, const void* p, size_t n) {
   if (n == 0) return true;
   o.h.Add(p, n);
   return fwrite(p, 1, n, o.fp) == n;
 }
 
 bool WriteU16s(SetOut& f, const US* a, UL n) {
-  if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 2);
+  if constexpr (HostLE) return WriteHashed(f, a, (size_t)n * 2);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
     UL k = 0;
     for (; i < n && k + 2 <= ChunkBytes; i++, k += 2) PutLE16(buf + k, a[i]);
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
 
 bool WriteU32s(SetOut& f, const UL* a, UL n) {
-  if constexpr (HostLE) return WriteAll(f, a, (size_t)n * 4);
+  if constexpr (HostLE) return WriteHashed(f, a, (size_t)n * 4);
   static unsigned char buf[ChunkBytes];
   for (UL i = 0; i < n;) {
     UL k = 0;
     for (; i < n && k + 4 <= ChunkBytes; i++, k += 4) PutLE32(buf + k, a[i]);
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
@@ -162,7 +162,7 @@ bool WriteTcTp(SetOut& f, UL n) {
       PutLE32(buf + k, tc[i]);
       PutLE32(buf + k + 4, tp[i]);
     }
-    if (!WriteAll(f, buf, k)) return false;
+    if (!WriteHashed(f, buf, k)) return false;
   }
   return true;
 }
@@ -617,7 +617,7 @@ int CopySet(bool b, long from, long to) {
       RemoveTemps(dst);
       return 0;
     }
-    bool w = WriteAll(o, s.bytes[f].data(), s.bytes[f].size());
+    bool w = WriteHashed(o, s.bytes[f].data(), s.bytes[f].size());
     if (!CloseWritten(o, f, seal)) w = false;
     if (!w) {
       Report(CopyTag[f][CWrite], b, f == FHash);
@@ -637,12 +637,12 @@ int CopySet(bool b, long from, long to) {
   return 1;
 }
 
-}  // namespace
+}  // namespace basefiles
 
 // ---------------------------------------------------------------------------
 
 int SaveAll() {
-  int r = SaveSet(false);
+  int r = basefiles::SaveSet(false);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "SaveAll.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -653,7 +653,7 @@ int SaveAll() {
 }
 
 int SaveAllB() {
-  int r = SaveSet(true);
+  int r = basefiles::SaveSet(true);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "SaveAllB.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -665,7 +665,7 @@ int SaveAllB() {
 }
 
 int LoadAll() {
-  int r = LoadSet(false);
+  int r = basefiles::LoadSet(false);
   if (r) {
     snprintf(MsgBuf, sizeof MsgBuf, "LoadAll.tzmx=%ld", (long)tzmx);
     PrnMsg(MsgBuf);
@@ -676,7 +676,7 @@ int LoadAll() {
 }
 
 int LoadAllB() {
-  int r = LoadSet(true);
+  int r = basefiles::LoadSet(true);
   if (r) {
     TraceNewLine();
     TraceNumber("LoadAllB.tzmx=", (double)tzmx);
@@ -684,10 +684,11 @@ int LoadAllB() {
   return r;
 }
 
-int CopyBaseFiles(long from, long to) { return CopySet(false, from, to); }
-int CopyBaseFilesB(long from, long to) { return CopySet(true, from, to); }
+int CopyBaseFiles(long from, long to) { return basefiles::CopySet(false, from, to); }
+int CopyBaseFilesB(long from, long to) { return basefiles::CopySet(true, from, to); }
 
 void TidyBaseFiles() {
+  using namespace basefiles;
   for (bool b : {false, true}) {
     for (int num = 0; num <= 4; num++) {
       SetPaths p;

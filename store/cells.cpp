@@ -52,31 +52,40 @@ UL CellOf(double x, const char* where) {
   return iCellInRange(c, where) ? c : 0;
 }
 
+namespace store_cells {
+
 // The cell that the free list gives after c, or DDTC when there is none.
-static inline UL NextFree(UL c) {
+inline UL NextFree(UL c) {
   UL n = tp[c];
   if (n == 0) n = c + 1;
   return n < DDTC ? n : DDTC;
 }
 
+}  // namespace store_cells
+
 int iRoomFor(UL n) {
   UL c = tz;
   if (c == 0 || c >= DDTC) return n == 0;
   for (UL i = 0; i < n; i++) {
-    UL nx = NextFree(c);
+    UL nx = store_cells::NextFree(c);
     if (nx >= DDTC) return 0;
     c = nx;
   }
   return 1;
 }
 
-static void ReportStoreFull(UL next) {
+namespace store_cells {
+
+void ReportStoreFull(UL next) {
   SetPrnXY(10, 20);
   ErMsg("FatalEr.NotEnoughDataBaseSize.tim");
   TraceNumber("FatalEr.NotEnoughDataBaseSize.tim.tz=", (double)next);
 }
 
+}  // namespace store_cells
+
 void ReportNoRoom() {
+  using namespace store_cells;
   UL c = tz;
   for (LoopGuard g; c != 0 && c < DDTC && !g.Looped(c);) {
     UL nx = tp[c] ? tp[c] : c + 1;
@@ -93,6 +102,7 @@ void ReportNoRoom() {
 // Taking and releasing cells.
 
 void tim() {
+  using namespace store_cells;
   if (tz == 0) {
     ErMsg("FatalEr.tz=0 ");
     return;
@@ -118,6 +128,7 @@ void tim() {
 }
 
 UL tlch() {
+  using namespace store_cells;
   if (tz == 0) {
     ErMsg("FatalEr.tz=0 ");
     return 0;
@@ -185,10 +196,12 @@ void FreeCell(UL cell) {
   tz = cell;
 }
 
+namespace store_cells {
+
 // Walks the ring at head once: the cell whose link is the head, or 0 when a
 // link is bad, a cell other than the head is free, or the walk does not come
 // back. *why: 1 link 0, 2 link past the store, 3 free cell, 4 no return.
-static UL RingLast(UL head, int* why) {
+UL RingLast(UL head, int* why) {
   UL last = head;
   LiveRingWalk w(head, tp[head]);
   for (; w.On(); w.Step()) last = w.c;
@@ -198,6 +211,8 @@ static UL RingLast(UL head, int* why) {
   return 0;
 }
 
+}  // namespace store_cells
+
 void oDelRing(UL head) {
   if (head == 0) return;
   if (head >= DDTC) {
@@ -206,7 +221,7 @@ void oDelRing(UL head) {
   }
   if (te[head] == TeFree) return;
   int why = 0;
-  UL last = RingLast(head, &why);
+  UL last = store_cells::RingLast(head, &why);
   if (last == 0) {
     ErMsg("Er.oDelRing");
     return;
@@ -222,10 +237,12 @@ void oDelRing(UL head) {
   tz = head;
 }
 
+namespace store_cells {
+
 // The walk of oValiDelRing and DelVarsInRing: 1 when the ring closes; the
 // warning otherwise (drawn at level 3). With quietPast, a link past the store
 // stops the walk without one.
-static int iValiRing(UL head, bool quietPast) {
+int iValiRing(UL head, bool quietPast) {
   if (head == 0) {
     PrnMsgLevel(3, "Warn.VDelRing");
     return 0;
@@ -247,15 +264,17 @@ static int iValiRing(UL head, bool quietPast) {
   return 0;
 }
 
+}  // namespace store_cells
+
 void oValiDelRing(UL head) {
-  if (iValiRing(head, false)) oDelRing(head);
+  if (store_cells::iValiRing(head, false)) oDelRing(head);
 }
 
 void tdelarray() {
   UL head = tb;
   int why = 0;
   UL last = 0;
-  if (head != 0 && head < DDTC && te[head] != TeFree) last = RingLast(head, &why);
+  if (head != 0 && head < DDTC && te[head] != TeFree) last = store_cells::RingLast(head, &why);
   if (last == 0) {
     ErMsg("Er.OvrArea.tdelarray");
     return;
@@ -271,7 +290,7 @@ void tdelarray() {
 }
 
 void DelVarsInRing(UL ring) {
-  if (!iValiRing(ring, true)) return;
+  if (!store_cells::iValiRing(ring, true)) return;
   for (RingWalk w(ring); w.On();) {
     UL nx = tp[w.c];
     UL v = tc[w.c];
@@ -283,18 +302,23 @@ void DelVarsInRing(UL ring) {
 // ---------------------------------------------------------------------------
 // New rings.
 
-static void ShiftHistory() {
+namespace store_cells {
+
+void ShiftHistory() {
   for (int i = 7; i > 0; i--) NewObjHis[i] = NewObjHis[i - 1];
   NewObjHis[0] = 0;
 }
 
-static UL NewObjRing() {
+UL NewObjRing() {
   if (tz >= DDTC) return 0;
   tbc = 2;
   return tlch();
 }
 
+}  // namespace store_cells
+
 UL onew() {
+  using namespace store_cells;
   ShiftHistory();
   UL h = NewObjRing();
   if (h == 0) {
@@ -307,6 +331,7 @@ UL onew() {
 }
 
 UL onew2() {
+  using namespace store_cells;
   ShiftHistory();
   UL h = NewObjRing();
   if (h == 0) {
@@ -320,7 +345,7 @@ UL onew2() {
 }
 
 UL onewNoHis() {
-  UL h = NewObjRing();
+  UL h = store_cells::NewObjRing();
   if (h == 0) {
     SetPrnXY(10, 20);
     ErMsg("Er.OvrArea.onew");
@@ -329,9 +354,11 @@ UL onewNoHis() {
   return h;
 }
 
+namespace store_cells {
+
 // 1 when code is a value of ring 100; the walk stops at a value of 0 or past
 // the store and at a bad link.
-static int IsListedObj(UL code) {
+int IsListedObj(UL code) {
   UL h = RingListedObjs;
   for (UL c : RingCells(h)) {
     if (tc[c] == 0 || tc[c] >= DDTC) return 0;
@@ -340,11 +367,13 @@ static int IsListedObj(UL code) {
   return 0;
 }
 
+}  // namespace store_cells
+
 UL onewUnlisted() {
   for (;;) {
     UL h = onew();
     if (h == 0) return 0;
-    if (!IsListedObj(h)) {
+    if (!store_cells::IsListedObj(h)) {
       AppendToRing(h, RingListedObjs);
       return h;
     }
@@ -400,7 +429,9 @@ UL LastValCell(UL head) {
 // ---------------------------------------------------------------------------
 // Ring walkers.
 
-static void NextValOvr() {
+namespace store_cells {
+
+void NextValOvr() {
   ErMsgT("ErNextValOvr", "ErNextValOvr", 20000, 20000);
   TraceLabelNumber("ErNextValOvr", 20000);
   SetPrnXY(200, 200);
@@ -412,6 +443,8 @@ static void NextValOvr() {
   TraceLabelNumber("ErNextValOvr", 20000);
 }
 
+}  // namespace store_cells
+
 UL NextVal(UL cell, UL end) {
   if (cell == 0 || cell >= tzmx || cell >= DDTC) return 0;
   UL c = tp[cell];
@@ -419,16 +452,18 @@ UL NextVal(UL cell, UL end) {
     if (c == end || c == 0 || c >= tzmx) return 0;
     if ((te[c] & 0xC0) == 0x80) return c;
     if (n >= 19999) {
-      NextValOvr();
+      store_cells::NextValOvr();
       return 0;
     }
     c = tp[c];
   }
 }
 
+namespace store_cells {
+
 // The next cell after cell, before end, whose type passes the test.
 template <typename Test>
-static UL NextCellWhere(UL cell, UL end, Test test) {
+UL NextCellWhere(UL cell, UL end, Test test) {
   if (cell == 0 || cell >= tzmx || cell >= DDTC) return 0;
   UL c = tp[cell];
   for (LoopGuard g; !g.Looped(c);) {
@@ -439,17 +474,21 @@ static UL NextCellWhere(UL cell, UL end, Test test) {
   return 0;
 }
 
+}  // namespace store_cells
+
 UL NextAtrCell(UL cell, UL end) {
-  return NextCellWhere(cell, end, [](US t) { return t == TeAtr; });
+  return store_cells::NextCellWhere(cell, end, [](US t) { return t == TeAtr; });
 }
 
 UL NextTeBit6Cell(UL cell, UL end) {
-  return NextCellWhere(cell, end, [](US t) { return (t & 0x40) != 0; });
+  return store_cells::NextCellWhere(cell, end, [](US t) { return (t & 0x40) != 0; });
 }
+
+namespace store_cells {
 
 // Appends one list cell after *tail and moves *tail to it; the rings these
 // copies fill are appended to in order, so the tail is kept rather than sought.
-static void AppendAfter(UL* tail, UL value) {
+void AppendAfter(UL* tail, UL value) {
   tb = *tail;
   tbe = TeList;
   tbc = value;
@@ -461,7 +500,7 @@ static void AppendAfter(UL* tail, UL value) {
 // Empties ring and appends tc of every cell of head's ring whose type passes
 // the test.
 template <typename Test>
-static void CellsToAry(UL head, UL ring, Test test) {
+void CellsToAry(UL head, UL ring, Test test) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
   ClearRing(ring);
   if (head == 0 || head >= DDTC) return;
@@ -471,8 +510,10 @@ static void CellsToAry(UL head, UL ring, Test test) {
     if (test(te[c])) AppendAfter(&tail, tc[c]);
 }
 
+}  // namespace store_cells
+
 void AtrsToAry(UL object, UL ring) {
-  CellsToAry(object, ring, [](US t) { return t == TeAtr; });
+  store_cells::CellsToAry(object, ring, [](US t) { return t == TeAtr; });
 }
 
 void ValOfToAry(UL word, UL ring) {
@@ -480,7 +521,7 @@ void ValOfToAry(UL word, UL ring) {
     ClearRing(ring);
     return;
   }
-  CellsToAry(word, ring, [](US t) { return t == TeValLink; });
+  store_cells::CellsToAry(word, ring, [](US t) { return t == TeValLink; });
 }
 
 void AtrOfToAry(UL word, UL ring) {
@@ -488,10 +529,11 @@ void AtrOfToAry(UL word, UL ring) {
     ClearRing(ring);
     return;
   }
-  CellsToAry(word, ring, [](US t) { return t == TeAtrLink; });
+  store_cells::CellsToAry(word, ring, [](US t) { return t == TeAtrLink; });
 }
 
 void AtrValsToAry(UL object, UL ring) {
+  using namespace store_cells;
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
   ClearRing(ring);
   if (object == 0 || object >= DDTC || tp[ring] != ring) return;
@@ -544,7 +586,7 @@ int CountFreeChain() {
 UL ClearRing(UL ring) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return ring;
   int why = 0;
-  if (!RingLast(ring, &why)) {
+  if (!store_cells::RingLast(ring, &why)) {
     ErMsgN("Er.ClearRing=%ld", (long)ring);
     return ring;
   }
@@ -574,7 +616,7 @@ void oAA(UL value, UL ring) { AppendToRing(value, ring); }
 void DelDuplVals(UL ring) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
   int why = 0;
-  if (!RingLast(ring, &why)) {
+  if (!store_cells::RingLast(ring, &why)) {
     ErMsgN("Er.DelDuplVals=%ld", (long)ring);
     return;
   }

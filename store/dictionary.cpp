@@ -28,8 +28,12 @@ unsigned char TokBuf[100];
 unsigned char ResWordBuf[100];
 UL oHashAr[HASHN];
 
-static UL LastCharCell = 0;  // the last character cell MatchWordChars compared
-static UL DicClosing = 0;    // the closing cell of the entry dCodeToChars read
+namespace dictionary {
+
+UL LastCharCell = 0;  // the last character cell MatchWordChars compared
+UL DicClosing = 0;    // the closing cell of the entry dCodeToChars read
+
+}  // namespace dictionary
 
 void ClearHashAr() {
   memset(oHashAr, 0, sizeof oHashAr);
@@ -44,7 +48,9 @@ int HashCharClass(unsigned char c) {
   return c % 36;
 }
 
-static int BucketOfWordBuf() {
+namespace dictionary {
+
+int BucketOfWordBuf() {
   int k = (WordBuf[1] && WordBuf[2]) ? HashCharClass(WordBuf[2]) : 49;
   int b = HashCharClass(WordBuf[0]) * 36 + k;
   if (b >= HASHN) {
@@ -54,20 +60,20 @@ static int BucketOfWordBuf() {
   return b;
 }
 
-static UL PackGroup(int off) {
+UL PackGroup(int off) {
   return ((UL)WordBuf[off] << 24) | ((UL)WordBuf[off + 1] << 16) | ((UL)WordBuf[off + 2] << 8) |
          (UL)WordBuf[off + 3];
 }
 
 // Character cells StoreWordChars takes for the text in WordBuf.
-static UL CharCellsOfWordBuf() {
+UL CharCellsOfWordBuf() {
   int off = 0;
   while (off < 96 && WordBuf[off + 3] != 0) off += 4;
   return (UL)(off / 4 + 1);
 }
 
 // A new bucket ring: head with value 1, then the attribute cell holding 32.
-static UL MakeBucket(int b) {
+UL MakeBucket(int b) {
   tbc = 1;
   UL h = tlch();
   if (h == 0) return 0;
@@ -80,7 +86,10 @@ static UL MakeBucket(int b) {
   return h;
 }
 
+}  // namespace dictionary
+
 UL HashBucket() {
+  using namespace dictionary;
   int b = BucketOfWordBuf();
   if (oHashAr[b] != 0) return oHashAr[b];
   if (tz >= DDTC || !iRoomFor(2)) {
@@ -96,7 +105,7 @@ UL StoreWordChars(UL cell) {
   for (int off = 0; off < 100; off += 4) {
     tb = p;
     tbe = TeVal;
-    tbc = PackGroup(off);
+    tbc = dictionary::PackGroup(off);
     UL before = tp[p];
     tim();
     if (tp[p] == before) return 0;
@@ -118,6 +127,7 @@ UL StoreWordChars(UL cell) {
 }
 
 int MatchWordChars(UL x) {
+  using namespace dictionary;
   UL c = x;
   for (int off = 0; off < 100; off += 4) {
     if (!LinkOk(c) || tc[c] != PackGroup(off)) return 0;
@@ -131,10 +141,12 @@ int MatchWordChars(UL x) {
   return 0;
 }
 
+namespace dictionary {
+
 // Enters the word in WordBuf in bucket b (head h, 0 when the bucket is still
 // to be made) after the last anchor prev (0 when none) and the ring's last
 // cell; last 0 has it found by walking on from prev.
-static UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
+UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
   // A new word: all its cells must be there before the first is taken.
   UL need = 1 + CharCellsOfWordBuf() + 2;
   if (h == 0) {
@@ -181,9 +193,12 @@ static UL AppendWord(int b, UL h, UL prev, UL last, bool indexed) {
 
 // While set, LookupWord only finds: a word not in the dictionary answers 0
 // and nothing is added.
-static bool FindOnly = false;
+bool FindOnly = false;
+
+}  // namespace dictionary
 
 UL LookupWord() {
+  using namespace dictionary;
   int b = BucketOfWordBuf();
   UL h = oHashAr[b];
   UL code = 0, prev = 0, last = 0;
@@ -224,6 +239,7 @@ UL LookupWord() {
 }
 
 UL FindWordCode(const char* name) {
+  using namespace dictionary;
   if (!name || strnlen(name, sizeof WordBuf) >= sizeof WordBuf) return 0;
   ClearWordBuf();
   memcpy(WordBuf, name, strnlen(name, sizeof WordBuf));
@@ -269,7 +285,7 @@ int dCodeToChars(UL code) {
     }
     UL nx = tp[x];
     if (!LinkOk(nx) || te[nx] != TeVal) {
-      DicClosing = nx;
+      dictionary::DicClosing = nx;
       break;
     }
     x = nx;
@@ -288,7 +304,7 @@ UL LastCell(UL head) {
 int DelDicEntry(UL code) {
   if (!dCodeToChars(code)) return 0;
   UL a = tc[code];
-  UL z = DicClosing;
+  UL z = dictionary::DicClosing;
   if (!LinkOk(z) || te[z] != TeMark) return 0;
   UL p = LastCell(a);
   if (p == 0) return 0;
@@ -317,6 +333,8 @@ int DelDicEntry(UL code) {
 // ---------------------------------------------------------------------------
 // Reserved words.
 
+namespace dictionary {
+
 struct ResWord {
   UL code;
   const char* text;
@@ -324,7 +342,7 @@ struct ResWord {
   bool read;   // the text read as the code
 };
 
-static const ResWord ResWords[] = {
+const ResWord ResWords[] = {
     {1, "seq", true, true}, {1, "SEQ", false, true},
     {2, "if", true, true}, {3, "then", true, true}, {4, "else", true, true},
     {5, "q", true, true},
@@ -382,10 +400,12 @@ static const ResWord ResWords[] = {
     {140, "cExeFunc", true, true},
 };
 
-static void ToResWordBuf(const char* text) {
+void ToResWordBuf(const char* text) {
   memset(ResWordBuf, 0, sizeof ResWordBuf);
   strncpy((char*)ResWordBuf, text, sizeof ResWordBuf - 1);
 }
+
+}  // namespace dictionary
 
 int CmpReservedWord() {
   for (size_t i = 0; i < sizeof TokBuf; i++) {
@@ -398,6 +418,7 @@ int CmpReservedWord() {
 // The texts compare with TokBuf directly; ResWordBuf is left holding the last
 // text compared, as the comparison through it would leave it.
 UL ReservedWordCode() {
+  using namespace dictionary;
   const char* last = nullptr;
   for (const ResWord& r : ResWords) {
     if (!r.read) continue;
@@ -418,6 +439,7 @@ void ReservedToWordBuf() {
 }
 
 int ReservedWordName(UL code) {
+  using namespace dictionary;
   ClearWordBuf();
   for (const ResWord& r : ResWords) {
     if (r.code == code && r.name) {

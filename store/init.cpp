@@ -135,8 +135,10 @@ void InitCells() {
   AtrLinksClear();
 }
 
+namespace init {
+
 // Gives a fixed word its kind cell, value 100.
-static void KindCell(UL word, int kind) {
+void KindCell(UL word, int kind) {
   tb = word;
   tbe = TeKind;
   tbc = 100;
@@ -144,7 +146,10 @@ static void KindCell(UL word, int kind) {
   SetWordKind(tp[word], kind);
 }
 
+}  // namespace init
+
 void InitBase() {
+  using namespace init;
   // The working state, then the translator's counts.
   ResetBaseState();
   RunStoreReset(RsTranslator);
@@ -272,15 +277,20 @@ void PutToOldTzmx(UL n) {
 // ---------------------------------------------------------------------------
 // The in-memory copy.
 
-static UL tcMem[DDTC];
-static US teMem[DDTC];
-static UL tpMem[DDTC];
-static US ttMem[DDTC];
-static US tsfMem[DDTC];
-static UL tzMem = 0, tzmxMem = 0;
-static UL oHashArMem[HASHN];
+namespace init {
+
+UL tcMem[DDTC];
+US teMem[DDTC];
+UL tpMem[DDTC];
+US ttMem[DDTC];
+US tsfMem[DDTC];
+UL tzMem = 0, tzmxMem = 0;
+UL oHashArMem[HASHN];
+
+}  // namespace init
 
 void SaveBaseInMem() {
+  using namespace init;
   UL n = tzmx < DDTC ? tzmx : DDTC;
   memcpy(tcMem, tc, n * sizeof tc[0]);
   memcpy(teMem, te, n * sizeof te[0]);
@@ -293,6 +303,7 @@ void SaveBaseInMem() {
 }
 
 void RestoreBaseInMem() {
+  using namespace init;
   if (tzmxMem == 0) {
     ErMsg("Er.RestoreBaseInMem.NoCopy");
     return;

@@ -26,16 +26,20 @@
 
 double iTFAns1 = 0, iTFAns2 = 0, iTFAns3 = 0;
 
-static const char* const TFFile = "JTriplesNew.txt";
+namespace journal {
+
+const char* const TFFile = "JTriplesNew.txt";
 
 // The longest statement the journal holds, without its ";".
 inline constexpr size_t TFStmtMax = 100;
+
+}  // namespace journal
 
 // ---------------------------------------------------------------------------
 // Writing.
 
 void iClrTFile() {
-  FILE* f = fopen(TFFile, "wb");
+  FILE* f = fopen(journal::TFFile, "wb");
   if (!f) {
     TraceLabelNumber("EriClrTFile ", 0);
     return;
@@ -62,6 +66,7 @@ int NumToWordBuf(double x) {
 }
 
 int iStrToTF(const char* text) {
+  using namespace journal;
   if (!text) return 0;
   size_t len = strnlen(text, TFStmtMax + 1);
   if (len > TFStmtMax) {
@@ -94,6 +99,8 @@ int iStrToTF(const char* text) {
   return 1;
 }
 
+namespace journal {
+
 // The statement being built: words separated by single blanks.
 struct TFStmt {
   char buf[200];
@@ -103,7 +110,7 @@ struct TFStmt {
 
 // A spelling reads back as one word when it holds no separator of the
 // statement syntax and no comment mark.
-static bool ReadsBackAsWord(const unsigned char* w) {
+bool ReadsBackAsWord(const unsigned char* w) {
   if (w[0] == 0) return false;
   for (size_t i = 0; i < sizeof WordBuf && w[i]; i++) {
     unsigned char c = w[i];
@@ -114,7 +121,7 @@ static bool ReadsBackAsWord(const unsigned char* w) {
 }
 
 // Appends the text in WordBuf as the next word.
-static void AddWordBuf(TFStmt& s) {
+void AddWordBuf(TFStmt& s) {
   if (!ReadsBackAsWord(WordBuf)) {
     s.bad = true;
     return;
@@ -137,15 +144,15 @@ static void AddWordBuf(TFStmt& s) {
 }
 
 // The spelling of a code: a dictionary word or a reserved word.
-static void AddCode(TFStmt& s, UL code) {
+void AddCode(TFStmt& s, UL code) {
   if (code != 0 && code < DDTC && (dCodeToChars(code) || ReservedWordName(code))) AddWordBuf(s);
   else s.bad = true;
 }
 
-static void AddKeyword(TFStmt& s, const char* kw) { AddCode(s, WordCode(kw)); }
+void AddKeyword(TFStmt& s, const char* kw) { AddCode(s, WordCode(kw)); }
 
 // Writes the statement, or refuses it with the report of its first bad word.
-static int PutStmt(TFStmt& s, const char* kw) {
+int PutStmt(TFStmt& s, const char* kw) {
   if (s.bad) {
     snprintf(MsgBuf, sizeof MsgBuf, "EriStrToTF.NoWord.%s", kw);
     ErMsg(MsgBuf);
@@ -154,13 +161,16 @@ static int PutStmt(TFStmt& s, const char* kw) {
   return iStrToTF(s.buf);
 }
 
-static void AnswerWordCodes(UL w[3]) {
+void AnswerWordCodes(UL w[3]) {
   w[0] = WordCode("cTFAns1");
   w[1] = WordCode("cTFAns2");
   w[2] = WordCode("cTFAns3");
 }
 
+}  // namespace journal
+
 int RegTF(UL o, UL a, double x) {
+  using namespace journal;
   UL ans[3];
   AnswerWordCodes(ans);
   TFStmt s;
@@ -176,7 +186,9 @@ int RegTF(UL o, UL a, double x) {
   return PutStmt(s, "regTF");
 }
 
-static int OATF(const char* kw, UL o, UL a) {
+namespace journal {
+
+int OATF(const char* kw, UL o, UL a) {
   TFStmt s;
   AddKeyword(s, kw);
   AddCode(s, o);
@@ -184,11 +196,14 @@ static int OATF(const char* kw, UL o, UL a) {
   return PutStmt(s, kw);
 }
 
-int Q1TF(UL o, UL a) { return OATF("q1TF", o, a); }
-int Q3TF(UL o, UL a) { return OATF("q3TF", o, a); }
-int DelOATF(UL o, UL a) { return OATF("delOATF", o, a); }
+}  // namespace journal
+
+int Q1TF(UL o, UL a) { return journal::OATF("q1TF", o, a); }
+int Q3TF(UL o, UL a) { return journal::OATF("q3TF", o, a); }
+int DelOATF(UL o, UL a) { return journal::OATF("delOATF", o, a); }
 
 int DelTF(UL o, UL a, UL v) {
+  using namespace journal;
   TFStmt s;
   AddKeyword(s, "delTF");
   AddCode(s, o);
@@ -200,18 +215,25 @@ int DelTF(UL o, UL a, UL v) {
 // ---------------------------------------------------------------------------
 // Running back.
 
-static UL AnsCode[3];
+namespace journal {
+
+UL AnsCode[3];
+
+}  // namespace journal
 
 double TFWordVal(UL code) {
+  using namespace journal;
   if (code != 0 && code == AnsCode[0]) return iTFAns1;
   if (code != 0 && code == AnsCode[1]) return iTFAns2;
   if (code != 0 && code == AnsCode[2]) return iTFAns3;
   return (double)code;
 }
 
+namespace journal {
+
 // A new number variable holding x (the ring and its four cells), 0 when the
 // store has no room.
-static UL NewNumVarOf(double x) {
+UL NewNumVarOf(double x) {
   if (tz >= DDTC || !iRoomFor(5)) {
     TraceLabelNumber("ErMkVarStrPutDNum.DNum=", x);
     return 0;
@@ -222,13 +244,13 @@ static UL NewNumVarOf(double x) {
   return v;
 }
 
-static void ShiftAnswers(double first) {
+void ShiftAnswers(double first) {
   iTFAns3 = iTFAns2;
   iTFAns2 = iTFAns1;
   iTFAns1 = first;
 }
 
-static void TraceAnswers(const char* q) {
+void TraceAnswers(const char* q) {
   char label[40];
   snprintf(label, sizeof label, "DDtf.%s.iTFAns3=", q);
   TraceLabelNumber(label, iTFAns3);
@@ -239,14 +261,14 @@ static void TraceAnswers(const char* q) {
   TraceWord(CodeOf(iTFAns1));
 }
 
-static void TraceWords(const char* label, UL o, UL a) {
+void TraceWords(const char* label, UL o, UL a) {
   TraceNewLine();
   TraceStr(label);
   TraceWordByCode(o);
   TraceWordByCode(a);
 }
 
-static void StoreTF(UL o, UL a, UL v) {
+void StoreTF(UL o, UL a, UL v) {
   to = o;
   ta = a;
   tv = v;
@@ -256,7 +278,7 @@ static void StoreTF(UL o, UL a, UL v) {
   ALinkSw = 1;
 }
 
-static void DeleteTF(UL o, UL a, UL v) {
+void DeleteTF(UL o, UL a, UL v) {
   to = o;
   ta = a;
   tv = v;
@@ -267,11 +289,11 @@ static void DeleteTF(UL o, UL a, UL v) {
 }
 
 enum { KReg, KQ1, KQ3, KDel, KDelOA, NKeys };
-static const char* const TFKeyword[NKeys] = {"regTF", "q1TF", "q3TF", "delTF", "delOATF"};
-static const int TFOperands[NKeys] = {3, 2, 2, 3, 2};
+const char* const TFKeyword[NKeys] = {"regTF", "q1TF", "q3TF", "delTF", "delOATF"};
+const int TFOperands[NKeys] = {3, 2, 2, 3, 2};
 
 // Runs the statement k o a v.
-static void RunTF(int k, UL o, UL a, UL v, bool trace) {
+void RunTF(int k, UL o, UL a, UL v, bool trace) {
   switch (k) {
     case KReg: {
       o = CodeOf(TFWordVal(o));
@@ -355,7 +377,7 @@ static void RunTF(int k, UL o, UL a, UL v, bool trace) {
 // The statement in dCodesIn, when its first word is a keyword and exactly the
 // keyword's operands follow it; -1 when it is no journal statement (nothing
 // runs), -2 when it is one with other operands.
-static int ParseTF(const UL key[NKeys], UL* o, UL* a, UL* v) {
+int ParseTF(const UL key[NKeys], UL* o, UL* a, UL* v) {
   UL n = 0;
   while (n < DCODESN && dCodesIn[n] != CdSemi && dCodesIn[n] != 0) n++;
   if (n >= DCODESN || dCodesIn[n] != CdSemi || n == 0) return -1;
@@ -370,14 +392,17 @@ static int ParseTF(const UL key[NKeys], UL* o, UL* a, UL* v) {
   return k;
 }
 
-static bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
-static bool IsWordEnd(int c) {
+bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
+bool IsWordEnd(int c) {
   return c == EOF || c == ' ' || c == '\t' || c == ';' || c == ',' || IsLineEnd((unsigned char)c);
 }
 // Bytes that text of the journal does not hold.
-static bool IsBinaryByte(unsigned char c) { return (c < ' ' && c != '\t' && !IsLineEnd(c)) || c == 0x7F; }
+bool IsBinaryByte(unsigned char c) { return (c < ' ' && c != '\t' && !IsLineEnd(c)) || c == 0x7F; }
+
+}  // namespace journal
 
 int iDoTF(long traceSw, long n) {
+  using namespace journal;
   (void)n;
   FILE* f = fopen(TFFile, "rb");
   if (!f) {

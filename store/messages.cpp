@@ -17,9 +17,11 @@ UL ErrPrintLevel = 0;
 UL WarnLine = 0;
 UL VerbLogCodes[8];
 
-static bool Drawing() { return PrnSwA == 1 && PrnSwB == 1; }
+namespace messages {
 
-static void MoveCursor(size_t chars, int perChar) {
+bool Drawing() { return PrnSwA == 1 && PrnSwB == 1; }
+
+void MoveCursor(size_t chars, int perChar) {
   TextCursorX += (int)(perChar * chars);
   if (TextCursorX >= 300) {
     TextCursorX = 0;
@@ -27,7 +29,10 @@ static void MoveCursor(size_t chars, int perChar) {
   }
 }
 
+}  // namespace messages
+
 void PrnMsg(const char* text) {
+  using namespace messages;
   if (!text) return;
   if (Drawing()) {
     PrnText(text);
@@ -39,25 +44,30 @@ void PrnMsg(const char* text) {
 void PrnNewLine() {
   TextCursorX = 0;
   TextCursorY += 20;
-  if (Drawing()) PrnTextXY(0, TextCursorY, " ");
+  if (messages::Drawing()) PrnTextXY(0, TextCursorY, " ");
 }
 
 void PrnMsgLevel(UL level, const char* text) {
+  using namespace messages;
   if (!text || level > ErrPrintLevel) return;
   if (Drawing()) PrnTextXY(TextCursorX, TextCursorY, text);
   MoveCursor(strlen(text), 8);
 }
 
+namespace messages {
+
 // The text of a code into WordBuf: a dictionary word or a reserved word.
-static int CodeText(UL code) {
+int CodeText(UL code) {
   if (code == 0 || code >= DDTC) return 0;
   return dCodeToChars(code) || ReservedWordName(code);
 }
 
+}  // namespace messages
+
 void PrnCodeLevel(UL level, UL code) {
   if (level > ErrPrintLevel || code == 0) return;
   char buf[128];
-  if (CodeText(code)) snprintf(buf, sizeof buf, "=%s", (const char*)WordBuf);
+  if (messages::CodeText(code)) snprintf(buf, sizeof buf, "=%s", (const char*)WordBuf);
   else snprintf(buf, sizeof buf, "%ld", (long)code);
   PrnMsgLevel(level, buf);
 }
@@ -71,7 +81,7 @@ void ReportError(UL code) {
   depth++;
   unsigned char keep[sizeof WordBuf];
   memcpy(keep, WordBuf, sizeof keep);
-  if (code != 0 && CodeText(code)) {
+  if (code != 0 && messages::CodeText(code)) {
     char buf[128];
     snprintf(buf, sizeof buf, " %s", (const char*)WordBuf);
     PrnMsg(buf);
@@ -126,7 +136,7 @@ void VerbLog() {
     UL c = VerbLogCodes[i];
     if (c == 0) continue;
     char buf[128];
-    if (CodeText(c)) snprintf(buf, sizeof buf, " %s", (const char*)WordBuf);
+    if (messages::CodeText(c)) snprintf(buf, sizeof buf, " %s", (const char*)WordBuf);
     else snprintf(buf, sizeof buf, " %ld", (long)c);
     PrnMsg(buf);
     TraceStr(buf);
@@ -157,7 +167,7 @@ void PrnWordByCode(UL code) {
     WarnWordCode("Wr.OvCd3b ", "Wr.OvrCd3b ");
     return;
   }
-  if (CodeText(code)) {
+  if (messages::CodeText(code)) {
     PrnMsg((const char*)WordBuf);
     return;
   }

@@ -20,12 +20,15 @@ UL NumMant = 0, NumExp = 0;
 double VarNumber = 0.0;
 unsigned char ResultPoolBusy[OVARPVNLEN];
 
-static const double Pow10[17] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+namespace store_numbers {
+
+const double Pow10[17] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 
-inline constexpr UL SignBit = 0x80000000u;
+}  // namespace store_numbers
 
 void DoubleToNumber(double x) {
+  using namespace store_numbers;
   // the commonest numbers, 1 to 10 of either sign, straight to their pair
   // (the general steps give the same: no scaling, exponent -8)
   double ax = x < 0 ? -x : x;
@@ -84,6 +87,7 @@ void DoubleToNumber(double x) {
 // 0 or infinite further steps change nothing, so a corrupt exponent of up to
 // 2^31 - 1 ends after a few hundred steps with the same result.
 double NumberToDouble(UL mt, UL ex) {
+  using namespace store_numbers;
   double m = (double)(mt & ~SignBit);
   if (mt & SignBit) m = -m;
   UL k = ex & ~SignBit;
@@ -96,8 +100,10 @@ double NumberToDouble(UL mt, UL ex) {
   return m;
 }
 
+namespace store_numbers {
+
 // The mantissa and exponent cells of a number variable; 0 when code is none.
-static int VarCells(UL code, UL* mc, UL* ec) {
+int VarCells(UL code, UL* mc, UL* ec) {
   UL a = tp[code];
   if (!LinkOk(a) || (te[a] & 0xC0) != 0x80) return 0;
   UL b = tp[a];
@@ -111,6 +117,8 @@ static int VarCells(UL code, UL* mc, UL* ec) {
   return 1;
 }
 
+}  // namespace store_numbers
+
 int IfVar(UL code) {
   if (code == 0) return 0;
   if (code >= DDTC) {
@@ -118,7 +126,7 @@ int IfVar(UL code) {
     return 0;
   }
   UL mc, ec;
-  return VarCells(code, &mc, &ec);
+  return store_numbers::VarCells(code, &mc, &ec);
 }
 
 void DefVar(UL code) {
@@ -156,7 +164,7 @@ int CheckVarCode(UL code) {
   }
   if (code == 0) return 0;
   UL mc, ec;
-  if (!VarCells(code, &mc, &ec)) return 0;
+  if (!store_numbers::VarCells(code, &mc, &ec)) return 0;
   NumMant = tc[mc];
   NumExp = tc[ec];
   return 1;
@@ -188,15 +196,17 @@ void oPutVar(UL code, UL m, UL e) {
     return;
   }
   UL mc, ec;
-  if (!VarCells(code, &mc, &ec)) return;
+  if (!store_numbers::VarCells(code, &mc, &ec)) return;
   tc[mc] = m;
   tc[ec] = e;
   if (code > ResultPoolFirst && code < ResultPoolFirst + OVARPVNLEN)
     ResultPoolBusy[code - ResultPoolFirst] = 1;
 }
 
+namespace store_numbers {
+
 // The report of a code not below tzmx; the value is still computed.
-static void VcOvr(const char* msg, UL code) {
+void VcOvr(const char* msg, UL code) {
   PrnMsg(msg);
   TraceLabelNumber(msg, (double)code);
   ReportError(code);
@@ -205,25 +215,29 @@ static void VcOvr(const char* msg, UL code) {
   TraceNumPair((double)code);
 }
 
-static double CodeValue(UL code) {
+double CodeValue(UL code) {
   if (CheckVarCode(code)) return NumberToDouble(NumMant, NumExp);
   return (double)code;
 }
 
+}  // namespace store_numbers
+
 double oVC(UL code) {
+  using namespace store_numbers;
   if (code == 0) return 0.0;
   if (code >= tzmx) VcOvr("Er.VC.ovr", code);
   return CodeValue(code);
 }
 
 double GVC(UL code) {
+  using namespace store_numbers;
   if (code >= tzmx) VcOvr("Er.GVC.ovr", code);
   return CodeValue(code);
 }
 
 double CVC(UL a, UL v) {
   if (v == 0) return 0.0;
-  if (v >= tzmx) VcOvr("Er.CVC.ovr", v);
+  if (v >= tzmx) store_numbers::VcOvr("Er.CVC.ovr", v);
   if (IsNumericAttr(a)) return GVC(v);
   return (double)v;
 }
@@ -249,22 +263,28 @@ UL NewEmptyRing() {
 // ---------------------------------------------------------------------------
 // Local variables in the head statement of a ring.
 
-static UL FirstValOf(UL ring) {
+namespace store_numbers {
+
+UL FirstValOf(UL ring) {
   for (UL c : RingCells(ring))
     if ((te[c] & 0xC0) == 0x80) return c;
   return 0;
 }
 
+}  // namespace store_numbers
+
 int IsCodeInHead(UL ring, UL code) {
-  for (UL c : RingCells(ring, FirstValOf(ring))) {
+  for (UL c : RingCells(ring, store_numbers::FirstValOf(ring))) {
     if ((te[c] & 0xC0) == 0x80 && tc[c] == CdSemi) return 0;
     if (te[c] == TeVal && tc[c] == code) return 1;
   }
   return 0;
 }
 
+namespace store_numbers {
+
 // A fresh variable or list ring for a new local, or 0 when the store is full.
-static UL NewLocal(int kind) {
+UL NewLocal(int kind) {
   UL nw = NewEmptyRing();
   if (nw == 0) return 0;
   if (kind == 0) DefVar(nw);
@@ -274,7 +294,7 @@ static UL NewLocal(int kind) {
 
 // Replaces old by nw in the head statement; with stopAtMark, not after the
 // embedded-variable marker 29. nw when the ";" was reached, else 0.
-static UL ReplaceInHead(UL ring, UL old, UL nw, bool stopAtMark) {
+UL ReplaceInHead(UL ring, UL old, UL nw, bool stopAtMark) {
   UL c = FirstValOf(ring);
   if (c == 0) return 0;
   bool stop = false;
@@ -288,7 +308,10 @@ static UL ReplaceInHead(UL ring, UL old, UL nw, bool stopAtMark) {
   return 0;
 }
 
+}  // namespace store_numbers
+
 UL ReplaceVarInHead(UL ring, UL old, UL nw, int kind) {
+  using namespace store_numbers;
   for (UL n = 0; IsCodeInHead(ring, nw) && n < DDTC; n++) {
     nw = NewLocal(kind);
     if (nw == 0) return 0;
@@ -297,6 +320,7 @@ UL ReplaceVarInHead(UL ring, UL old, UL nw, int kind) {
 }
 
 UL ChangeVarDeclaration(UL ring, UL old, UL nw, int kind) {
+  using namespace store_numbers;
   long lck = 0;
   while (IsCodeInHead(ring, nw)) {
     lck++;
@@ -314,10 +338,12 @@ UL ChangeVarDeclaration(UL ring, UL old, UL nw, int kind) {
   return ReplaceInHead(ring, old, nw, false);
 }
 
+namespace store_numbers {
+
 // Lists v in front of the ";" at semi, whose cell before is p: behind the
 // marker 29 (mark, 0 when there is none yet: it goes in first), with the 30
 // tag after it. Nothing when v is listed already.
-static void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
+void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
   if (mark) {
     for (UL x : RingCells(semi, tp[mark]))
       if (te[x] == TeVal && tc[x] == v) return;
@@ -340,6 +366,8 @@ static void ImbedDelVarAt(UL p, UL mark, UL semi, UL v) {
   tim();
 }
 
+}  // namespace store_numbers
+
 void ImbedDelVar(UL ring, UL v) {
   if (ring == 0 || ring >= DDTC) return;
   // p: the cell before the first value cell holding ";"; mark: the 29 before it
@@ -353,10 +381,12 @@ void ImbedDelVar(UL ring, UL v) {
     p = c;
   }
   if (semi == 0) return;
-  ImbedDelVarAt(p, mark, semi, v);
+  store_numbers::ImbedDelVarAt(p, mark, semi, v);
 }
 
-static int iProgramRing(UL ring, const char* fmt) {
+namespace store_numbers {
+
+int iProgramRing(UL ring, const char* fmt) {
   if (ring != 0 && ring < DDTC && te[ring] != TeFree) return 1;
   ErMsgN(fmt, (long)ring);
   return 0;
@@ -367,7 +397,7 @@ static int iProgramRing(UL ring, const char* fmt) {
 // ends at a ";" of a plain value cell. The walk notes the cells to change and
 // changes them only once it knows; 0 when it does not apply (nothing changed),
 // and the plain calls do the work.
-static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
+int iLocalInHeadOnce(UL ring, UL old, UL nw) {
   if (nw == CdSemi || nw == CdVarMark || old == CdSemi || old == CdVarMark) return 0;
   static UL hits[64];
   UL n = 0;
@@ -400,7 +430,10 @@ static int iLocalInHeadOnce(UL ring, UL old, UL nw) {
   return 0;
 }
 
+}  // namespace store_numbers
+
 void LocalNumVar(UL ring, UL old) {
+  using namespace store_numbers;
   if (!iProgramRing(ring, "Er.LocalNumVar=%ld")) return;
   UL nw = NewLocal(0);
   if (nw == 0) return;
@@ -410,6 +443,7 @@ void LocalNumVar(UL ring, UL old) {
 }
 
 void LocalListVar(UL ring, UL old) {
+  using namespace store_numbers;
   if (!iProgramRing(ring, "Er.LocalListVar=%ld")) return;
   UL nw = NewLocal(1);
   if (nw == 0) return;

@@ -25,15 +25,20 @@ void (*ScreenTextHook)(int x, int y, const char* text, size_t n) = nullptr;
 void (*MsgWinTextHook)(const char* text) = nullptr;
 void (*DelayHook)(unsigned n) = nullptr;
 
+namespace screentext {
+
 // A pixel sum worked in 64 bits, held to the 32-bit range: a cursor put
 // anywhere moves on without overflowing.
-static int SatPx(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v; }
+int SatPx(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v; }
 
-static void DrawAt(int x, int y, const char* text, size_t n) {
+void DrawAt(int x, int y, const char* text, size_t n) {
   if (ScreenTextHook && n > 0) ScreenTextHook(x, y, text, n);
 }
 
+}  // namespace screentext
+
 void PrnText(const char* text) {
+  using namespace screentext;
   if (!text) return;
   size_t n = strlen(text);
   DrawAt(TextCursorX, TextCursorY, text, n);
@@ -50,7 +55,7 @@ void SetPrnXY(int x, int y) {
 }
 
 void PrnTextXY(int x, int y, const char* text) {
-  if (text) DrawAt(x, y, text, strlen(text));
+  if (text) screentext::DrawAt(x, y, text, strlen(text));
 }
 
 void PrnLabelNum(const char* label, double v) {

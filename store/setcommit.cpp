@@ -28,7 +28,7 @@ bool SetStep() {
   return SetStopped;
 }
 
-namespace {
+namespace setcommit {
 
 constexpr UL AllFiles = (1u << SetFileCount) - 1;
 
@@ -121,7 +121,7 @@ inline uint64_t Load64(const unsigned char* p) {
   return v;
 }
 
-}  // namespace
+}  // namespace setcommit
 
 // ---------------------------------------------------------------------------
 
@@ -155,15 +155,16 @@ int MapWholeFile(const char* name, Bytes& out, size_t limit) {
 // Four lanes of multiply and rotate over 32-byte blocks, the rest folded in
 // by words and bytes, the length mixed in: a change of any byte or of the
 // length changes the hash but for chance (1 in 2^64).
-namespace {
+namespace setcommit {
 constexpr uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full, P3 = 0x165667B19E3779F9ull;
 inline uint64_t Lane(uint64_t v, const unsigned char* p) { return Rotl(v + Load64(p) * P2, 31) * P1; }
 inline void HashBlock(uint64_t v[4], const unsigned char* p) {
   for (int k = 0; k < 4; k++) v[k] = Lane(v[k], p + 8 * k);
 }
-}  // namespace
+}  // namespace setcommit
 
 void SetHasher::Add(const void* data, size_t n) {
+  using namespace setcommit;
   const unsigned char* p = (const unsigned char*)data;
   total_ += n;
   if (have_ > 0) {
@@ -194,6 +195,7 @@ void SetHasher::Add(const void* data, size_t n) {
 }
 
 uint64_t SetHasher::Final() const {
+  using namespace setcommit;
   uint64_t h = Rotl(v_[0], 1) + Rotl(v_[1], 7) + Rotl(v_[2], 12) + Rotl(v_[3], 18) + total_;
   size_t i = 0;
   for (; i + 8 <= have_; i += 8) h = Rotl(h ^ (Rotl(Load64(buf_ + i) * P2, 31) * P1), 27) * P1 + P3;
@@ -213,6 +215,7 @@ uint64_t SetBytesHash(const unsigned char* p, size_t n) {
 }
 
 int ReadSetSeal(const char* name, SetSeal& s) {
+  using namespace setcommit;
   FILE* fp = fopen(name, "rb");
   if (!fp) return errno == ENOENT ? 0 : -1;
   unsigned char b[SealBytes + 1];
@@ -237,6 +240,7 @@ bool SealMatches(const SetSeal& s, const unsigned char* const p[SetFileCount], c
 void StartWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 bool SetUnfinished(const SetPaths& p, int sealMatch) {
+  using namespace setcommit;
   char t[SetNameLen + 8];
   Derived(t, sizeof t, p.seal, ".tmp");
   if (Exists(t)) return true;
@@ -252,6 +256,7 @@ bool SetUnfinished(const SetPaths& p, int sealMatch) {
 }
 
 int iPutBackSet(const SetPaths& p) {
+  using namespace setcommit;
   char pend[SetNameLen + 8], t[SetNameLen + 8];
   Derived(pend, sizeof pend, p.seal, ".tmp");
   SetSeal ps;
@@ -299,6 +304,7 @@ int iPutBackSet(const SetPaths& p) {
 }
 
 void TidySet(const SetPaths& p) {
+  using namespace setcommit;
   char t[SetNameLen + 8];
   for (int f = 0; f < SetFileCount; f++) {
     Derived(t, sizeof t, p.file[f], ".tmp");
@@ -311,6 +317,7 @@ void TidySet(const SetPaths& p) {
 }
 
 bool SetHasLeftovers(const SetPaths& p) {
+  using namespace setcommit;
   char t[SetNameLen + 8];
   for (int f = 0; f < SetFileCount; f++) {
     Derived(t, sizeof t, p.file[f], ".tmp");
@@ -323,6 +330,7 @@ bool SetHasLeftovers(const SetPaths& p) {
 }
 
 int CommitSet(const SetPaths& p, const SetSeal& written) {
+  using namespace setcommit;
   struct stat st;
   // a place that holds something other than a file is refused before anything moves
   for (int f = 0; f <= SetFileCount; f++) {

@@ -28,10 +28,12 @@ UL ProgStartCell = 0;
 // ---------------------------------------------------------------------------
 // Small ring helpers.
 
+namespace statements {
+
 // The cells after a list ring's head in order, each handed to f until it
 // returns false; stops at a bad link or when the ring does not come back.
 template <typename F>
-static void ForListCells(UL ring, F f) {
+void ForListCells(UL ring, F f) {
   if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return;
   for (LiveRingWalk w(ring); w.On();) {
     UL nx = tp[w.c];
@@ -40,7 +42,7 @@ static void ForListCells(UL ring, F f) {
   }
 }
 
-static bool RingHolds(UL ring, UL v) {
+bool ListHolds(UL ring, UL v) {
   bool found = false;
   ForListCells(ring, [&](UL c) {
     if (tc[c] == v) found = true;
@@ -50,26 +52,26 @@ static bool RingHolds(UL ring, UL v) {
 }
 
 // Appends v to the collecting ring unless it is there already.
-static void Collect(UL v, UL ring) {
-  if (!RingHolds(ring, v)) AppendToRing(v, ring);
+void Collect(UL v, UL ring) {
+  if (!ListHolds(ring, v)) AppendToRing(v, ring);
 }
 
 // The number of cells of a ring after its head (a bounded walk).
-static UL CountCells(UL head) {
+UL CountCells(UL head) {
   UL n = 0;
   for ([[maybe_unused]] UL c : RingCells(head)) n++;
   return n;
 }
 
 // A work ring of the bulk deletes: an object ring typed as a list.
-static UL NewWorkRing() {
+UL NewWorkRing() {
   UL h = onew();
   if (h) MarkListRing(h);
   return h;
 }
 
 // Releases every collected code that is now an empty object ring made by onew.
-static void FreeEmptyObjects(UL ring) {
+void FreeEmptyObjects(UL ring) {
   ForListCells(ring, [](UL c) {
     UL x = tc[c];
     if (x != 0 && x < tzmx && te[x] == TeHead && tc[x] == 2 && tp[x] == x) FreeCell(x);
@@ -78,12 +80,14 @@ static void FreeEmptyObjects(UL ring) {
 }
 
 // tq3 for our own use (the caller holds an OwnQueries), quoted values hidden.
-static int OwnTq3(UL o, UL a) {
+int OwnTq3(UL o, UL a) {
   QuoteSw = 0;
   to = o;
   ta = a;
   return tq3();
 }
+
+}  // namespace statements
 
 // ---------------------------------------------------------------------------
 // Statements about triples.
@@ -171,6 +175,7 @@ int TripleOfValCell(UL cell) {
 }
 
 void DelTripleStmts(UL o2, UL a2, UL o1, UL a1, UL v) {
+  using namespace statements;
   OwnQueries own;
   OwnTq3(o2, a2);
   UL r[5] = {u1h, u2h, u3h, u4h, u5h};
@@ -191,6 +196,7 @@ void DelTripleStmts(UL o2, UL a2, UL o1, UL a1, UL v) {
 }
 
 UL QueryToRings(UL o2, UL a2, UL x1, UL x2, UL x3) {
+  using namespace statements;
   OwnQueries own;
   UL n[5];
   for (int i = 0; i < 5; i++) {
@@ -237,7 +243,7 @@ UL AtrValsOfTa(UL verb) {
   OwnQueries own;
   VLinkSw = 0;
   ALinkSw = 0;
-  OwnTq3(verb, CdSeq);
+  statements::OwnTq3(verb, CdSeq);
   UL r1 = u1h;
   u1h = 0;
   FreeTq3Rings();
@@ -271,9 +277,11 @@ UL AtrValsOfTa(UL verb) {
 // ---------------------------------------------------------------------------
 // Bulk deletes.
 
+namespace statements {
+
 // Deletes (w, a, v) for compiled code's link mode; collect, when not 0, gets
 // a and v once each.
-static void DeleteOne(UL w, UL a, UL v, UL collect) {
+void DeleteOne(UL w, UL a, UL v, UL collect) {
   if (collect) {
     Collect(a, collect);
     Collect(v, collect);
@@ -291,7 +299,7 @@ static void DeleteOne(UL w, UL a, UL v, UL collect) {
 // after it; once a pass leaves the ring of w as long as it was, the values
 // that tq3 still answers for the attributes left are deleted one by one and
 // the repetition ends.
-static void DeletePairsOf(UL w, UL work, UL collect) {
+void DeletePairsOf(UL w, UL work, UL collect) {
   for (;;) {
     UL before = CountCells(w);
     AtrValsToAry(w, work);
@@ -326,7 +334,10 @@ static void DeletePairsOf(UL w, UL work, UL collect) {
   ALinkSw = 1;
 }
 
+}  // namespace statements
+
 void DelWordArround(UL w) {
+  using namespace statements;
   OwnQueries own;
   UL work = NewWorkRing();
   if (work == 0) {
@@ -338,6 +349,7 @@ void DelWordArround(UL w) {
 }
 
 void DelWordArroundN(UL w) {
+  using namespace statements;
   OwnQueries own;
   UL work = NewWorkRing();
   UL coll = work ? NewWorkRing() : 0;
@@ -354,6 +366,7 @@ void DelWordArroundN(UL w) {
 }
 
 void DelByObjAtrN(UL o, UL a) {
+  using namespace statements;
   OwnQueries own;
   UL work = NewWorkRing();
   UL coll = work ? NewWorkRing() : 0;
@@ -388,9 +401,11 @@ void DelByObjAtrN(UL o, UL a) {
 // ---------------------------------------------------------------------------
 // Answer copies.
 
+namespace statements {
+
 // Copies the first element of each answer of the ring into iAnsAry; the
 // overflow report carries the routine's name.
-static UL AnswersToiAnsAry(UL ring, const char* name) {
+UL AnswersToiAnsAry(UL ring, const char* name) {
   UL n = 0;
   ForListCells(ring, [&](UL c) {
     iAnsAry[n] = tc[c];
@@ -408,7 +423,10 @@ static UL AnswersToiAnsAry(UL ring, const char* name) {
   return n;
 }
 
+}  // namespace statements
+
 UL Otq3ToiAnsAry(UL o, UL a) {
+  using namespace statements;
   memset(iAnsAry, 0, sizeof(UL) * NIANSARY);
   to = o;
   ta = a;
@@ -437,7 +455,7 @@ UL Otq1ToiAnsAry(UL a, UL v) {
   if (a == 0 || v == 0) return 0;
   OwnQueries own;
   UL n = 0;
-  if (tq1()) n = AnswersToiAnsAry(u6h, "Otq1ToiAnsAry");
+  if (tq1()) n = statements::AnswersToiAnsAry(u6h, "Otq1ToiAnsAry");
   FreeTq1Rings();
   return n;
 }

@@ -62,6 +62,13 @@ inline constexpr US TeQuote = 0x1C8;  // quote cell after a value cell a stateme
 inline constexpr US TeMark = 0x1CA;   // marker cell; the marker kind in bits 12-15
 inline constexpr US TeList = 0x80B;   // list ring head and list cell
 
+// Kind bits of a type: 0x80 is set in the cells of the run that follows an
+// attribute cell (TeVal, TeNum, TeQuote, TeMark), 0x40 in those of them that
+// are attached to the cell before them (TeQuote, TeMark).
+inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
+inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
+inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
+
 // Fixed cells.
 inline constexpr UL FixedCellsEnd = 141;   // cells 1 to 140 are fixed rings
 inline constexpr UL OVARPVNLEN = 2000;     // number variables of the result pool
@@ -255,8 +262,12 @@ inline void AtrLinkTouched(UL c) {
 // Number pairs and number variables.
 
 extern UL NumMant, NumExp;   // the number-pair registers
+// The sign of a number half's mantissa and of its exponent.
+inline constexpr UL SignBit = 0x80000000u;
 extern double VarNumber;     // the last number read by GetVarNumber
 extern unsigned char ResultPoolBusy[OVARPVNLEN];  // in-use byte of pool variable (code - 141)
+// A code of the result pool.
+inline bool IsPoolVar(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
 
 void DoubleToNumber(double x);
 double NumberToDouble(UL m, UL e);

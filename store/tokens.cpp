@@ -30,8 +30,6 @@ double dValsIn[DCODESN];
 UL LitMant = 0, LitExp = 0;
 UL RetWordCode = 0, RetlWordCode = 0;
 
-inline constexpr UL SignBit = 0x80000000u;
-
 void ClearLineBuf() { memset(LineBuf, 0, sizeof LineBuf); }
 void ClearRephBuf() { memset(dCodesIn, 0, sizeof dCodesIn); }
 
@@ -105,20 +103,25 @@ int SpaceOutLine() {
 // ---------------------------------------------------------------------------
 // Numeric words.
 
-static bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+namespace tokens {
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // A numeric word begins with a digit, with "-" or "+" and one more character,
 // or with ".".
-static bool LooksNumeric(const unsigned char* w) {
+bool LooksNumeric(const unsigned char* w) {
   if (IsDigit(w[0]) || w[0] == '.') return true;
   return (w[0] == '-' || w[0] == '+') && w[1] != 0;
 }
 
 // Past this many decimal places every value is 0 or infinite, so larger
 // exponents are held here; the exponent takes digits only.
-static constexpr long kExpCap = 100000;
+constexpr long kExpCap = 100000;
+
+}  // namespace tokens
 
 int WordToNumber() {
+  using namespace tokens;
   const unsigned char* w = WordBuf;
   if (!LooksNumeric(w)) return 0;
   double v = 0, s = 1;
@@ -224,10 +227,12 @@ UL WordToNumberVar() {
 // ---------------------------------------------------------------------------
 // Splitting.
 
+namespace tokens {
+
 // The code of the word in WordBuf and TokBuf (for a numeric word of
 // SplitLineFile 1, its value in *val); 0 when the dictionary could not take it
 // (its report is shown). *semi: the word is the statement end ";".
-static UL CodeOfWord(bool makeVar, double* val, bool* semi) {
+UL CodeOfWord(bool makeVar, double* val, bool* semi) {
   *semi = false;
   if (makeVar) {
     UL v = WordToNumberVar();
@@ -258,7 +263,7 @@ static UL CodeOfWord(bool makeVar, double* val, bool* semi) {
 
 // The scan shared by both tokenisers; out of codes into dCodesIn (makeVar) or
 // of values into dValsIn.
-static int SplitInto(bool makeVar) {
+int SplitInto(bool makeVar) {
   if (!SpaceOutLine()) {
     ErMsg("Er.dic.dep ");
     return 0;
@@ -322,8 +327,10 @@ static int SplitInto(bool makeVar) {
   }
 }
 
-int SplitLine() { return SplitInto(true); }
-int SplitLineFile() { return SplitInto(false); }
+}  // namespace tokens
+
+int SplitLine() { return tokens::SplitInto(true); }
+int SplitLineFile() { return tokens::SplitInto(false); }
 
 // ---------------------------------------------------------------------------
 // Codes back to text.

@@ -37,9 +37,10 @@
 UL TraceSw = 0;
 UL TraceCol = 0;
 
-static const char* const TraceFile = "TestOut.txt";
+namespace trace {
 
-namespace {
+const char* const TraceFile = "TestOut.txt";
+
 
 constexpr uint64_t kDefaultLimit = 256ull << 20;
 constexpr size_t kBufSize = 1 << 16;
@@ -215,9 +216,10 @@ void ResetLines() {
   Repeats = 0;
 }
 
-}  // namespace
+}  // namespace trace
 
 void TraceOpen() {
+  using namespace trace;
   BufLen = 0;
   ResetLines();
   if (Fd >= 0) close(Fd);
@@ -229,6 +231,7 @@ void TraceOpen() {
 }
 
 void TraceFlush() {
+  using namespace trace;
   if (Stopped) return;
   EndRepeats();
   if (CurOut < Cur.size()) {
@@ -238,9 +241,10 @@ void TraceFlush() {
   WriteOut();
 }
 
-void SetTraceLimit(uint64_t bytes) { Limit = bytes ? bytes : kDefaultLimit; }
+void SetTraceLimit(uint64_t bytes) { trace::Limit = bytes ? bytes : trace::kDefaultLimit; }
 
 void TraceStr(const char* text) {
+  using namespace trace;
   if (!TraceSw || !text) return;
   for (const char* p = text; *p; p++) {
     if (!Stopped) Cur += *p;
@@ -252,6 +256,7 @@ void TraceStr(const char* text) {
 }
 
 void TraceNewLine() {
+  using namespace trace;
   if (!TraceSw) return;
   if (!Stopped) EndLine();
   TraceCol = 0;
@@ -270,9 +275,11 @@ void TraceLabelInt(const char* label, UL n) {
   TraceInt(n);
 }
 
+namespace trace {
+
 // The number part of TraceNumber: a blank (or " -"), the integer part, "."
 // and three decimals cut off, and a blank.
-static void FormatNumber(double x, char* out, size_t size) {
+void FormatNumber(double x, char* out, size_t size) {
   if (!std::isfinite(x)) {
     snprintf(out, size, " %s ", std::isnan(x) ? "NaN" : (x < 0 ? "-Inf" : "Inf"));
     return;
@@ -298,11 +305,13 @@ static void FormatNumber(double x, char* out, size_t size) {
   snprintf(out, size, "%s%u.%03d ", sign, (unsigned)ip, dec);
 }
 
+}  // namespace trace
+
 void TraceNumber(const char* label, double x) {
   if (!TraceSw) return;
   char buf[400];
   char num[64];
-  FormatNumber(x, num, sizeof num);
+  trace::FormatNumber(x, num, sizeof num);
   snprintf(buf, sizeof buf, "%s%s", label ? label : "", num);
   TraceStr(buf);
 }
@@ -377,20 +386,24 @@ void TraceNumPair(double x) {
   TraceStr(buf);
 }
 
+namespace trace {
+
 // The elements of a ring, walked from its head until it comes back, meets a
 // free cell or a bad link; f gets each element and its cell.
 template <typename F>
-static void ForElements(UL ring, F f) {
+void ForElements(UL ring, F f) {
   if (ring == 0 || ring >= DDTC) return;
   for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
 }
+
+}  // namespace trace
 
 void ShowRingWords(UL ring) {
   if (IsEmptyRing(ring)) {
     PrnMsg("NILL ");
     return;
   }
-  ForElements(ring, [](UL v) {
+  trace::ForElements(ring, [](UL v) {
     PrnWordByCode(v);
     if (v == 0) {
       char buf[16];
@@ -407,7 +420,7 @@ void ShowAry(UL ring) {
     TraceNumber("NILL ", 0);
     return;
   }
-  ForElements(ring, [](UL v) {
+  trace::ForElements(ring, [](UL v) {
     TraceNumber(",cd=", (double)v);
     TraceWordByCode(v);
     if (v != 0 && v < DDTC && GetVarNumber(v)) TraceNumber("(d=)", VarNumber);
@@ -419,7 +432,7 @@ void ShowAryNums(UL ring) {
     PrnMsg("NILL ");
     return;
   }
-  ForElements(ring, [](UL v) {
+  trace::ForElements(ring, [](UL v) {
     char buf[400];
     double x = (v != 0 && v < DDTC && GetVarNumber(v)) ? VarNumber : (double)v;
     snprintf(buf, sizeof buf, "%f", x);
@@ -427,9 +440,11 @@ void ShowAryNums(UL ring) {
   });
 }
 
+namespace trace {
+
 // The words of the tokeniser's code line up to and with its ";" (at most
 // 4,000, ending at a 0 too): with the codes (ShowLineCodes) or without.
-static void ShowLine(const char* label, bool codes) {
+void ShowLine(const char* label, bool codes) {
   PrnMsg(label);
   TraceNewLine();
   TraceNumber(label, 0);
@@ -450,5 +465,7 @@ static void ShowLine(const char* label, bool codes) {
   TraceNumber("]", 0);
 }
 
-void ShowLineCodes() { ShowLine("LineCodes:[", true); }
-void ShowLineWords() { ShowLine("LineWords:[", false); }
+}  // namespace trace
+
+void ShowLineCodes() { trace::ShowLine("LineCodes:[", true); }
+void ShowLineWords() { trace::ShowLine("LineWords:[", false); }

@@ -35,10 +35,11 @@ UL FirstValIsVar = 0;
 double FirstValNum = 0.0;
 US LogicalTick = 0, LogicalTime = 2;
 
-static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
-static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
-static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
-static inline bool IsBackLink(UL c) { return te[c] == TeValLink || te[c] == TeAtrLink; }
+namespace triples {
+
+inline bool IsBackLink(UL c) { return te[c] == TeValLink || te[c] == TeAtrLink; }
+
+}  // namespace triples
 
 // ---------------------------------------------------------------------------
 // Walking object rings.
@@ -53,7 +54,7 @@ static inline bool IsBackLink(UL c) { return te[c] == TeValLink || te[c] == TeAt
 // remembered cells the search goes on by the links and notes the cells it
 // passes. The searches only read the store, so their answers are always
 // those of walks by the links.
-namespace {
+namespace triples {
 
 constexpr UL kMemoCells = 512, kMemos = 32;
 struct RingMemo {
@@ -100,7 +101,7 @@ struct RingCursor {
   }
 };
 
-}  // namespace
+}  // namespace triples
 
 // ---------------------------------------------------------------------------
 // Attribute classes.
@@ -126,7 +127,7 @@ int SeqAtrCheck(UL a) {
       ErMsg("Er.SeqAtrCheck");
       return 0;
     }
-    if (IsBackLink(c)) return 0;
+    if (triples::IsBackLink(c)) return 0;
     if (te[c] == TeAtr && tc[c] == CdSeqAtr) return 1;
   }
   return 0;
@@ -152,14 +153,18 @@ int IsQuotedVal(UL cell) {
   return 0;
 }
 
+namespace triples {
+
 // A quote cell among the attachment cells after cell, whatever the switch.
-static bool HasQuoteCell(UL cell) {
+bool HasQuoteCell(UL cell) {
   for (UL c : RingCells(cell)) {
     if (!IsAttach(c)) return false;
     if (te[c] == TeQuote) return true;
   }
   return false;
 }
+
+}  // namespace triples
 
 void StampValCell(UL cell, int mode) {
   if (cell == 0 || cell >= tzmx || cell >= DDTC) return;
@@ -181,10 +186,12 @@ void LogicalTimeTick() {
 // ---------------------------------------------------------------------------
 // Storing.
 
+namespace triples {
+
 // The attribute cell of a in o's ring, searched up to the first back-link;
 // *before is the cell before it, or the cell after which a new run goes when
 // there is none. 0 with *bad set when the ring is damaged.
-static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
+UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
   LoopGuard g;
   RingCursor w;
   UL p = o, c = 0;
@@ -250,7 +257,7 @@ static UL FindAtrRun(UL o, UL a, UL* before, bool* bad) {
 
 // The value cell of the run after atr that a repeated put of v re-stamps (not
 // quoted, new-cell switch off), or 0; *last is the last run cell.
-static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
+UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
   UL found = 0;
   UL p = atr;
   *bad = false;
@@ -274,7 +281,7 @@ static UL FindRestamp(UL o, UL atr, UL v, UL* last, bool* bad) {
 
 // The cell after which a value back-link for o goes into v's ring, or 0 when
 // there is one already (or the ring is damaged).
-static UL ValLinkPlace(UL v, UL o) {
+UL ValLinkPlace(UL v, UL o) {
   UL p = v;
   RingWalk w(v);
   for (; w.On(); w.Step()) {
@@ -288,7 +295,7 @@ static UL ValLinkPlace(UL v, UL o) {
 
 // The last cell of a's ring when it holds no attribute back-link for o, else
 // 0. The index of attribute back-links answers most searches without the walk.
-static UL AtrLinkPlace(UL a, UL o) {
+UL AtrLinkPlace(UL a, UL o) {
   if (UL last = AtrLinkFastPlace(a, o)) return last;
   UL p = a, n = 0;
   RingWalk w(a);
@@ -307,7 +314,7 @@ static UL AtrLinkPlace(UL a, UL o) {
 
 // The cells a store of (o, a, v) takes after its number variable, without
 // taking any; freshV: v is a new number variable.
-static UL StoreCells(UL o, UL a, UL v, bool freshV) {
+UL StoreCells(UL o, UL a, UL v, bool freshV) {
   if (!IsRingHead(o)) return 0;
   UL n = 0, before = 0, last = 0;
   bool bad;
@@ -320,7 +327,7 @@ static UL StoreCells(UL o, UL a, UL v, bool freshV) {
   return n;
 }
 
-static UL InsertCell(UL after, US type, UL value) {
+UL InsertCell(UL after, US type, UL value) {
   tb = after;
   tbe = type;
   tbc = value;
@@ -329,7 +336,10 @@ static UL InsertCell(UL after, US type, UL value) {
   return tp[after] != before ? tp[after] : 0;
 }
 
+}  // namespace triples
+
 void StoreTriple() {
+  using namespace triples;
   UL o = to, a = ta, v = tv;
   bool numeric = IsNumericAttr(a) && !CompStoreSw;
   UL upper = (numeric ? 5 : 0) + 2 + (VLinkSw ? 1 : 0) + (ALinkSw ? 1 : 0);
@@ -423,7 +433,7 @@ void stkr0() {
     tv = 0;
   } else if (IsNumericAttr(ta)) {
     UL upper = 5 + 2 + (VLinkSw ? 1 : 0) + (ALinkSw ? 1 : 0);
-    if (!iRoomFor(upper) && !iRoomFor(5 + StoreCells(to, ta, 0, true))) {
+    if (!iRoomFor(upper) && !iRoomFor(5 + triples::StoreCells(to, ta, 0, true))) {
       ReportNoRoom();
       return;
     }
@@ -445,13 +455,15 @@ void stkr0() {
 // ---------------------------------------------------------------------------
 // Answer rings.
 
+namespace triples {
+
 struct AnsRings {
   UL head[5];
   UL tail[5];
   bool full;
 };
 
-static void MakeAnsRings(AnsRings& r) {
+void MakeAnsRings(AnsRings& r) {
   for (int i = 0; i < 5; i++) {
     r.head[i] = t1stdul();
     r.tail[i] = r.head[i];
@@ -464,7 +476,7 @@ static void MakeAnsRings(AnsRings& r) {
 
 // Appends one answer, a cell to each of the five rings; false when a ring is
 // missing or the store has no room for the five cells (the rings stay in step).
-static bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
+bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
   if (r.full) return false;
   for (int i = 0; i < 5; i++)
     if (!r.head[i]) return false;
@@ -481,7 +493,7 @@ static bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
   return true;
 }
 
-static void SetU1To5(const AnsRings& r) {
+void SetU1To5(const AnsRings& r) {
   u1h = r.head[0];
   u2h = r.head[1];
   u3h = r.head[2];
@@ -489,7 +501,7 @@ static void SetU1To5(const AnsRings& r) {
   u5h = r.head[4];
 }
 
-static void CellSF(UL cell, UL* s, UL* f) {
+void CellSF(UL cell, UL* s, UL* f) {
   tb = cell;
   GetCellS();
   GetCellF();
@@ -499,7 +511,7 @@ static void CellSF(UL cell, UL* s, UL* f) {
 
 // The first attribute cell of a in o's ring, 0 when there is none or the
 // ring is damaged before it.
-static UL FindAtrCell(UL o, UL a) {
+UL FindAtrCell(UL o, UL a) {
   LoopGuard g;
   RingCursor w;
   UL c = 0;
@@ -538,7 +550,10 @@ static UL FindAtrCell(UL o, UL a) {
   return 0;
 }
 
+}  // namespace triples
+
 int tq3() {
+  using namespace triples;
   u1h = u2h = u3h = u4h = u5h = 0;
   AnsRings r;
   MakeAnsRings(r);
@@ -562,6 +577,7 @@ int tq3() {
 }
 
 int tq2() {
+  using namespace triples;
   u1h = u2h = u3h = u4h = u5h = 0;
   AnsRings r;
   MakeAnsRings(r);
@@ -588,6 +604,7 @@ int tq2() {
 }
 
 int tq1() {
+  using namespace triples;
   AnsRings r;
   MakeAnsRings(r);
   u6h = r.head[0];
@@ -625,7 +642,9 @@ int tq1() {
   return found;
 }
 
-static void FreeRing(UL* h) {
+namespace triples {
+
+void FreeRing(UL* h) {
   if (*h) {
     tb = *h;
     tdelarray();
@@ -633,7 +652,10 @@ static void FreeRing(UL* h) {
   *h = 0;
 }
 
+}  // namespace triples
+
 void FreeTq3Rings() {
+  using namespace triples;
   FreeRing(&u1h);
   FreeRing(&u2h);
   FreeRing(&u3h);
@@ -642,6 +664,7 @@ void FreeTq3Rings() {
 }
 
 void FreeTq1Rings() {
+  using namespace triples;
   FreeRing(&u6h);
   FreeRing(&u7h);
   FreeRing(&u8h);
@@ -649,25 +672,29 @@ void FreeTq1Rings() {
   FreeRing(&u10h);
 }
 
+namespace triples {
+
 // 1 when an element of the list ring is v.
-static bool RingHolds(UL ring, UL v) {
+bool RingHolds(UL ring, UL v) {
   if (ring == 0) return false;
   for (UL c : RingCells(ring))
     if (tc[c] == v) return true;
   return false;
 }
 
-static UL RingCount(UL ring) {
+UL RingCount(UL ring) {
   if (ring == 0) return 0;
   UL k = 0;
   for ([[maybe_unused]] UL c : RingCells(ring)) k++;
   return k;
 }
 
-static UL FirstOf(UL ring) {
+UL FirstOf(UL ring) {
   if (ring == 0 || tp[ring] == ring || !LinkOk(tp[ring])) return 0;
   return tc[tp[ring]];
 }
+
+}  // namespace triples
 
 int IsTriple() {
   OwnQueries own;
@@ -675,7 +702,7 @@ int IsTriple() {
   QuoteSw = 0;
   tq3();
   QuoteSw = keep;
-  int r = RingHolds(u1h, tv);
+  int r = triples::RingHolds(u1h, tv);
   FreeTq3Rings();
   return r;
 }
@@ -683,8 +710,10 @@ int IsTriple() {
 // ---------------------------------------------------------------------------
 // Deleting.
 
+namespace triples {
+
 // Removes the first back-link of the type with tc = o from the ring of head.
-static void RemoveBackLink(UL head, US type, UL o) {
+void RemoveBackLink(UL head, US type, UL o) {
   UL p = head;
   for (UL c : RingCells(head)) {
     if (te[c] == type && tc[c] == o) {
@@ -696,7 +725,10 @@ static void RemoveBackLink(UL head, US type, UL o) {
   }
 }
 
+}  // namespace triples
+
 void tkw0() {
+  using namespace triples;
   OwnQueries own;
   UL o = to, a = ta, v = tv;
   // Nothing to do unless (o, a, v) is there (quoted values too when the
@@ -807,7 +839,7 @@ UL otq1First() {
   VLinkSw = 1;
   ALinkSw = 1;
   tq1();
-  UL r = FirstOf(u6h);
+  UL r = triples::FirstOf(u6h);
   FreeTq1Rings();
   return r;
 }
@@ -820,7 +852,7 @@ UL otq3First() {
   VLinkSw = 0;
   ALinkSw = 0;
   tq3();
-  UL r = FirstOf(u1h);
+  UL r = triples::FirstOf(u1h);
   FreeTq3Rings();
   return r;
 }

@@ -35,7 +35,7 @@
 uint64_t WordIxCellBits[DDTC / 64 + 1];
 bool WordIxOwn = false;
 
-namespace {
+namespace wordindex {
 
 enum State { kOn, kStale };
 
@@ -253,36 +253,41 @@ bool Ready() {
   return IxState == kOn;
 }
 
-}  // namespace
+}  // namespace wordindex
 
 void WordIxForget() {
-  if (!WordIxOwn) Forget();
+  if (!WordIxOwn) wordindex::Forget();
 }
 
 void WordIxTouched(UL) {
+  using namespace wordindex;
   if (!WordIxOwn && IxState == kOn) Forget();
 }
 
 void WordIxReset() {
+  using namespace wordindex;
   ClearAll();
   IxState = kOn;
   Debt = 0;
 }
 
 int WordIxScan() {
+  using namespace wordindex;
   Scan();
   return IxState == kOn;
 }
 
-int WordIxInUse() { return IxUsed && IxState == kOn; }
+int WordIxInUse() { return wordindex::IxUsed && wordindex::IxState == wordindex::kOn; }
 
 void WordIxUse(int on) {
+  using namespace wordindex;
   IxUsed = on != 0;
   Forget();
   Debt = ScanCost;  // rebuilt at the next use
 }
 
 WordIxAnswer WordIxFind(int b, UL h, UL* code, UL* prev, UL* last) {
+  using namespace wordindex;
   if (!Ready()) return kIxWalk;
   BucketInfo& k = Bks[b];
   if (k.head != h) {
@@ -329,10 +334,12 @@ WordIxAnswer WordIxFind(int b, UL h, UL* code, UL* prev, UL* last) {
 }
 
 void WordIxWalked(UL steps) {
+  using namespace wordindex;
   if (IxState != kOn) Debt += steps + 1;
 }
 
 void WordIxNewBucket(int b, UL h) {
+  using namespace wordindex;
   if (IxState != kOn) return;
   if (b < 0 || b >= HASHN || !LinkOk(h) || !LinkOk(tp[h])) {
     Forget();
@@ -344,6 +351,7 @@ void WordIxNewBucket(int b, UL h) {
 }
 
 void WordIxAdded(int b, UL anchor) {
+  using namespace wordindex;
   if (IxState != kOn) return;
   BucketInfo& k = Bks[b];
   UL closing = 0, g0 = 0;

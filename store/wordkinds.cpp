@@ -11,9 +11,6 @@
 
 UL LevelStop = 0;
 
-static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
-static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
-
 void SetWordKind(UL cell, int kind) {
   if (cell == 0 || cell >= DDTC || te[cell] == TeFree) {
     ErMsgN("Er.SetWordKind=%ld", (long)cell);
@@ -37,9 +34,11 @@ void InsKindCell(int kind) {
   tim();
 }
 
+namespace wordkinds {
+
 // The attachment cells of an element: after the cell when it is a value cell,
 // from the cell itself otherwise. *prev gets the cell before the match.
-static UL KindCellOf(UL cell, int kind, UL* prev) {
+UL KindCellOf(UL cell, int kind, UL* prev) {
   *prev = 0;
   if (cell == 0 || cell >= DDTC) return 0;
   UL p = 0, c = cell;
@@ -60,14 +59,16 @@ static UL KindCellOf(UL cell, int kind, UL* prev) {
   return 0;
 }
 
+}  // namespace wordkinds
+
 UL FindKindCell(UL cell, int kind) {
   UL prev;
-  return KindCellOf(cell, kind, &prev);
+  return wordkinds::KindCellOf(cell, kind, &prev);
 }
 
 UL FindKindCellPrev(UL cell, int kind) {
   UL prev;
-  return KindCellOf(cell, kind, &prev) ? prev : 0;
+  return wordkinds::KindCellOf(cell, kind, &prev) ? prev : 0;
 }
 
 UL NextAtLevel(UL c, UL end) {

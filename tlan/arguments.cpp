@@ -14,20 +14,19 @@ double osag[10];
 UL ArgVarCodes[10] = {58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 UL GAFTempAnsRingCFlag = 0;
 
-static inline bool IsAttach(UL c) { return (te[c] & 0x40) != 0; }
-static inline bool IsPoolVar(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
-
 int IsTempNumRing(UL code) {
   if (!LinkOk(code) || te[code] != TeNum) return 0;
   UL x = tp[code];
   return LinkOk(x) && x != code && te[x] == TeNum && tp[x] == code;
 }
 
-static double TempNumValue(UL code) { return NumberToDouble(tc[code], tc[tp[code]]); }
+namespace arguments {
+
+double TempNumValue(UL code) { return NumberToDouble(tc[code], tc[tp[code]]); }
 
 // The value an element gives as an argument: its result, which is consumed,
 // or its own code.
-static UL ElemValue(UL e) {
+UL ElemValue(UL e) {
   if (!LinkOk(e)) return 0;
   UL p = e;
   for (UL c : RingCells(e)) {
@@ -43,7 +42,7 @@ static UL ElemValue(UL e) {
   return tc[e];
 }
 
-static UL AppendArg(UL tail, UL v) {
+UL AppendArg(UL tail, UL v) {
   tb = tail;
   tbe = TeList;
   tbc = v;
@@ -54,7 +53,7 @@ static UL AppendArg(UL tail, UL v) {
 
 // The argument ring of the statement at cell, for a verb that is a T verb
 // (tverb) or an L verb (lverb) or neither.
-static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
+UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
   UL ring = t1stdul();
   if (ring == 0 || !LinkOk(cell)) return ring;
   if (tverb) {
@@ -87,21 +86,25 @@ static UL MakeArgAryAs(UL cell, bool tverb, bool lverb) {
   return ring;
 }
 
+}  // namespace arguments
+
 UL MakeArgAry(UL cell) {
   UL w = LinkOk(cell) ? tc[cell] : 0;
-  return MakeArgAryAs(cell, IsTVerb(w) != 0, IsLVerb(w) != 0);
+  return arguments::MakeArgAryAs(cell, IsTVerb(w) != 0, IsLVerb(w) != 0);
 }
 
 UL MakeArgAryOfKind(UL cell, int kind) {
-  return MakeArgAryAs(cell, kind == 3 || kind == 6, kind == 2 || kind == 5);
+  return arguments::MakeArgAryAs(cell, kind == 3 || kind == 6, kind == 2 || kind == 5);
 }
+
+namespace arguments {
 
 // Whether the last fetch met a temporary number ring (only then has
 // FreeArgNumRings anything to do).
-static bool FetchMetTempRing = true;
+bool FetchMetTempRing = true;
 
 // The fetch shared by GAFTAR (byCode 0) and GAFTempAnsRing2 (byCode 1).
-static UL Fetch(UL ring, bool byCode) {
+UL Fetch(UL ring, bool byCode) {
   FetchMetTempRing = false;
   if (!LinkOk(ring) || !LinkOk(tp[ring])) {
     ErMsg("Er.GAFTAR0 ");
@@ -162,8 +165,10 @@ static UL Fetch(UL ring, bool byCode) {
   }
 }
 
-UL GAFTAR(UL ring) { return Fetch(ring, false); }
-UL GAFTempAnsRing2(UL ring) { return Fetch(ring, true); }
+}  // namespace arguments
+
+UL GAFTAR(UL ring) { return arguments::Fetch(ring, false); }
+UL GAFTempAnsRing2(UL ring) { return arguments::Fetch(ring, true); }
 
 void FreeArgNumRings(UL ring) {
   if (!LinkOk(ring)) return;
@@ -171,17 +176,23 @@ void FreeArgNumRings(UL ring) {
     if (IsTempNumRing(tc[c])) oDelRing(tc[c]);
 }
 
-static void DelArgRing(UL ring) {
+namespace arguments {
+
+void DelArgRing(UL ring) {
   if (CellLive(ring)) oDelRing(ring);
 }
 
+}  // namespace arguments
+
 void FetchArgs(UL ring) {
+  using namespace arguments;
   GAFTAR(ring);
   if (FetchMetTempRing) FreeArgNumRings(ring);
   DelArgRing(ring);
 }
 
 void FetchArgCodes(UL ring) {
+  using namespace arguments;
   GAFTempAnsRing2(ring);
   if (FetchMetTempRing) FreeArgNumRings(ring);
   DelArgRing(ring);
@@ -232,7 +243,7 @@ double GAFTempAnsRingC(UL code) {
   if (IsTempNumRing(code)) {
     PrnMsg("ExstTNR2 ");
     GAFTempAnsRingCFlag = 1;
-    return TempNumValue(code);
+    return arguments::TempNumValue(code);
   }
   GAFTempAnsRingCFlag = 0;
   return 0.0;

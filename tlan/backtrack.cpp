@@ -28,8 +28,6 @@ UL ChosenValue = 0, ChosenCount = 0, ChosenCell = 0, ChosenFourth = 0;
 UL TryRetryFlag = 0, TryLineReg = 0, TryReuseFlag = 0;
 UL TryStmtReg = 0, TrySearchMode = 0, TryScoreReg = 0, TryStepLimit = 10000;
 
-static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
-
 // ---------------------------------------------------------------------------
 // Linking at preparation.
 
@@ -64,10 +62,12 @@ void LinkRetryEval(UL ring) {
   }
 }
 
+namespace backtrack {
+
 // A kind-k marker holding 0 behind every value cell that passes the test; the
 // walk steps over the markers it inserts.
 template <typename Test>
-static void MarkCells(UL ring, int kind, Test test) {
+void MarkCells(UL ring, int kind, Test test) {
   if (!LinkOk(ring)) return;
   for (RingWalk w(ring); w.On(); w.Step()) {
     UL c = w.c;
@@ -78,12 +78,14 @@ static void MarkCells(UL ring, int kind, Test test) {
   }
 }
 
+}  // namespace backtrack
+
 void MarkVerbCalls(UL ring) {
-  MarkCells(ring, MkCall, [](UL w) { return IsTLanVerb(w) != 0; });
+  backtrack::MarkCells(ring, MkCall, [](UL w) { return IsTLanVerb(w) != 0; });
 }
 
 void MarkTrys(UL ring) {
-  MarkCells(ring, MkTryRec, [](UL w) { return w == CdTry; });
+  backtrack::MarkCells(ring, MkTryRec, [](UL w) { return w == CdTry; });
 }
 
 // ---------------------------------------------------------------------------
@@ -174,8 +176,10 @@ void ShowStkRec(UL stack) {
 // ---------------------------------------------------------------------------
 // Try records.
 
+namespace backtrack {
+
 // The ten slot cells of a record, 0s when it is no record.
-static bool RecordCells(UL rec, UL cells[10]) {
+bool RecordCells(UL rec, UL cells[10]) {
   if (!LinkOk(rec) || te[rec] != TeHead) return false;
   UL c = tp[rec];
   for (int i = 0; i < 10; i++) {
@@ -185,6 +189,8 @@ static bool RecordCells(UL rec, UL cells[10]) {
   }
   return true;
 }
+
+}  // namespace backtrack
 
 UL NewTryRecord() {
   if (!iRoomFor(11)) {
@@ -205,7 +211,7 @@ UL NewTryRecord() {
 
 void LoadTryRecord(UL rec) {
   UL s[10];
-  if (!RecordCells(rec, s)) return;
+  if (!backtrack::RecordCells(rec, s)) return;
   TryAltCodes = tc[s[0]];
   TryAltCounts = tc[s[1]];
   TryAltCells = tc[s[2]];
@@ -218,16 +224,21 @@ void LoadTryRecord(UL rec) {
   TryReuseFlag = tc[s[9]];
 }
 
+namespace backtrack {
+
 // 1 when the ring is listed in the answer-ring registry, which frees it when
 // its program ends.
-static bool IsRegisteredRing(UL ring) {
+bool IsRegisteredRing(UL ring) {
   UL h = CdAnsRegistry;
   for (UL c : RingCells(h))
     if (te[c] == TeVal && tc[c] == ring) return true;
   return false;
 }
 
+}  // namespace backtrack
+
 void StoreTryRecord(UL rec) {
+  using namespace backtrack;
   UL s[10];
   if (!RecordCells(rec, s)) return;
   UL nw[3] = {TryAltCodes, TryAltCounts, TryAltCells};
@@ -255,7 +266,7 @@ void FreeTryRecord(UL rec) {
 // ---------------------------------------------------------------------------
 // Alternatives.
 
-namespace {
+namespace backtrack {
 struct Alt {
   UL code, count, cell;
 };
@@ -272,11 +283,12 @@ bool AltCells(UL codes, UL counts, UL cells, std::vector<UL> c[3]) {
   }
   return true;
 }
-}  // namespace
+}  // namespace backtrack
 
 // The alternatives in put-count order, the first of equal counts first; no
 // limit on their number, and none is lost.
 int SortAlternatives(UL codes, UL counts, UL cells) {
+  using namespace backtrack;
   std::vector<UL> c[3];
   if (!AltCells(codes, counts, cells, c)) return 1;
   size_t n = std::min({c[0].size(), c[1].size(), c[2].size()});
@@ -328,6 +340,7 @@ UL NextAlternative(UL codes, UL counts, UL cells, UL value, UL flag) {
 }
 
 int MoveAltToFront(UL codes, UL counts, UL cells, UL value) {
+  using namespace backtrack;
   std::vector<UL> c[3];
   if (!AltCells(codes, counts, cells, c)) return 0;
   size_t n = std::min({c[0].size(), c[1].size(), c[2].size()});
@@ -372,12 +385,16 @@ void ReinforceChoices(UL line) {
 // ---------------------------------------------------------------------------
 // TRY, RETRY, EVAL.
 
-static void WriteChoicePoint(UL line, UL slot, UL tryCell) {
+namespace backtrack {
+
+void WriteChoicePoint(UL line, UL slot, UL tryCell) {
   TryTable[line][slot] = tryCell;
   TryTable[line][slot + 1] = ChosenValue;
   TryTable[line][slot + 2] = ChosenCell;
   TryTable[line][slot + 3] = ChosenFourth;
 }
+
+}  // namespace backtrack
 
 int pvTRY(UL codes, UL counts, UL cells, UL line) {
   TryLineReg = line;
@@ -431,7 +448,7 @@ int pvTRY(UL codes, UL counts, UL cells, UL line) {
     ErMsg("Er.OvrTryDepth");
     return 0;
   }
-  WriteChoicePoint(line, slot, tryCell);
+  backtrack::WriteChoicePoint(line, slot, tryCell);
   return 1;
 }
 
@@ -462,6 +479,7 @@ UL BestItem(UL line, UL tryCell) {
 }
 
 UL RetryEval(UL mode, UL line, UL retryFlag, UL stmt) {
+  using namespace backtrack;
   if (line >= (UL)TtLines) return 0;
   if (mode == 1) TtScore[line] = TryScoreReg;
   UL m9 = FindKindCell(stmt, MkTryLink);

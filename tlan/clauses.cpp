@@ -10,25 +10,29 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
-static inline UL Nx(UL c) { return CellLive(c) ? tp[c] : 0; }
-static inline UL Val(UL c) { return CellLive(c) ? tc[c] : 0; }
+namespace tlan_clauses {
 
-static UL FirstValC(UL o, UL a) {
+inline UL Nx(UL c) { return CellLive(c) ? tp[c] : 0; }
+inline UL Val(UL c) { return CellLive(c) ? tc[c] : 0; }
+
+UL FirstValC(UL o, UL a) {
   UL c = (o && a) ? FirstValCellOf(o, a) : 0;
   return c ? tc[c] : 0;
 }
 // Reserved words of the word classes: the attribute "basicatr" and its
 // values "crverb", "cpnode" and "cvanode" (also an attribute between words).
-static constexpr UL CdBasicAtr = 109, CdCrVerb = 110, CdCpNode = 111, CdCvaNode = 112;
+constexpr UL CdBasicAtr = 109, CdCrVerb = 110, CdCpNode = 111, CdCvaNode = 112;
 
-static bool BasicIs(UL w, UL cls) {
+bool BasicIs(UL w, UL cls) {
   if (w == 0 || w >= DDTC) return false;
   return FirstValC(w, CdBasicAtr) == cls;
 }
 
-int IsCrVerb(UL w) { return BasicIs(w, CdCrVerb); }
-int IsCpNode(UL w) { return BasicIs(w, CdCpNode); }
-int IsCvaNode(UL w) { return BasicIs(w, CdCvaNode); }
+}  // namespace tlan_clauses
+
+int IsCrVerb(UL w) { return tlan_clauses::BasicIs(w, tlan_clauses::CdCrVerb); }
+int IsCpNode(UL w) { return tlan_clauses::BasicIs(w, tlan_clauses::CdCpNode); }
+int IsCvaNode(UL w) { return tlan_clauses::BasicIs(w, tlan_clauses::CdCvaNode); }
 
 UL OpenParenOf(UL L, UL x) {
   if (!CellLive(L) || x == 0) return 0;
@@ -41,6 +45,7 @@ UL OpenParenOf(UL L, UL x) {
 }
 
 UL FindVerbClause(UL L, UL c, UL s) {
+  using namespace tlan_clauses;
   if (!CellLive(L) || !CellLive(c)) return 0;
   for (UL p : LiveRingCells(L, tp[c])) {
     if (p == s) break;
@@ -53,6 +58,7 @@ UL FindVerbClause(UL L, UL c, UL s) {
 }
 
 UL CellBeforeClause(UL L, UL c) {
+  using namespace tlan_clauses;
   UL n = Nx(c);
   if (!CellLive(L) || Val(n) != CdClose) return 0;
   UL o = OpenParenOf(L, n);
@@ -60,6 +66,7 @@ UL CellBeforeClause(UL L, UL c) {
 }
 
 UL NextElem(UL L, UL c) {
+  using namespace tlan_clauses;
   if (!CellLive(L) || !CellLive(c) || tc[c] == CdClose) return 0;
   UL e = c;
   if (tc[c] == CdOpen) {
@@ -73,7 +80,7 @@ UL NextElem(UL L, UL c) {
 }
 
 int IsVerbClause(UL L, UL c) {
-  if (!CellLive(L) || Val(c) != CdOpen) return 0;
+  if (!CellLive(L) || tlan_clauses::Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   return (m && tc[m] != 0 && IsCrVerb(tc[m])) ? 1 : 0;
 }
@@ -94,7 +101,7 @@ int CvaOrder(UL c1, UL c2) {
   UL a = LastBeforeClose(c1), b = LastBeforeClose(c2);
   if (a == 0 || b == 0) return 2;
   UL x1 = tc[a], x2 = tc[b];
-  UL cva = CdCvaNode;
+  UL cva = tlan_clauses::CdCvaNode;
   auto holds = [&](UL o, UL v) {
     // the run ends at a cell other than a value cell, at the latest at o
     for (UL cell : LiveRingCells(o, FirstValCellOf(o, cva))) {
@@ -109,35 +116,40 @@ int CvaOrder(UL c1, UL c2) {
 }
 
 UL SubListEnd(UL L, UL c) {
+  using namespace tlan_clauses;
   UL n = Nx(c);
   return (CellLive(L) && Val(n) == CdOpen) ? MatchParen(L, n) : 0;
 }
 
 UL OuterClauseOf(UL L, UL c) {
+  using namespace tlan_clauses;
   UL n = Nx(c);
   if (!CellLive(L) || Val(n) != CdClose) return 0;
   UL n2 = Nx(Nx(n));
   return Val(n2) == CdClose ? OpenParenOf(L, n2) : 0;
 }
 
-UL ListEnd(UL L, UL c) { return (CellLive(L) && Val(c) == CdOpen) ? MatchParen(L, c) : 0; }
+UL ListEnd(UL L, UL c) { return (CellLive(L) && tlan_clauses::Val(c) == CdOpen) ? MatchParen(L, c) : 0; }
 
 UL ClauseOpenAfter(UL L, UL c) {
+  using namespace tlan_clauses;
   UL n = Nx(c);
   return (CellLive(L) && Val(n) == CdClose) ? OpenParenOf(L, n) : 0;
 }
 
 UL OpenParenAfter(UL, UL c) {
+  using namespace tlan_clauses;
   UL n = Nx(c);
   return Val(n) == CdOpen ? n : 0;
 }
 
 UL OpenParenBefore(UL, UL c) {
   UL p = CellLive(c) ? LastCell(c) : 0;
-  return Val(p) == CdOpen ? p : 0;
+  return tlan_clauses::Val(p) == CdOpen ? p : 0;
 }
 
 UL NthElem(UL L, UL c, UL n) {
+  using namespace tlan_clauses;
   if (!CellLive(L) || Val(c) != CdOpen || n == 0) return 0;
   UL e = Nx(c);
   if (e == 0 || Val(e) == CdClose) return 0;
@@ -149,6 +161,7 @@ UL NthElem(UL L, UL c, UL n) {
 }
 
 UL ElemPos(UL L, UL c, UL x) {
+  using namespace tlan_clauses;
   UL o = Nx(c);
   if (!CellLive(L) || Val(o) != CdOpen) return 0;
   UL e = Nx(o);
@@ -157,8 +170,10 @@ UL ElemPos(UL L, UL c, UL x) {
   return 0;
 }
 
+namespace tlan_clauses {
+
 // The arguments of w's case frame in a new ring, 0 when none.
-static UL CaseArgs(UL w) {
+UL CaseArgs(UL w) {
   UL cf = WordCode("cCF"), ca = WordCode("cArg");
   if (w == 0 || cf == 0 || ca == 0) return 0;
   to = 0, ta = cf, tv = w;
@@ -174,7 +189,7 @@ static UL CaseArgs(UL w) {
   return R;
 }
 
-static UL CaseWalk(UL w, UL name, UL k, int mode) {
+UL CaseWalk(UL w, UL name, UL k, int mode) {
   UL R = CaseArgs(w);
   if (R == 0) return 0;
   UL cn = WordCode("cCaseName"), ex = WordCode("cExmpl");
@@ -192,7 +207,9 @@ static UL CaseWalk(UL w, UL name, UL k, int mode) {
   return r;
 }
 
-UL CaseArgNum(UL w, UL n) { return CaseWalk(w, n, 0, 0); }
+}  // namespace tlan_clauses
+
+UL CaseArgNum(UL w, UL n) { return tlan_clauses::CaseWalk(w, n, 0, 0); }
 UL CaseNameOfArg(UL w, UL k) {
   PrnMsg("A2C.");
   snprintf(MsgBuf, sizeof MsgBuf, "2CN.CF.ta=%ld", (long)WordCode("cCF"));
@@ -201,9 +218,9 @@ UL CaseNameOfArg(UL w, UL k) {
   PrnMsg(MsgBuf);
   snprintf(MsgBuf, sizeof MsgBuf, "2CN.CN.ta=%ld", (long)WordCode("cCaseName"));
   PrnMsg(MsgBuf);
-  return (w && k) ? CaseWalk(w, 0, k, 1) : 0;
+  return (w && k) ? tlan_clauses::CaseWalk(w, 0, k, 1) : 0;
 }
-UL CaseExample(UL w, UL n) { return CaseWalk(w, n, 0, 2); }
+UL CaseExample(UL w, UL n) { return tlan_clauses::CaseWalk(w, n, 0, 2); }
 
 UL Append4ToRing(UL R, UL a, UL b, UL c, UL d) {
   if (!CellLive(R)) return R;
@@ -215,12 +232,13 @@ UL Append4ToRing(UL R, UL a, UL b, UL c, UL d) {
 }
 
 UL ValAfter(UL c, int k) {
+  using namespace tlan_clauses;
   for (int i = 0; i < k; i++) c = Nx(c);
   return Val(c);
 }
 
 UL SetqValueEnd(UL L, UL c) {
-  if (!CellLive(L) || Val(c) != CdOpen) return 0;
+  if (!CellLive(L) || tlan_clauses::Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   if (m == 0 || tc[m] != WordCode("setq") || tc[m] == 0) return 0;
   UL e2 = NthElem(L, c, 2);
@@ -230,6 +248,7 @@ UL SetqValueEnd(UL L, UL c) {
 int IsCpNodeWord(UL w) { return IsCpNode(w); }
 
 UL FindSetqDef(UL L, UL v) {
+  using namespace tlan_clauses;
   if (!CellLive(L)) return 0;
   UL setq = WordCode("setq");
   for (UL r : LiveRingCells(L)) {
@@ -243,6 +262,7 @@ UL FindSetqDef(UL L, UL v) {
 }
 
 UL InnerListStart(UL L, UL c) {
+  using namespace tlan_clauses;
   UL n3 = Nx(Nx(Nx(c)));
   if (!CellLive(L) || Val(n3) != CdClose) return 0;
   UL n5 = Nx(Nx(n3));
@@ -252,6 +272,7 @@ UL InnerListStart(UL L, UL c) {
 }
 
 int IsFollowedBySetq(UL L, UL c) {
+  using namespace tlan_clauses;
   if (!CellLive(L) || Val(c) != CdOpen) return 0;
   UL m = MatchParen(L, c);
   if (m == 0) return 0;
@@ -279,6 +300,7 @@ UL NextCellWithVal(UL L, UL c, UL v) {
 }
 
 UL ClauseElems(UL L, UL c, UL out) {
+  using namespace tlan_clauses;
   UL s = ClauseOpenAfter(L, c);
   if (s == 0) return out;
   UL e = Nx(s);
@@ -291,6 +313,7 @@ UL ClauseElems(UL L, UL c, UL out) {
 }
 
 UL CollectArgValueEnds(UL L, UL c, UL f, UL out) {
+  using namespace tlan_clauses;
   UL T = NewListRing();
   if (T == 0) return out;
   UL s = ClauseOpenAfter(L, c);
@@ -322,6 +345,7 @@ UL CollectArgValueEnds(UL L, UL c, UL f, UL out) {
 }
 
 UL CollectClauseLasts(UL L, UL c, UL o1, UL o2) {
+  using namespace tlan_clauses;
   UL d = OuterClauseOf(L, c);
   if (d == 0) return o1;
   if (IsFollowedBySetq(L, d)) {
@@ -355,11 +379,11 @@ UL FuncItselfOwner(UL v) {
   UL a = WordCode("cFuncItself");
   if (a == 0 || v == 0) return 0;
   to = 0, ta = a, tv = v;
-  UL r = tq1() ? Val(tp[u6h]) : 0;
+  UL r = tq1() ? tlan_clauses::Val(tp[u6h]) : 0;
   FreeTq1Rings();
   return r;
 }
-UL FuncItselfOf(UL o) { return (o && o < DDTC) ? FirstValC(o, WordCode("cFuncItself")) : 0; }
+UL FuncItselfOf(UL o) { return (o && o < DDTC) ? tlan_clauses::FirstValC(o, WordCode("cFuncItself")) : 0; }
 
 int DelFirstCells(UL R, UL k) {
   if (!CellLive(R)) return 0;
@@ -376,10 +400,10 @@ int DelFirstCells(UL R, UL k) {
   return 1;
 }
 
-UL CellAfter2(UL, UL c) { return Nx(Nx(c)); }
+UL CellAfter2(UL, UL c) { return tlan_clauses::Nx(tlan_clauses::Nx(c)); }
 
 UL FirstSubListEnd(UL L, UL c) {
-  UL o = CellLive(L) ? OpenParenOf(L, Nx(c)) : 0;
+  UL o = CellLive(L) ? OpenParenOf(L, tlan_clauses::Nx(c)) : 0;
   return o ? SubListEnd(L, o) : 0;
 }
 

@@ -18,10 +18,12 @@
 
 UL HistoryHead = 0;
 
+namespace history {
+
 inline constexpr int EntryCells = 29;
 
 // The end cell of the ring, 0 when the ring is not laid out.
-static UL EndCell(UL hist) {
+UL EndCell(UL hist) {
   if (!LinkOk(hist) || te[hist] != TeList) return 0;
   UL m = tp[hist];
   if (!LinkOk(m) || m == hist || tc[m] != CdHistMark) return 0;
@@ -31,7 +33,7 @@ static UL EndCell(UL hist) {
 
 // A marked list: head, a list cell holding the mark, the end cell (its value
 // the last cell, the open cell) and a first cell 0.
-static UL NewMarkedList(UL mark) {
+UL NewMarkedList(UL mark) {
   if (!iRoomFor(4)) {
     ReportNoRoom();
     return 0;
@@ -52,7 +54,9 @@ static UL NewMarkedList(UL mark) {
   return h;
 }
 
-UL NewHistoryRing() { return NewMarkedList(CdHistMark); }
+}  // namespace history
+
+UL NewHistoryRing() { return history::NewMarkedList(CdHistMark); }
 
 UL ResetStacks() {
   ClearTryTable();
@@ -60,8 +64,10 @@ UL ResetStacks() {
   return HistoryHead;
 }
 
+namespace history {
+
 // The cells 1 to 29 of the entry that starts at s; false when it is cut short.
-static bool EntryOf(UL s, UL hist, UL cell[EntryCells + 1]) {
+bool EntryOf(UL s, UL hist, UL cell[EntryCells + 1]) {
   UL c = s;
   for (int i = 1; i <= EntryCells; i++) {
     if (!LinkOk(c) || c == hist) return false;
@@ -71,8 +77,10 @@ static bool EntryOf(UL s, UL hist, UL cell[EntryCells + 1]) {
   return true;
 }
 
+}  // namespace history
+
 UL FindHistoryEntry(UL stack, UL hist) {
-  UL end = EndCell(hist);
+  UL end = history::EndCell(hist);
   if (end == 0 || stack == 0) return 0;
   UL open = tc[end];
   for (RingWalk w(open, tp[end]); w.On() && w.c != hist;) {
@@ -89,7 +97,7 @@ UL FindHistoryEntry(UL stack, UL hist) {
 }
 
 UL NextHistoryEntry(UL link, UL hist) {
-  UL end = EndCell(hist);
+  UL end = history::EndCell(hist);
   if (end == 0 || !LinkOk(link)) return 0;
   UL next = tc[link];
   if (next == tc[end] || !LinkOk(next)) return 0;
@@ -97,6 +105,7 @@ UL NextHistoryEntry(UL link, UL hist) {
 }
 
 int AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL) {
+  using namespace history;
   UL end = EndCell(hist);
   if (end == 0) return 0;
   if (!iRoomFor(EntryCells)) {
@@ -126,6 +135,7 @@ int AddHistoryEntry(UL hist, UL stack, UL copyList, UL line, UL) {
 }
 
 int UnlinkHistoryEntry(UL stack, UL hist) {
+  using namespace history;
   UL s = FindHistoryEntry(stack, hist);
   if (s == 0) return 0;
   UL next = tc[tp[s]];
@@ -152,33 +162,44 @@ int UnlinkHistoryEntry(UL stack, UL hist) {
   return 1;
 }
 
+namespace history {
+
 // The cells of the stack's entry; false when it has none.
-static bool StackEntry(UL stack, UL cell[EntryCells + 1]) {
+bool StackEntry(UL stack, UL cell[EntryCells + 1]) {
   UL s = FindHistoryEntry(stack, HistoryHead);
   return s != 0 && EntryOf(s, HistoryHead, cell);
 }
 
+}  // namespace history
+
 UL TtLineOfStack(UL stack) {
+  using namespace history;
   UL cell[EntryCells + 1];
   return StackEntry(stack, cell) ? tc[cell[7]] : 0;
 }
 
 int SetTtLineOfStack(UL stack, UL line) {
+  using namespace history;
   UL cell[EntryCells + 1];
   if (!StackEntry(stack, cell)) return 0;
   tc[cell[7]] = line;
   return 1;
 }
 
+namespace history {
+
 // The registers of the saved state, cells 11 to 29 (cells 3, 4 and 8 to 10
 // are set apart because SaveInterpState takes them as arguments).
-static UL* const StateRegs[19] = {
+UL* const StateRegs[19] = {
     &oPVc,          &oPVp,         &oPVArgAryHd,  &oVerbElem,  &oStackHdrAdr,
     &oPVpp,         &ResultRegister, &TryScoreReg, &u1h,        &u4h,
     &u2h,           &ResultVariable, &TrySearchMode, &TryStepLimit, &ChosenValue,
     &StateSpare[0], &StateSpare[1], &StateSpare[2], &oifret};
 
+}  // namespace history
+
 int SaveInterpState(UL verb, UL lp, UL stkhd, UL stack) {
+  using namespace history;
   UL cell[EntryCells + 1];
   if (!StackEntry(stack, cell)) return 0;
   tc[cell[3]] = verb;
@@ -190,11 +211,16 @@ int SaveInterpState(UL verb, UL lp, UL stkhd, UL stack) {
   return 1;
 }
 
+namespace history {
+
 // An answer ring named by a saved state may have been freed since the save:
 // a register gets it back only while it is still a list ring.
-static UL LiveAnsRing(UL r) { return (r != 0 && r < DDTC && te[r] == TeList) ? r : 0; }
+UL LiveAnsRing(UL r) { return (r != 0 && r < DDTC && te[r] == TeList) ? r : 0; }
+
+}  // namespace history
 
 int RestoreInterpState(UL stack) {
+  using namespace history;
   UL cell[EntryCells + 1];
   if (!StackEntry(stack, cell)) return 0;
   ooVerbCode = tc[cell[3]];
@@ -210,6 +236,7 @@ int RestoreInterpState(UL stack) {
 }
 
 void ClearHistoryOwner(UL verb) {
+  using namespace history;
   UL end = EndCell(HistoryHead);
   if (end == 0) return;
   UL open = tc[end];
@@ -225,6 +252,7 @@ void ClearHistoryOwner(UL verb) {
 }
 
 int HasHistoryOwner(UL stack) {
+  using namespace history;
   UL cell[EntryCells + 1];
   if (!StackEntry(stack, cell)) return 1;
   return tc[cell[4]] != 0;
@@ -232,7 +260,7 @@ int HasHistoryOwner(UL stack) {
 
 // A copy list: head, marker 74, the end cell (its value the last cell), a
 // first cell 0, then one pair of cells per program copy.
-UL NewCopyList() { return NewMarkedList(CdCopyListMark); }
+UL NewCopyList() { return history::NewMarkedList(CdCopyListMark); }
 
 void AddCopyToList(UL list, UL value, UL second) {
   if (!LinkOk(list) || te[list] != TeList || !iRoomFor(2)) return;
@@ -252,6 +280,7 @@ void AddCopyToList(UL list, UL value, UL second) {
 }
 
 int CloseStackHistory(UL stack, UL hist) {
+  using namespace history;
   UL cell[EntryCells + 1];
   UL s = FindHistoryEntry(stack, hist);
   if (s == 0 || !EntryOf(s, hist, cell)) return 0;

@@ -33,12 +33,12 @@ UL StateSpare[3] = {0, 0, 0};
 UL InterpLayoutRuns = 0;
 uint64_t TLanStmtCount = 0;
 
-static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
+namespace interpreter {
 
 // The next value cell after cell before end: the store's NextVal, walked here
 // for the usual short run of markers and handed to NextVal (with its step
 // limit) beyond that.
-static inline UL NextValFast(UL cell, UL end) {
+inline UL NextValFast(UL cell, UL end) {
   UL c = tp[cell];
   for (int n = 0; n < 32; n++) {
     if (c == end || c == 0 || c >= tzmx) return 0;
@@ -49,18 +49,20 @@ static inline UL NextValFast(UL cell, UL end) {
 }
 
 // The stacks whose loops are running now, innermost last.
-static UL ActiveStacks[64];
-static int ActiveCount = 0;
+UL ActiveStacks[64];
+int ActiveCount = 0;
 
-static bool IsActiveStack(UL s) {
+bool IsActiveStack(UL s) {
   for (int i = 0; i < ActiveCount; i++)
     if (ActiveStacks[i] == s) return true;
   return false;
 }
 
+}  // namespace interpreter
+
 // The answer registers of the program survive the queries the interpreter
 // makes on its own rings.
-namespace {
+namespace interpreter {
 struct KeepAnsRegs {
   UL r[10];
   KeepAnsRegs() : r{u1h, u2h, u3h, u4h, u5h, u6h, u7h, u8h, u9h, u10h} {}
@@ -69,7 +71,7 @@ struct KeepAnsRegs {
     u6h = r[5], u7h = r[6], u8h = r[7], u9h = r[8], u10h = r[9];
   }
 };
-}  // namespace
+}  // namespace interpreter
 
 // ---------------------------------------------------------------------------
 // Layout and reset.
@@ -85,17 +87,17 @@ void ResetInterpRegisters() {
   StateSpare[0] = StateSpare[1] = StateSpare[2] = 0;
   ProgStartCell = 0;
   for (double& s : ArgSlots) s = 0;
-  ActiveCount = 0;
+  interpreter::ActiveCount = 0;
 }
 
-namespace {
+namespace interpreter {
 void ForgetMemos();
 void MemoDrop(UL stack);
-}  // namespace
+}  // namespace interpreter
 
 void ResetInterpState() {
   InterpLayoutRuns++;
-  ForgetMemos();
+  interpreter::ForgetMemos();
   ovl = 1;
   CodeFileMode = 0;
   IntrMode = 0;
@@ -113,12 +115,12 @@ void ResetInterpState() {
 // The result pool. Pool index i is the number variable of code 141 + i; the
 // indexes 1 to 1999 are used in turn and a busy one is never written.
 
-static inline bool IsPoolCode(UL c) { return c >= ResultPoolFirst && c < ResultPoolFirst + OVARPVNLEN; }
+namespace interpreter {
 
-static UL NextFreeOvlWalk();
+UL NextFreeOvlWalk();
 
 // NextFreeOvl, with the usual case in line: the index after ovl is free.
-static inline UL AdvanceOvl() {
+inline UL AdvanceOvl() {
   UL i = (ovl >= OVARPVNLEN - 1 || ovl == 0) ? 1 : ovl + 1;
   if (!ResultPoolBusy[i]) {
     ovl = i;
@@ -127,9 +129,13 @@ static inline UL AdvanceOvl() {
   return NextFreeOvlWalk();
 }
 
-UL NextFreeOvl() { return AdvanceOvl(); }
+}  // namespace interpreter
 
-static UL NextFreeOvlWalk() {
+UL NextFreeOvl() { return interpreter::AdvanceOvl(); }
+
+namespace interpreter {
+
+UL NextFreeOvlWalk() {
   UL start = ovl;
   UL i = ovl;
   for (UL n = 0; n < OVARPVNLEN; n++) {
@@ -144,8 +150,10 @@ static UL NextFreeOvlWalk() {
   return ovl;
 }
 
+}  // namespace interpreter
+
 void ReleaseOvl(UL code) {
-  if (IsPoolCode(code)) ResultPoolBusy[code - ResultPoolFirst] = 0;
+  if (IsPoolVar(code)) ResultPoolBusy[code - ResultPoolFirst] = 0;
 }
 
 UL PutPoolPair(UL m, UL e) {
@@ -156,7 +164,7 @@ UL PutPoolPair(UL m, UL e) {
   }
   UL code = ResultPoolFirst + ovl;
   oPutVar(code, m, e);
-  AdvanceOvl();
+  interpreter::AdvanceOvl();
   return code;
 }
 
@@ -174,17 +182,10 @@ UL CopyResultToOvl(UL code) {
 // ---------------------------------------------------------------------------
 // Cells of the interpreter's own rings.
 
-static UL InsCell(UL after, US type, UL value) {
-  tb = after;
-  tbe = type;
-  tbc = value;
-  UL before = tp[after];
-  tim();
-  return tp[after] != before ? tp[after] : 0;
-}
+namespace interpreter {
 
 // The attribute cell a among the attribute runs of o, and the cell before it.
-static UL AtrOf(UL o, UL a, UL* before) {
+UL AtrOf(UL o, UL a, UL* before) {
   UL p = o;
   for (UL c : RingCells(o)) {
     if (te[c] == TeAtr && tc[c] == a) {
@@ -198,9 +199,11 @@ static UL AtrOf(UL o, UL a, UL* before) {
   return 0;
 }
 
+}  // namespace interpreter
+
 // The frame run of a stack: its attribute cell (and the cell before it), its
 // last value cell (and the cell before that) and its length.
-namespace {
+namespace interpreter {
 struct FrameRun {
   UL atr = 0, atrPrev = 0, last = 0, lastPrev = 0, count = 0;
 };
@@ -331,18 +334,24 @@ void ForgetMemos() {
     m.frames.clear();
   }
 }
-}  // namespace
+}  // namespace interpreter
 
-UL CountFrames(UL stack) { return Frames(stack).count; }
+UL CountFrames(UL stack) { return interpreter::Frames(stack).count; }
 
 UL TopFrame(UL stack) {
+  using namespace interpreter;
   FrameRun r = Frames(stack);
   return r.last ? tc[r.last] : 0;
 }
 
-static const int FrameRegCount = 6;
+namespace interpreter {
+
+const int FrameRegCount = 6;
+
+}  // namespace interpreter
 
 void SaveFrameRegs(UL frame) {
+  using namespace interpreter;
   if (!LinkOk(frame) || te[frame] == TeFree) return;
   UL regs[FrameRegCount] = {oPVc, oPVp, oPVArgAryHd, oVerbElem, oStackHdrAdr, oPVpp};
   UL before = 0;
@@ -370,6 +379,7 @@ void SaveFrameRegs(UL frame) {
 }
 
 void LoadFrameRegs(UL frame) {
+  using namespace interpreter;
   if (!LinkOk(frame) || te[frame] == TeFree) return;
   UL a = AtrOf(frame, CdFrameRegs, nullptr);
   if (a == 0) return;
@@ -382,8 +392,10 @@ void LoadFrameRegs(UL frame) {
   }
 }
 
+namespace interpreter {
+
 // The last cell of a program copy, where its attribute 22 goes.
-static UL LastCopyTail(UL copy) {
+UL LastCopyTail(UL copy) {
   if (LinkOk(CopyTailCell) && tp[CopyTailCell] == copy && te[CopyTailCell] != TeFree) return CopyTailCell;
   UL last = copy;
   RingWalk w(copy);
@@ -391,7 +403,10 @@ static UL LastCopyTail(UL copy) {
   return w.Closed() ? last : 0;
 }
 
+}  // namespace interpreter
+
 UL NewFrame(UL stack, UL copy) {
+  using namespace interpreter;
   // the frame, its registers, its place in the stack, (copy, 22, frame) and
   // its two back-links
   if (!iRoomFor(1 + FrameRegCount + 1 + 2 + 2 + 2)) {
@@ -442,15 +457,17 @@ UL NewFrame(UL stack, UL copy) {
   return f;
 }
 
+namespace interpreter {
+
 // The program copy of a frame: the object of the frame's value back-link.
-static UL CopyOfFrame(UL frame) {
+UL CopyOfFrame(UL frame) {
   if (!LinkOk(frame) || te[frame] == TeFree) return 0;
   for (UL c : RingCells(frame))
     if (te[c] == TeValLink) return (tc[c] < DDTC && te[tc[c]] == TeHead) ? tc[c] : 0;
   return 0;
 }
 
-static void RemoveAtrLink(UL a, UL o) {
+void RemoveAtrLink(UL a, UL o) {
   UL p = a;
   for (UL c : RingCells(a)) {
     if (te[c] == TeAtrLink && tc[c] == o) {
@@ -462,7 +479,10 @@ static void RemoveAtrLink(UL a, UL o) {
   }
 }
 
+}  // namespace interpreter
+
 int PopFrame(UL stack) {
+  using namespace interpreter;
   FrameRun run = Frames(stack);
   if (run.last == 0) return 0;
   UL frame = tc[run.last];
@@ -493,14 +513,19 @@ int PopFrame(UL stack) {
   return 1;
 }
 
+namespace interpreter {
+
 // The verb of a stack: the object of the stack's value back-link.
-static UL VerbOfStack(UL stack) {
+UL VerbOfStack(UL stack) {
   for (UL c : RingCells(stack))
     if (te[c] == TeValLink) return tc[c];
   return 0;
 }
 
+}  // namespace interpreter
+
 void CloseStack(UL stack) {
+  using namespace interpreter;
   if (!LinkOk(stack) || te[stack] == TeFree) return;
   UL n = CountFrames(stack);
   if (n >= 2) return;
@@ -530,6 +555,7 @@ void CloseStack(UL stack) {
 }
 
 void DropStack(UL stack) {
+  using namespace interpreter;
   if (!LinkOk(stack)) return;
   if (te[stack] != TeFree) {
     for (UL i = 0; i < MaxFrames + 10; i++) {
@@ -559,6 +585,7 @@ void DropStack(UL stack) {
 // Opening stacks and pushing frames.
 
 UL oPileStack(UL stack, UL verb, UL) {
+  using namespace interpreter;
   if (Frames(stack).count >= MaxFrames && Frames(stack, true).count >= MaxFrames) {
     ErMsg("Er.oPileStack");
     TraceLabelNumber("Er.oPileStack.Frames=", (double)MaxFrames);
@@ -612,7 +639,7 @@ UL oOpenStack(UL verb) {
   TtNextSlot[line] = 3;
   ovel = s;
   {
-    KeepAnsRegs kr;
+    interpreter::KeepAnsRegs kr;
     QuoteSw = NewCellSw = ExactCellSw = 0;
     VLinkSw = ALinkSw = 1;
     to = verb;
@@ -680,8 +707,10 @@ int RunBuiltinVerb(UL cell, UL copy) {
 // ---------------------------------------------------------------------------
 // The loop.
 
+namespace interpreter {
+
 // Closes every stack that has ended while no running loop owns it.
-static void CloseOrphanStacks() {
+void CloseOrphanStacks() {
   for (int round = 0; round < 64; round++) {
     UL victim = 0;
     UL d = !LinkOk(ProcDone) ? 0 : tp[ProcDone];
@@ -703,17 +732,16 @@ static void CloseOrphanStacks() {
 // to end, at the price of one decrement a pass. A request, once seen, stays,
 // and the countdown stays at 1, so every loop still running, nested or not,
 // stops at its next pass.
-static const unsigned kQuitPollEvery = 4096;
-static unsigned QuitPollCountdown = kQuitPollEvery;
+const unsigned kQuitPollEvery = 4096;
+unsigned QuitPollCountdown = kQuitPollEvery;
 
-static bool QuitRequested() {
+bool QuitRequested() {
   bool q = HostQuitRequested();
   QuitPollCountdown = q ? 1 : kQuitPollEvery;
   if (q) TraceLabelNumber("Tr.On.QuitRequested.ovel=", (double)ovel);
   return q;
 }
 
-namespace {
 // One run of the loop for stack S.
 struct Loop {
   UL S;
@@ -955,9 +983,10 @@ struct Loop {
     }
   }
 };
-}  // namespace
+}  // namespace interpreter
 
 UL On(UL, UL stack) {
+  using namespace interpreter;
   if (!LinkOk(stack) || te[stack] == TeFree) return 0;
   if (ActiveCount >= 64) {
     ErMsg("Er.On.TooDeep");

@@ -14,8 +14,10 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+namespace lists {
+
 // Inserts a list cell after `after`; the new cell, or 0 when the store refused.
-static UL InsList(UL after, UL value) {
+UL InsList(UL after, UL value) {
   tb = after;
   tbe = TeList;
   tbc = value;
@@ -26,7 +28,7 @@ static UL InsList(UL after, UL value) {
 
 // The elements of a ring in order; false at a free cell or a bad link (the
 // elements before it are kept), or when the ring does not close.
-static bool Elements(UL ring, std::vector<UL>& out, bool freeIsBad = true) {
+bool Elements(UL ring, std::vector<UL>& out, bool freeIsBad = true) {
   out.clear();
   if (!LinkOk(ring)) return false;
   RingWalk w(ring);
@@ -39,7 +41,7 @@ static bool Elements(UL ring, std::vector<UL>& out, bool freeIsBad = true) {
 
 // The cell whose link is the head (the head for an empty ring), 0 when a bad
 // link comes first.
-static UL TailOf(UL ring) {
+UL TailOf(UL ring) {
   if (!LinkOk(ring)) return 0;
   UL last = ring;
   RingWalk w(ring);
@@ -48,7 +50,7 @@ static UL TailOf(UL ring) {
 }
 
 // A new number variable holding x, 0 when the store is full.
-static UL NumVarOf(double x) {
+UL NumVarOf(double x) {
   UL v = NewNumVar();
   if (v == 0) return 0;
   DoubleToNumber(x);
@@ -56,10 +58,13 @@ static UL NumVarOf(double x) {
   return v;
 }
 
+}  // namespace lists
+
 // ---------------------------------------------------------------------------
 // Copying and appending.
 
 void CpyAry(UL a, UL b) {
+  using namespace lists;
   if (!CellLive(b)) return;
   std::vector<UL> v;
   bool ok = Elements(a, v);
@@ -73,10 +78,12 @@ void CpyAry(UL a, UL b) {
   if (!ok) ErMsg("Er.CpyAry");
 }
 
+namespace lists {
+
 // Empties b unless keep, then appends a new number variable per element of a:
 // mode 0 the element's number (0 for a code that is none), mode 1 the
 // element's code as a number.
-static void CopyAsNums(UL a, UL b, int mode, bool keep) {
+void CopyAsNums(UL a, UL b, int mode, bool keep) {
   if (!CellLive(b)) return;
   std::vector<UL> v;
   bool ok = Elements(a, v);
@@ -96,19 +103,22 @@ static void CopyAsNums(UL a, UL b, int mode, bool keep) {
   if (!ok) ErMsg("Er.CpyAry");
 }
 
+}  // namespace lists
+
 UL CpyAryNum(UL a, UL b) {
-  CopyAsNums(a, b, 0, false);
+  lists::CopyAsNums(a, b, 0, false);
   return a;
 }
 
 UL CpyAryAsNum(UL a, UL b) {
-  CopyAsNums(a, b, 1, false);
+  lists::CopyAsNums(a, b, 1, false);
   return a;
 }
 
-void AppendAryNum(UL a, UL b) { CopyAsNums(a, b, 0, true); }
+void AppendAryNum(UL a, UL b) { lists::CopyAsNums(a, b, 0, true); }
 
 void ApA(UL a, UL b) {
+  using namespace lists;
   std::vector<UL> v;
   Elements(a, v, false);
   UL tail = TailOf(b);
@@ -124,6 +134,7 @@ void ApA(UL a, UL b) {
 }
 
 void CpyValsAfter(UL a, UL cell) {
+  using namespace lists;
   if (!CellLive(cell)) return;
   std::vector<UL> v;
   Elements(a, v, false);
@@ -136,6 +147,7 @@ void CpyValsAfter(UL a, UL cell) {
 }
 
 void AppendNumToRing(double x, UL ring) {
+  using namespace lists;
   UL tail = TailOf(ring);
   if (tail == 0 || te[ring] == TeFree) return;
   UL nv = NumVarOf(x);
@@ -150,7 +162,7 @@ UL CpyRunUntil(UL end, UL start, UL value, UL out) {
   if (start == 0 || start >= DDTC) return 0;
   UL tail = out;
   for (UL c : RingCells(end, tp[start])) {
-    UL n = InsList(tail, tc[c]);
+    UL n = lists::InsList(tail, tc[c]);
     if (!n) return 0;
     tail = n;
     if (tc[c] == value) return c;
@@ -241,6 +253,7 @@ int IsListCell(UL cell) { return cell < DDTC && te[cell] == TeList; }
 // Comparing and set operations.
 
 int SameAry(UL a, UL b) {
+  using namespace lists;
   std::vector<UL> x, y;
   Elements(a, x, false);
   Elements(b, y, false);
@@ -248,6 +261,7 @@ int SameAry(UL a, UL b) {
 }
 
 int IsSubAry(UL a, UL b) {
+  using namespace lists;
   std::vector<UL> x, y;
   Elements(a, x, false);
   Elements(b, y, false);
@@ -260,9 +274,11 @@ int IsSubAry(UL a, UL b) {
   return 0;
 }
 
+namespace lists {
+
 // The elements of a that do (keep 1) or do not (keep 0) occur in b, inserted
 // at the front of c in a's order.
-static void Select(UL a, UL b, UL c, bool keep) {
+void Select(UL a, UL b, UL c, bool keep) {
   if (!CellLive(c)) return;
   std::vector<UL> x, y;
   Elements(a, x, false);
@@ -282,8 +298,10 @@ static void Select(UL a, UL b, UL c, bool keep) {
   }
 }
 
-void AndAry(UL a, UL b, UL c) { Select(a, b, c, true); }
-void DiffAry(UL a, UL b, UL c) { Select(a, b, c, false); }
+}  // namespace lists
+
+void AndAry(UL a, UL b, UL c) { lists::Select(a, b, c, true); }
+void DiffAry(UL a, UL b, UL c) { lists::Select(a, b, c, false); }
 
 void OrAry(UL a, UL b, UL c) {
   CpyAry(a, c);
@@ -310,7 +328,7 @@ void DelValInAry(UL value, UL ring) {
 
 void InvtAry(UL ring) {
   std::vector<UL> v;
-  if (!Elements(ring, v, false)) {
+  if (!lists::Elements(ring, v, false)) {
     ErMsg("Er.InvtAry");
     return;
   }
@@ -343,7 +361,7 @@ int MoveRingInto(UL ring, UL cell) {
   if (cell == 0 || !LinkOk(ring)) return 0;
   if (cell >= DDTC) return 0;
   if (tp[ring] == ring) return 1;
-  UL last = TailOf(ring);
+  UL last = lists::TailOf(ring);
   if (last == 0) return 0;
   UL first = tp[ring];
   for (UL x = first; x != ring && LinkOk(x); x = tp[x]) {
@@ -420,6 +438,7 @@ void QueryByKind(UL a, UL b, UL kind) {
 }
 
 UL QueryOverLists(UL a, UL b, UL kind) {
+  using namespace lists;
   UL kto = to, kta = ta, ktv = tv;
   bool la = IsListRing(a) && a != 0, lb = IsListRing(b) && b != 0;
   if (!la && !lb) {
@@ -511,9 +530,11 @@ void RegAnsRings() {
   tim();
 }
 
+namespace lists {
+
 // Removes the registrations of the current program (all of them, or those
 // whose code ring is `only`), deleting their three rings.
-static void FreeRegistrations(UL only, bool all) {
+void FreeRegistrations(UL only, bool all) {
   UL h = CdAnsRegistry;
   UL p = h;
   for (RingWalk w(h); w.On(); w.To(tp[p])) {
@@ -542,5 +563,7 @@ static void FreeRegistrations(UL only, bool all) {
   }
 }
 
-void FreeAnsRingsOfProg() { FreeRegistrations(0, true); }
-void FreeAnsRingsOf(UL ring) { FreeRegistrations(ring, false); }
+}  // namespace lists
+
+void FreeAnsRingsOfProg() { lists::FreeRegistrations(0, true); }
+void FreeAnsRingsOf(UL ring) { lists::FreeRegistrations(ring, false); }

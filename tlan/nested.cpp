@@ -14,12 +14,14 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+namespace nested {
+
 // 1 while the caller of a nested run is a live stack whose state was saved;
 // a stale ovel (no run in progress) is neither waited on nor restored.
-static int CallerLive = 0;
+int CallerLive = 0;
 
 // 1 when the verb's last "seq" value is ";".
-static bool ProgramWhole(UL verb) {
+bool ProgramWhole(UL verb) {
   UL last = 0;
   for (UL c : RingCells(verb, FirstValCellOf(verb, CdSeq))) {
     if (!(te[c] & 0x80)) break;
@@ -27,6 +29,8 @@ static bool ProgramWhole(UL verb) {
   }
   return last == CdSemi;
 }
+
+}  // namespace nested
 
 void PutTempProgram(UL verb, UL sentence) {
   auto put = [&](UL v) {
@@ -69,6 +73,7 @@ UL MakeTempVerb(UL ring, UL sentence) {
 }
 
 UL RunVerbNested(UL verb) {
+  using namespace nested;
   if (!CellLive(verb)) {
     ErMsgN("Er.RunVerbNested=%ld", (long)verb, verb);
     return 0;
@@ -97,10 +102,12 @@ UL RunVerbNested(UL verb) {
   return r;
 }
 
+namespace nested {
+
 // Runs the verb as a process the running stack (when there is one) waits for:
 // the caller's state is saved in its history entry before and put back after,
 // and the loop reloads its locals. *live says whether there was a caller.
-static UL RunAsCallee(UL verb, int* live) {
+UL RunAsCallee(UL verb, int* live) {
   UL kept = ovel;
   int outer = CallerLive;
   CallerLive = kept != 0 && kept < DDTC && te[kept] != TeFree &&
@@ -118,6 +125,8 @@ static UL RunAsCallee(UL verb, int* live) {
   return r;
 }
 
+}  // namespace nested
+
 double RunTLanVerb(unsigned sentence) {
   if (!iRoomFor(64)) {
     ReportNoRoom();
@@ -132,12 +141,12 @@ double RunTLanVerb(unsigned sentence) {
   for (double& x : osag) x = 0.0;
   MakeTempVerb(ring, sentence);
   int live = 0;
-  UL r = RunAsCallee(ring, &live);
+  UL r = nested::RunAsCallee(ring, &live);
   if (live && LinkOk(oPVpp) && LinkOk(oPVc)) PutVerbResult(oPVpp, r, 1, oPVc);
   return (double)r;
 }
 
-UL RunVerbRing(UL verb) { return RunAsCallee(verb, nullptr); }
+UL RunVerbRing(UL verb) { return nested::RunAsCallee(verb, nullptr); }
 
 UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
   UL r = (UL)RunTLanVerb(sentence);
@@ -146,8 +155,10 @@ UL RunSentenceSkip(UL sentence, UL stmt, UL end) {
   return r;
 }
 
+namespace nested {
+
 // The sentence "a b <word>" run after the statement stmt.
-static UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
+UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
   UL s = onew();
   if (s == 0) return 0;
   AppendToRing(a, s);
@@ -159,9 +170,11 @@ static UL RunDvd(UL a, UL b, const char* word, UL stmt, UL end) {
   return r;
 }
 
-UL RunDvd12(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd12", stmt, end); }
-UL RunDvd13(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd13", stmt, end); }
-UL RunDvd1(UL a, UL b, UL stmt, UL end) { return RunDvd(a, b, "dvd1", stmt, end); }
+}  // namespace nested
+
+UL RunDvd12(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd12", stmt, end); }
+UL RunDvd13(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd13", stmt, end); }
+UL RunDvd1(UL a, UL b, UL stmt, UL end) { return nested::RunDvd(a, b, "dvd1", stmt, end); }
 
 double CodeToDouble(UL code) {
   if (code != 0 && code < DDTC && IfVar(code)) return GVC(code);

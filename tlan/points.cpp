@@ -18,12 +18,14 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+namespace tlan_points {
+
 // Cells of one point: its head, three list cells and three number variables
 // of five cells each.
-static constexpr UL PoiCells = 1 + 3 + 3 * 5;
+constexpr UL PoiCells = 1 + 3 + 3 * 5;
 
 // The three variables of p when p is a point.
-static bool PoiVars(UL p, UL v[3]) {
+bool PoiVars(UL p, UL v[3]) {
   if (!LinkOk(p) || te[p] != TeList) return false;
   UL c = tp[p];
   for (int k = 0; k < 3; k++) {
@@ -35,13 +37,17 @@ static bool PoiVars(UL p, UL v[3]) {
   return c == p;
 }
 
+}  // namespace tlan_points
+
 int IsPoi(UL p) {
   UL v[3];
-  return PoiVars(p, v) ? 1 : 0;
+  return tlan_points::PoiVars(p, v) ? 1 : 0;
 }
 
+namespace tlan_points {
+
 // PoiVars with the report for a value that is no point.
-static bool PoiArg(UL p, UL v[3], const char* op) {
+bool PoiArg(UL p, UL v[3], const char* op) {
   if (PoiVars(p, v)) return true;
   if (p != 0) {
     char fmt[64];
@@ -52,13 +58,15 @@ static bool PoiArg(UL p, UL v[3], const char* op) {
 }
 
 // The coordinates of point p; false (and zeros) when p is no point.
-static bool PoiXYZ(UL p, double xyz[3], const char* op) {
+bool PoiXYZ(UL p, double xyz[3], const char* op) {
   UL v[3];
   xyz[0] = xyz[1] = xyz[2] = 0.0;
   if (!PoiArg(p, v, op)) return false;
   for (int k = 0; k < 3; k++) xyz[k] = GetVarNumber(v[k]) ? VarNumber : 0.0;
   return true;
 }
+
+}  // namespace tlan_points
 
 UL NewNumVar() {
   if (!iRoomFor(5)) {
@@ -73,7 +81,7 @@ UL NewNumVar() {
 }
 
 UL NewPoi(double x, double y, double z) {
-  if (!iRoomFor(PoiCells)) {
+  if (!iRoomFor(tlan_points::PoiCells)) {
     ReportNoRoom();
     return 0;
   }
@@ -91,7 +99,7 @@ UL NewPoi(double x, double y, double z) {
 
 void SetPoi(UL p, double x, double y, double z) {
   UL v[3];
-  if (!PoiArg(p, v, "SetPoi")) return;
+  if (!tlan_points::PoiArg(p, v, "SetPoi")) return;
   PutVarNumber(v[0], x);
   PutVarNumber(v[1], y);
   PutVarNumber(v[2], z);
@@ -99,19 +107,19 @@ void SetPoi(UL p, double x, double y, double z) {
 
 double PoiX(UL p) {
   double a[3];
-  PoiXYZ(p, a, "PoiX");
+  tlan_points::PoiXYZ(p, a, "PoiX");
   return a[0];
 }
 
 double PoiY(UL p) {
   double a[3];
-  PoiXYZ(p, a, "PoiY");
+  tlan_points::PoiXYZ(p, a, "PoiY");
   return a[1];
 }
 
 double PoiZ(UL p) {
   double a[3];
-  PoiXYZ(p, a, "PoiZ");
+  tlan_points::PoiXYZ(p, a, "PoiZ");
   return a[2];
 }
 
@@ -128,18 +136,20 @@ void DelPoi(UL p) {
   }
   // three elements that are not all number variables belong to someone else
   UL v[3];
-  if (!PoiArg(p, v, "DelPoi")) return;
+  if (!tlan_points::PoiArg(p, v, "DelPoi")) return;
   for (UL x : v) oValiDelRing(x);
   oValiDelRing(p);
 }
 
 UL PoiBetween(UL p, UL q, double r) {
+  using namespace tlan_points;
   double a[3], b[3];
   if (!PoiXYZ(p, a, "PoiBetween") || !PoiXYZ(q, b, "PoiBetween")) return 0;
   return NewPoi(a[0] + (b[0] - a[0]) * r / 100, a[1] + (b[1] - a[1]) * r / 100, a[2] + (b[2] - a[2]) * r / 100);
 }
 
 double DistOf2Poi(UL p, UL q) {
+  using namespace tlan_points;
   double a[3], b[3];
   if (!PoiXYZ(p, a, "DistOf2Poi") || !PoiXYZ(q, b, "DistOf2Poi")) return 0.0;
   double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
@@ -147,14 +157,17 @@ double DistOf2Poi(UL p, UL q) {
 }
 
 int PoiNear(UL p, UL q, double d) {
+  using namespace tlan_points;
   double a[3], b[3];
   if (!PoiXYZ(p, a, "PoiNear") || !PoiXYZ(q, b, "PoiNear")) return 0;
   return std::fabs(a[0] - b[0]) <= d && std::fabs(a[1] - b[1]) <= d && std::fabs(a[2] - b[2]) <= d;
 }
 
+namespace tlan_points {
+
 // The midpoint test on coordinates: 0 when q lies within 0.1 of the midpoint
 // M of p and r on every axis, else the new point q + 5 (M - q).
-static UL Mid3(const double p[3], const double q[3], const double r[3]) {
+UL Mid3(const double p[3], const double q[3], const double r[3]) {
   double m[3];
   bool middle = true;
   for (int k = 0; k < 3; k++) {
@@ -165,7 +178,10 @@ static UL Mid3(const double p[3], const double q[3], const double r[3]) {
   return NewPoi(q[0] + 5 * (m[0] - q[0]), q[1] + 5 * (m[1] - q[1]), q[2] + 5 * (m[2] - q[2]));
 }
 
+}  // namespace tlan_points
+
 UL PoiMid3(UL p, UL q, UL r) {
+  using namespace tlan_points;
   double a[3], b[3], c[3];
   if (!PoiXYZ(p, a, "PoiMid3") || !PoiXYZ(q, b, "PoiMid3") || !PoiXYZ(r, c, "PoiMid3")) return 0;
   return Mid3(a, b, c);
@@ -177,6 +193,7 @@ UL PoiMid3OfRing(UL ring) {
 }
 
 double AngleAtMid3(UL p, UL q, UL r) {
+  using namespace tlan_points;
   UL m = PoiMid3(p, q, r);
   if (m == 0) return 0.0;
   double c[3], a[3], b[3];
@@ -224,20 +241,25 @@ int IsNearPoi(UL o, double x, double y, double z) {
   UL cell = FirstValCellOf(o, WordCode("cCenterPoi"));
   if (cell == 0) return 0;  // no centre point: not near
   double c[3];
-  if (!PoiXYZ(tc[cell], c, "IsNearPoi")) return 0;
+  if (!tlan_points::PoiXYZ(tc[cell], c, "IsNearPoi")) return 0;
   return std::fabs(x - c[0]) + std::fabs(y - c[1]) + std::fabs(z - c[2]) < 1.0;
 }
 
+namespace tlan_points {
+
 // Empties out, then appends every element of objs whose centre point is near
 // (x, y, z).
-static void SelNearXYZ(UL objs, double x, double y, double z, UL out) {
+void SelNearXYZ(UL objs, double x, double y, double z, UL out) {
   ClearRing(out);
   if (!LinkOk(objs) || te[objs] == TeFree) return;
   for (UL c : LiveRingCells(objs))
     if (IsNearPoi(tc[c], x, y, z)) AppendToRing(tc[c], out);
 }
 
+}  // namespace tlan_points
+
 void SelNearPoi(UL objs, UL p, UL out) {
+  using namespace tlan_points;
   if (!LinkOk(out) || te[out] == TeFree) return;
   double a[3];
   if (!PoiXYZ(p, a, "SelNearPoi")) {
@@ -248,6 +270,7 @@ void SelNearPoi(UL objs, UL p, UL out) {
 }
 
 void SelNearCenter(UL objs, UL p, UL q, UL out) {
+  using namespace tlan_points;
   if (!LinkOk(out) || te[out] == TeFree) return;
   double a[3], b[3];
   if (!PoiXYZ(p, a, "SelNearCenter") || !PoiXYZ(q, b, "SelNearCenter")) {

@@ -14,9 +14,10 @@
 UL ProcStack = 0, ProcWaitFor = 0, ProcPriority = 0, ProcResult = 0, ProcHasRetVal = 0, ProcDone = 0;
 UL TriedProcs = 0;
 
-static std::deque<UL> QueuedObjs;
+namespace processes {
 
-namespace {
+std::deque<UL> QueuedObjs;
+
 // One walk over the rows: the six cells of the current row.
 struct Rows {
   UL col[6];
@@ -73,7 +74,7 @@ UL GetColumn(UL stack, int col, UL dflt, bool* bad = nullptr) {
   if (bad) *bad = r.bad;
   return r.bad ? 0 : v;
 }
-}  // namespace
+}  // namespace processes
 
 UL LastCellOrHead(UL ring) {
   if (!LinkOk(ring)) return 0;
@@ -101,15 +102,16 @@ void AddProcess(UL stack, UL waitFor, UL priority) {
   }
 }
 
-void SetProcWaitFor(UL stack, UL waitFor) { SetColumn(stack, kWait, waitFor); }
-void SetProcPriority(UL stack, UL priority) { SetColumn(stack, kPrio, priority); }
-void SetProcResult(UL stack, UL code) { SetColumn(stack, kResult, code); }
-void PutHRV(UL stack, UL flag) { SetColumn(stack, kHrv, flag); }
-void SetProcDone(UL stack, UL flag) { SetColumn(stack, kDone, flag); }
-UL GetProcResult(UL stack) { return GetColumn(stack, kResult, 0); }
-UL GetProcDone(UL stack) { return GetColumn(stack, kDone, 0); }
+void SetProcWaitFor(UL stack, UL waitFor) { processes::SetColumn(stack, processes::kWait, waitFor); }
+void SetProcPriority(UL stack, UL priority) { processes::SetColumn(stack, processes::kPrio, priority); }
+void SetProcResult(UL stack, UL code) { processes::SetColumn(stack, processes::kResult, code); }
+void PutHRV(UL stack, UL flag) { processes::SetColumn(stack, processes::kHrv, flag); }
+void SetProcDone(UL stack, UL flag) { processes::SetColumn(stack, processes::kDone, flag); }
+UL GetProcResult(UL stack) { return processes::GetColumn(stack, processes::kResult, 0); }
+UL GetProcDone(UL stack) { return processes::GetColumn(stack, processes::kDone, 0); }
 
 UL QHRV(UL stack) {
+  using namespace processes;
   if (!LinkOk(ProcStack) || tp[ProcStack] == ProcStack) {
     ErMsg("ErQHRV ");
     return 0;
@@ -123,10 +125,12 @@ UL QHRV(UL stack) {
   return v;
 }
 
+namespace processes {
+
 // The chooser: rows that pass the test and wait for nothing; the greatest
 // priority above 0 wins, the first of equal ones.
 template <typename Test>
-static UL Choose(Test test) {
+UL Choose(Test test) {
   UL best = 0, bestPrio = 0;
   Rows r;
   for (; r.More(); r.Next()) {
@@ -139,19 +143,25 @@ static UL Choose(Test test) {
   return r.bad ? 0 : best;
 }
 
+}  // namespace processes
+
 UL NextProcess() {
+  using namespace processes;
   return Choose([](const Rows& r) { return r.Get(kDone) != 1; });
 }
 
 UL NextUntriedProcess(UL) {
+  using namespace processes;
   return Choose([](const Rows& r) { return !IsInAry(r.Get(kStack), TriedProcs); });
 }
 
 UL NextProcessAny() {
+  using namespace processes;
   return Choose([](const Rows&) { return true; });
 }
 
 UL ReleaseWaiters(UL stack) {
+  using namespace processes;
   UL last = 0;
   for (Rows r; r.More(); r.Next())
     if (r.Get(kWait) == stack) {
@@ -162,6 +172,7 @@ UL ReleaseWaiters(UL stack) {
 }
 
 void RemoveProcess(UL stack) {
+  using namespace processes;
   UL heads[6] = {ProcStack, ProcWaitFor, ProcPriority, ProcResult, ProcHasRetVal, ProcDone};
   for (UL h : heads)
     if (!LinkOk(h)) return;
@@ -183,39 +194,49 @@ void RemoveProcess(UL stack) {
 
 UL CountProcesses() {
   UL n = 0;
-  for (Rows r; r.More(); r.Next()) n++;
+  for (processes::Rows r; r.More(); r.Next()) n++;
   return n;
 }
 
 void QueueProcObj(UL object) {
+  using namespace processes;
   if (QueuedObjs.size() < 100000) QueuedObjs.push_back(object);
 }
 
 UL TakeQueuedProc() {
+  using namespace processes;
   if (QueuedObjs.empty()) return 0;
   UL v = QueuedObjs.front();
   QueuedObjs.pop_front();
   return v;
 }
 
-static void ResetInterpModes() {
+namespace processes {
+
+void ResetInterpModes() {
   IntrMode = 0;
   CodeFileMode = 0;
 }
+
+}  // namespace processes
 
 void HookTLanResets() {
   StoreResetHooks[RsInterpRegisters] = ResetInterpRegisters;
   StoreResetHooks[RsInterpLayout] = ResetInterpState;
   StoreResetHooks[RsProcessLists] = MakeProcessLists;
-  StoreResetHooks[RsInterpModes] = ResetInterpModes;
+  StoreResetHooks[RsInterpModes] = processes::ResetInterpModes;
 }
 
-static const bool kResetsHooked = (HookTLanResets(), true);
+namespace processes {
+
+const bool kResetsHooked = (HookTLanResets(), true);
+
+}  // namespace processes
 
 void MakeProcessLists() {
   InterpLayoutRuns++;
   UL* cols[7] = {&ProcStack, &ProcWaitFor, &ProcPriority, &ProcResult, &ProcHasRetVal, &ProcDone, &TriedProcs};
   for (UL* c : cols) *c = onew();
   if (TriedProcs) MarkListRing(TriedProcs);
-  QueuedObjs.clear();
+  processes::QueuedObjs.clear();
 }

@@ -15,22 +15,11 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
-
-static inline bool IsVal(UL c) { return (te[c] & 0xC0) == 0x80; }
-static inline bool IsRun(UL c) { return (te[c] & 0x80) != 0; }
-// Inserts a cell of the type after `after`; the new cell or 0.
-static UL InsCell(UL after, US type, UL value) {
-  tb = after;
-  tbe = type;
-  tbc = value;
-  UL before = tp[after];
-  tim();
-  return tp[after] != before ? tp[after] : 0;
-}
+namespace programs {
 
 // The attribute cell of a in o's ring (only the attribute runs are searched),
 // 0 when there is none.
-static UL AtrCellOf(UL o, UL a) {
+UL AtrCellOf(UL o, UL a) {
   if (!CellLive(o)) return 0;
   for (UL c : RingCells(o)) {
     if (te[c] == TeAtr && tc[c] == a) return c;
@@ -39,10 +28,12 @@ static UL AtrCellOf(UL o, UL a) {
   return 0;
 }
 
+}  // namespace programs
+
 // The first unquoted value cell of (o, a), 0 when none: what a query of the
 // first value answers, without answer rings.
 UL FirstValCellOf(UL o, UL a) {
-  UL atr = AtrCellOf(o, a);
+  UL atr = programs::AtrCellOf(o, a);
   if (atr == 0) return 0;
   for (UL c : RingCells(o, tp[atr])) {
     if (!IsRun(c)) break;
@@ -54,15 +45,19 @@ UL FirstValCellOf(UL o, UL a) {
 // ---------------------------------------------------------------------------
 // Kind tests.
 
-static int KindIn(UL code, int a, int b, int c) {
+namespace programs {
+
+int KindIn(UL code, int a, int b, int c) {
   int k = KindOfWord(code);
   return k != 0 && (k == a || k == b || k == c);
 }
 
-int IsTLanVerb(UL code) { return KindIn(code, 4, 5, 6); }
-int IsBuiltinVerb(UL code) { return KindIn(code, 1, 2, 3); }
-int IsTVerb(UL code) { return KindIn(code, 3, 6, 0); }
-int IsNVerb(UL code) { return KindIn(code, 1, 4, 0); }
+}  // namespace programs
+
+int IsTLanVerb(UL code) { return programs::KindIn(code, 4, 5, 6); }
+int IsBuiltinVerb(UL code) { return programs::KindIn(code, 1, 2, 3); }
+int IsTVerb(UL code) { return programs::KindIn(code, 3, 6, 0); }
+int IsNVerb(UL code) { return programs::KindIn(code, 1, 4, 0); }
 
 int HasProgram(UL verb) { return FirstValCellOf(verb, CdSeq) != 0; }
 
@@ -108,7 +103,7 @@ VerbScan ScanVerb(UL verb, UL trAtr) {
 }
 
 int HasPreparedProgram(UL verb) {
-  UL atr = AtrCellOf(verb, oPVseqRel);
+  UL atr = programs::AtrCellOf(verb, oPVseqRel);
   return atr != 0 && LinkOk(tp[atr]) && IsRun(tp[atr]);
 }
 
@@ -201,11 +196,15 @@ void PutVerbResult(UL cell, UL result, UL, UL end) {
 // ---------------------------------------------------------------------------
 // Preparation.
 
+namespace programs {
+
 // The first value cell of the program ring, 0 when there is none.
-static UL FirstProgCell(UL ring) { return FirstValCell(ring); }
+UL FirstProgCell(UL ring) { return FirstValCell(ring); }
+
+}  // namespace programs
 
 void LasVrb(UL ring) {
-  UL x = FirstProgCell(ring);
+  UL x = programs::FirstProgCell(ring);
   for (LoopGuard g; x != 0 && !g.Looped(x); x = NextVal(x, ring)) {
     if (tc[x] == CdSemi) return;
     if (tc[x] != CdOpen) continue;
@@ -239,14 +238,19 @@ void LasVrb(UL ring) {
   }
 }
 
+namespace programs {
+
 // The first five words of the program on the screen, in brackets.
-static void ShowProgBegin(UL ring) {
+void ShowProgBegin(UL ring) {
   PrnMsg("ProgBegin[");
   PrnProgBegin(FirstProgCell(ring));
   PrnMsg("]");
 }
 
+}  // namespace programs
+
 void LinkJumps(UL ring) {
+  using namespace programs;
   for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring)) {
     UL w = tc[x];
     if (w == CdGoto) {
@@ -298,9 +302,11 @@ void LinkJumps(UL ring) {
   }
 }
 
+namespace programs {
+
 // Links the L and T verbs of the group that opens at `open`; with only, just
 // the occurrences of that verb that have no group link yet.
-static void LinkGroup(UL ring, UL open, UL only) {
+void LinkGroup(UL ring, UL open, UL only) {
   UL first = NextVal(open, ring);
   if (first == 0 || tc[first] == CdClose) return;
   std::vector<UL> before{first};
@@ -336,12 +342,16 @@ static void LinkGroup(UL ring, UL open, UL only) {
   }
 }
 
+}  // namespace programs
+
 void LinkVrbArgs(UL ring) {
+  using namespace programs;
   for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring))
     if (tc[x] == CdOpen) LinkGroup(ring, x, 0);
 }
 
 void LinkVrbArgsOf(UL ring, UL verb) {
+  using namespace programs;
   if (verb == 0) return;
   for (UL x = FirstProgCell(ring); x != 0; x = NextVal(x, ring))
     if (tc[x] == CdOpen) LinkGroup(ring, x, verb);
@@ -352,7 +362,7 @@ void LinkVrbArgsOf(UL ring, UL verb) {
 
 // The map from the cells of a prepared run to their copies: open addressing
 // over a table that grows with the longest program met.
-namespace {
+namespace programs {
 struct CellMap {
   std::vector<UL> keys, vals;
   size_t mask = 0;
@@ -384,11 +394,10 @@ struct CellMap {
 };
 CellMap gMap;
 std::vector<UL> gSrc, gDst;
-}  // namespace
 
 // Prepares the verb's program: the linking passes over the fresh ring, then
 // the run spliced in behind the verb's head or kind cell.
-static int Prepare(UL verb) {
+int Prepare(UL verb) {
   // the program's answer registers outlive the query made here
   UL keep[5] = {u1h, u2h, u3h, u4h, u5h};
   UL P = AtrValsOfTa(verb);
@@ -418,6 +427,8 @@ static int Prepare(UL verb) {
   return 1;
 }
 
+}  // namespace programs
+
 UL CopyTailCell = 0;
 
 // What the map gives for the cells of a prepared run, kept per run: the run's
@@ -426,7 +437,7 @@ UL CopyTailCell = 0;
 // copy uses it only when its own walk met the same cells and every marker it
 // relocates is one of these naming the same cell; then the copy is linked as
 // the map would link it, without building the map.
-namespace {
+namespace programs {
 struct RelocLink {
   UL at, target, to;
 };
@@ -452,9 +463,10 @@ bool iLinkFromShape(const RunShape& sh) {
   }
   return k == nl;
 }
-}  // namespace
+}  // namespace programs
 
 UL CopyVerbProgram(UL verb) {
+  using namespace programs;
   if (!LinkOk(verb) || te[verb] != TeHead) return 0;
   if (!HasPreparedProgram(verb) && !Prepare(verb)) return 0;
   UL atr = AtrCellOf(verb, oPVseqRel);

@@ -9,8 +9,10 @@
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
+namespace progreg {
+
 // Removes the attribute run oPVseqRel (the prepared program) from the verb.
-static void DropPreparedProgram(UL verb) {
+void DropPreparedProgram(UL verb) {
   UL p = verb;
   for (UL c : RingCells(verb)) {
     if (te[c] == TeAtr && tc[c] == oPVseqRel) {
@@ -29,6 +31,8 @@ static void DropPreparedProgram(UL verb) {
   }
 }
 
+}  // namespace progreg
+
 void RegProgByAry(UL verb, UL ring) {
   if (!LinkOk(verb) || te[verb] == TeFree || !LinkOk(ring) || te[ring] == TeFree) return;
   UL n = 0;
@@ -38,7 +42,7 @@ void RegProgByAry(UL verb, UL ring) {
     ReportNoRoom();
     return;
   }
-  DropPreparedProgram(verb);
+  progreg::DropPreparedProgram(verb);
   UL at = verb;
   if (IsKindCell(tp[verb])) at = tp[verb];
   tb = at;

@@ -19,17 +19,21 @@ UL ReadPass = 2;
 UL ReadinCount = 0;
 unsigned char StmtHistory[3][61];
 
+namespace reader {
+
 // Bytes after which a statement stops growing and its last byte is replaced.
-static constexpr UL kLongStmt = 31997;
+constexpr UL kLongStmt = 31997;
 // Collected bytes at which the read stops.
-static constexpr UL kLineOvr = 31990;
+constexpr UL kLineOvr = 31990;
 
-static UL ReadLen = 0;   // bytes collected in LineBuf
+UL ReadLen = 0;   // bytes collected in LineBuf
 
-static void ClearCollected() {
+void ClearCollected() {
   memset(LineBuf, 0, ReadLen + 2 < LINEBUFN ? ReadLen + 2 : LINEBUFN);
   ReadLen = 0;
 }
+
+}  // namespace reader
 
 UL StripMarkPair(UL len) {
   if (len < 2) return len;
@@ -62,14 +66,16 @@ int CheckUnderscorePos(UL len, UL n) {
   return 0;
 }
 
-static void ShiftHistory() {
+namespace reader {
+
+void ShiftHistory() {
   memmove(StmtHistory[0], StmtHistory[1], sizeof StmtHistory[0] * 2);
   memset(StmtHistory[2], 0, sizeof StmtHistory[2]);
   memcpy(StmtHistory[2], LineBuf, 60);
 }
 
 // The read shared by dReadFW and iReadFW.
-static int ReadSourceFile(const char* name, bool progress) {
+int ReadSourceFile(const char* name, bool progress) {
   FILE* f = fopen(name, "rb");
   if (!f) return 0;
   static char iobuf[1 << 16];
@@ -224,5 +230,7 @@ static int ReadSourceFile(const char* name, bool progress) {
   }
 }
 
-int dReadFW() { return ReadSourceFile("tlaninC.txt", true); }
-int iReadFW() { return ReadSourceFile("JTlanCodes.txt", false); }
+}  // namespace reader
+
+int dReadFW() { return reader::ReadSourceFile("tlaninC.txt", true); }
+int iReadFW() { return reader::ReadSourceFile("JTlanCodes.txt", false); }

@@ -11,15 +11,17 @@
 
 extern UL ReadinCount;
 
-// Directive codes fixed by the dictionary.
-static constexpr UL DiExe = 33, DiReg = 34, DiDel = 35, DiSer = 36, DiSaveBase = 55, DiPutQ = 75;
-static constexpr UL DiErrPrint = 101, DiShowChars = 102, DiShowWords = 103, DiShowCodes = 104;
-static constexpr UL DiOthers = 105, DiTrOn = 114, DiTrOff = 115, DiIntrMod = 116, DiCopyFile = 117;
-static constexpr UL DiSvTrOut = 123, DiLdTrOut = 124;
-static constexpr UL CdLt = 93, CdGt = 94;
-static constexpr UL kMaxVals = 3997;
+namespace readin {
 
-static void StoreYes(UL w, const char* atr) {
+// Directive codes fixed by the dictionary.
+constexpr UL DiExe = 33, DiReg = 34, DiDel = 35, DiSer = 36, DiSaveBase = 55, DiPutQ = 75;
+constexpr UL DiErrPrint = 101, DiShowChars = 102, DiShowWords = 103, DiShowCodes = 104;
+constexpr UL DiOthers = 105, DiTrOn = 114, DiTrOff = 115, DiIntrMod = 116, DiCopyFile = 117;
+constexpr UL DiSvTrOut = 123, DiLdTrOut = 124;
+constexpr UL CdLt = 93, CdGt = 94;
+constexpr UL kMaxVals = 3997;
+
+void StoreYes(UL w, const char* atr) {
   to = w;
   ta = WordCode(atr);
   tv = WordCode("cYes");
@@ -28,6 +30,8 @@ static void StoreYes(UL w, const char* atr) {
   StoreTriple();
   VLinkSw = ALinkSw = 1;
 }
+
+}  // namespace readin
 
 void DeclareVerb(char form, char letter, UL code, UL num, char flag) {
   if (!LinkOk(code)) return;
@@ -48,12 +52,14 @@ void DeclareVerb(char form, char letter, UL code, UL num, char flag) {
   tbc = num;
   tim();
   SetWordKind(tp[code], kind);
-  if (form == 'P' && flag == 's') StoreYes(code, "cifSFuncExist");
+  if (form == 'P' && flag == 's') readin::StoreYes(code, "cifSFuncExist");
 }
+
+namespace readin {
 
 // The word of the statement copy s from position i: blanks skipped, up to a
 // blank, a zero byte, "," or ";". Its length in *len, its end in *end.
-static UL WordAt(const char* s, int n, int i, int* len, int* end) {
+UL WordAt(const char* s, int n, int i, int* len, int* end) {
   while (i < n && s[i] == ' ') i++;
   int k = 0;
   char w[100];
@@ -71,7 +77,7 @@ static UL WordAt(const char* s, int n, int i, int* len, int* end) {
   return LookupWord();
 }
 
-static void DeclareFromText(const char* s, int n, int after, char form, char letter) {
+void DeclareFromText(const char* s, int n, int after, char form, char letter) {
   int i = after;
   while (i < n && s[i] != ' ' && s[i] != ';' && s[i] != 0) i++;  // the rest of the directive word
   int len, end;
@@ -101,7 +107,7 @@ static void DeclareFromText(const char* s, int n, int after, char form, char let
   }
 }
 
-static UL FileWordOf(char c) {
+UL FileWordOf(char c) {
   switch (c) {
     case 'B': return WordCode("FB");
     case '0': return WordCode("F0");
@@ -114,7 +120,10 @@ static UL FileWordOf(char c) {
   return 0;
 }
 
+}  // namespace readin
+
 void DoDirective(UL n) {
+  using namespace readin;
   (void)n;
   if (AsmVerbNamesMode) {
     PutTrVerbNames();
@@ -192,7 +201,9 @@ void DoDirective(UL n) {
 // ---------------------------------------------------------------------------
 // Pass 2.
 
-static void PrnWords5() {
+namespace readin {
+
+void PrnWords5() {
   PrnNewLine();
   PrnMsg("ProgramBeginsBy[");
   for (int i = 0; i < 5 && dCodesIn[i] != 0; i++) {
@@ -202,7 +213,10 @@ static void PrnWords5() {
   PrnMsg("]");
 }
 
+}  // namespace readin
+
 void CheckBalance() {
+  using namespace readin;
   long br = 0, ifs = 0;
   bool dAfterRet = false;
   UL i = 0;
@@ -244,6 +258,7 @@ void CheckBalance() {
 }
 
 int GWSA() {
+  using namespace readin;
   UL i = 0;
   for (;;) {
     if (i >= kMaxVals) {
@@ -285,7 +300,9 @@ int GWSA() {
   }
 }
 
-static int ShowNumber(UL* sw, const char* err) {
+namespace readin {
+
+int ShowNumber(UL* sw, const char* err) {
   if (dCodesIn[1] == CdSemi || dCodesIn[1] == 0 || !IfVar(dCodesIn[1])) {
     PrnMsgLevel(0, err);
     TraceLabelNumber("ErD", 0);
@@ -301,7 +318,7 @@ static int ShowNumber(UL* sw, const char* err) {
   return 1;
 }
 
-static int RegValues() {
+int RegValues() {
   UL o = dCodesIn[1], a = dCodesIn[2];
   if (a == CdSeq && ErrPrintLevel >= 1) CheckBalance();
   for (UL i = 3;; i++) {
@@ -332,7 +349,7 @@ static int RegValues() {
   return 1;
 }
 
-static int DelValues() {
+int DelValues() {
   UL o = dCodesIn[1], a = dCodesIn[2];
   for (UL i = 3;; i++) {
     if (i >= kMaxVals) {
@@ -356,7 +373,7 @@ static int DelValues() {
   return 1;
 }
 
-static void Query() {
+void Query() {
   to = dCodesIn[1];
   ta = dCodesIn[2];
   tv = dCodesIn[3];
@@ -384,7 +401,10 @@ static void Query() {
   VLinkSw = ALinkSw = 1;
 }
 
+}  // namespace readin
+
 int Readin(UL n) {
+  using namespace readin;
   ReadinCount++;
   if (AsmVerbNamesMode || TrErrCount >= 10) return 1;
   if (n != 0 && n == ShowCharsLine) {

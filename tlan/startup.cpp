@@ -14,20 +14,25 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
-static const char* const kSrcNames[9] = {
+namespace startup {
+
+const char* const kSrcNames[9] = {
     "tlaninA.txt",      "tlaninPlus0.txt", "tlaninPlus.txt",  "tlaninPlus2.txt", "tlaninPlus3.txt",
     "tlaninPlus4.txt",  "tlaninPlus5.txt", "tlaninPlus6.txt", "tlaninPlus7.txt"};
-static const char* const kSrcMsgs[9] = {"sMergeFileA ",  "sMergeFile0 ",  "sMergeFileB ",
+const char* const kSrcMsgs[9] = {"sMergeFileA ",  "sMergeFile0 ",  "sMergeFileB ",
                                         "sMergeFileB2 ", "sMergeFileB3 ", "sMergeFileB4 ",
                                         "sMergeFileB5 ", "sMergeFileB6 ", "sMergeFileB7 "};
 
-static void MergeFail(const char* msg) {
+void MergeFail(const char* msg) {
   PrnMsg(msg);
   TraceLabelNumber(msg, 0);
   ReportError(0);
 }
 
+}  // namespace startup
+
 int MergeFile() {
+  using namespace startup;
   FILE* f[9] = {};
   for (int i = 0; i < 9; i++) {
     f[i] = fopen(kSrcNames[i], "rb");

@@ -10,12 +10,8 @@
 #include <cstdio>
 
 #include "tlan/tlan.h"
+#include "translator/results.h"
 #include "translator/translator.h"
-
-static inline double Truth(bool t) {
-  oifret = t ? 1 : 0;
-  return t ? 1.0 : 0.0;
-}
 
 double sfplus(double a, double b) { return a + b; }
 double sfminus(double a, double b) { return a - b; }

@@ -10,7 +10,7 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
-namespace {
+namespace bridge {
 struct KeptWord {
   const char* name;
   UL code = 0;
@@ -42,9 +42,10 @@ struct KeptWord {
 };
 KeptWord gTranslated{"cifTranslated"};
 KeptWord gYes{"cYes"};
-}  // namespace
+}  // namespace bridge
 
 int IsTranslated(UL verb) {
+  using namespace bridge;
   to = verb;
   ta = gTranslated.Get();
   UL yes = gYes.Get();
@@ -54,6 +55,7 @@ int IsTranslated(UL verb) {
 }
 
 int KnownTranslatedMark(UL* atr, UL* yes) {
+  using namespace bridge;
   if (!gTranslated.Valid() || !gYes.Valid()) return 0;
   *atr = gTranslated.code;
   *yes = gYes.code;

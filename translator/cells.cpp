@@ -7,47 +7,42 @@
 // here keep the count within 12 bits so that it never runs into s.
 #include "store/walk.h"
 #include "tlan/tlan.h"
+#include "translator/results.h"
 #include "translator/translator.h"
-
-static inline double D(UL c) { return (double)c; }
-static inline double Truth(bool t) {
-  oifret = t ? 1 : 0;
-  return t ? 1.0 : 0.0;
-}
 
 // ---------------------------------------------------------------------------
 // Reading the store.
 
-double sfTz() { return D(tz); }
-double sfTzmx() { return D(tzmx); }
-double sfU1Head() { return D(u1h); }
-double sfU2Head() { return D(u2h); }
-double sfU4Head() { return D(u4h); }
+double sfTz() { return U(tz); }
+double sfTzmx() { return U(tzmx); }
+double sfU1Head() { return U(u1h); }
+double sfU2Head() { return U(u2h); }
+double sfU4Head() { return U(u4h); }
 
 double sfU1Empty() { return Truth(LinkOk(u1h) && tp[u1h] == u1h); }
 
 double sfU1First() {
   if (!LinkOk(u1h)) return 0.0;
   UL c = tp[u1h];
-  return (c == u1h || !LinkOk(c)) ? 0.0 : D(tc[c]);
+  return (c == u1h || !LinkOk(c)) ? 0.0 : U(tc[c]);
 }
 
-double sfNewRingHist1() { return D(NewObjHis[0]); }
-double sfNewRingHist2() { return D(NewObjHis[1]); }
-double sfNewRingHist3() { return D(NewObjHis[2]); }
-double sfNewRingHist4() { return D(NewObjHis[3]); }
-double sfNewRingHist5() { return D(NewObjHis[4]); }
-double sfNewRingHist6() { return D(NewObjHis[5]); }
-double sfNewRingHist7() { return D(NewObjHis[6]); }
-double sfNewRingHist8() { return D(NewObjHis[7]); }
+double sfNewRingHist1() { return U(NewObjHis[0]); }
+double sfNewRingHist2() { return U(NewObjHis[1]); }
+double sfNewRingHist3() { return U(NewObjHis[2]); }
+double sfNewRingHist4() { return U(NewObjHis[3]); }
+double sfNewRingHist5() { return U(NewObjHis[4]); }
+double sfNewRingHist6() { return U(NewObjHis[5]); }
+double sfNewRingHist7() { return U(NewObjHis[6]); }
+double sfNewRingHist8() { return U(NewObjHis[7]); }
 
-double sfCellType(double x) { UL c = RtCell(x, "CellType"); return D(te[c] & 0x1FF); }
-double sfCellS(double x) { UL c = RtCell(x, "CellS"); return D(tsf[c] >> 12); }
-double sfCellPutCount(double x) { UL c = RtCell(x, "CellPutCount"); return D(tsf[c] & 0xFFF); }
+double sfCellType(double x) { UL c = RtCell(x, "CellType"); return U(te[c] & 0x1FF); }
+double sfCellS(double x) { UL c = RtCell(x, "CellS"); return U(tsf[c] >> 12); }
+double sfCellPutCount(double x) { UL c = RtCell(x, "CellPutCount"); return U(tsf[c] & 0xFFF); }
 double sfCellPutCount2(double x) { return sfCellPutCount(x); }
-double sfCellTime(double x) { UL c = RtCell(x, "CellTime"); return D(tt[c]); }
-double sfTick() { return D(LogicalTick); }
-double sfLogicalTime() { return D(LogicalTime); }
+double sfCellTime(double x) { UL c = RtCell(x, "CellTime"); return U(tt[c]); }
+double sfTick() { return U(LogicalTick); }
+double sfLogicalTime() { return U(LogicalTime); }
 
 double sfNextRingHead(double x) {
   UL c = CodeOf(x);
@@ -55,7 +50,7 @@ double sfNextRingHead(double x) {
   TraceWord(c);
   if (c >= tzmx) return 0.0;
   for (UL n = c + 1; n < tzmx; n++)
-    if ((te[n] & 0x1FF) == TeHead && !IfVar(n)) return D(n);
+    if ((te[n] & 0x1FF) == TeHead && !IfVar(n)) return U(n);
   return 0.0;
 }
 
@@ -95,24 +90,26 @@ double sfSetCellPutCount(double x, double f) {
 // ---------------------------------------------------------------------------
 // Reserved-word codes.
 
-double sfSeqCode() { return D(CdSeq); }
-double sfLParnCode() { return D(CdOpen); }
-double sfRParnCode() { return D(CdClose); }
-double sfSemicolonCode() { return D(CdSemi); }
-double sfArg1Code() { return D(ArgVarCodes[0] ? ArgVarCodes[0] : CdArg1); }
-double sfRetCode() { return D(WordCode("ret")); }
+double sfSeqCode() { return U(CdSeq); }
+double sfLParnCode() { return U(CdOpen); }
+double sfRParnCode() { return U(CdClose); }
+double sfSemicolonCode() { return U(CdSemi); }
+double sfArg1Code() { return U(ArgVarCodes[0] ? ArgVarCodes[0] : CdArg1); }
+double sfRetCode() { return U(WordCode("ret")); }
 
 // ---------------------------------------------------------------------------
 // Declarations.
 
 double sfDeclNumAtr(double a) {
   AppendToRing(CodeOf(a), RingNumAtrs);
-  return D(RingNumAtrs);
+  return U(RingNumAtrs);
 }
 
 double sfIsNumAtr(double a) { return Truth(IsNumericAttr(CodeOf(a))); }
 
-static double DeclrPVb(double x, const char* label, int kind) {
+namespace translator_cells {
+
+double DeclrPVb(double x, const char* label, int kind) {
   UL w = RtCell(x, label);
   TraceLabelInt(label, 0);
   TraceWord(w);
@@ -126,9 +123,11 @@ static double DeclrPVb(double x, const char* label, int kind) {
   return x;
 }
 
-double DeclrPVbN(double x) { return DeclrPVb(x, "sMs.DeclrPVbN", 4); }
-double DeclrPVbL(double x) { return DeclrPVb(x, "sMs.DeclrPVbL", 5); }
-double DeclrPVbT(double x) { return DeclrPVb(x, "sMs.DeclrPVbT", 6); }
+}  // namespace translator_cells
+
+double DeclrPVbN(double x) { return translator_cells::DeclrPVb(x, "sMs.DeclrPVbN", 4); }
+double DeclrPVbL(double x) { return translator_cells::DeclrPVb(x, "sMs.DeclrPVbL", 5); }
+double DeclrPVbT(double x) { return translator_cells::DeclrPVb(x, "sMs.DeclrPVbT", 6); }
 
 double UndeclrPVbN(double x) {
   UL w = RtCell(x, "UndeclrPVb");

@@ -15,7 +15,7 @@
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
-namespace {
+namespace translator_dispatch {
 inline constexpr UL MaxAddedSections = 64;
 const CompiledSection* gAdded[MaxAddedSections];
 UL gAddedCount = 0;
@@ -50,9 +50,10 @@ void BuildIndex() {
   Sort();
   gIndexBuilt = true;
 }
-}  // namespace
+}  // namespace translator_dispatch
 
 const CompiledEntry* FindCompiledWord(UL v) {
+  using namespace translator_dispatch;
   if (!gIndexBuilt) BuildIndex();
   UL mask = (UL)gSlots.size() - 1;
   for (UL i = SlotOf(v);; i = (i + 1) & mask) {
@@ -62,11 +63,13 @@ const CompiledEntry* FindCompiledWord(UL v) {
 }
 
 UL CompiledWordCount() {
+  using namespace translator_dispatch;
   if (!gIndexBuilt) BuildIndex();
   return (UL)gIndex.size();
 }
 
 int AddCompiledSection(const CompiledSection* s) {
+  using namespace translator_dispatch;
   if (s == nullptr || gAddedCount >= MaxAddedSections) return 0;
   for (UL i = 0; i < s->count; i++) {
     if (FindCompiledWord(s->words[i].code)) return 0;

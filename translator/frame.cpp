@@ -32,7 +32,7 @@ UL RtCell(double x, const char* where) {
   return CellOf(x, where);
 }
 
-namespace {
+namespace frame {
 
 // The marks of the open compiled words, innermost last. Past the last place
 // a word keeps no mark of its own: its rings are freed by the word that
@@ -65,12 +65,13 @@ bool MarkListed(UL mark) {
   return false;
 }
 
-}  // namespace
+}  // namespace frame
 
 // The outermost word frees the list cells of the register (the rings they
 // name are not touched) and marks the empty register; a nested word marks
 // the register as it finds it.
 void sCSR() {
+  using namespace frame;
   if (ScratchDepth == 0 && ScratchUnmarked == 0) {
     if (tp[RingScratch] != RingScratch) ClearRing(RingScratch);
     ScratchMarks[ScratchDepth++] = RingScratch;
@@ -85,6 +86,7 @@ void sCSR() {
 }
 
 void sDSR() {
+  using namespace frame;
   if (ScratchUnmarked > 0) {
     ScratchUnmarked--;
     return;

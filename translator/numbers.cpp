@@ -9,22 +9,21 @@
 
 #include "geometry/geometry.h"
 #include "tlan/tlan.h"
+#include "translator/results.h"
 #include "translator/translator.h"
 
-static inline double D(UL c) { return (double)c; }
-static inline double Truth(bool t) {
-  oifret = t ? 1 : 0;
-  return t ? 1.0 : 0.0;
-}
+namespace translator_numbers {
 
 // The number of the variable v, 0.0 when v is none.
-static double NumOf(UL v) {
+double NumOf(UL v) {
   if (v == 0 || v >= DDTC) return 0.0;
   return GetVarNumber(v) ? VarNumber : 0.0;
 }
 
 // The value of the k-th element (from 1), 0 when there is none.
-static UL Elem(UL ring, UL k) { return NthVal(ring, k); }
+UL Elem(UL ring, UL k) { return NthVal(ring, k); }
+
+}  // namespace translator_numbers
 
 // ---------------------------------------------------------------------------
 // Number cells.
@@ -32,28 +31,29 @@ static UL Elem(UL ring, UL k) { return NthVal(ring, k); }
 double sfApndNum(double x, double b) {
   UL r = RtCell(b, "ApndNum");
   if (r) AppendNumToRing(x, r);
-  return D(r);
+  return U(r);
 }
 
 double sfCpyAryN(double a, double b) {
   UL r = RtCell(b, "CpyAryN");
   CpyAryNum(RtCell(a, "CpyAryN"), r);
-  return D(r);
+  return U(r);
 }
 
 double sfCpyAryN2(double a, double b) {
   UL r = RtCell(b, "CpyAryN2");
   AppendAryNum(RtCell(a, "CpyAryN2"), r);
-  return D(r);
+  return U(r);
 }
 
 double sfCpyAryAsNum(double a, double b) {
   UL r = RtCell(b, "CpyAryAsNum");
   CpyAryAsNum(RtCell(a, "CpyAryAsNum"), r);
-  return D(r);
+  return U(r);
 }
 
 double sfNthNum(double a, double k) {
+  using namespace translator_numbers;
   UL r = RtCell(a, "NthNum");
   return r ? NumOf(Elem(r, CodeOf(k))) : 0.0;
 }
@@ -69,7 +69,7 @@ double sfCellNum(double x) {
 // turn their doubles into cells, with the run-time library's reports for a
 // value that is no cell, and call them.
 
-double sfNewPoi(double x, double y, double z) { return D(NewPoi(x, y, z)); }
+double sfNewPoi(double x, double y, double z) { return U(NewPoi(x, y, z)); }
 
 double sfSetPoi(double p, double x, double y, double z) {
   UL r = RtCell(p, "SetPoi");
@@ -99,7 +99,7 @@ double sfPoiNear(double p, double q, double d) {
 }
 
 double sfPoiBetween(double p, double, double q, double r) {
-  return D(PoiBetween(RtCell(p, "PoiBetween"), RtCell(q, "PoiBetween"), r));
+  return U(PoiBetween(RtCell(p, "PoiBetween"), RtCell(q, "PoiBetween"), r));
 }
 
 // Elements of a whose centre point (their value of "cCenterPoi") lies within
@@ -111,7 +111,7 @@ double sfSelByCenterPoi(double a, double p, double c) {
   if (ra == 0) ClearRing(rc);
   else SelNearPoi(ra, rp, rc);
   VLinkSw = ALinkSw = 1;
-  return D(rc);
+  return U(rc);
 }
 
 // The midpoint test on the first three points of ring a (PoiMid3): b gets the

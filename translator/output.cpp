@@ -9,9 +9,8 @@
 
 #include "geometry/geometry.h"
 #include "store/walk.h"
+#include "translator/results.h"
 #include "translator/translator.h"
-
-static inline double D(UL c) { return (double)c; }
 
 // ---------------------------------------------------------------------------
 // Trace file.
@@ -26,14 +25,14 @@ double sfTrWord(double x) {
   UL c = CodeOf(x);
   TraceWord(c);
   TraceBlank();
-  return D(c);
+  return U(c);
 }
 
 double sfTrNum(double x) {
   UL c = CodeOf(x);
   TraceInt(c);
   TraceBlank();
-  return D(c);
+  return U(c);
 }
 
 double sfTrReal(double x) {
@@ -49,21 +48,25 @@ double sfTrCRLF() {
 // ---------------------------------------------------------------------------
 // Screen.
 
+namespace output {
+
 // " %s" with the characters of word c; 1 when it has characters.
-static int PrtWordChars(UL c) {
+int PrtWordChars(UL c) {
   if (c == 0 || c >= DDTC || !dCodeToChars(c)) return 0;
   snprintf(MsgBuf, sizeof MsgBuf, " %s", (const char*)WordBuf);
   PrnMsg(MsgBuf);
   return 1;
 }
 
-double sfPrtWord(double x) { return PrtWordChars(CodeOf(x)); }
+}  // namespace output
+
+double sfPrtWord(double x) { return output::PrtWordChars(CodeOf(x)); }
 
 double sfPrtCodeWord(double x) {
   UL c = CodeOf(x);
   snprintf(MsgBuf, sizeof MsgBuf, "(%ld)", (long)c);
   PrnMsg(MsgBuf);
-  return PrtWordChars(c);
+  return output::PrtWordChars(c);
 }
 
 double sfPrtReal(double x) {
@@ -90,37 +93,41 @@ double sfNewTextLine() {
   return 0.0;
 }
 
+namespace output {
+
 // Calls f with each element's value; the walk stops at a bad link or a free
 // cell, and the loop guard ends a damaged ring.
 template <class F>
-static void EachVal(UL ring, F f) {
+void EachVal(UL ring, F f) {
   if (ring == 0 || ring >= DDTC) return;
   for (UL c : LiveRingCells(ring, tp[ring])) f(tc[c]);
 }
 
+}  // namespace output
+
 double sfPrtRingWords(double x) {
   UL r = RtCell(x, "PrtRingWords");
-  EachVal(r, [](UL v) { PrnWordByCode(v); });
-  return D(CodeOf(x));
+  output::EachVal(r, [](UL v) { PrnWordByCode(v); });
+  return U(CodeOf(x));
 }
 
 double sfPrtRingVals(double x) {
   UL r = RtCell(x, "PrtRingVals");
   PrnMsg("[");
-  EachVal(r, [](UL v) {
+  output::EachVal(r, [](UL v) {
     PrnWordByCode(v);
     snprintf(MsgBuf, sizeof MsgBuf, "=%ld", (long)v);
     PrnMsg(MsgBuf);
   });
   PrnMsg("]");
-  return D(CodeOf(x));
+  return U(CodeOf(x));
 }
 
 double sfPrtRingNums(double x) {
   UL r = RtCell(x, "PrtRingNums");
   if (r == 0 || tp[r] == r) PrnMsg("NILL ");
   else ShowAryNums(r);
-  return D(CodeOf(x));
+  return U(CodeOf(x));
 }
 
 double sfShowCell(double x) {
@@ -129,15 +136,15 @@ double sfShowCell(double x) {
     tb = c;
     tring();
   }
-  return D(CodeOf(x));
+  return U(CodeOf(x));
 }
 
 double sfShowCellScr(double x) {
   UL c = RtCell(x, "ShowCellScr");
-  if (c == 0) return D(CodeOf(x));
+  if (c == 0) return U(CodeOf(x));
   PrnCellFields(c);
   tb = c;
-  return D(c);
+  return U(c);
 }
 
 double sfShowFace(double n) {
@@ -155,7 +162,7 @@ double sfDF2(double a, double b, double c) {
   PrnText(MsgBuf);
   snprintf(MsgBuf, sizeof MsgBuf, "l3=%ld", (long)CodeOf(c));
   PrnText(MsgBuf);
-  return D(CodeOf(c));
+  return U(CodeOf(c));
 }
 
 // ---------------------------------------------------------------------------
@@ -164,5 +171,5 @@ double sfDF2(double a, double b, double c) {
 double sfDelay(double n) {
   UL c = CodeOf(n);
   if ((int32_t)c > 0) Delay(c);
-  return D(c);
+  return U(c);
 }

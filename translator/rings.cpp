@@ -8,22 +8,17 @@
 // damaged ring ends them.
 #include "store/walk.h"
 #include "tlan/tlan.h"
+#include "translator/results.h"
 #include "translator/translator.h"
-
-static inline double D(UL c) { return (double)c; }
-static inline double Truth(bool t) {
-  oifret = t ? 1 : 0;
-  return t ? 1.0 : 0.0;
-}
 
 // ---------------------------------------------------------------------------
 // Making and walking.
 
-double sfNewRing() { return D(onew2()); }
+double sfNewRing() { return U(onew2()); }
 
 double sfNextCell(double x) {
   UL c = RtCell(x, "NextCell");
-  return c ? D(tp[c]) : 0.0;
+  return c ? U(tp[c]) : 0.0;
 }
 
 double sfCellVal(double x) {
@@ -38,22 +33,22 @@ double sfLastCell(double x) {
   UL last = h;
   LiveRingWalk w(h, tp[h]);
   for (; w.On(); w.Step()) last = w.c;
-  return w.Closed() ? D(last) : 0.0;
+  return w.Closed() ? U(last) : 0.0;
 }
 
-double sfLastButOne(double x) { return D(LastButOneCell(RtCell(x, "LastButOne"))); }
+double sfLastButOne(double x) { return U(LastButOneCell(RtCell(x, "LastButOne"))); }
 
 double sfPrevCell(double x) {
   UL c = RtCell(x, "PrevCell");
-  return c ? D(PrevCell(c)) : 0.0;
+  return c ? U(PrevCell(c)) : 0.0;
 }
 
 double sfNthVal(double a, double k) {
   UL h = RtCell(a, "NthVal");
-  return h ? D(NthVal(h, CodeOf(k))) : 0.0;
+  return h ? U(NthVal(h, CodeOf(k))) : 0.0;
 }
 
-double sfRingLen(double x) { return D(RingLen(RtCell(x, "RingLen"))); }
+double sfRingLen(double x) { return U(RingLen(RtCell(x, "RingLen"))); }
 
 // ---------------------------------------------------------------------------
 // Copying and combining.
@@ -61,52 +56,52 @@ double sfRingLen(double x) { return D(RingLen(RtCell(x, "RingLen"))); }
 double sfCpyAry(double a, double b) {
   UL rb = RtCell(b, "CpyAry");
   CpyAry(RtCell(a, "CpyAry"), rb);
-  return D(rb);
+  return U(rb);
 }
 
 double sfApndVal(double v, double b) {
   UL rb = RtCell(b, "ApndVal");
   AppendToRing(CodeOf(v), rb);
-  return D(rb);
+  return U(rb);
 }
 
 double sfApA(double a, double b) {
   UL rb = RtCell(b, "ApA");
   ApA(RtCell(a, "ApA"), rb);
-  return D(rb);
+  return U(rb);
 }
 
 double sfAryIntsct(double a, double b, double c) {
   UL rc = RtCell(c, "AryIntsct");
   ClearRing(rc);
   AndAry(RtCell(a, "AryIntsct"), RtCell(b, "AryIntsct"), rc);
-  return D(rc);
+  return U(rc);
 }
 
 double sfAryUnion(double a, double b, double c) {
   UL rc = RtCell(c, "AryUnion");
   ClearRing(rc);
   OrAry(RtCell(a, "AryUnion"), RtCell(b, "AryUnion"), rc);
-  return D(rc);
+  return U(rc);
 }
 
 double sfAryDiff(double a, double b, double c) {
   UL rc = RtCell(c, "AryDiff");
   ClearRing(rc);
   DiffAry(RtCell(a, "AryDiff"), RtCell(b, "AryDiff"), rc);
-  return D(rc);
+  return U(rc);
 }
 
 double sfInvtAry(double x) {
   UL r = RtCell(x, "InvtAry");
   if (r) InvtAry(r);
-  return D(r);
+  return U(r);
 }
 
 double sfUniqAry(double x) {
   UL r = RtCell(x, "UniqAry");
   if (r) DelDuplVals(r);
-  return D(r);
+  return U(r);
 }
 
 double sfInsRingBefore(double a, double b) {
@@ -117,7 +112,7 @@ double sfInsRingBefore(double a, double b) {
 }
 
 double sfMoveRingInto(double r, double x) {
-  return D(MoveRingInto(RtCell(r, "MoveRingInto"), RtCell(x, "MoveRingInto")));
+  return U(MoveRingInto(RtCell(r, "MoveRingInto"), RtCell(x, "MoveRingInto")));
 }
 
 double sfSpliceRun(double a, double b, double c) {
@@ -170,23 +165,23 @@ double sfHasPlainVal(double a, double b) {
 // ---------------------------------------------------------------------------
 // Finding cells.
 
-double sfCellOfVal(double a, double v) { return D(FindValCell(CodeOf(v), RtCell(a, "CellOfVal"))); }
+double sfCellOfVal(double a, double v) { return U(FindValCell(CodeOf(v), RtCell(a, "CellOfVal"))); }
 
-double sfPrevCellOfVal(double a, double v) { return D(PrevOfVal(RtCell(a, "PrevCellOfVal"), CodeOf(v))); }
+double sfPrevCellOfVal(double a, double v) { return U(PrevOfVal(RtCell(a, "PrevCellOfVal"), CodeOf(v))); }
 
 double sfNextVal(double e, double x) {
   UL ce = RtCell(e, "NextVal"), cx = RtCell(x, "NextVal");
-  return (ce == 0 || cx == 0) ? 0.0 : D(NextVal(cx, ce));
+  return (ce == 0 || cx == 0) ? 0.0 : U(NextVal(cx, ce));
 }
 
 double sfNextAtrCell(double e, double x) {
   UL ce = RtCell(e, "NextAtrCell"), cx = RtCell(x, "NextAtrCell");
-  return (ce == 0 || cx == 0) ? 0.0 : D(NextAtrCell(cx, ce));
+  return (ce == 0 || cx == 0) ? 0.0 : U(NextAtrCell(cx, ce));
 }
 
 double sfMatchParen(double a, double b) {
   UL ca = RtCell(a, "MatchParen"), cb = RtCell(b, "MatchParen");
-  return (ca == 0 || cb == 0) ? 0.0 : D(MatchParen(ca, cb));
+  return (ca == 0 || cb == 0) ? 0.0 : U(MatchParen(ca, cb));
 }
 
 // The first value cell after b before a; each attribute cell met on the way
@@ -195,7 +190,7 @@ double sfScanSeq(double a, double b, double c) {
   UL end = RtCell(a, "ScanSeq"), cb = RtCell(b, "ScanSeq"), rc = RtCell(c, "ScanSeq");
   if (cb == 0) return 0.0;
   for (UL x : LiveRingCells(end, tp[cb])) {
-    if ((te[x] & 0xC0) == 0x80) return D(x);
+    if ((te[x] & 0xC0) == 0x80) return U(x);
     if (te[x] == TeAtr && rc) {
       if (tp[rc] == rc) AppendToRing(tc[x], rc);
       else tc[tp[rc]] = tc[x];
@@ -207,20 +202,24 @@ double sfScanSeq(double a, double b, double c) {
 // ---------------------------------------------------------------------------
 // Object rings into lists.
 
-static double Select(double a, double b, const char* where, void (*fill)(UL, UL), bool headOnly) {
+namespace translator_rings {
+
+double Select(double a, double b, const char* where, void (*fill)(UL, UL), bool headOnly) {
   UL ra = RtCell(a, where), rb = RtCell(b, where);
   if (rb == 0 || te[rb] == TeFree) return 0.0;
   ClearRing(rb);
   if (ra == 0) return 0.0;
-  if (headOnly && !IsRingHead(ra)) return D(rb);
+  if (headOnly && !IsRingHead(ra)) return U(rb);
   fill(ra, rb);
-  return D(rb);
+  return U(rb);
 }
 
-double sfSelPlain(double a, double b) { return Select(a, b, "SelPlain", AtrsToAry, false); }
-double sfSelPairs(double a, double b) { return Select(a, b, "SelPairs", AtrValsToAry, false); }
-double sfSelSub1(double a, double b) { return Select(a, b, "SelSub1", ValOfToAry, true); }
-double sfSelSub2(double a, double b) { return Select(a, b, "SelSub2", AtrOfToAry, true); }
+}  // namespace translator_rings
+
+double sfSelPlain(double a, double b) { return translator_rings::Select(a, b, "SelPlain", AtrsToAry, false); }
+double sfSelPairs(double a, double b) { return translator_rings::Select(a, b, "SelPairs", AtrValsToAry, false); }
+double sfSelSub1(double a, double b) { return translator_rings::Select(a, b, "SelSub1", ValOfToAry, true); }
+double sfSelSub2(double a, double b) { return translator_rings::Select(a, b, "SelSub2", AtrOfToAry, true); }
 
 // ---------------------------------------------------------------------------
 // Removing and editing.
@@ -228,13 +227,13 @@ double sfSelSub2(double a, double b) { return Select(a, b, "SelSub2", AtrOfToAry
 double sfClearRing(double x) {
   UL r = RtCell(x, "ClearRing");
   if (r) ClearRing(r);
-  return D(r);
+  return U(r);
 }
 
 double sfRemoveVal(double v, double b) {
   UL r = RtCell(b, "RemoveVal");
   DelValInAry(CodeOf(v), r);
-  return D(r);
+  return U(r);
 }
 
 double sfDelRing(double x) {
@@ -248,7 +247,7 @@ double sfFreeIfEmpty(double x) {
     tb = r;
     txch();
   }
-  return D(r);
+  return U(r);
 }
 
 double sfDelNextCell(double x) {
@@ -257,7 +256,7 @@ double sfDelNextCell(double x) {
     tb = c;
     ter();
   }
-  return D(c);
+  return U(c);
 }
 
 double sfDelCell(double a, double b) {
@@ -270,10 +269,12 @@ double sfDelCell(double a, double b) {
   return a;
 }
 
+namespace translator_rings {
+
 // Frees the cells after a, up to b (through) or before b (between). Nothing
 // is freed unless b is reached from a before the walk comes round to a, meets
 // a bad link or a free cell, so a cell of another ring frees nothing.
-static void DelRun(UL a, UL b, bool through) {
+void DelRun(UL a, UL b, bool through) {
   if (a == 0 || a == b) return;
   LiveRingWalk w(b, tp[a]);
   while (w.On() && w.c != a) w.Step();
@@ -289,20 +290,22 @@ static void DelRun(UL a, UL b, bool through) {
   }
 }
 
+}  // namespace translator_rings
+
 double sfDelCellsThrough(double a, double b) {
-  DelRun(RtCell(a, "DelCellsThrough"), RtCell(b, "DelCellsThrough"), true);
+  translator_rings::DelRun(RtCell(a, "DelCellsThrough"), RtCell(b, "DelCellsThrough"), true);
   return a;
 }
 
 double sfDelCellsBetween(double a, double b) {
-  DelRun(RtCell(a, "DelCellsBetween"), RtCell(b, "DelCellsBetween"), false);
+  translator_rings::DelRun(RtCell(a, "DelCellsBetween"), RtCell(b, "DelCellsBetween"), false);
   return a;
 }
 
 double sfDelSubRings(double x) {
   UL r = RtCell(x, "DelSubRings");
   if (r) DelVarsInRing(r);
-  return D(r);
+  return U(r);
 }
 
 double sfDelWordArround(double a) {

@@ -16,15 +16,23 @@ void ResetTranslatorModes() {
   TrErrCount = 0;
 }
 
-static void SetStaticCount(UL count) {
+namespace state {
+
+void SetStaticCount(UL count) {
   TrStaticCount[0] = count;
   TrStaticCount[1] = count;
 }
 
+}  // namespace state
+
 void HookTranslatorResets() {
   StoreResetHooks[RsTranslator] = ResetTranslator;
   StoreResetHooks[RsTranslatorModes] = ResetTranslatorModes;
-  StaticCountHook = SetStaticCount;
+  StaticCountHook = state::SetStaticCount;
 }
 
-static const bool kResetsHooked = (HookTranslatorResets(), true);
+namespace state {
+
+const bool kResetsHooked = (HookTranslatorResets(), true);
+
+}  // namespace state

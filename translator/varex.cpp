@@ -34,7 +34,7 @@ void AddVarex(UL code, UL staticCode) {
   AppendToRing(0, RingVarexExp);
 }
 
-namespace {
+namespace varex {
 enum WalkEnd { Found, AtEnd, OutOfRange };
 
 // Walks the four rings in step to the first entry of the code. `third` is the
@@ -58,14 +58,16 @@ WalkEnd FindEntry(UL code, UL third, UL c[4]) {
     }
   }
 }
-}  // namespace
+}  // namespace varex
 
 UL VarexStaticCode(UL code) {
+  using namespace varex;
   UL c[4];
   return FindEntry(code, RingVarexStatic, c) == Found ? tc[c[1]] : 0;
 }
 
 double GetVarex(UL code) {
+  using namespace varex;
   UL c[4];
   switch (FindEntry(code, RingVarexMant, c)) {
     case Found:
@@ -82,6 +84,7 @@ double GetVarex(UL code) {
 }
 
 void PutVarex(UL code, double x) {
+  using namespace varex;
   UL c[4];
   switch (FindEntry(code, RingVarexMant, c)) {
     case Found:
@@ -147,21 +150,23 @@ void VarexTest() {
 // ---------------------------------------------------------------------------
 // The exchange of every global.
 
-namespace {
+namespace varex {
 inline constexpr UL MaxVarexRows = 2048;
 VarexRow gRows[MaxVarexRows];
 UL gRowCount = 0;
-}  // namespace
+}  // namespace varex
 
 int AddVarexRows(const VarexRow* rows, UL n) {
+  using namespace varex;
   if (gRowCount + n > MaxVarexRows) return 0;
   for (UL i = 0; i < n; i++) gRows[gRowCount++] = rows[i];
   return 1;
 }
 
-void ClearVarexRows() { gRowCount = 0; }
+void ClearVarexRows() { varex::gRowCount = 0; }
 
 void sVx2VarStrAll(UL sw) {
+  using namespace varex;
   UL s = sw;
   for (UL i = 0; i < gRowCount; i++) *gRows[i].value = sSV(s, gRows[i].code, *gRows[i].value);
 }

@@ -19,12 +19,12 @@
 #include "robot/robot.h"
 #include "screen/screen.h"
 #include "store/store.h"
+#include "tlan/primitives/primitives.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
 
-namespace {
+namespace wrappers {
 
-inline double D(int32_t x) { return (double)x; }
 // int(x) of a result that is only handed back: +0.5, truncated, low 32 bits.
 inline int32_t IntOf(double x) { return (int32_t)CodeOf(x); }
 
@@ -38,7 +38,7 @@ int32_t Win(double x, const char* where) { return Idx(x, ViewWinMax, where, "wn"
 // A count held to its table: 0 to n; -1 after the report.
 int32_t Count(double x, int32_t n, const char* where) { return Idx(x, n + 1, where, "n"); }
 
-}  // namespace
+}  // namespace wrappers
 
 // ---------------------------------------------------------------------------
 // Engine state.
@@ -52,7 +52,7 @@ double sfResetEngState() {
 double sfBlkCount() { return D(rbblknum); }
 
 double sfSetBlkCount(double n) {
-  int32_t k = Count(n, BlkMax, "sfSetBlkCount");
+  int32_t k = wrappers::Count(n, BlkMax, "sfSetBlkCount");
   if (k < 0) return 0.0;
   rbblknum = (int16_t)k;
   return D(k);
@@ -61,7 +61,7 @@ double sfSetBlkCount(double n) {
 double sfFaceCount() { return D(rbpfl); }
 
 double sfSetFaceCount(double n) {
-  int32_t k = Count(n, FaceMax, "sfSetFaceCount");
+  int32_t k = wrappers::Count(n, FaceMax, "sfSetFaceCount");
   if (k < 0) return 0.0;
   rbpfl = k;
   rbpflBuilt = k;
@@ -71,7 +71,7 @@ double sfSetFaceCount(double n) {
 double sfNodeCount() { return D(NodeCount()); }
 
 double sfSetNodeCount(double n) {
-  int32_t k = Count(n, NodeMax, "sfSetNodeCount");
+  int32_t k = wrappers::Count(n, NodeMax, "sfSetNodeCount");
   if (k < 0) return 0.0;
   NodeCountSet(k);
   return D(k);
@@ -83,7 +83,7 @@ double sfResetCounter() {
 }
 
 double sfSetEngWord(double n) {
-  int32_t f = Face(n, "sfSetEngWord");
+  int32_t f = wrappers::Face(n, "sfSetEngWord");
   if (f < 0) return 0.0;
   SetColExclFace(f);
   return 1.0;
@@ -112,13 +112,14 @@ double sfSetEngParm(double a, double b, double c, double d, double e) {
 }
 
 double sfDefPrim(double k, double b) {
-  int32_t blk = Blk(b, "sfDefPrim");
+  int32_t blk = wrappers::Blk(b, "sfDefPrim");
   if (blk < 0) return 0.0;
   rbDefPrim(IdxOf(k), blk);
   return D(blk);
 }
 
 double sfSetBlkAxisPois(double b, double p, double r) {
+  using namespace wrappers;
   int32_t blk = Blk(b, "sfSetBlkAxisPois");
   if (blk < 0) return 0.0;
   int32_t pt = Idx(p, AxPoiMax - 2, "sfSetBlkAxisPois", "poi");
@@ -144,6 +145,7 @@ double sfSetBlkAxisPois(double b, double p, double r) {
 double sfLinkBlk(double l, double b, double x) { return D(SetLowerLink(IdxOf(l), IdxOf(b), IdxOf(x))); }
 
 double sfSetBlkFaceVal(double b, double g) {
+  using namespace wrappers;
   int32_t blk = Blk(b, "sfSetBlkFaceVal");
   if (blk < 0) return 0.0;
   SetBlkFaceGroup(IntOf(g), blk);
@@ -151,7 +153,7 @@ double sfSetBlkFaceVal(double b, double g) {
 }
 
 double sfLocateArms(double b) {
-  int32_t blk = Blk(b, "sfLocateArms");
+  int32_t blk = wrappers::Blk(b, "sfLocateArms");
   if (blk < 0) return 0.0;
   LocateArms(blk);
   return D(blk);
@@ -166,6 +168,7 @@ double sfSetMoveParm(double a, double x, double y, double z) {
 }
 
 double sfRbMoveBlock2(double b, double s) {
+  using namespace wrappers;
   int32_t blk = Blk(b, "sfRbMoveBlock2");
   if (blk < 0) return 0.0;
   RbMoveBlock2(blk, IntOf(s));
@@ -173,7 +176,7 @@ double sfRbMoveBlock2(double b, double s) {
 }
 
 double sfRbMoveParm(double t, double a, double b, double k, double amount, double g, double h) {
-  int32_t blk = Blk(b, "sfRbMoveParm");
+  int32_t blk = wrappers::Blk(b, "sfRbMoveParm");
   if (blk < 0) return 0.0;
   rbMoveParm(t, IdxOf(a), blk, IdxOf(k), amount, IdxOf(g), IdxOf(h));
   return D(blk);
@@ -195,14 +198,14 @@ double sfBlkCenter(double n) {
 double sfBlkCenter2(double n) { return D(BlkCenByNameW(CodeOf(n))); }
 
 double sfBlkVol(double b) {
-  int32_t blk = Blk(b, "sfBlkVol");
+  int32_t blk = wrappers::Blk(b, "sfBlkVol");
   return blk < 0 ? 0.0 : BlkVol(blk);
 }
 
 double sfGetAxisXYZ(double b, double p, double o) { return D(GetAxisXYZ(IdxOf(b), IdxOf(p), IdxOf(o))); }
 
 double sfOrthoBlkAxis(double b, double p) {
-  int32_t blk = Blk(b, "sfOrthoBlkAxis");
+  int32_t blk = wrappers::Blk(b, "sfOrthoBlkAxis");
   if (blk < 0) return 0.0;
   return D(OrthoBlkAxis(blk, IdxOf(p)));
 }
@@ -215,18 +218,19 @@ double sfFcCen(double) {
 }
 
 double sfLkCen(double n, double m) {
+  using namespace wrappers;
   LkCen(D(IntOf(n)), D(IntOf(m)));
   return 0.0;
 }
 
-double sfVerbTrue(double a, double) { return D(IntOf(a)); }
+double sfVerbTrue(double a, double) { return D(wrappers::IntOf(a)); }
 double sfVerbFalse(double, double, double, double) { return 0.0; }
 
 // ---------------------------------------------------------------------------
 // Faces.
 
 double sfFaceNormal(double f) {
-  int32_t face = Face(f, "sfFaceNormal");
+  int32_t face = wrappers::Face(f, "sfFaceNormal");
   if (face < 0) return 0.0;
   int r = FaceNormal(face);
   // the register, also when the face gave no normal (then the last one)
@@ -239,22 +243,22 @@ double sfFaceNormal(double f) {
 double sfFaceRowVal(double f, double j) { return GetRbpfVal(IdxOf(f), IdxOf(j)); }
 
 double sfFaceBlkNum(double f) {
-  int32_t face = Face(f, "sfFaceBlkNum");
+  int32_t face = wrappers::Face(f, "sfFaceBlkNum");
   return face < 0 ? 0.0 : D(GetRblay(face));
 }
 
 double sfFaceRowPoi(double f, double v) {
-  int32_t face = Face(f, "sfFaceRowPoi");
+  int32_t face = wrappers::Face(f, "sfFaceRowPoi");
   return face < 0 ? 0.0 : D(FaceEdgeMidToRet(face, IdxOf(v)));
 }
 
 double sfSetFaceRowPoi(double f, double i, double x, double y, double z) {
-  int32_t face = Face(f, "sfSetFaceRowPoi");
+  int32_t face = wrappers::Face(f, "sfSetFaceRowPoi");
   return face < 0 ? 0.0 : D(PutFacePoi(face, IdxOf(i), x, y, z));
 }
 
 double sfFaceOrdInBlk(double f) {
-  int32_t face = Face(f, "sfFaceOrdInBlk");
+  int32_t face = wrappers::Face(f, "sfFaceOrdInBlk");
   return face < 0 ? 0.0 : D(FaceNumInBlk(face));
 }
 
@@ -278,26 +282,26 @@ double sfClearFaceFlags() {
 
 double sfInitFaceBlkTable(double, double, double c) {
   InitFaceBlkTable();
-  return D(IntOf(c));
+  return D(wrappers::IntOf(c));
 }
 
 double sfSaveFaceRow(double f) {
-  int32_t face = Face(f, "sfSaveFaceRow");
+  int32_t face = wrappers::Face(f, "sfSaveFaceRow");
   return face < 0 ? 0.0 : D(GetFaceToWorkPoly(face));
 }
 
 double sfFaceRowCalc(double f, double d) {
-  int32_t face = Face(f, "sfFaceRowCalc");
+  int32_t face = wrappers::Face(f, "sfFaceRowCalc");
   return face < 0 ? 0.0 : D(OffsetFace(face, d));
 }
 
 double sfRestoreFaceRow(double f) {
-  int32_t face = Face(f, "sfRestoreFaceRow");
+  int32_t face = wrappers::Face(f, "sfRestoreFaceRow");
   return face < 0 ? 0.0 : D(PutWorkPolyToFace(face));
 }
 
 double sfNodeToFaceRow(double f, double a, double b, double c) {
-  int32_t face = Face(f, "sfNodeToFaceRow");
+  int32_t face = wrappers::Face(f, "sfNodeToFaceRow");
   if (face < 0) return 0.0;
   return SetFaceTriangle(face, IdxOf(a), IdxOf(b), IdxOf(c)) == NotFound ? 0.0 : D(face);
 }
@@ -307,19 +311,19 @@ double sfAddFaceFromNodes(double, double, double, double, double) {
 }
 
 double sfPoiFaceTest(double x, double y, double z, double f) {
-  int32_t face = Face(f, "sfPoiFaceTest");
+  int32_t face = wrappers::Face(f, "sfPoiFaceTest");
   int r = face < 0 ? 0 : IfPoiInFace(x, y, z, face);
   oifret = r ? 1 : 0;
   return D(r);
 }
 
 double sfPoiNearFaceTest(double x, double y, double z, double f) {
-  int32_t face = Face(f, "sfPoiNearFaceTest");
+  int32_t face = wrappers::Face(f, "sfPoiNearFaceTest");
   return face < 0 ? 0.0 : D(IfPoiOnFace(x, y, z, face));
 }
 
 double sfNewNodeTagged(double x, double y, double z, double f) {
-  int32_t face = Face(f, "sfNewNodeTagged");
+  int32_t face = wrappers::Face(f, "sfNewNodeTagged");
   return face < 0 ? 0.0 : D(ProjectPoiOnFacePlane(x, y, z, face));
 }
 
@@ -345,7 +349,7 @@ double sfNodeSideTest(double a, double b, double c, double d) {
 }
 
 double sfBlkNodeRec(double f, double a, double b) {
-  int32_t face = Face(f, "sfBlkNodeRec");
+  int32_t face = wrappers::Face(f, "sfBlkNodeRec");
   return face < 0 ? 0.0 : D(CrossNodeLineFacePlane(face, IdxOf(a), IdxOf(b)));
 }
 
@@ -378,20 +382,21 @@ double sfRbeAxToAx(double r) {
 // Drawing.
 
 double sfCLRW(double w) {
-  int32_t wn = Win(w, "sfCLRW");
+  int32_t wn = wrappers::Win(w, "sfCLRW");
   if (wn < 0) return 0.0;
   CLRW(wn);
   return D(wn);
 }
 
 double sfDrawAllPlanesWin(double w) {
-  int32_t wn = Win(w, "sfDrawAllPlanesWin");
+  int32_t wn = wrappers::Win(w, "sfDrawAllPlanesWin");
   if (wn < 0) return 0.0;
   rbDrawAllPlanesWin(wn);
   return D(wn);
 }
 
 double sfDrawBlkAxisCrosses(double w, double b) {
+  using namespace wrappers;
   int32_t wn = Win(w, "sfDrawBlkAxisCrosses"), blk = Blk(b, "sfDrawBlkAxisCrosses");
   if (wn < 0 || blk < 0) return 0.0;
   DrawBlkAxisCrosses(wn, blk);
@@ -399,7 +404,7 @@ double sfDrawBlkAxisCrosses(double w, double b) {
 }
 
 double sfSetWinView(double w, double a, double b, double c, double d, double e, double f) {
-  int32_t wn = Win(w, "sfSetWinView");
+  int32_t wn = wrappers::Win(w, "sfSetWinView");
   if (wn < 0) return 0.0;
   SetWinView(wn, a, b, c, d, e, f);
   return D(wn);

@@ -17,15 +17,7 @@
 
 double ArmPoiTable[ArmPoiMax][3];
 
-namespace {
-
-double D(int32_t x) { return (double)x; }
-// A window 0 to 29, else reported.
-bool WinOk(int32_t w, const char* where) {
-  if ((uint32_t)w < (uint32_t)ViewWinMax) return true;
-  ReportOvr(where, "wn", w);
-  return false;
-}
+namespace bodies {
 
 // Rows 369 to 371: coordinate c of arm point i + 1 := v, the point held to
 // the table (i from -1 to 38).
@@ -39,7 +31,7 @@ double SetArmPoi(const double* a, int c, const char* where) {
   return 1.0;
 }
 
-}  // namespace
+}  // namespace bodies
 
 int AryToRbe(uint32_t ring) {
   if (!CellArgOk(ring)) return 0;
@@ -62,9 +54,9 @@ double Pb367(const double* a) {
   int32_t f = BI(a[0]);
   return FaceInRange(f, "DistPoiToFacePlane") ? DistPoiToFacePlane(f, a[1], a[2], a[3]) : 0.0;
 }
-double Pb369(const double* a) { return SetArmPoi(a, 0, "SetArmPoiX"); }
-double Pb370(const double* a) { return SetArmPoi(a, 1, "SetArmPoiY"); }
-double Pb371(const double* a) { return SetArmPoi(a, 2, "SetArmPoiZ"); }
+double Pb369(const double* a) { return bodies::SetArmPoi(a, 0, "SetArmPoiX"); }
+double Pb370(const double* a) { return bodies::SetArmPoi(a, 1, "SetArmPoiY"); }
+double Pb371(const double* a) { return bodies::SetArmPoi(a, 2, "SetArmPoiZ"); }
 double Pb374(const double* a) {
   ShowFace(BI(a[0]));
   return 1.0;

@@ -11,8 +11,10 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
+namespace primitives_cells {
+
 // Inserts a list cell holding v after the cell; 0 when the store is full.
-static bool InsertAfter(UL cell, UL v) {
+bool InsertAfter(UL cell, UL v) {
   if (!iRoomFor(1)) {
     ReportNoRoom();
     return false;
@@ -27,7 +29,7 @@ static bool InsertAfter(UL cell, UL v) {
 // Row 120: the values of the ring, in order, inserted after the cell. The
 // values are read first, so a cell inside the ring changes nothing of what is
 // inserted.
-static void InsertValsAfter(UL ring, UL cell) {
+void InsertValsAfter(UL ring, UL cell) {
   std::vector<UL> vals;
   for (UL c : RingCells(ring)) vals.push_back(tc[c]);
   if (!iRoomFor((UL)vals.size())) {
@@ -44,14 +46,14 @@ static void InsertValsAfter(UL ring, UL cell) {
 // Row 174: the cells after the head that hold the word.
 // While the rephraser runs its verb, the words of its own patterns count as
 // absent, and so do its place-holder words ("$...").
-static bool RephrasersOwnWord(UL w) {
+bool RephrasersOwnWord(UL w) {
   if (w == 37 || w == CdOpen || w == CdClose || IfCodeIsMark(w)) return true;
   for (const char* name : {"cReg", "cSer1", "cRephraser", "q", "cAnyWords", "cRephDisp"})
     if (w == WordCode(name)) return true;
   return false;
 }
 
-static UL CountVal(UL ring, UL w) {
+UL CountVal(UL ring, UL w) {
   if (RephrasingSw == 1 && RephrasersOwnWord(w)) return 0;
   UL n = 0;
   for (UL c : RingCells(ring))
@@ -62,7 +64,7 @@ static UL CountVal(UL ring, UL w) {
 // Row 175: fills the places of b holding v with the values of a, in order.
 // The walk over b goes on from the place last filled; the row ends when
 // either ring does.
-static void FillPlaces(UL a, UL b, UL v) {
+void FillPlaces(UL a, UL b, UL v) {
   RingWalk y(b);
   auto nextPlace = [&]() -> UL {
     for (; y.On(); y.Step())
@@ -83,12 +85,12 @@ static void FillPlaces(UL a, UL b, UL v) {
 
 // Rows 45 and 46: a walk over a ring that stopped at a bad link (not at its
 // head, at a loop or at the caller's own stop) is reported with "Er.ARY2TRP".
-static void ReportBadLink(const RingWalk& w) {
+void ReportBadLink(const RingWalk& w) {
   if (!w.Closed() && !w.Looped()) ErMsg("Er.ARY2TRP");
 }
 
 // Rows 11 and 160: (a0, a1, v) for each value of the run.
-static void StoreRunOf(bool noLinks) {
+void StoreRunOf(bool noLinks) {
   to = ArgC(0);
   ta = ArgC(1);
   for (int k = 2; k < 18 && ArgSlots[k] != 0; k++) {
@@ -105,12 +107,14 @@ static void StoreRunOf(bool noLinks) {
 
 // The answer-code, put-count and value-cell rings of the query just run live
 // until the running program ends; the other two are deleted.
-static void KeepAnsRings() {
+void KeepAnsRings() {
   RegAnsRings();
   if (CellLive(u3h)) oDelRing(u3h);
   if (CellLive(u5h)) oDelRing(u5h);
   u3h = u5h = 0;
 }
+
+}  // namespace primitives_cells
 
 // Row 14: the query with one open place over lists.
 void PvQueryOnePlace(const PrimCall&) {
@@ -138,7 +142,7 @@ void PvQueryOnePlace(const PrimCall&) {
     SetCode(0);
     return;
   }
-  KeepAnsRings();
+  primitives_cells::KeepAnsRings();
   SetCode(u1h);
 }
 
@@ -205,17 +209,21 @@ void PvGetCellF(const PrimCall&) {
   SetNumber(tbf);
 }
 
+namespace primitives_cells {
+
 // Rows 129 to 131: the next cell of a class after the cell a1, before a0.
-static void NextCellRow(UL (*next)(UL, UL)) {
+void NextCellRow(UL (*next)(UL, UL)) {
   UL a = ArgC(0), b = ArgC(1);
   UL r = 0;
   if (a != 0 && b != 0 && CellArgOk(b) && iCellInRange(a, "CellArg")) r = next(b, a);
   SetNumber(r);
 }
 
-void PvNextVal(const PrimCall&) { NextCellRow(NextVal); }
-void PvNextAtrCell(const PrimCall&) { NextCellRow(NextAtrCell); }
-void PvNextTeBit6Cell(const PrimCall&) { NextCellRow(NextTeBit6Cell); }
+}  // namespace primitives_cells
+
+void PvNextVal(const PrimCall&) { primitives_cells::NextCellRow(NextVal); }
+void PvNextAtrCell(const PrimCall&) { primitives_cells::NextCellRow(NextAtrCell); }
+void PvNextTeBit6Cell(const PrimCall&) { primitives_cells::NextCellRow(NextTeBit6Cell); }
 
 // ---------------------------------------------------------------------------
 // New object rings, deletion and clearing.
@@ -281,8 +289,10 @@ void PvIsSubAry(const PrimCall&) {
   SetTest(CellArgOk(a) && CellArgOk(b) && IsSubAry(a, b));
 }
 
+namespace primitives_cells {
+
 // Rows 42 to 44: a2 is emptied and gets the values of a set operation.
-static void SetOpRow(void (*op)(UL, UL, UL)) {
+void SetOpRow(void (*op)(UL, UL, UL)) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
   if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) {
     ClearRing(c);
@@ -291,9 +301,11 @@ static void SetOpRow(void (*op)(UL, UL, UL)) {
   SetAnsCode(c);
 }
 
-void PvAndAry(const PrimCall&) { SetOpRow(AndAry); }
-void PvOrAry(const PrimCall&) { SetOpRow(OrAry); }
-void PvDiffAry(const PrimCall&) { SetOpRow(DiffAry); }
+}  // namespace primitives_cells
+
+void PvAndAry(const PrimCall&) { primitives_cells::SetOpRow(AndAry); }
+void PvOrAry(const PrimCall&) { primitives_cells::SetOpRow(OrAry); }
+void PvDiffAry(const PrimCall&) { primitives_cells::SetOpRow(DiffAry); }
 
 void PvIsInAry(const PrimCall&) { SetTest(CellArgOk(ArgC(1)) && IsInAry(ArgC(0), ArgC(1))); }
 
@@ -343,27 +355,33 @@ void PvCpyValsAfter(const PrimCall&) {
 
 void PvInsertAfter(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1);
-  if (CellArgOk(b)) InsertAfter(b, a);
+  if (CellArgOk(b)) primitives_cells::InsertAfter(b, a);
   SetAnsCode(b);
 }
 
 void PvRingLen(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? RingLen(ArgC(0)) : 0); }
 void PvFindValCell(const PrimCall&) { SetNumber(CellArgOk(ArgC(0)) ? FindValCell(ArgC(1), ArgC(0)) : 0); }
 
+namespace primitives_cells {
+
 // Rows 119 to 121 work in front of the cell a1: on the cell before it, when
 // that is found.
-static UL CellBeforeArg() {
+UL CellBeforeArg() {
   UL b = ArgC(1);
   return (b != 0 && CellArgOk(b)) ? PrevCell(b) : 0;
 }
 
+}  // namespace primitives_cells
+
 void PvInsertBefore(const PrimCall&) {
+  using namespace primitives_cells;
   UL a = ArgC(0);
   if (UL p = CellBeforeArg()) InsertAfter(p, a);
   SetNumber(a);
 }
 
 void PvInsertValsBefore(const PrimCall&) {
+  using namespace primitives_cells;
   UL a = ArgC(0);
   if (UL p = CellBeforeArg()) {
     if (CellArgOk(a)) InsertValsAfter(a, p);
@@ -373,7 +391,7 @@ void PvInsertValsBefore(const PrimCall&) {
 
 void PvDelCellAt(const PrimCall&) {
   UL a = ArgC(0);
-  if (UL p = CellBeforeArg()) {
+  if (UL p = primitives_cells::CellBeforeArg()) {
     tb = p;
     ter();
   }
@@ -387,8 +405,10 @@ void PvNotListRing(const PrimCall&) {
   SetNumber(a == 0 || (a < DDTC && IsListRing(a)) ? 0 : 1);
 }
 
+namespace primitives_cells {
+
 // Rows 132 and 133: the object's attributes (and first values) into the ring.
-static void AtrsRow(void (*fill)(UL, UL)) {
+void AtrsRow(void (*fill)(UL, UL)) {
   UL a = ArgC(0), b = ArgC(1);
   if (a != 0 && b != 0 && CellArgOk(a) && CellArgOk(b)) {
     fill(a, b);
@@ -398,17 +418,19 @@ static void AtrsRow(void (*fill)(UL, UL)) {
   }
 }
 
-void PvAtrsToAry(const PrimCall&) { AtrsRow(AtrsToAry); }
-void PvAtrValsToAry(const PrimCall&) { AtrsRow(AtrValsToAry); }
+}  // namespace primitives_cells
+
+void PvAtrsToAry(const PrimCall&) { primitives_cells::AtrsRow(AtrsToAry); }
+void PvAtrValsToAry(const PrimCall&) { primitives_cells::AtrsRow(AtrValsToAry); }
 
 void PvCountVal(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1);
-  SetCode(CellArgOk(a) ? CountVal(a, b) : 0);
+  SetCode(CellArgOk(a) ? primitives_cells::CountVal(a, b) : 0);
 }
 
 void PvFillPlaces(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
-  if (CellArgOk(a) && CellArgOk(b)) FillPlaces(a, b, c);
+  if (CellArgOk(a) && CellArgOk(b)) primitives_cells::FillPlaces(a, b, c);
   SetCode(b);
 }
 
@@ -459,8 +481,8 @@ void PvAnsCellsToAry(const PrimCall&) {
 // ---------------------------------------------------------------------------
 // Triples and queries. Every row leaves both back-link switches on.
 
-void PvStoreRun(const PrimCall&) { StoreRunOf(false); }
-void PvStoreRunNoLinks(const PrimCall&) { StoreRunOf(true); }
+void PvStoreRun(const PrimCall&) { primitives_cells::StoreRunOf(false); }
+void PvStoreRunNoLinks(const PrimCall&) { primitives_cells::StoreRunOf(true); }
 
 void PvDelTriple(const PrimCall&) {
   to = ArgC(0), ta = ArgC(1), tv = ArgC(2);
@@ -481,13 +503,14 @@ void PvAry2Trp(const PrimCall&) {
       VLinkSw = ALinkSw = 0;
       StoreTriple();
     }
-    ReportBadLink(x);
+    primitives_cells::ReportBadLink(x);
   }
   VLinkSw = ALinkSw = 1;
   SetAnsCode(b);
 }
 
 void PvTrp2Ary(const PrimCall&) {
+  using namespace primitives_cells;
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
   if (CellArgOk(c)) {
     OwnQueries own;
@@ -526,7 +549,7 @@ void PvQueryToRings(const PrimCall&) {
   // a query that could not make its rings leaves the old ones, which are not
   // registered a second time
   if (QueryToRings(ArgC(0), ArgC(1), ArgC(2), ArgC(3), ArgC(4)) != 0) {
-    KeepAnsRings();
+    primitives_cells::KeepAnsRings();
     SetCode(u1h);
   } else {
     SetCode(0);

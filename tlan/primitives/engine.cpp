@@ -15,14 +15,12 @@
 #include "tlan/primitives/primitives.h"
 #include "translator/translator.h"
 
-namespace {
+namespace engine {
 
-int32_t I(int k) { return IdxOf(ArgX(k)); }
-double D(int32_t x) { return (double)x; }
 // A window number 0 to 29, else reported; -1.
 int32_t WinArg(int k, const char* where) { return IdxIn(ArgX(k), ViewWinMax, where, "wn", -1); }
 
-}  // namespace
+}  // namespace engine
 
 void PvSetPrimParms(const PrimCall&) {
   SetPrimSize(ArgX(0), ArgX(1), ArgX(2), ArgX(3), ArgX(4));
@@ -30,15 +28,17 @@ void PvSetPrimParms(const PrimCall&) {
 }
 
 void PvBuildPrimitive(const PrimCall&) {
-  int32_t b = I(1);
-  if (BlkInRange(b, "BuildPrimitive")) rbDefPrim(I(0), b);
+  int32_t b = ArgIdx(1);
+  if (BlkInRange(b, "BuildPrimitive")) rbDefPrim(ArgIdx(0), b);
   SetNumber(D(b));
 }
+
+namespace engine {
 
 // Nine numbers of a ring, in ring order; a short ring meets its head (no
 // number: 0.0) and goes on with its first cell. False when the ring is no
 // cell in use or a link leaves the store.
-static bool NineOfRing(UL ring, double* v) {
+bool NineOfRing(UL ring, double* v) {
   if (!CellArgOk(ring)) return false;
   UL c = ring;
   for (int k = 0; k < 9; k++) {
@@ -49,18 +49,20 @@ static bool NineOfRing(UL ring, double* v) {
   return true;
 }
 
+}  // namespace engine
+
 void PvSetBlkAxisPoi(const PrimCall&) {
-  int32_t b = I(0), p = I(1);
+  int32_t b = ArgIdx(0), p = ArgIdx(1);
   double v[9];
   if (BlkInRange(b, "SetBlkAxisPoi") && IdxIn(p, AxPoiMax - 2, "SetBlkAxisPoi", "poi", -1) >= 0 &&
-      NineOfRing(ArgC(2), v))
+      engine::NineOfRing(ArgC(2), v))
     for (int k = 0; k < 3; k++) SetBlkAxisPoi(b, p + k, v[3 * k], v[3 * k + 1], v[3 * k + 2]);
   SetNumber(D(p) + 2);
 }
 
 void PvSetLowerLink(const PrimCall&) {
-  SetLowerLink(I(0), I(1), I(2));
-  SetNumber(D(I(1)));
+  SetLowerLink(ArgIdx(0), ArgIdx(1), ArgIdx(2));
+  SetNumber(D(ArgIdx(1)));
 }
 
 void PvInitFaceBlkTable(const PrimCall&) {
@@ -69,7 +71,7 @@ void PvInitFaceBlkTable(const PrimCall&) {
 }
 
 void PvDF2(const PrimCall&) {
-  DF2(I(0), I(1), I(2));
+  DF2(ArgIdx(0), ArgIdx(1), ArgIdx(2));
   SetCode(ArgC(2));
 }
 
@@ -80,7 +82,7 @@ void PvGetRbpfl(const PrimCall&) { SetNumber(D(rbpfl)); }
 void PvSetRbpfl(const PrimCall&) {
   int32_t n = IdxIn(ArgX(0), FaceMax + 1, "SetRbpfl", "n", -1);
   if (n >= 0) rbpfl = rbpflBuilt = n;
-  SetNumber(D(I(0)));
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvCopyRbgToRbgnc(const PrimCall&) {
@@ -94,30 +96,30 @@ void PvClearRbgs(const PrimCall&) {
 }
 
 void PvBusyWait(const PrimCall&) {
-  BusyWait(I(0));
-  SetNumber(D(I(0)));
+  BusyWait(ArgIdx(0));
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvCLRW(const PrimCall&) {
-  int32_t w = WinArg(0, "CLRW");
+  int32_t w = engine::WinArg(0, "CLRW");
   if (w >= 0) CLRW(w);
-  SetNumber(D(I(0)));
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvDrawAllPlanesWin(const PrimCall&) {
-  int32_t w = WinArg(0, "rbDrawAllPlanesWin");
+  int32_t w = engine::WinArg(0, "rbDrawAllPlanesWin");
   if (w >= 0) rbDrawAllPlanesWin(w);
-  SetNumber(D(I(0)));
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvLocateArms(const PrimCall&) {
-  int32_t b = I(0);
+  int32_t b = ArgIdx(0);
   if (BlkInRange(b, "LocateArms")) LocateArms(b);
   SetNumber(D(b));
 }
 
 void PvDrawBlkAxisCrosses(const PrimCall&) {
-  int32_t w = WinArg(0, "DrawBlkAxisCrosses"), b = I(1);
+  int32_t w = engine::WinArg(0, "DrawBlkAxisCrosses"), b = ArgIdx(1);
   if (w >= 0 && BlkInRange(b, "DrawBlkAxisCrosses")) DrawBlkAxisCrosses(w, b);
   SetNumber(D(b));
 }
@@ -134,15 +136,15 @@ void PvSetMotion(const PrimCall&) {
 }
 
 void PvRbMoveBlock2(const PrimCall&) {
-  int32_t b = I(0);
-  if (BlkInRange(b, "RbMoveBlock2")) RbMoveBlock2(b, I(1));
+  int32_t b = ArgIdx(0);
+  if (BlkInRange(b, "RbMoveBlock2")) RbMoveBlock2(b, ArgIdx(1));
   SetNumber(D(b));
 }
 
 void PvSetWinView(const PrimCall&) {
-  int32_t w = WinArg(0, "SetWinView");
+  int32_t w = engine::WinArg(0, "SetWinView");
   if (w >= 0) SetWinView(w, ArgX(1), ArgX(2), ArgX(3), ArgX(4), ArgX(5), ArgX(6));
-  SetNumber(D(I(0)));
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvSeqCode(const PrimCall&) { SetNumber(1.0); }
@@ -156,13 +158,13 @@ void PvRegProgByAry(const PrimCall&) {
 }
 
 void PvFaceNumInBlk(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   SetNumber(FaceInRange(f, "FaceNumInBlk") ? D(FaceNumInBlk(f)) : 0.0);
 }
 
-void PvNthFaceOfBlk(const PrimCall&) { SetNumber(D(NthFaceOfBlk(ArgC(0), I(1)))); }
+void PvNthFaceOfBlk(const PrimCall&) { SetNumber(D(NthFaceOfBlk(ArgC(0), ArgIdx(1)))); }
 void PvFaceCountOfBlk(const PrimCall&) { SetNumber(D(FaceCountOfBlk(ArgC(0)))); }
-void PvVerbTrue(const PrimCall&) { SetNumber(D(I(0))); }
+void PvVerbTrue(const PrimCall&) { SetNumber(D(ArgIdx(0))); }
 void PvBlkCenByNameW(const PrimCall&) { SetNumber(D(BlkCenByNameW(ArgC(0)))); }
 
 void PvFcCen(const PrimCall&) {
@@ -171,7 +173,7 @@ void PvFcCen(const PrimCall&) {
 }
 
 void PvLkCen(const PrimCall&) {
-  LkCen(D(I(0)), D(I(1)));
+  LkCen(D(ArgIdx(0)), D(ArgIdx(1)));
   SetNumber(0.0);
 }
 
@@ -182,44 +184,44 @@ void PvRetPoiY(const PrimCall&) { SetNumber(ResultPoi[1]); }
 void PvRetPoiZ(const PrimCall&) { SetNumber(ResultPoi[2]); }
 
 void PvIfPoiInFace(const PrimCall&) {
-  int32_t f = I(3);
+  int32_t f = ArgIdx(3);
   SetCodeTest(FaceInRange(f, "IfPoiInFace") && IfPoiInFace(ArgX(0), ArgX(1), ArgX(2), f) != 0);
 }
 
 void PvProjectPoiOnFacePlane(const PrimCall&) {
-  int32_t f = I(3);
+  int32_t f = ArgIdx(3);
   if (FaceInRange(f, "ProjectPoiOnFacePlane")) ProjectPoiOnFacePlane(ArgX(0), ArgX(1), ArgX(2), f);
   SetCode(1);
 }
 
 // Axis point p + o of block b, as the compiled form reads it.
 void PvGetAxisXYZ(const PrimCall&) {
-  GetAxisXYZ(I(0), I(1), I(2));
+  GetAxisXYZ(ArgIdx(0), ArgIdx(1), ArgIdx(2));
   SetCode(1);
 }
 
 // The result point takes the normal register also when the face gave none
 // (then the normal before).
 void PvFaceNormal(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   int r = FaceInRange(f, "FaceNormal") ? FaceNormal(f) : 0;
   for (int i = 0; i < 3; i++) ResultPoi[i] = rbFaceNrm[i];
   SetCode(r ? 1 : 0);
 }
 
 void PvBlkVol(const PrimCall&) {
-  int32_t b = I(0);
+  int32_t b = ArgIdx(0);
   SetNumber(BlkInRange(b, "BlkVol") ? BlkVol(b) : 0.0);
 }
 
 void PvFacePoiToRet(const PrimCall&) {
-  int32_t f = I(0);
-  if (FaceInRange(f, "FacePoiToRet")) FaceEdgeMidToRet(f, I(1));
+  int32_t f = ArgIdx(0);
+  if (FaceInRange(f, "FacePoiToRet")) FaceEdgeMidToRet(f, ArgIdx(1));
   SetCode(1);
 }
 
 void PvShowFaceNum(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   char buf[48];
   snprintf(buf, sizeof buf, "l343.l1=%ld", (long)f);
   PrnText(buf);
@@ -228,8 +230,8 @@ void PvShowFaceNum(const PrimCall&) {
 }
 
 void PvPutFacePoi(const PrimCall&) {
-  int32_t f = I(0);
-  if (FaceInRange(f, "PutFacePoi")) PutFacePoi(f, I(1), ArgX(2), ArgX(3), ArgX(4));
+  int32_t f = ArgIdx(0);
+  if (FaceInRange(f, "PutFacePoi")) PutFacePoi(f, ArgIdx(1), ArgX(2), ArgX(3), ArgX(4));
   SetCode(1);
 }
 
@@ -239,16 +241,16 @@ void PvNodeCount(const PrimCall&) { SetNumber(D(NodeCount())); }
 void PvNodeCountSet(const PrimCall&) {
   int32_t n = IdxIn(ArgX(0), NodeMax + 1, "NodeCountSet", "n", -1);
   if (n >= 0) NodeCountSet(n);
-  SetNumber(D(I(0)));
+  SetNumber(D(ArgIdx(0)));
 }
 
-void PvNodeX(const PrimCall&) { SetNumber(NodeX(I(0))); }
-void PvNodeY(const PrimCall&) { SetNumber(NodeY(I(0))); }
-void PvNodeZ(const PrimCall&) { SetNumber(NodeZ(I(0))); }
+void PvNodeX(const PrimCall&) { SetNumber(NodeX(ArgIdx(0))); }
+void PvNodeY(const PrimCall&) { SetNumber(NodeY(ArgIdx(0))); }
+void PvNodeZ(const PrimCall&) { SetNumber(NodeZ(ArgIdx(0))); }
 void PvNewNode(const PrimCall&) { SetNumber(D(NewNode(ArgX(0), ArgX(1), ArgX(2)))); }
-void PvPerpendicularFoot(const PrimCall&) { SetNumber(D(PerpendicularFoot(I(0), I(1), I(2)))); }
-void PvNodeDistance(const PrimCall&) { SetNumber(NodeDistance(I(0), I(1))); }
-void PvRbconvxyz(const PrimCall&) { SetNumber(D(Rbconvxyz(I(0)))); }
+void PvPerpendicularFoot(const PrimCall&) { SetNumber(D(PerpendicularFoot(ArgIdx(0), ArgIdx(1), ArgIdx(2)))); }
+void PvNodeDistance(const PrimCall&) { SetNumber(NodeDistance(ArgIdx(0), ArgIdx(1))); }
+void PvRbconvxyz(const PrimCall&) { SetNumber(D(Rbconvxyz(ArgIdx(0)))); }
 
 void PvAppendRbe(const PrimCall&) {
   UL r = ArgC(0);
@@ -271,14 +273,14 @@ void PvRbeAxToAx(const PrimCall&) {
 }
 
 void PvSetFaceTriangle(const PrimCall&) {
-  int32_t f = I(0);
-  if (FaceInRange(f, "SetFaceTriangle")) SetFaceTriangle(f, I(1), I(2), I(3));
+  int32_t f = ArgIdx(0);
+  if (FaceInRange(f, "SetFaceTriangle")) SetFaceTriangle(f, ArgIdx(1), ArgIdx(2), ArgIdx(3));
   SetNumber(D(f));
 }
 
 void PvCrossNodeLineFacePlane(const PrimCall&) {
-  int32_t f = I(0);
-  SetNumber(FaceInRange(f, "CrossNodeLineFacePlane") ? D(CrossNodeLineFacePlane(f, I(1), I(2))) : 0.0);
+  int32_t f = ArgIdx(0);
+  SetNumber(FaceInRange(f, "CrossNodeLineFacePlane") ? D(CrossNodeLineFacePlane(f, ArgIdx(1), ArgIdx(2))) : 0.0);
 }
 
 // Rows 361, 363 and 364: the word becomes a verb defined in TLan (kind 4, 6
@@ -310,14 +312,14 @@ void PvTraceNum(const PrimCall&) {
   SetNumber(x);
 }
 
-void PvNodeCloserThan(const PrimCall&) { SetCodeTest(NodeCloserThan(I(0), I(1), I(2), ArgX(3)) != 0); }
+void PvNodeCloserThan(const PrimCall&) { SetCodeTest(NodeCloserThan(ArgIdx(0), ArgIdx(1), ArgIdx(2), ArgX(3)) != 0); }
 
 // Turns only the faces of block b about an axis of block a (SMPBlk).
-void PvSMPBlk(const PrimCall&) { SetNumber(D(SMPBlk(ArgC(0), ArgC(1), I(2), ArgX(3)))); }
+void PvSMPBlk(const PrimCall&) { SetNumber(D(SMPBlk(ArgC(0), ArgC(1), ArgIdx(2), ArgX(3)))); }
 
 void PvOrthoBlkAxis(const PrimCall&) {
-  int32_t b = I(0);
-  SetNumber(BlkInRange(b, "OrthoBlkAxis") ? D(OrthoBlkAxis(b, I(1))) : 0.0);
+  int32_t b = ArgIdx(0);
+  SetNumber(BlkInRange(b, "OrthoBlkAxis") ? D(OrthoBlkAxis(b, ArgIdx(1))) : 0.0);
 }
 
 void PvAbsVal(const PrimCall&) {
@@ -325,8 +327,8 @@ void PvAbsVal(const PrimCall&) {
   SetNumber(x >= 0 ? x : -x);
 }
 
-void PvProjectNodeOnPlane(const PrimCall&) { SetNumber(D(ProjectNodeOnPlane(I(0)))); }
-void PvTripleSign(const PrimCall&) { SetNumber(D(TripleSign(I(0), I(1), I(2), I(3)))); }
+void PvProjectNodeOnPlane(const PrimCall&) { SetNumber(D(ProjectNodeOnPlane(ArgIdx(0)))); }
+void PvTripleSign(const PrimCall&) { SetNumber(D(TripleSign(ArgIdx(0), ArgIdx(1), ArgIdx(2), ArgIdx(3)))); }
 
 // Outside -1 to 1 the arc cosine has no value; the argument is held to the
 // range (and a NaN gives 0), so no NaN comes back to be used as an index.
@@ -340,38 +342,38 @@ void PvClearElimPois(const PrimCall&) {
   SetNumber(1.0);
 }
 
-void PvGetRbpfVal(const PrimCall&) { SetNumber(GetRbpfVal(I(0), I(1))); }
+void PvGetRbpfVal(const PrimCall&) { SetNumber(GetRbpfVal(ArgIdx(0), ArgIdx(1))); }
 
 // The owner of a face past the table is refused (reported, 0).
 void PvGetRblay(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   SetNumber(FaceInRange(f, "GetRblay") ? D(GetRblay(f)) : 0.0);
 }
 
 void PvIfPoiOnFace(const PrimCall&) {
-  int32_t f = I(3);
+  int32_t f = ArgIdx(3);
   SetNumber(FaceInRange(f, "IfPoiOnFace") ? D(IfPoiOnFace(ArgX(0), ArgX(1), ArgX(2), f)) : 0.0);
 }
 
 void PvSetFaceModeSw(const PrimCall&) {
-  SetColExclFace(I(0));
+  SetColExclFace(ArgIdx(0));
   SetNumber(1.0);
 }
 
 void PvGetFaceToWorkPoly(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   if (FaceInRange(f, "GetFaceToWorkPoly")) GetFaceToWorkPoly(f);
   SetNumber(1.0);
 }
 
 void PvOffsetFace(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   if (FaceInRange(f, "OffsetFace")) OffsetFace(f, ArgX(1));
   SetNumber(1.0);
 }
 
 void PvPutWorkPolyToFace(const PrimCall&) {
-  int32_t f = I(0);
+  int32_t f = ArgIdx(0);
   if (FaceInRange(f, "PutWorkPolyToFace")) PutWorkPolyToFace(f);
   SetNumber(1.0);
 }

@@ -20,7 +20,7 @@ double RunPrimBody(const PrimRow& row, const double* args) {
   return row.body(a);
 }
 
-namespace {
+namespace entries {
 
 template <UL N>
 inline double RunEntry(const double* args) {
@@ -35,7 +35,7 @@ inline double RunEntry(const double* args) {
   }
 }
 
-}  // namespace
+}  // namespace entries
 
 #define VORN_ENTRY_D0
 #define VORN_ENTRY_D1 double a1
@@ -63,7 +63,7 @@ inline double RunEntry(const double* args) {
 #define VORN_ENTRY_DEF(n, k)                      \
   double sPVb##n(VORN_ENTRY_D##k) {               \
     const double a[9] = {VORN_ENTRY_A##k};        \
-    return RunEntry<n>(a);                        \
+    return entries::RunEntry<n>(a);               \
   }
 #define PRIM(n, name, fetch, fn)
 #define LATER(n, name)
@@ -127,3 +127,36 @@ void PvBody(const PrimCall& call) {
     default: SetNumber(r); break;
   }
 }
+
+#undef VORN_ENTRY_D0
+#undef VORN_ENTRY_D1
+#undef VORN_ENTRY_D2
+#undef VORN_ENTRY_D3
+#undef VORN_ENTRY_D4
+#undef VORN_ENTRY_D5
+#undef VORN_ENTRY_D6
+#undef VORN_ENTRY_D7
+#undef VORN_ENTRY_D8
+#undef VORN_ENTRY_D9
+#undef VORN_ENTRY_A0
+#undef VORN_ENTRY_A1
+#undef VORN_ENTRY_A2
+#undef VORN_ENTRY_A3
+#undef VORN_ENTRY_A4
+#undef VORN_ENTRY_A5
+#undef VORN_ENTRY_A6
+#undef VORN_ENTRY_A7
+#undef VORN_ENTRY_A8
+#undef VORN_ENTRY_A9
+#undef VORN_ENTRY_DEF
+#undef VORN_ENTRY_S0
+#undef VORN_ENTRY_S1
+#undef VORN_ENTRY_S2
+#undef VORN_ENTRY_S3
+#undef VORN_ENTRY_S4
+#undef VORN_ENTRY_S5
+#undef VORN_ENTRY_S6
+#undef VORN_ENTRY_S7
+#undef VORN_ENTRY_S8
+#undef VORN_ENTRY_S9
+#undef VORN_ENTRY_CASE

@@ -17,16 +17,10 @@
 #include "screen/screen.h"
 #include "tlan/primitives/primitives.h"
 
-namespace {
+namespace entryrows {
 
-double D(int32_t x) { return (double)x; }
 double U(uint32_t x) { return (double)x; }
 
-bool Win(int32_t w, const char* where) {
-  if ((uint32_t)w < (uint32_t)ViewWinMax) return true;
-  ReportOvr(where, "wn", w);
-  return false;
-}
 bool Face(int32_t f, const char* where) { return FaceInRange(f, where); }
 bool Pos(int32_t j, const char* where) { return RowIdxInRange(j, where); }
 bool ViewPoi(int32_t j, const char* where) {
@@ -40,11 +34,11 @@ void Notice(const char* label) {
   TraceNumber(label, 0);
 }
 
-}  // namespace
+}  // namespace entryrows
 
 double Pb549(const double* a) {
   int32_t b = BI(a[0]);
-  Notice("WrNotERButAnxClearAxisChangedTrnsltrPart09SEP8C");
+  entryrows::Notice("WrNotERButAnxClearAxisChangedTrnsltrPart09SEP8C");
   if ((uint32_t)b >= (uint32_t)BlkMax) {
     ErMsgN("ErClearAxisOvrBlkNum=%ld", (long)b);
     return 0.0;
@@ -58,36 +52,37 @@ double Pb552(const double* a) {
   return 1.0;
 }
 double Pb556(const double* a) {
-  Notice("sfsf5");
+  entryrows::Notice("sfsf5");
   return GetRbTimeD(BI(a[0]));
 }
 double Pb557(const double* a) {
   int32_t w = BI(a[0]), b = BI(a[2]);
-  Notice("sfsf6");
-  if (Win(w, "RGBPth1BlkW2") && BlkInRange(b, "RGBPth1BlkW2")) RGBPth1BlkW2(w, BI(a[1]), b, BI(a[3]), BI(a[4]));
+  entryrows::Notice("sfsf6");
+  if (WinOk(w, "RGBPth1BlkW2") && BlkInRange(b, "RGBPth1BlkW2")) RGBPth1BlkW2(w, BI(a[1]), b, BI(a[3]), BI(a[4]));
   return 1.0;
 }
 double Pb558(const double*) { return D(MaxBlkNum()); }
 double Pb562(const double* a) {
   int32_t w = BI(a[0]);
-  Notice("sfsf11");
-  if (Win(w, "DrawAllPlanesWinAtT"))
+  entryrows::Notice("sfsf11");
+  if (WinOk(w, "DrawAllPlanesWinAtT"))
     DrawAllPlanesWinAtT(w, a[1], a[2], a[3], BI(a[4]), BI(a[5]), a[6], BI(a[7]), BI(a[8]));
   return 1.0;
 }
 double Pb564(const double* a) {
   int32_t w = BI(a[0]), b = BI(a[1]);
-  Notice("sfsf13");
-  if (Win(w, "DrawBlkAxisCrosses") && BlkInRange(b, "DrawBlkAxisCrosses")) DrawBlkAxisCrosses(w, b);
+  entryrows::Notice("sfsf13");
+  if (WinOk(w, "DrawBlkAxisCrosses") && BlkInRange(b, "DrawBlkAxisCrosses")) DrawBlkAxisCrosses(w, b);
   return 1.0;
 }
 double Pb569(const double*) { return D(BlkSlotCount()); }
 double Pb570(const double* a) {
-  Notice("sfsf18");
+  entryrows::Notice("sfsf18");
   return D(UpperBlk(BI(a[0])));
 }
 // Deletes nothing: the notice says that the operation is not offered.
 double Pb576(const double*) {
+  using namespace entryrows;
   Notice("sfsf22");
   Notice("Er-jDelFile-IsNotAvailable.09SEP17 ");
   return 1.0;
@@ -102,7 +97,7 @@ double Pb579(const double* a) {
   return 1.0;
 }
 double Pb580(const double* a) {
-  Notice("sfsf25");
+  entryrows::Notice("sfsf25");
   return D(LowerAxis(BI(a[0])));
 }
 // The TLan verb that rephrases the sentence in the rephrasee file, run as
@@ -113,7 +108,7 @@ double Pb583(const double*) {
   AppendToRing(WordCode("ncRephrase1Rephrasee"), ring);
   return RunTLanVerb(ring);
 }
-double Pb584(const double* a) { return U(GetBlkDef(BU(a[0]))); }
+double Pb584(const double* a) { return entryrows::U(GetBlkDef(BU(a[0]))); }
 double Pb585(const double* a) { return D(PutBlkDef(BU(a[0]), BU(a[1]))); }
 double Pb586(const double* a) { return D(GetPoiDef(BU(a[0]))); }
 double Pb587(const double* a) { return D(PutPoiDef(a[0], a[1], a[2], BU(a[3]))); }
@@ -126,7 +121,7 @@ double Pb593(const double* a) { return D(PutVecDefByPoiDef(BU(a[0]), BU(a[1]), B
 double Pb594(const double* a) { return D(GetLinkDef(BU(a[0]))); }
 double Pb595(const double* a) { return D(PutLinkDef(a[0], a[1], a[2], a[3], a[4], a[5], BU(a[6]))); }
 double Pb596(const double* a) { return D(PutLinkDefByPoiDef(BU(a[0]), BU(a[1]), BU(a[2]))); }
-double Pb597(const double* a) { return U(GetFaceDef(BU(a[0]))); }
+double Pb597(const double* a) { return entryrows::U(GetFaceDef(BU(a[0]))); }
 double Pb598(const double* a) { return D(iPutFaceDef(BU(a[0]), BU(a[1]))); }
 double Pb599(const double* a) { return D(GetStrDef(BU(a[0]))); }
 double Pb600(const double* a) { return D(PutStrDef(BU(a[0]))); }
@@ -137,7 +132,7 @@ double Pb604(const double*) {
   ShowAnsAry();
   return 1.0;
 }
-double Pb605(const double* a) { return U(GetFromAnsAry(BU(a[0]))); }
+double Pb605(const double* a) { return entryrows::U(GetFromAnsAry(BU(a[0]))); }
 double Pb606(const double* a) { return D(PutToAnsAry(BU(a[0]), BU(a[1]))); }
 
 double Pb607(const double* a) {
@@ -147,11 +142,11 @@ double Pb607(const double* a) {
 // An explanation of "JExplane.txt" into a window (0: the current message
 // window), emptied first (608) or appended to (609).
 double Pb608(const double* a) {
-  if (!Win(BI(a[0]), "ExplaneInWin")) return 0.0;
+  if (!WinOk(BI(a[0]), "ExplaneInWin")) return 0.0;
   return D(ExplaneInWin(BI(a[0]), BI(a[1])));
 }
 double Pb609(const double* a) {
-  if (!Win(BI(a[0]), "AddExplaneInWin")) return 0.0;
+  if (!WinOk(BI(a[0]), "AddExplaneInWin")) return 0.0;
   return D(AddExplaneInWin(BI(a[0]), BI(a[1])));
 }
 double Pb610(const double* a) {
@@ -210,7 +205,7 @@ double Pb634(const double* a) { return (double)GetABCBlk(BU(a[0])); }
 double Pb635(const double* a) { return (double)NumToBlkName(BI(a[0]), BU(a[1])); }
 double Pb636(const double* a) {
   int32_t f = BI(a[0]);
-  if (Face(f, "CheckBlkFaceItems")) FaceAreaCen(f);
+  if (entryrows::Face(f, "CheckBlkFaceItems")) FaceAreaCen(f);
   return 1.0;
 }
 double Pb637(const double*) { return rbFaceCen[0]; }
@@ -221,12 +216,12 @@ double Pb641(const double*) { return D(CurGWin); }
 double Pb642(const double*) { return D(iWn1stTx); }
 double Pb643(const double* a) {
   int32_t w = BI(a[0]), b = BI(a[4]);
-  if (Win(w, "RPF1Blk") && BlkInRange(b, "RPF1Blk")) RPF1Blk(w, BI(a[1]), BI(a[2]), BI(a[3]), b);
+  if (WinOk(w, "RPF1Blk") && BlkInRange(b, "RPF1Blk")) RPF1Blk(w, BI(a[1]), BI(a[2]), BI(a[3]), b);
   return 1.0;
 }
 double Pb644(const double* a) {
   int32_t w = BI(a[0]);
-  if (Win(w, "RPF")) RPF(w);
+  if (WinOk(w, "RPF")) RPF(w);
   return 1.0;
 }
 double Pb645(const double*) {
@@ -242,12 +237,12 @@ double Pb648(const double*) { return ResultPoi3[1]; }
 double Pb649(const double*) { return ResultPoi3[2]; }
 double Pb650(const double* a) {
   int32_t w = BI(a[0]);
-  if (Win(w, "CLRW")) CLRW(w);
+  if (WinOk(w, "CLRW")) CLRW(w);
   return 1.0;
 }
 double Pb651(const double* a) {
   int32_t w = BI(a[0]);
-  if (Win(w, "DispAxisWcs")) DispAxisWcs(w);
+  if (WinOk(w, "DispAxisWcs")) DispAxisWcs(w);
   return 1.0;
 }
 double Pb652(const double* a) {
@@ -331,6 +326,7 @@ double Pb678(const double* a) {
   return BlkInRange(b, "IfPoiInBlk") ? D(IfPoiInBlk(a[0], a[1], a[2], b)) : 0.0;
 }
 double Pb679(const double* a) {
+  using namespace entryrows;
   int32_t f = BI(a[0]), j = BI(a[1]);
   if (!Face(f, "PutFaceVal") || !Pos(j, "PutFaceVal")) return 0.0;
   rbpf[f][j] = a[2];
@@ -338,17 +334,17 @@ double Pb679(const double* a) {
 }
 double Pb680(const double* a) {
   int32_t f = BI(a[0]);
-  if (!Face(f, "PutFaceBlk")) return 0.0;
+  if (!entryrows::Face(f, "PutFaceBlk")) return 0.0;
   rblay[f] = (int16_t)BI(a[1]);
   return a[1];
 }
 double Pb681(const double* a) {
   int32_t f = BI(a[0]);
-  return Face(f, "FaceKind") ? D((int8_t)rbft[f]) : 0.0;
+  return entryrows::Face(f, "FaceKind") ? D((int8_t)rbft[f]) : 0.0;
 }
 double Pb682(const double* a) {
   int32_t f = BI(a[0]);
-  if (!Face(f, "PutFaceKind")) return 0.0;
+  if (!entryrows::Face(f, "PutFaceKind")) return 0.0;
   rbft[f] = (uint8_t)BI(a[1]);
   return a[1];
 }
@@ -411,13 +407,13 @@ double Pb712(const double* a) {
 }
 double Pb713(const double* a) {
   int32_t w = BI(a[0]);
-  return Win(w, "WinScale") ? WinScale[w] : 0.0;
+  return WinOk(w, "WinScale") ? WinScale[w] : 0.0;
 }
 // A scale of 0 would put every point of the window's view on its centre and
 // divide by nothing on the way back: refused.
 double Pb714(const double* a) {
   int32_t w = BI(a[0]);
-  if (!Win(w, "SetWinScale")) return 0.0;
+  if (!WinOk(w, "SetWinScale")) return 0.0;
   if (!(a[1] != 0.0) || !std::isfinite(a[1])) {
     ReportOvr("SetWinScale", "scale", 0);
     return 0.0;
@@ -427,25 +423,25 @@ double Pb714(const double* a) {
 }
 double Pb715(const double* a) {
   int32_t w = BI(a[0]);
-  if (!Win(w, "WinObReprPoi")) return 0.0;
+  if (!WinOk(w, "WinObReprPoi")) return 0.0;
   for (int i = 0; i < 3; i++) ResultPoi[i] = WinObReprPoi[w][i];
   return 1.0;
 }
 double Pb716(const double* a) {
   int32_t w = BI(a[0]);
-  if (!Win(w, "SetWinObReprPoi")) return 0.0;
+  if (!WinOk(w, "SetWinObReprPoi")) return 0.0;
   for (int i = 0; i < 3; i++) WinObReprPoi[w][i] = a[1 + i];
   return 1.0;
 }
 double Pb718(const double* a) {
   int32_t w = BI(a[0]), j = BI(a[1]);
-  if (!Win(w, "WinAxisPoi") || !ViewPoi(j, "WinAxisPoi")) return 0.0;
+  if (!WinOk(w, "WinAxisPoi") || !entryrows::ViewPoi(j, "WinAxisPoi")) return 0.0;
   for (int i = 0; i < 3; i++) ResultPoi[i] = WinAxis[w][j][i];
   return 1.0;
 }
 double Pb719(const double* a) {
   int32_t w = BI(a[0]), j = BI(a[1]);
-  if (!Win(w, "SetWinAxisPoi") || !ViewPoi(j, "SetWinAxisPoi")) return 0.0;
+  if (!WinOk(w, "SetWinAxisPoi") || !entryrows::ViewPoi(j, "SetWinAxisPoi")) return 0.0;
   for (int i = 0; i < 3; i++) WinAxis[w][j][i] = a[2 + i];
   return 1.0;
 }
@@ -468,7 +464,7 @@ double Pb554(const double* a) {
 double Pb555(const double* a) { return D(RAcF(BI(a[0]), BI(a[1]), a[2], BI(a[3]), BI(a[4]))); }
 double Pb559(const double* a) { return D(ApAcF(BI(a[0]), BI(a[1]), BI(a[2]), a[3], BI(a[4]), BI(a[5]))); }
 double Pb560(const double* a) {
-  Notice("sfsf9");
+  entryrows::Notice("sfsf9");
   ClRpA(BI(a[0]), BI(a[1]));
   return 1.0;
 }
@@ -493,7 +489,7 @@ double Pb675(const double* a) {
   return 1.0;
 }
 double Pb693(const double*) {
-  Notice("ClrFM2Top");
+  entryrows::Notice("ClrFM2Top");
   return D(ClrFM2());
 }
 double Pb694(const double*) {

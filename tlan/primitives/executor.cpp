@@ -54,9 +54,11 @@ void BadVarExit(const char* fmt, UL v, UL ring) {
   SetCode(v);
 }
 
+namespace executor {
+
 // The 30 tag: deletes the listed local variable after it and takes both cells
 // out of the running program.
-static void DelEmbeddedVar(UL cell) {
+void DelEmbeddedVar(UL cell) {
   UL vc = tp[cell];
   if (vc == 0 || vc >= DDTC || te[vc] != TeVal) {
     ErMsg("Er.DelVar");
@@ -75,7 +77,7 @@ static void DelEmbeddedVar(UL cell) {
   ter();
 }
 
-static void RunTry(UL cell) {
+void RunTry(UL cell) {
   UL ln = TtLineOfStack(ovel);
   if (ln == 0) {
     ErMsg("Er.htry.LineTt");
@@ -93,7 +95,7 @@ static void RunTry(UL cell) {
   }
 }
 
-static void RunRetryEval(UL cell, UL mode) {
+void RunRetryEval(UL cell, UL mode) {
   UL m9 = FindKindCell(cell, MkTryLink);
   if (m9 == 0) return;
   UL t = tc[m9];
@@ -119,6 +121,8 @@ static void RunRetryEval(UL cell, UL mode) {
   }
 }
 
+}  // namespace executor
+
 // Rows 0 and 13 have no body: the arguments are fetched and released and
 // the result stays as it was.
 void PvNoBody(const PrimCall&) {}
@@ -138,18 +142,24 @@ constexpr PrimRow PrimRows[] = {
 };
 const UL PrimRowCount = sizeof PrimRows / sizeof PrimRows[0];
 
+namespace executor {
+
 // The number indexes the table, so a row out of place would run for another
 // number: the build stops on it.
-static constexpr bool RowsInPlace() {
+constexpr bool RowsInPlace() {
   for (UL n = 0; n < sizeof PrimRows / sizeof PrimRows[0]; n++)
     if (PrimRows[n].number != n) return false;
   return true;
 }
-static_assert(RowsInPlace(), "primitives.def: a row is out of order or missing");
+
+}  // namespace executor
+static_assert(executor::RowsInPlace(), "primitives.def: a row is out of order or missing");
+
+namespace executor {
 
 // Every number from 366 to 719 has an entry except these, which compiled
 // words never call; the count of a row is the length of its kinds.
-static constexpr bool EntriesWhole() {
+constexpr bool EntriesWhole() {
   constexpr UL kNone[] = {399, 418, 420, 431, 432, 434, 437, 440, 442, 443, 444, 446, 447, 448, 449, 450};
   for (UL n = 0; n < sizeof PrimRows / sizeof PrimRows[0]; n++) {
     bool want = n >= 366 && n <= 719;
@@ -165,7 +175,10 @@ static constexpr bool EntriesWhole() {
   }
   return sizeof PrimRows / sizeof PrimRows[0] == 720;
 }
-static_assert(EntriesWhole(), "primitives.def: an entry is missing, extra, or its kinds do not match its count");
+
+}  // namespace executor
+static_assert(executor::EntriesWhole(),
+              "primitives.def: an entry is missing, extra, or its kinds do not match its count");
 
 void SayRowNotYet(const PrimRow& row) {
   if (!SaidOnceN("PrimRow", row.number)) return;
@@ -175,6 +188,7 @@ void SayRowNotYet(const PrimRow& row) {
 }
 
 void ExecuteBuiltinVerb(US, UL cell, UL prim, UL ring, UL prog) {
+  using namespace executor;
   if (cell == 0 || cell >= DDTC) {
     ErMsg("ErExeP-BadAdr");
     return;

@@ -14,10 +14,12 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
-static inline bool BadCell(UL c) { return c == 0 || c >= DDTC; }
+namespace primitives_numbers {
+
+inline bool BadCell(UL c) { return c == 0 || c >= DDTC; }
 
 // The elements of a ring, as far as it goes.
-static std::vector<UL> RingValues(UL ring, size_t limit = 1000000) {
+std::vector<UL> RingValues(UL ring, size_t limit = 1000000) {
   std::vector<UL> v;
   if (BadCell(ring) || te[ring] == TeFree) return v;
   for (UL c : LiveRingCells(ring)) {
@@ -28,7 +30,7 @@ static std::vector<UL> RingValues(UL ring, size_t limit = 1000000) {
 }
 
 // A 32-bit signed integer of a double cut toward zero; NaN gives 0.
-static double Trunc32(double x) {
+double Trunc32(double x) {
   if (!(x == x)) return 0;
   double t = std::trunc(x);
   if (t > 2147483647.0) return 2147483647.0;
@@ -39,7 +41,7 @@ static double Trunc32(double x) {
 // a0 to the power n by repeated multiplication, as the row defines it; the
 // loop ends once the product can no longer change its course (0, infinite,
 // not a number, or a factor of magnitude 1), so a huge n ends at once.
-static double PowerN(double a, int64_t n) {
+double PowerN(double a, int64_t n) {
   double r = 1.0;
   if (a == 1.0) return 1.0;
   if (a == -1.0) return (n % 2) ? -1.0 : 1.0;
@@ -51,7 +53,7 @@ static double PowerN(double a, int64_t n) {
 }
 
 // Prints the characters of a word one way or another; 1 when it has some.
-static int PrnWordChars(UL code, int how) {
+int PrnWordChars(UL code, int how) {
   if (BadCell(code) || !dCodeToChars(code)) return 0;
   char buf[160];
   if (how == 0) {
@@ -70,7 +72,7 @@ static int PrnWordChars(UL code, int how) {
 
 // Declares w a TLan-defined verb of the kind at run time: a kind cell holding
 // 100 right after its head, whether or not it had one.
-static void DeclareRunTimeVerb(UL w, int kind, const char* label, UL prog) {
+void DeclareRunTimeVerb(UL w, int kind, const char* label, UL prog) {
   if (BadCell(w) || te[w] == TeFree || te[w] == TeList) {
     ErMsgN("Er.DeclrPVb=%ld", (long)w, w);
     return;
@@ -87,13 +89,15 @@ static void DeclareRunTimeVerb(UL w, int kind, const char* label, UL prog) {
   if (kind != 4 && prog) LinkVrbArgsOf(prog, w);
 }
 
-static void UndeclareVerb(UL w) {
+void UndeclareVerb(UL w) {
   if (BadCell(w) || te[w] == TeFree) return;
   if (tp[w] != w && IsKindCell(tp[w])) {
     tb = w;
     ter();
   }
 }
+
+}  // namespace primitives_numbers
 
 // ---------------------------------------------------------------------------
 // Arithmetic: every row gives a number.
@@ -125,18 +129,22 @@ void PvPow(const PrimCall&) {
     SetNumber(0);
     return;
   }
-  SetNumber(PowerN(ArgX(0), n));
+  SetNumber(primitives_numbers::PowerN(ArgX(0), n));
 }
 
-void PvTrunc(const PrimCall&) { SetNumber(Trunc32(ArgX(0))); }
-void PvRound(const PrimCall&) { SetNumber(Trunc32(ArgX(0) + 0.5)); }
+void PvTrunc(const PrimCall&) { SetNumber(primitives_numbers::Trunc32(ArgX(0))); }
+void PvRound(const PrimCall&) { SetNumber(primitives_numbers::Trunc32(ArgX(0) + 0.5)); }
 
 // ---------------------------------------------------------------------------
 // Tests and comparisons. 15 to 20 compare the values exactly; 8, 9, 56, 57,
 // 69 and 115 the integers; 92 to 95 the values plus 1.5 cut to 32-bit
 // integers.
 
-static int32_t Int32Of(int k) { return (int32_t)Trunc32(ArgX(k) + 1.5); }
+namespace primitives_numbers {
+
+int32_t Int32Of(int k) { return (int32_t)Trunc32(ArgX(k) + 1.5); }
+
+}  // namespace primitives_numbers
 
 void PvAnd(const PrimCall&) { SetTest(ArgI(0) == 1 && ArgI(1) == 1); }
 void PvOr(const PrimCall&) { SetTest(ArgI(0) == 1 || ArgI(1) == 1); }
@@ -154,10 +162,10 @@ void PvTickIntEq(const PrimCall&) {
 
 void PvIntNe(const PrimCall&) { SetTest(ArgI(0) != ArgI(1)); }
 void PvNot(const PrimCall&) { SetTest(ArgI(0) != 1); }
-void PvGe32(const PrimCall&) { SetTest(Int32Of(0) >= Int32Of(1)); }
-void PvGt32(const PrimCall&) { SetTest(Int32Of(0) > Int32Of(1)); }
-void PvLe32(const PrimCall&) { SetTest(Int32Of(0) <= Int32Of(1)); }
-void PvLt32(const PrimCall&) { SetTest(Int32Of(0) < Int32Of(1)); }
+void PvGe32(const PrimCall&) { SetTest(primitives_numbers::Int32Of(0) >= primitives_numbers::Int32Of(1)); }
+void PvGt32(const PrimCall&) { SetTest(primitives_numbers::Int32Of(0) > primitives_numbers::Int32Of(1)); }
+void PvLe32(const PrimCall&) { SetTest(primitives_numbers::Int32Of(0) <= primitives_numbers::Int32Of(1)); }
+void PvLt32(const PrimCall&) { SetTest(primitives_numbers::Int32Of(0) < primitives_numbers::Int32Of(1)); }
 
 void PvSetOifret(const PrimCall&) { oifret = ArgC(0); }
 void PvIfVar(const PrimCall&) { SetCodeTest(ArgC(0) < DDTC && IfVar(ArgC(0))); }
@@ -175,7 +183,7 @@ void PvIntEqAns(const PrimCall&) {
 void PvSetqWord(const PrimCall& call) {
   UL ring = call.ring;
   UL v = ArgWord(ring, 0);
-  if (BadCell(v) || !IfVar(v)) {
+  if (primitives_numbers::BadCell(v) || !IfVar(v)) {
     ErMsgN("Er.NotVar_setq.l1=%ld", (long)v, v);
     TraceLabelInt(" Er.NotVar_setq.", 0);
     if (v) TraceWordByCode(v);
@@ -205,7 +213,7 @@ void PvAnsNum(const PrimCall&) { SetAnsNumber(ArgX(0)); }
 
 void PvSetqChosen(const PrimCall& call) {
   UL v = ArgWord(call.ring, 0);
-  if (BadCell(v) || !IfVar(v)) {
+  if (primitives_numbers::BadCell(v) || !IfVar(v)) {
     BadVarExit("NotVar.l1=%ld", v, call.ring);
     return;
   }
@@ -218,7 +226,7 @@ void PvSetqChosen(const PrimCall& call) {
 void PvNumOfVar(const PrimCall& call) {
   UL v = ArgWord(call.ring, 0);
   double x = 0;
-  if (!BadCell(v) && CheckVarCode(v)) x = NumberToDouble(NumMant, NumExp);
+  if (!primitives_numbers::BadCell(v) && CheckVarCode(v)) x = NumberToDouble(NumMant, NumExp);
   else ErMsgN("NotVar.l1=%ld", (long)v, v);
   ReleaseArgs(call.ring);
   SetAnsNumber(x);
@@ -226,6 +234,7 @@ void PvNumOfVar(const PrimCall& call) {
 
 // Row 29: the number of the variable whose code v holds.
 void PvReadThroughVar(const PrimCall& call) {
+  using namespace primitives_numbers;
   UL v = ArgWord(call.ring, 0);
   if (BadCell(v) || !CheckVarCode(v)) ErMsgN("NotVar.l1=%ld", (long)v, v);
   if (BadCell(v) || !GetVarNumber(v)) {
@@ -242,7 +251,7 @@ void PvReadThroughVar(const PrimCall& call) {
 
 void PvMarkListRing(const PrimCall& call) {
   UL v = ArgWord(call.ring, 0);
-  if (!BadCell(v) && te[v] != TeFree) MarkListRing(v);
+  if (!primitives_numbers::BadCell(v) && te[v] != TeFree) MarkListRing(v);
   ReleaseArgs(call.ring);
   SetCode(1);
 }
@@ -260,9 +269,11 @@ void PvCodeOfWord(const PrimCall& call) {
   SetNumber((double)v);
 }
 
+namespace primitives_numbers {
+
 // Rows 77 to 80 and 90: the first argument word must be a number variable;
 // the row does its work on it and gives its code.
-static UL VarCodeArg(UL ring) {
+UL VarCodeArg(UL ring) {
   UL v = ArgWord(ring, 0);
   if (BadCell(v) || !IfVar(v)) {
     BadVarExit("Er.tVARCODE.NotVar.l1=%ld", v, ring);
@@ -271,12 +282,15 @@ static UL VarCodeArg(UL ring) {
   return v;
 }
 
-static void VarCodeDone(UL v, UL ring) {
+void VarCodeDone(UL v, UL ring) {
   ReleaseArgs(ring);
   SetCode(v);
 }
 
+}  // namespace primitives_numbers
+
 void PvEmptyVar(const PrimCall& call) {
+  using namespace primitives_numbers;
   if (UL v = VarCodeArg(call.ring)) {
     EmptyRing(v);
     VarCodeDone(v, call.ring);
@@ -284,6 +298,7 @@ void PvEmptyVar(const PrimCall& call) {
 }
 
 void PvPrnVarCode(const PrimCall& call) {
+  using namespace primitives_numbers;
   if (UL v = VarCodeArg(call.ring)) {
     snprintf(MsgBuf, sizeof MsgBuf, "tVARCODE=%ld", (long)v);
     PrnMsg(MsgBuf);
@@ -292,6 +307,7 @@ void PvPrnVarCode(const PrimCall& call) {
 }
 
 void PvDrawVar(const PrimCall& call) {
+  using namespace primitives_numbers;
   if (UL v = VarCodeArg(call.ring)) {
     tb = v;
     tring();
@@ -300,6 +316,7 @@ void PvDrawVar(const PrimCall& call) {
 }
 
 void PvVarSelfNum(const PrimCall& call) {
+  using namespace primitives_numbers;
   if (UL v = VarCodeArg(call.ring)) {
     DoubleToNumber((double)v);
     oPutVar(v, NumMant, NumExp);
@@ -315,7 +332,7 @@ void PvDefVar(const PrimCall&) {
 
 void PvVarCode(const PrimCall& call) {
   UL v = ArgWord(call.ring, 0);
-  if (BadCell(v) || !IfVar(v)) {
+  if (primitives_numbers::BadCell(v) || !IfVar(v)) {
     BadVarExit("Er.tVARCODE.NotVar.l1=%ld", v, call.ring);
     return;
   }
@@ -325,25 +342,25 @@ void PvVarCode(const PrimCall& call) {
 
 void PvLocalNumVars(const PrimCall&) {
   UL a = ArgC(0);
-  for (UL x : RingValues(a)) LocalNumVar(oPVc, x);
+  for (UL x : primitives_numbers::RingValues(a)) LocalNumVar(oPVc, x);
   SetNumber((double)a);
 }
 
 void PvDefVars(const PrimCall&) {
   UL a = ArgC(0);
-  for (UL x : RingValues(a)) DefVar(x);
+  for (UL x : primitives_numbers::RingValues(a)) DefVar(x);
   SetNumber((double)a);
 }
 
 void PvLocalListVars(const PrimCall&) {
   UL a = ArgC(0);
-  for (UL x : RingValues(a)) LocalListVar(oPVc, x);
+  for (UL x : primitives_numbers::RingValues(a)) LocalListVar(oPVc, x);
   SetNumber((double)a);
 }
 
 void PvGetVarNumber(const PrimCall&) {
   UL a = ArgC(0);
-  SetNumber((!BadCell(a) && GetVarNumber(a)) ? VarNumber : 0.0);
+  SetNumber((!primitives_numbers::BadCell(a) && GetVarNumber(a)) ? VarNumber : 0.0);
 }
 
 void PvNewNumVar(const PrimCall&) {
@@ -365,25 +382,25 @@ void PvNewNumVar(const PrimCall&) {
 
 void PvDeclrPVbN(const PrimCall& call) {
   UL w = ArgC(0);
-  DeclareRunTimeVerb(w, 4, "iMs.DeclrPVbN", call.prog);
+  primitives_numbers::DeclareRunTimeVerb(w, 4, "iMs.DeclrPVbN", call.prog);
   SetCode(w);
 }
 
 void PvDeclrPVbT(const PrimCall& call) {
   UL w = ArgC(0);
-  DeclareRunTimeVerb(w, 6, "iMs.DeclrPVbT", call.prog);
+  primitives_numbers::DeclareRunTimeVerb(w, 6, "iMs.DeclrPVbT", call.prog);
   SetCode(w);
 }
 
 void PvDeclrPVbL(const PrimCall& call) {
   UL w = ArgC(0);
-  DeclareRunTimeVerb(w, 5, "iMs.DeclrPVbL", call.prog);
+  primitives_numbers::DeclareRunTimeVerb(w, 5, "iMs.DeclrPVbL", call.prog);
   SetCode(w);
 }
 
 void PvUndeclrPVb(const PrimCall&) {
   UL w = ArgC(0);
-  UndeclareVerb(w);
+  primitives_numbers::UndeclareVerb(w);
   SetCode(w);
 }
 
@@ -396,12 +413,12 @@ void PvPrnNum(const PrimCall&) {
   SetNumber(ArgX(0));
 }
 
-void PvPrnWord(const PrimCall&) { SetNumber(PrnWordChars(ArgC(0), 0)); }
+void PvPrnWord(const PrimCall&) { SetNumber(primitives_numbers::PrnWordChars(ArgC(0), 0)); }
 
 void PvPrnRingCodes(const PrimCall&) {
   UL a = ArgC(0);
   PrnMsg("[");
-  for (UL v : RingValues(a)) {
+  for (UL v : primitives_numbers::RingValues(a)) {
     PrnWordByCode(v);
     snprintf(MsgBuf, sizeof MsgBuf, "=%ld", (long)v);
     PrnMsg(MsgBuf);
@@ -427,10 +444,10 @@ void PvPrnCodeWord(const PrimCall&) {
   UL a = ArgC(0);
   snprintf(MsgBuf, sizeof MsgBuf, "(%ld)", (long)a);
   PrnMsg(MsgBuf);
-  SetNumber(PrnWordChars(a, 0));
+  SetNumber(primitives_numbers::PrnWordChars(a, 0));
 }
 
-void PvPrnWordChars(const PrimCall&) { SetNumber(PrnWordChars(ArgC(0), 1)); }
+void PvPrnWordChars(const PrimCall&) { SetNumber(primitives_numbers::PrnWordChars(ArgC(0), 1)); }
 
 void PvPrnNewLine(const PrimCall&) {
   PrnNewLine();
@@ -444,7 +461,7 @@ void PvPrnBlank(const PrimCall&) {
 
 void PvPrnRingWords(const PrimCall&) {
   UL a = ArgC(0);
-  std::vector<UL> v = RingValues(a, 400);
+  std::vector<UL> v = primitives_numbers::RingValues(a, 400);
   for (size_t i = 0; i < v.size() && i < 399; i++) PrnWordByCode(v[i]);
   if (v.size() >= 400) TraceLabelNumber("WrEr.mprintwForcedStop", 400);
   SetNumber((double)a);

@@ -21,6 +21,17 @@ inline int64_t ArgI(int k) {
 }
 // Argument k as a code: the integer's low 32 bits.
 inline UL ArgC(int k) { return (UL)(uint64_t)ArgI(k); }
+// Argument k as an index of the engine's tables (IdxOf the value).
+inline int32_t ArgIdx(int k) { return IdxOf(ArgX(k)); }
+
+// A whole number of the engine's tables as the double a row gives back.
+inline double D(int32_t x) { return (double)x; }
+// A window 0 to 29, else reported.
+inline bool WinOk(int32_t w, const char* where) {
+  if ((uint32_t)w < (uint32_t)ViewWinMax) return true;
+  ReportOvr(where, "wn", w);
+  return false;
+}
 
 // The result forms.
 void SetNumber(double v);       // a fresh result-pool variable holding v

@@ -7,9 +7,11 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
+namespace primitives_rings {
+
 // 1 when b is met walking on from a (a itself excluded) before the walk comes
 // back to a, ends or loops.
-static bool Follows(UL a, UL b) {
+bool Follows(UL a, UL b) {
   if (!CellLive(a) || b == 0) return false;
   for (UL c : LiveRingCells(a))
     if (c == b) return true;
@@ -20,7 +22,7 @@ static bool Follows(UL a, UL b) {
 // inserted after a2 in order. When a1 is not in the ring every value up to
 // the head is copied; the values are read before the first insert, so a2
 // inside the run changes nothing of what is copied.
-static void CopyRunAfter(UL ring, UL last, UL at) {
+void CopyRunAfter(UL ring, UL last, UL at) {
   if (!CellLive(ring) || !CellLive(at)) return;
   std::vector<UL> vals;
   for (UL c : LiveRingCells(ring)) {
@@ -44,7 +46,7 @@ static void CopyRunAfter(UL ring, UL last, UL at) {
 // Rows 171 and 172: frees the cells after a0 up to a1 (171 also a1 itself).
 // A link of 0 or past the store ends it; an a1 that does not follow a0 frees
 // nothing.
-static void FreeRunAfter(UL a0, UL a1, bool inclusive) {
+void FreeRunAfter(UL a0, UL a1, bool inclusive) {
   if (a1 == a0 || !Follows(a0, a1)) return;
   for (UL n = 0; n < DDTC; n++) {
     UL nx = tp[a0];
@@ -56,7 +58,7 @@ static void FreeRunAfter(UL a0, UL a1, bool inclusive) {
   }
 }
 
-static UL FindFrom(UL ring, UL cell, UL v, bool before) {
+UL FindFrom(UL ring, UL cell, UL v, bool before) {
   if (!CellLive(ring) || !CellLive(cell)) return 0;
   UL p = cell;
   for (UL c : LiveRingCells(ring, tp[cell])) {
@@ -65,6 +67,8 @@ static UL FindFrom(UL ring, UL cell, UL v, bool before) {
   }
   return 0;
 }
+
+}  // namespace primitives_rings
 
 void PvDelCellAfter(const PrimCall&) {
   UL a = ArgC(0);
@@ -113,21 +117,21 @@ void PvInsertValAfter(const PrimCall&) {
 
 void PvCopyRunAfter(const PrimCall&) {
   UL c = ArgC(2);
-  CopyRunAfter(ArgC(0), ArgC(1), c);
+  primitives_rings::CopyRunAfter(ArgC(0), ArgC(1), c);
   SetCode(c);
 }
 
-void PvFindValFrom(const PrimCall&) { SetCode(FindFrom(ArgC(0), ArgC(1), ArgC(2), false)); }
-void PvFindValBefore(const PrimCall&) { SetCode(FindFrom(ArgC(0), ArgC(1), ArgC(2), true)); }
+void PvFindValFrom(const PrimCall&) { SetCode(primitives_rings::FindFrom(ArgC(0), ArgC(1), ArgC(2), false)); }
+void PvFindValBefore(const PrimCall&) { SetCode(primitives_rings::FindFrom(ArgC(0), ArgC(1), ArgC(2), true)); }
 
 void PvFreeRunThrough(const PrimCall&) {
   UL a = ArgC(0);
-  FreeRunAfter(a, ArgC(1), true);
+  primitives_rings::FreeRunAfter(a, ArgC(1), true);
   SetCode(a);
 }
 
 void PvFreeRunBefore(const PrimCall&) {
   UL a = ArgC(0);
-  FreeRunAfter(a, ArgC(1), false);
+  primitives_rings::FreeRunAfter(a, ArgC(1), false);
   SetCode(a);
 }

@@ -7,6 +7,8 @@
 // after 229 and 231 the loop goes on at the value cell after the statement.
 #include "tlan/primitives/primitives.h"
 
+namespace runs {
+
 // Keeps ovel and oPVc around a nested run.
 struct KeepRunRegs {
   UL vel = ovel, pvc = oPVc;
@@ -16,6 +18,8 @@ struct KeepRunRegs {
   }
 };
 
+}  // namespace runs
+
 void PvMakeTempVerb(const PrimCall&) {
   MakeTempVerb(ArgC(0), ArgC(1));
   SetCode(0);
@@ -23,7 +27,7 @@ void PvMakeTempVerb(const PrimCall&) {
 
 void PvRunVerbNested(const PrimCall& call) {
   {
-    KeepRunRegs keep;
+    runs::KeepRunRegs keep;
     SetCode(RunVerbRing(ArgC(0)));
   }
   NextStmtReg = NextVal(call.cell, oPVc);
@@ -36,18 +40,18 @@ void PvTraceTz(const PrimCall&) {
 
 void PvRunTLanVerb(const PrimCall& call) {
   {
-    KeepRunRegs keep;
+    runs::KeepRunRegs keep;
     SetCode((UL)RunTLanVerb(ArgC(0)));
   }
   NextStmtReg = NextVal(call.cell, oPVc);
 }
 
 void PvRunDvd12(const PrimCall& call) {
-  KeepRunRegs keep;
+  runs::KeepRunRegs keep;
   SetCode(RunDvd12(ArgC(0), ArgC(1), call.cell, oPVc));
 }
 
 void PvRunDvd13(const PrimCall& call) {
-  KeepRunRegs keep;
+  runs::KeepRunRegs keep;
   SetCode(RunDvd13(ArgC(0), ArgC(1), call.cell, oPVc));
 }

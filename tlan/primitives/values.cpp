@@ -13,18 +13,22 @@
 #include "store/walk.h"
 #include "tlan/primitives/primitives.h"
 
+namespace values {
+
 // The number result that copies the pair in NumMant and NumExp unchanged.
-static void SetPair() { ResultRegister = PutPoolPair(NumMant, NumExp); }
+void SetPair() { ResultRegister = PutPoolPair(NumMant, NumExp); }
 
 // 1 when c is a number variable; no report for a code past the store.
-static bool IsNumVar(UL c) { return c != 0 && c < DDTC && IfVar(c); }
+bool IsNumVar(UL c) { return c != 0 && c < DDTC && IfVar(c); }
+
+}  // namespace values
 
 // Row 255: stores the second argument into the number variable that the
 // first argument word names.
 void PvSetqNum(const PrimCall& call) {
   UL ring = call.ring;
   UL v = ArgWord(ring, 0);
-  if (!IsNumVar(v)) {
+  if (!values::IsNumVar(v)) {
     ErMsgN("Er.NotVar_setq2.l1=%ld", (long)v, v);
     Delay(40000);
     TraceLabelNumber(" Er.NotVar_setq2.", 0);
@@ -37,8 +41,10 @@ void PvSetqNum(const PrimCall& call) {
   SetCode(v);
 }
 
+namespace values {
+
 // Row 261: the first ring head after c below tzmx that is no number variable.
-static UL NextRingHead(UL c) {
+UL NextRingHead(UL c) {
   TraceLabelNumber("iMs.NEXTRINGHEAD", 0);
   TraceWord(c);
   UL end = tzmx < DDTC ? tzmx : DDTC;
@@ -49,7 +55,7 @@ static UL NextRingHead(UL c) {
 
 // Row 262: 1 when the ring closes without meeting a free cell or a cell at
 // or above tzmx.
-static bool RingCloses(UL ring) {
+bool RingCloses(UL ring) {
   if (ring == 0 || ring >= tzmx || ring >= DDTC || te[ring] == TeFree) return false;
   LiveRingWalk w(ring);
   for (; w.On(); w.Step())
@@ -59,7 +65,7 @@ static bool RingCloses(UL ring) {
 
 // Row 263: 1 when c and the cell after it form a ring of these two cells,
 // both number halves.
-static bool IsNumHalfPair(UL c) {
+bool IsNumHalfPair(UL c) {
   if (c == 0 || c >= DDTC) return false;
   UL n = tp[c];
   return n != c && LinkOk(n) && tp[n] == c && te[c] == TeNum && te[n] == TeNum;
@@ -68,7 +74,7 @@ static bool IsNumHalfPair(UL c) {
 // Row 269: from the cell after s along h's ring, the first value cell (its
 // code), noting the last attribute passed in out's first cell; 0 at the head,
 // a free cell or a bad link.
-static UL NextValAndAtr(UL h, UL s, UL out) {
+UL NextValAndAtr(UL h, UL s, UL out) {
   for (UL c : LiveRingCells(h, tp[s])) {
     if (te[c] == TeVal) return c;
     if (te[c] != TeAtr) continue;
@@ -81,9 +87,11 @@ static UL NextValAndAtr(UL h, UL s, UL out) {
   return 0;
 }
 
+}  // namespace values
+
 void PvPrnVarNum(const PrimCall&) {
   UL a = ArgC(0);
-  double x0 = IsNumVar(a) && GetVarNumber(a) ? VarNumber : 0.0;
+  double x0 = values::IsNumVar(a) && GetVarNumber(a) ? VarNumber : 0.0;
   char buf[64];
   snprintf(buf, sizeof buf, " %f", x0);
   PrnMsg(buf);
@@ -110,19 +118,19 @@ void PvAppendNumToRing(const PrimCall&) {
 
 void PvNthNum(const PrimCall&) {
   UL a = ArgC(0);
-  if (CellArgOk(a) && NthNum(a, ArgC(1))) SetPair();
+  if (CellArgOk(a) && NthNum(a, ArgC(1))) values::SetPair();
   else SetAnsCode(0);
 }
 
 void PvCellVarNum(const PrimCall&) {
   UL a = ArgC(0);
-  if (CellArgOk(a) && tc[a] != 0 && tc[a] < DDTC && CheckVarCode(tc[a])) SetPair();
+  if (CellArgOk(a) && tc[a] != 0 && tc[a] < DDTC && CheckVarCode(tc[a])) values::SetPair();
   else SetAnsCode(0);
 }
 
 void PvVarNum(const PrimCall&) {
   UL a = ArgC(0);
-  if (a != 0 && a < DDTC && CheckVarCode(a)) SetPair();
+  if (a != 0 && a < DDTC && CheckVarCode(a)) values::SetPair();
   else SetAnsCode(0);
 }
 
@@ -165,9 +173,11 @@ void PvCpyAryAsNum(const PrimCall&) {
   SetAnsCode(b);
 }
 
+namespace values {
+
 // Rows 260 and 291: the objects that have the word as a value (as an
 // attribute) into the ring.
-static void UsersRow(void (*fill)(UL, UL)) {
+void UsersRow(void (*fill)(UL, UL)) {
   UL a = ArgC(0), b = ArgC(1);
   if (a == 0 || b == 0 || !CellArgOk(a) || !CellArgOk(b)) {
     SetNumber(0);
@@ -177,16 +187,18 @@ static void UsersRow(void (*fill)(UL, UL)) {
   SetNumber(b);
 }
 
-void PvValOfToAry(const PrimCall&) { UsersRow(ValOfToAry); }
-void PvAtrOfToAry(const PrimCall&) { UsersRow(AtrOfToAry); }
+}  // namespace values
+
+void PvValOfToAry(const PrimCall&) { values::UsersRow(ValOfToAry); }
+void PvAtrOfToAry(const PrimCall&) { values::UsersRow(AtrOfToAry); }
 
 void PvNextRingHead(const PrimCall&) {
   UL a = ArgC(0);
-  SetCode(iCellInRange(a, "CellArg") ? NextRingHead(a) : 0);
+  SetCode(iCellInRange(a, "CellArg") ? values::NextRingHead(a) : 0);
 }
 
-void PvRingCloses(const PrimCall&) { SetCodeTest(RingCloses(ArgC(0))); }
-void PvIsNumHalfPair(const PrimCall&) { SetCodeTest(IsNumHalfPair(ArgC(0))); }
+void PvRingCloses(const PrimCall&) { SetCodeTest(values::RingCloses(ArgC(0))); }
+void PvIsNumHalfPair(const PrimCall&) { SetCodeTest(values::IsNumHalfPair(ArgC(0))); }
 void PvIsListCell(const PrimCall&) { SetCodeTest(IsListRing(ArgC(0)) != 0); }
 
 void PvStampInRange(const PrimCall&) {
@@ -220,7 +232,7 @@ void PvPutCountOf(const PrimCall&) {
 void PvNextValAndAtr(const PrimCall&) {
   UL a = ArgC(0), b = ArgC(1), c = ArgC(2);
   UL r = 0;
-  if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) r = NextValAndAtr(a, b, c);
+  if (CellArgOk(a) && CellArgOk(b) && CellArgOk(c)) r = values::NextValAndAtr(a, b, c);
   if (r) SetNumber(r);
   else SetCode(0);
 }
