@@ -14,9 +14,8 @@
 #include "compiled/startup/startup.h"
 #include "tlan/primitives/entries.h"
 
-using namespace library_steps;
-
 namespace support_turns {
+using namespace library_steps;
 
 constexpr UL kScene = 426252, kBudget = 107250, kSwapAnswer = 422295;
 constexpr double kGuardWord = 346017;
@@ -48,9 +47,8 @@ inline double AxisPoint(double m, double index, double offset) {
 
 }  // namespace support_turns
 
-using namespace support_turns;
-
 double sf30241(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30241, v1, v2, v3);
   const RunGuard G = RunGuardOf(30241);
   const double ended = Lit(30241, 6), none = Lit(30241, 7);
@@ -111,6 +109,7 @@ double sf30241(double v1, double v2, double v3) {
 }
 
 double sf30234(double v1, double v2) {
+  using namespace support_turns;
   VORN_STANDIN(30234, v1, v2);
   const RunGuard G = RunGuardOf(30234);
   const double ended = Lit(30234, 6);
@@ -128,6 +127,7 @@ double sf30234(double v1, double v2) {
 }
 
 double sf30217(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  using namespace support_turns;
   VORN_STANDIN(30217, v1, v2, v3, v4, v5, v6, v7);
   const double done = Lit(30217, 0);
   sCSR();
@@ -143,6 +143,7 @@ double sf30217(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30404(double v1, double v2, double v3, double v4) {
+  using namespace support_turns;
   VORN_STANDIN(30404, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -157,6 +158,7 @@ double sf30404(double v1, double v2, double v3, double v4) {
 }
 
 double sf30612(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30612, v1, v2, v3);
   const double stepDone = Lit(30612, 0), done = Lit(30612, 1);
   sCSR();
@@ -175,6 +177,7 @@ double sf30612(double v1, double v2, double v3) {
 }
 
 double sf30655(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30655, v1, v2, v3);
   const double k = Lit(30655, 0);
   sCSR();
@@ -184,6 +187,7 @@ double sf30655(double v1, double v2, double v3) {
 }
 
 double sf30691(double v1, double v2) {
+  using namespace support_turns;
   VORN_STANDIN(30691, v1, v2);
   const double least = Lit(30691, 0), refused = Lit(30691, 1);
   sCSR();
