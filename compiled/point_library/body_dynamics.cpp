@@ -10,6 +10,7 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
@@ -17,6 +18,7 @@
 
 namespace body_dynamics {
 using namespace library_steps;
+using sole_values::Replace;
 
 constexpr UL kVelocity[3] = {107492, 107506, 107520};
 constexpr UL kAccel[3] = {107535, 107544, 107553};
@@ -28,12 +30,6 @@ constexpr UL kTurnMessage[3] = {111956, 420015, 420423};
 // Passes of a step whose pass counter never reaches its limit (a step
 // literal of 0) end here, with a report.
 constexpr long kPassCap = 10000;
-
-// Replaces the only value of a number attribute.
-inline void Replace(double o, UL atr, double x) {
-  sfDelAtr(o, atr);
-  Store(o, atr, x);
-}
 
 }  // namespace body_dynamics
 

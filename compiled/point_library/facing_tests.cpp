@@ -8,6 +8,7 @@
 // never handed on as a point: the word stops there with the failure literal
 // of that step (a collinear frame gives no normal, a vector too short gives
 // no unit vector).
+#include "compiled/point_library/axis_points.h"
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
@@ -16,14 +17,9 @@
 namespace facing_tests {
 using namespace word_steps;
 using library_literals::Lit;
+using axis_points::NewAxisPoint;
 
 constexpr double kBlock = 108712, kCentre = 394793, kNoFace = 1000000;
-
-// A new point made of axis point i + j of block n.
-inline double AxisPoint(double n, double i, double j) {
-  sfGetAxisXYZ(n, i, j);
-  return sfNewPoi(sfResX(), sfResY(), sfResZ());
-}
 
 // The face loop of sf29882 and sf29992 over the live faces of block b: the
 // counter k from its start literal by its step while below the limit, up to
@@ -179,7 +175,7 @@ double sf30005(double v1, double v2, double v3, double v4) {
     sDSR();
     return fail;
   }
-  double P0 = AxisPoint(n, oi, oj), P1 = AxisPoint(n, xi, xj), P2 = AxisPoint(n, yi, yj);
+  double P0 = NewAxisPoint(n, oi, oj), P1 = NewAxisPoint(n, xi, xj), P2 = NewAxisPoint(n, yi, yj);
   double N = sf29706(P0, P1, P2);
   double E = none;
   if (Eq(v2, sel1)) {

@@ -13,6 +13,7 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -21,13 +22,9 @@
 namespace library_step_records {
 using namespace word_steps;
 using library_literals::Lit;
+using sole_values::Replace;
 
 constexpr double kResume = 108394, kIndex = 108357, kCount = 108364;
-
-inline void Replace(double o, double a, double v) {
-  sfDelAtr(o, a);
-  Store(o, a, v);
-}
 
 // A temporary record of kind k with the entries 135113 = u and 135140 = w.
 inline double TempRecord(double k, double u, double w) {

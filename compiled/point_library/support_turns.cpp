@@ -7,6 +7,7 @@
 // pass counter; they set the motion stepper's hook switch (89609).
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/core_verbs/core_verbs.h"
+#include "compiled/point_library/axis_points.h"
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/reach_checks/reach_checks.h"
@@ -16,6 +17,7 @@
 
 namespace support_turns {
 using namespace library_steps;
+using axis_points::NewAxisPoint;
 
 constexpr UL kScene = 426252, kBudget = 107250, kSwapAnswer = 422295;
 constexpr double kGuardWord = 346017;
@@ -37,12 +39,6 @@ inline bool RunMayGo(const RunGuard& G) {
   if (Eq(g89621, G.stop)) return false;
   sfGeReal(n, G.limit);
   return oifret != 1;
-}
-
-// A new point at axis point index + offset of block m.
-inline double AxisPoint(double m, double index, double offset) {
-  sfGetAxisXYZ(m, index, offset);
-  return NewPoint(Result());
 }
 
 }  // namespace support_turns
@@ -83,11 +79,11 @@ double sf30241(double v1, double v2, double v3) {
     return r7s;
   }
   double q[3], r[3], s[3];
-  for (int k = 0; k < 3; k++) q[k] = AxisPoint(m, v3, off[k]);
+  for (int k = 0; k < 3; k++) q[k] = NewAxisPoint(m, v3, off[k]);
   Xyz q0 = XyzOf(q[0]);
   for (int k = 0; k < 3; k++) r[k] = sfNewPoi(ref[3 * k], ref[3 * k + 1], ref[3 * k + 2]);
   sf30254(v1);
-  for (int k = 0; k < 3; k++) s[k] = AxisPoint(m, v3, off[k]);
+  for (int k = 0; k < 3; k++) s[k] = NewAxisPoint(m, v3, off[k]);
   Xyz s0 = XyzOf(s[0]);
   double S = Ring();
   sf30217(q[0], q[1], q[2], r[0], r[1], r[2], S);
