@@ -17,24 +17,23 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace group_registration {
 using namespace word_steps;
-
-namespace {
 
 constexpr UL kBlock = 108712, kRefers = 98094, kMembers = 1283028;
 constexpr UL kTop = 433508, kOrderObj = 1283297, kOrder = 1283046;
 constexpr UL kGroupObj = 683789, kGroupList = 682330, kBlockObjs = 1048192;
 
-bool Traced(UL c) { return sfEqint(sf72106(), oVC(c)) == 1; }
+inline bool Traced(UL c) { return sfEqint(sf72106(), oVC(c)) == 1; }
 
-void TraceCode(UL c, UL word, double x) {
+inline void TraceCode(UL c, UL word, double x) {
   if (!Traced(c)) return;
   sfTrCRLF();
   sfTrWord(word);
   sf22805(x);
 }
 
-void TraceRing(UL c, UL word, double r) {
+inline void TraceRing(UL c, UL word, double r) {
   if (!Traced(c)) return;
   sfTrCRLF();
   sfTrWord(word);
@@ -43,7 +42,7 @@ void TraceRing(UL c, UL word, double r) {
 }
 
 // Ring r3 := the values of (o, a), traced under the gate of cell c.
-void TraceValues(UL c, UL word, double o, double a, double r3) {
+inline void TraceValues(UL c, UL word, double o, double a, double r3) {
   if (!Traced(c)) return;
   Values(o, a, r3);
   TraceRing(c, word, r3);
@@ -53,9 +52,9 @@ void TraceValues(UL c, UL word, double o, double a, double r3) {
 struct Holders2 {
   double q1, q2;
 };
-Holders2 Held(double x) { return {FirstHolder(x, kRefers), FirstHolder(x, kMembers)}; }
+inline Holders2 Held(double x) { return {FirstHolder(x, kRefers), FirstHolder(x, kMembers)}; }
 
-bool Refused(const Holders2& h, double n1, double n2) {
+inline bool Refused(const Holders2& h, double n1, double n2) {
   return sfOr(sfNeInt(h.q1, n1), sfNeInt(h.q2, n2)) == 1;
 }
 
@@ -66,7 +65,7 @@ struct EnterLits {
   UL listGate, listWord, minLen, memGate, memWord1, memWord2, topGate, topWord, orderGate, orderWord;
 };
 
-void Enter(double x, double r2, double r3, const EnterLits& L) {
+inline void Enter(double x, double r2, double r3, const EnterLits& L) {
   sf19567(kGroupObj, kGroupList, r2);
   TraceCode(L.listGate, L.listWord, x);
   if (sfGeInt(sfRingLen(r2), oVC(L.minLen)) == 1) {
@@ -86,15 +85,16 @@ void Enter(double x, double r2, double r3, const EnterLits& L) {
   TraceValues(L.orderGate, L.orderWord, kOrderObj, kOrder, r3);
 }
 
-void DropAll(double r1, double r2, double r3) {
+inline void DropAll(double r1, double r2, double r3) {
   Drop(r1);
   Drop(r2);
   Drop(r3);
 }
 
-}  // namespace
+}  // namespace group_registration
 
 double sf74092(double v1) {
+  using namespace group_registration;
   VORN_STANDIN(74092, v1);
   const double n1 = oVC(1582822), n2 = oVC(1582872), m1 = oVC(1576301), m2 = oVC(1576366);
   const double refuse1 = oVC(1583162), refuse2 = oVC(1576641);
@@ -139,6 +139,7 @@ double sf74092(double v1) {
 }
 
 double sf73768(double v1) {
+  using namespace group_registration;
   VORN_STANDIN(73768, v1);
   const double n1 = oVC(1583537), n2 = oVC(1584014), m1 = oVC(1583927), m2 = oVC(1583464);
   const double refuse1 = oVC(1583597), refuse2 = oVC(1583667);
@@ -198,6 +199,7 @@ double sf73768(double v1) {
 }
 
 double sf73761() {
+  using namespace group_registration;
   VORN_STANDIN(73761);
   const double empty = oVC(1576032), kind = oVC(1583334);
   sCSR();
@@ -211,6 +213,7 @@ double sf73761() {
 }
 
 double sf71057() {
+  using namespace group_registration;
   VORN_STANDIN(71057);
   sCSR();
   double l = Ring();

@@ -14,23 +14,22 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace linked_moves {
 using namespace word_steps;
 using namespace motion_steps;
-
-namespace {
 
 constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kNoRecord = 586639;
 
 // Ring l := the linked set of d: d, what it reaches under 104685 and what
 // its members hold under 421590.
-void LinkedSet(double d, double l) {
+inline void LinkedSet(double d, double l) {
   sf24208(d, l);
   sf31190(l);
 }
 
 // Moves the block of every member of l by the engine's current motion; a
 // member whose number is the none value has no block and is skipped.
-void MoveMembers(double l, UL traceCell, UL traceWord, double none, double sw) {
+inline void MoveMembers(double l, UL traceCell, UL traceWord, double none, double sw) {
   Walk(l, [&](double o) {
     double n = Get(o, kBlock);
     if (Traced(traceCell)) {
@@ -42,11 +41,12 @@ void MoveMembers(double l, UL traceCell, UL traceWord, double none, double sw) {
   });
 }
 
-bool Registered(double d) { return sfTripleHolds(kGroupObj, kGroupList, d) == 1; }
+inline bool Registered(double d) { return sfTripleHolds(kGroupObj, kGroupList, d) == 1; }
 
-}  // namespace
+}  // namespace linked_moves
 
 double sf30316(double v1, double v2, double v3, double v4) {
+  using namespace linked_moves;
   VORN_STANDIN(30316, v1, v2, v3, v4);
   const double done = oVC(1600635), angle = oVC(1609717);
   const double none = oVC(1610839), sw = oVC(1610864);
@@ -92,6 +92,7 @@ double sf30316(double v1, double v2, double v3, double v4) {
 }
 
 double sf30527(double v1, double v2, double v3, double v4, double v5) {
+  using namespace linked_moves;
   VORN_STANDIN(30527, v1, v2, v3, v4, v5);
   const double done = oVC(1606517);
   const double o2 = oVC(1608666), o3 = oVC(1608816), saved = oVC(1608966);

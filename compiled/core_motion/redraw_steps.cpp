@@ -10,10 +10,13 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace redraw_steps {
 using namespace word_steps;
 using namespace motion_steps;
+}  // namespace redraw_steps
 
 double sf61832() {
+  using namespace redraw_steps;
   VORN_STANDIN(61832);
   const double pause = oVC(1612874);
   sCSR();
@@ -34,6 +37,7 @@ double sf61832() {
 }
 
 double sf51688(double v1, double v2, double v3, double v4) {
+  using namespace redraw_steps;
   VORN_STANDIN(51688, v1, v2, v3, v4);
   const double done = oVC(1602489);
   sCSR();
@@ -51,6 +55,7 @@ double sf51688(double v1, double v2, double v3, double v4) {
 }
 
 double sf1326437(double v1) {
+  using namespace redraw_steps;
   VORN_STANDIN(1326437, v1);
   sCSR();
   if (Recording({1613154, 1612801, 1612657, 1612909}))
@@ -60,6 +65,7 @@ double sf1326437(double v1) {
 }
 
 double sf1329501(double v1, double v2, double v3) {
+  using namespace redraw_steps;
   VORN_STANDIN(1329501, v1, v2, v3);
   sCSR();
   sf32332(v1, v2, v3);
@@ -69,6 +75,7 @@ double sf1329501(double v1, double v2, double v3) {
 }
 
 double sf1329546(double v1, double v2, double v3, double v4) {
+  using namespace redraw_steps;
   VORN_STANDIN(1329546, v1, v2, v3, v4);
   sCSR();
   sf30316(v2, v3, v4, v1);  // the object comes last in the move verb
@@ -78,6 +85,7 @@ double sf1329546(double v1, double v2, double v3, double v4) {
 }
 
 double sf1329596(double v1, double v2, double v3) {
+  using namespace redraw_steps;
   VORN_STANDIN(1329596, v1, v2, v3);
   const double mode = oVC(1612626);
   sCSR();

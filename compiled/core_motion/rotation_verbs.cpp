@@ -13,21 +13,20 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace rotation_verbs {
 using namespace word_steps;
 using namespace motion_steps;
 
-namespace {
-
 constexpr UL kSw1 = 106734, kSw2 = 106748, kSw3 = 106754;
 
-void HandSwitches() {
+inline void HandSwitches() {
   sPVb478(g88797);
   sPVb479(g88804);
   sPVb480(g88811);
 }
 
 // The six own-frame parameters, each set to the value of its cell.
-void ResetFrameParams(UL c1, UL c2, UL c3, UL c4, UL c5, UL c6) {
+inline void ResetFrameParams(UL c1, UL c2, UL c3, UL c4, UL c5, UL c6) {
   g684575 = oVC(c1);
   g686391 = oVC(c2);
   g685641 = oVC(c3);
@@ -38,15 +37,16 @@ void ResetFrameParams(UL c1, UL c2, UL c3, UL c4, UL c5, UL c6) {
 
 // Raises the total of attribute a of object o by c: the one number it holds
 // is replaced.
-void RaiseTotal(double o, double a, double c) {
+inline void RaiseTotal(double o, double a, double c) {
   double v = Get(o, a);
   sfDelAtr(o, a);
   Store(o, a, sfplus(v, c));
 }
 
-}  // namespace
+}  // namespace rotation_verbs
 
 double sf32332(double v1, double v2, double v3) {
+  using namespace rotation_verbs;
   VORN_STANDIN(32332, v1, v2, v3);
   const double done = oVC(1611404), speed = oVC(1611272), sw = oVC(1611302);
   sCSR();
@@ -66,6 +66,7 @@ double sf32332(double v1, double v2, double v3) {
 }
 
 double sf32340(double v1) {
+  using namespace rotation_verbs;
   VORN_STANDIN(32340, v1);
   const double done = oVC(1610904), plain = oVC(1610899);
   sCSR();
@@ -84,6 +85,7 @@ double sf32340(double v1) {
 }
 
 double sf32350() {
+  using namespace rotation_verbs;
   VORN_STANDIN(32350);
   const double done = oVC(1611065);
   const double s1 = oVC(1611114), s2 = oVC(1611120), s3 = oVC(1611081);
@@ -101,6 +103,7 @@ double sf32350() {
 }
 
 double sf30431(double v1, double v2, double v3) {
+  using namespace rotation_verbs;
   VORN_STANDIN(30431, v1, v2, v3);
   const double done = oVC(1608115);
   const double ax = oVC(1611546), ay = oVC(1605267), az = oVC(1605457);
@@ -113,9 +116,9 @@ double sf30431(double v1, double v2, double v3) {
   return done;
 }
 
-namespace {
+namespace rotation_verbs {
 
-void FrameTurn(double a, double c) {
+inline void FrameTurn(double a, double c) {
   double p1 = sfNewPoi(g684575, g686391, g685641);
   double p2 = sfNewPoi(g686236, g689000, g685593);
   double q1 = sf29825(p1, a);
@@ -161,7 +164,7 @@ void FrameTurn(double a, double c) {
   ResetFrameParams(1610101, 1610109, 1610116, 1610131, 1610147, 1610158);
 }
 
-void FrameMove(double a) {
+inline void FrameMove(double a) {
   double p = sfNewPoi(g684575, g686391, g685641);
   double v = sf52075(p, a);
   double x = sfPoiX(v), y = sfPoiY(v), z = sfPoiZ(v);
@@ -204,9 +207,10 @@ void FrameMove(double a) {
   sfDelPoi(v);
 }
 
-}  // namespace
+}  // namespace rotation_verbs
 
 double sf56580(double v1, double v2, double v3, double v4) {
+  using namespace rotation_verbs;
   VORN_STANDIN(56580, v1, v2, v3, v4);
   const double done = oVC(1610507);
   sCSR();

@@ -11,11 +11,12 @@
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/startup/startup.h"
 
-namespace {
+namespace message_word {
 double x1404698, x1405477, x1405727, x1406352, x1407502;
-}  // namespace
+}  // namespace message_word
 
 double sf35851(double v1, double v2) {
+  using namespace message_word;
   VORN_STANDIN(35851, v1, v2);
   x1404698 = oVC(1404698);
   x1405477 = oVC(1405477);

@@ -13,15 +13,15 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
+namespace object_blocks {
 using namespace word_steps;
-
-namespace {
 
 constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kBlockObjs = 1048192;
 
-}  // namespace
+}  // namespace object_blocks
 
 double sf34289(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
+  using namespace object_blocks;
   VORN_STANDIN(34289, v1, v2, v3, v4, v5, v6, v7, v8);
   const double noneNum = oVC(1410938), reserve = oVC(1410963), kind = oVC(1411143), full = oVC(1411228);
   const double p4 = oVC(1411258), p5 = oVC(1411333), angle = oVC(1411433);
@@ -73,6 +73,7 @@ double sf34289(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf61669(double v1) {
+  using namespace object_blocks;
   VORN_STANDIN(61669, v1);
   sCSR();
   double r = Ring();
@@ -87,6 +88,7 @@ double sf61669(double v1) {
 }
 
 double sf58666(double v1) {
+  using namespace object_blocks;
   VORN_STANDIN(58666, v1);
   const double tr1 = oVC(1413637), tr2 = oVC(1413429), none = oVC(1413075), kind = oVC(1407571);
   sCSR();
@@ -116,6 +118,7 @@ double sf58666(double v1) {
 }
 
 double sf59529(double v1) {
+  using namespace object_blocks;
   VORN_STANDIN(59529, v1);
   const double none = oVC(1413635), noVol = oVC(1414033);
   sCSR();
@@ -127,6 +130,7 @@ double sf59529(double v1) {
 }
 
 double sf71125(double v1) {
+  using namespace object_blocks;
   VORN_STANDIN(71125, v1);
   const double none = oVC(1408493), kind = oVC(1408236);
   sCSR();

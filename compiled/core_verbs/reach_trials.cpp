@@ -25,9 +25,8 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
+namespace reach_trials {
 using namespace word_steps;
-
-namespace {
 
 constexpr double kBlock = 108712;
 constexpr double kListWord = 395806, kListA = 637659, kListB = 633574;
@@ -35,7 +34,7 @@ constexpr double kTorso = 357021;
 
 // A trace line: the label word (the switch cell's own code) on a new line,
 // while the third trace switch holds the cell's value.
-bool TraceLine(double sw, UL cell) {
+inline bool TraceLine(double sw, UL cell) {
   if (!Eq(sf68402(), sw)) return false;
   sfTrCRLF();
   sfTrWord(cell);
@@ -43,11 +42,12 @@ bool TraceLine(double sw, UL cell) {
 }
 
 // A new point with the coordinates of point p.
-double CopyPoi(double p) { return sfNewPoi(sfPoiX(p), sfPoiY(p), sfPoiZ(p)); }
+inline double CopyPoi(double p) { return sfNewPoi(sfPoiX(p), sfPoiY(p), sfPoiZ(p)); }
 
-}  // namespace
+}  // namespace reach_trials
 
 double sf72771(double v1, double v2) {
+  using namespace reach_trials;
   VORN_STANDIN(72771, v1, v2);
   const double firstPair = oVC(1392512), secondPair = oVC(1384321);
   sCSR();
@@ -61,6 +61,7 @@ double sf72771(double v1, double v2) {
 }
 
 double sf49293(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace reach_trials;
   VORN_STANDIN(49293, v1, v2, v3, v4, v5, v6);
   const double start = oVC(1389845), handOver = oVC(1389810), selArg = oVC(1389705);
   const double testArg = oVC(1389430), testFail = oVC(1390050), failKind = oVC(1390965);
@@ -127,6 +128,7 @@ double sf49293(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf53083(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace reach_trials;
   VORN_STANDIN(53083, v1, v2, v3, v4, v5, v6);
   const double testArg = oVC(1391617), testFail = oVC(1385996), failKind = oVC(1386442);
   const double failRes = oVC(1386689), fApply = oVC(1386292);
@@ -192,6 +194,7 @@ double sf53083(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf51865(double v1, double v2) {
+  using namespace reach_trials;
   VORN_STANDIN(51865, v1, v2);
   const double ok = oVC(1383763), edge = oVC(1381401), second = oVC(1381751), place5 = oVC(1382926);
   const double r1y = oVC(1382426), r1z = oVC(1383026), r2y = oVC(1381651), r2z = oVC(1382001);

@@ -13,21 +13,22 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace agenda_entries {
 using namespace word_steps;
 using library_literals::Lit;
 
-namespace {
 constexpr double kState = 208992;
 // True when StageLevel is at or above t.
-bool StageFrom(double t) { return sfGeReal(g90695, t) == 1; }
+inline bool StageFrom(double t) { return sfGeReal(g90695, t) == 1; }
 // True when the guard sf24892 holds for g.
-bool Guard(double g) {
+inline bool Guard(double g) {
   sf24892(g);
   return oifret == 1;
 }
-}  // namespace
+}  // namespace agenda_entries
 
 double sf24020(double v1, double v2) {
+  using namespace agenda_entries;
   VORN_STANDIN(24020, v1, v2);
   const double stage = Lit(24020, 0), guard = Lit(24020, 1), report = Lit(24020, 2);
   sCSR();
@@ -44,6 +45,7 @@ double sf24020(double v1, double v2) {
 }
 
 double sf24036(double v1) {
+  using namespace agenda_entries;
   VORN_STANDIN(24036, v1);
   const double stage1 = Lit(24036, 0), stage2 = Lit(24036, 1), guard = Lit(24036, 2);
   const double stage3 = Lit(24036, 3), answer = Lit(24036, 4), stage5 = Lit(24036, 5);
@@ -69,6 +71,7 @@ double sf24036(double v1) {
 }
 
 double sf24028(double v1) {
+  using namespace agenda_entries;
   VORN_STANDIN(24028, v1);
   const double report = Lit(24028, 0), stage = Lit(24028, 1), stage2 = Lit(24028, 2);
   sCSR();

@@ -23,24 +23,23 @@
 #include "compiled/startup/startup.h"
 #include "compiled/topic_runs/topic_runs.h"
 
+namespace block_frames {
 using namespace point_steps;
 using word_steps::Drop;
 using word_steps::Eq;
 using word_steps::Get;
 using word_steps::Ring;
 
-namespace {
-
 // The literals of a conversion: no-block, failure and the origin pair.
 struct ConvLits {
   double noBlock, fail, i, j;
 };
-ConvLits ConvLitsOf(UL code) { return ConvLits{Lit(code, 0), Lit(code, 1), Lit(code, 2), Lit(code, 3)}; }
+inline ConvLits ConvLitsOf(UL code) { return ConvLits{Lit(code, 0), Lit(code, 1), Lit(code, 2), Lit(code, 3)}; }
 
 // Point p converted by the frame of block object b: to the world
 // (toWorld), or from the world into b's frame. msg is the word's report of
 // an object without a block number.
-double Convert(double p, double b, bool toWorld, const ConvLits& L, double msg) {
+inline double Convert(double p, double b, bool toWorld, const ConvLits& L, double msg) {
   double M = Ring(), R = Ring();
   double r = L.fail;
   Xyz v, o;
@@ -69,7 +68,7 @@ double Convert(double p, double b, bool toWorld, const ConvLits& L, double msg) 
 
 // New points of the axis points of block n named by the pairs, in order;
 // false, with none made, when the engine refuses one of them.
-bool AxisPoints(double n, const double* pairs, int k, double* out) {
+inline bool AxisPoints(double n, const double* pairs, int k, double* out) {
   for (int i = 0; i < k; i++) {
     Xyz v;
     if (!AxisXyz(n, pairs[2 * i], pairs[2 * i + 1], v)) {
@@ -81,9 +80,10 @@ bool AxisPoints(double n, const double* pairs, int k, double* out) {
   return true;
 }
 
-}  // namespace
+}  // namespace block_frames
 
 double sf29553(double v1) {
+  using namespace block_frames;
   VORN_STANDIN(29553, v1);
   const double noBlock = Lit(29553, 0), fail = Lit(29553, 1), i = Lit(29553, 2), j = Lit(29553, 3);
   sCSR();
@@ -99,6 +99,7 @@ double sf29553(double v1) {
 }
 
 double sf29798(double v1, double v2, double v3) {
+  using namespace block_frames;
   VORN_STANDIN(29798, v1, v2, v3);
   const double noBlock = Lit(29798, 0), done = Lit(29798, 1);
   double pairs[12];
@@ -125,6 +126,7 @@ double sf29798(double v1, double v2, double v3) {
 }
 
 double sf29825(double v1, double v2) {
+  using namespace block_frames;
   VORN_STANDIN(29825, v1, v2);
   const ConvLits L = ConvLitsOf(29825);
   sCSR();
@@ -134,6 +136,7 @@ double sf29825(double v1, double v2) {
 }
 
 double sf29834(double v1, double v2) {
+  using namespace block_frames;
   VORN_STANDIN(29834, v1, v2);
   const ConvLits L = ConvLitsOf(29834);
   sCSR();
@@ -143,6 +146,7 @@ double sf29834(double v1, double v2) {
 }
 
 double sf29807(double v1, double v2, double v3) {
+  using namespace block_frames;
   VORN_STANDIN(29807, v1, v2, v3);
   const double none = Lit(29807, 0), fail = Lit(29807, 1);
   sCSR();
@@ -157,6 +161,7 @@ double sf29807(double v1, double v2, double v3) {
 }
 
 double sf29816(double v1, double v2, double v3) {
+  using namespace block_frames;
   VORN_STANDIN(29816, v1, v2, v3);
   sCSR();
   double r7s = sf29807(v1, v2, v3);
@@ -165,6 +170,7 @@ double sf29816(double v1, double v2, double v3) {
 }
 
 double sf30016(double v1, double v2) {
+  using namespace block_frames;
   VORN_STANDIN(30016, v1, v2);
   const ConvLits L = ConvLitsOf(30016);
   sCSR();
@@ -181,6 +187,7 @@ double sf30016(double v1, double v2) {
 }
 
 double sf29920(double v1, double v2) {
+  using namespace block_frames;
   VORN_STANDIN(29920, v1, v2);
   const double noBlock = Lit(29920, 0), fail = Lit(29920, 1);
   const double s1 = Lit(29920, 2), s2 = Lit(29920, 3), s3 = Lit(29920, 4);
@@ -209,19 +216,20 @@ double sf29920(double v1, double v2) {
   return r7s;
 }
 
-namespace {
+namespace block_frames {
 
 // The point stored on a under atr, carried from a's frame into the world;
 // the stored point stays on a.
-double StoredInWorld(double a, double atr, double missing, double fail) {
+inline double StoredInWorld(double a, double atr, double missing, double fail) {
   double q = Get(a, atr);
   if (Eq(q, missing)) return fail;
   return sf29825(q, a);
 }
 
-}  // namespace
+}  // namespace block_frames
 
 double sf29963(double v1) {
+  using namespace block_frames;
   VORN_STANDIN(29963, v1);
   const double missing = Lit(29963, 0), fail = Lit(29963, 1);
   sCSR();
@@ -231,6 +239,7 @@ double sf29963(double v1) {
 }
 
 double sf29928(double v1) {
+  using namespace block_frames;
   VORN_STANDIN(29928, v1);
   const double missing = Lit(29928, 0), fail = Lit(29928, 1);
   sCSR();

@@ -10,14 +10,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/primitives/entries.h"
 
-using namespace library_steps;
-
 namespace body_dynamics {
+using namespace library_steps;
+using sole_values::Replace;
 
 constexpr UL kVelocity[3] = {107492, 107506, 107520};
 constexpr UL kAccel[3] = {107535, 107544, 107553};
@@ -30,17 +31,10 @@ constexpr UL kTurnMessage[3] = {111956, 420015, 420423};
 // literal of 0) end here, with a report.
 constexpr long kPassCap = 10000;
 
-// Replaces the only value of a number attribute.
-inline void Replace(double o, UL atr, double x) {
-  sfDelAtr(o, atr);
-  Store(o, atr, x);
-}
-
 }  // namespace body_dynamics
 
-using namespace body_dynamics;
-
 double sf30331(double v1) {
+  using namespace body_dynamics;
   VORN_STANDIN(30331, v1);
   const double zero = Lit(30331, 0), small = Lit(30331, 1), sign = Lit(30331, 2);
   const double negBase = Lit(30331, 3), dtol = Lit(30331, 4), dflt = Lit(30331, 5);
@@ -74,6 +68,7 @@ double sf30331(double v1) {
 }
 
 double sf30274(double v1) {
+  using namespace body_dynamics;
   VORN_STANDIN(30274, v1);
   const double start = Lit(30274, 0), one = Lit(30274, 1), dt = Lit(30274, 2);
   const double g1 = Lit(30274, 3), g2 = Lit(30274, 4), h = Lit(30274, 5), contact = Lit(30274, 6);
@@ -137,6 +132,7 @@ double sf30274(double v1) {
 }
 
 double sf30285(double v1, double v2) {
+  using namespace body_dynamics;
   VORN_STANDIN(30285, v1, v2);
   const double rat1 = Lit(30285, 0), rat2 = Lit(30285, 1), start = Lit(30285, 2), one = Lit(30285, 3);
   const double done = Lit(30285, 4), noBlock = Lit(30285, 5), pFrame = Lit(30285, 6), pOffset = Lit(30285, 7);
@@ -206,6 +202,7 @@ double sf30285(double v1, double v2) {
 }
 
 double sf30353(double v1) {
+  using namespace body_dynamics;
   VORN_STANDIN(30353, v1);
   const double bound = Lit(30353, 0), turn = Lit(30353, 1), base1 = Lit(30353, 2), base2 = Lit(30353, 3);
   sCSR();

@@ -10,10 +10,13 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/word_steps.h"
 
+namespace chain_roots {
 using namespace word_steps;
 using library_literals::Lit;
+}  // namespace chain_roots
 
 double sf30981(double v1) {
+  using namespace chain_roots;
   VORN_STANDIN(30981, v1);
   const double none = Lit(30981, 0), rNone = Lit(30981, 1), start = Lit(30981, 2), limit = Lit(30981, 3);
   const double rError = Lit(30981, 4);
@@ -46,6 +49,7 @@ double sf30981(double v1) {
 }
 
 double sf25473(double v1, double v2) {
+  using namespace chain_roots;
   VORN_STANDIN(25473, v1, v2);
   sCSR();
   double S = Ring(), M = Ring();
@@ -65,6 +69,7 @@ double sf25473(double v1, double v2) {
 }
 
 double sf30973(double v1) {
+  using namespace chain_roots;
   VORN_STANDIN(30973, v1);
   sfTrReal(sfNodeX(v1));
   sfTrReal(sfNodeY(v1));
@@ -73,6 +78,7 @@ double sf30973(double v1) {
 }
 
 double sf30159(double v1) {
+  using namespace chain_roots;
   VORN_STANDIN(30159, v1);
   const double low = Lit(30159, 0), up = Lit(30159, 1), high = Lit(30159, 2), down = Lit(30159, 3);
   double a = v1;
@@ -82,6 +88,7 @@ double sf30159(double v1) {
 }
 
 double sf30166() {
+  using namespace chain_roots;
   VORN_STANDIN(30166);
   const double w1 = Lit(30166, 0), w2 = Lit(30166, 1), done = Lit(30166, 2);
   sfCLRW(w1);

@@ -12,9 +12,8 @@
 #include "compiled/startup/startup.h"
 #include "tlan/primitives/entries.h"
 
-using namespace library_steps;
-
 namespace contact_groups {
+using namespace library_steps;
 
 constexpr UL kGroup = 421590, kDensity = 107109, kKeyed = 423676, kKey = 107199;
 constexpr UL kOwner = 432132, kContactPoint = 107175, kSide = 432107;
@@ -23,9 +22,8 @@ constexpr UL kLowerSide = 135113, kUpperSide = 135140;
 
 }  // namespace contact_groups
 
-using namespace contact_groups;
-
 double sf31190(double v1) {
+  using namespace contact_groups;
   VORN_STANDIN(31190, v1);
   sCSR();
   double r7s = 0.0;
@@ -41,6 +39,7 @@ double sf31190(double v1) {
 }
 
 double sf31356(double v1) {
+  using namespace contact_groups;
   VORN_STANDIN(31356, v1);
   const double zero = Lit(31356, 0), base = Lit(31356, 1), tol = Lit(31356, 2), dflt = Lit(31356, 3);
   sCSR();
@@ -70,6 +69,7 @@ double sf31356(double v1) {
 }
 
 double sf31284(double v1, double v2) {
+  using namespace contact_groups;
   VORN_STANDIN(31284, v1, v2);
   const double start = Lit(31284, 0), step = Lit(31284, 1), limit = Lit(31284, 2), none = Lit(31284, 3);
   sCSR();
@@ -97,6 +97,7 @@ double sf31284(double v1, double v2) {
 }
 
 double sf30788(double v1, double v2) {
+  using namespace contact_groups;
   VORN_STANDIN(30788, v1, v2);
   const double start = Lit(30788, 0), searching = Lit(30788, 1);
   sCSR();
@@ -113,6 +114,7 @@ double sf30788(double v1, double v2) {
 }
 
 double sf30992(double v1, double v2) {
+  using namespace contact_groups;
   VORN_STANDIN(30992, v1, v2);
   const double done = Lit(30992, 0);
   sCSR();
@@ -146,6 +148,7 @@ double sf30992(double v1, double v2) {
 }
 
 double sf31092(double v1, double v2) {
+  using namespace contact_groups;
   VORN_STANDIN(31092, v1, v2);
   const double notFound = Lit(31092, 0), found = Lit(31092, 1), none = Lit(31092, 2), tol = Lit(31092, 3);
   sCSR();
@@ -163,6 +166,7 @@ double sf31092(double v1, double v2) {
 }
 
 double sf31149(double v1) {
+  using namespace contact_groups;
   VORN_STANDIN(31149, v1);
   const double done = Lit(31149, 0);
   sCSR();
@@ -180,6 +184,7 @@ double sf31149(double v1) {
 }
 
 double sf31158(double v1) {
+  using namespace contact_groups;
   VORN_STANDIN(31158, v1);
   const double done = Lit(31158, 0);
   sCSR();

@@ -15,9 +15,8 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 
-using namespace library_steps;
-
 namespace edge_tipping {
+using namespace library_steps;
 
 constexpr UL kSupportPoints = 107157, kState = 430628, kTipped = 431096;
 
@@ -28,9 +27,8 @@ inline void TraceWordPoint(double w, double p) {
 
 }  // namespace edge_tipping
 
-using namespace edge_tipping;
-
 double sf30842(double v1, double v2) {
+  using namespace edge_tipping;
   VORN_STANDIN(30842, v1, v2);
   const double tol = Lit(30842, 0), index = Lit(30842, 1), yesNear = Lit(30842, 2), none = Lit(30842, 3);
   const double mode = Lit(30842, 4), rat1 = Lit(30842, 5), rat2 = Lit(30842, 6), builder = Lit(30842, 7);

@@ -8,23 +8,18 @@
 // never handed on as a point: the word stops there with the failure literal
 // of that step (a collinear frame gives no normal, a vector too short gives
 // no unit vector).
+#include "compiled/point_library/axis_points.h"
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace facing_tests {
 using namespace word_steps;
 using library_literals::Lit;
-
-namespace {
+using axis_points::NewAxisPoint;
 
 constexpr double kBlock = 108712, kCentre = 394793, kNoFace = 1000000;
-
-// A new point made of axis point i + j of block n.
-double AxisPoint(double n, double i, double j) {
-  sfGetAxisXYZ(n, i, j);
-  return sfNewPoi(sfResX(), sfResY(), sfResZ());
-}
 
 // The face loop of sf29882 and sf29992 over the live faces of block b: the
 // counter k from its start literal by its step while below the limit, up to
@@ -32,7 +27,7 @@ double AxisPoint(double n, double i, double j) {
 // dot product with u wins (earlier faces keep ties). ordinal picks the
 // answer: the counter k, or else the face number. A step that never brings
 // k to the limit is held by the hard cap, reported.
-double BestFace(double word, double b, double u, bool ordinal) {
+inline double BestFace(double word, double b, double u, bool ordinal) {
   const double bestA = Lit(word, 4), bestB = Lit(word, 5), noFace = Lit(word, 6);
   const double start = Lit(word, 7), step = Lit(word, 8), limit = Lit(word, 9);
   double best = sfminus(bestA, bestB), answer = noFace, k = start;
@@ -56,9 +51,10 @@ double BestFace(double word, double b, double u, bool ordinal) {
   return answer;
 }
 
-}  // namespace
+}  // namespace facing_tests
 
 double sf29882(double v1, double v2) {
+  using namespace facing_tests;
   VORN_STANDIN(29882, v1, v2);
   const double fail1 = Lit(29882, 0), fail2 = Lit(29882, 1), fail3 = Lit(29882, 2), none = Lit(29882, 3);
   sCSR();
@@ -90,6 +86,7 @@ double sf29882(double v1, double v2) {
 }
 
 double sf29992(double v1, double v2, double v3) {
+  using namespace facing_tests;
   VORN_STANDIN(29992, v1, v2, v3);
   (void)v1;
   const double fail1 = Lit(29992, 0), fail2 = Lit(29992, 1), fail3 = Lit(29992, 2), none = Lit(29992, 3);
@@ -126,6 +123,7 @@ double sf29992(double v1, double v2, double v3) {
 }
 
 double sf29984(double v1, double v2, double v3) {
+  using namespace facing_tests;
   VORN_STANDIN(29984, v1, v2, v3);
   const double noFace = Lit(29984, 0), fail1 = Lit(29984, 1), fail2 = Lit(29984, 2), none = Lit(29984, 3);
   const double tol = Lit(29984, 4), yes = Lit(29984, 5), no = Lit(29984, 6);
@@ -162,6 +160,7 @@ double sf29984(double v1, double v2, double v3) {
 }
 
 double sf30005(double v1, double v2, double v3, double v4) {
+  using namespace facing_tests;
   VORN_STANDIN(30005, v1, v2, v3, v4);
   const double noBlock = Lit(30005, 0), fail = Lit(30005, 1), none = Lit(30005, 2), yes = Lit(30005, 3);
   const double sel1 = Lit(30005, 4), sel2 = Lit(30005, 5), sel3 = Lit(30005, 6);
@@ -176,7 +175,7 @@ double sf30005(double v1, double v2, double v3, double v4) {
     sDSR();
     return fail;
   }
-  double P0 = AxisPoint(n, oi, oj), P1 = AxisPoint(n, xi, xj), P2 = AxisPoint(n, yi, yj);
+  double P0 = NewAxisPoint(n, oi, oj), P1 = NewAxisPoint(n, xi, xj), P2 = NewAxisPoint(n, yi, yj);
   double N = sf29706(P0, P1, P2);
   double E = none;
   if (Eq(v2, sel1)) {
@@ -239,6 +238,7 @@ double sf30005(double v1, double v2, double v3, double v4) {
 }
 
 double sf30025(double v1, double v2, double v3, double v4) {
+  using namespace facing_tests;
   VORN_STANDIN(30025, v1, v2, v3, v4);
   const double flag = Lit(30025, 0), none = Lit(30025, 1), fail = Lit(30025, 2);
   sCSR();

@@ -13,10 +13,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace group_setups {
 using namespace word_steps;
 using library_literals::BlockLit;
-
-namespace {
 
 constexpr double kCentral = 198834, kNext = 368687, kAlso = 365928, kStages = 326806;
 
@@ -29,7 +28,7 @@ struct Twin {
 };
 
 // Makes g a group of a copy of ring `list`, with selector c.
-void GroupOf(double g, double list, double c) {
+inline void GroupOf(double g, double list, double c) {
   double M = Ring();
   sfCpyAry(list, M);
   sf27940(g, M, c);
@@ -38,7 +37,7 @@ void GroupOf(double g, double list, double c) {
 
 // The indexed entry named 108128 of o made a variable entry, and o's value
 // under 108156.
-void VariableEntry(const Twin& t, double o, double v156) {
+inline void VariableEntry(const Twin& t, double o, double v156) {
   double x = sf21211(o, BlockLit(t.block, 34), 108128);
   // a group without that entry gets no variable facts on a stray object
   if (CodeOf(x) != 0 && !Eq(x, BlockLit(t.block, 41))) {
@@ -49,7 +48,7 @@ void VariableEntry(const Twin& t, double o, double v156) {
   Store(o, 108156, v156);
 }
 
-void SetUpTwin(const Twin& t) {
+inline void SetUpTwin(const Twin& t) {
   auto L = [&](UL k) { return BlockLit(t.block, k); };
   const double sw = L(25), first = L(26), second = L(27);
   sf22818(t.message);
@@ -99,9 +98,10 @@ void SetUpTwin(const Twin& t) {
   Drop(M);
 }
 
-}  // namespace
+}  // namespace group_setups
 
 double sf29529() {
+  using namespace group_setups;
   VORN_STANDIN(29529);
   sCSR();
   SetUpTwin(Twin{2, 414029, 418035, 418050, 418097, 418133, false});
@@ -110,6 +110,7 @@ double sf29529() {
 }
 
 double sf30175() {
+  using namespace group_setups;
   VORN_STANDIN(30175);
   sCSR();
   SetUpTwin(Twin{3, 416694, 415891, 415801, 415711, 415596, true});
@@ -118,6 +119,7 @@ double sf30175() {
 }
 
 double sf30120() {
+  using namespace group_setups;
   VORN_STANDIN(30120);
   auto L = [](UL k) { return BlockLit(4, k); };
   sCSR();

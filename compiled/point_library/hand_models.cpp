@@ -15,10 +15,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace hand_models {
 using namespace word_steps;
 using library_literals::BlockLit;
-
-namespace {
 
 constexpr double kRoot = 336325, kPalm = 357021, kLink = 104685;
 constexpr double kKindAtr = 409476, kBox = 409185, kDims = 108768, kFrames = 108774, kJoint = 108781;
@@ -37,7 +36,7 @@ struct PartStep {
   UL frameNums;
 };
 
-void Define(UL def, double a, double b) {
+inline void Define(UL def, double a, double b) {
   auto L = [&](UL k) { return BlockLit(def, k); };
   const UL chain2 = def == 0 ? 18 : 27;  // the frames of 406638
   const PartStep steps[15] = {
@@ -77,9 +76,10 @@ void Define(UL def, double a, double b) {
   sf27527(kRoot, 94702, 90134);
 }
 
-}  // namespace
+}  // namespace hand_models
 
 double sf24910(double v1, double v2) {
+  using namespace hand_models;
   VORN_STANDIN(24910, v1, v2);
   (void)v1;
   (void)v2;
@@ -90,6 +90,7 @@ double sf24910(double v1, double v2) {
 }
 
 double sf24919(double v1, double v2) {
+  using namespace hand_models;
   VORN_STANDIN(24919, v1, v2);
   sCSR();
   Define(0, v1, v2);
@@ -98,6 +99,7 @@ double sf24919(double v1, double v2) {
 }
 
 double sf24928(double v1, double v2) {
+  using namespace hand_models;
   VORN_STANDIN(24928, v1, v2);
   sCSR();
   Define(1, v1, v2);

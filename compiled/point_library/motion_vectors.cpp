@@ -15,9 +15,8 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
-using namespace library_steps;
-
 namespace motion_vectors {
+using namespace library_steps;
 
 constexpr UL kRecords = 402043, kAxis1 = 107867, kAxis2 = 107881, kRate = 107379;
 constexpr UL kLinX = 107449, kLinY = 107468, kLinZ = 107479, kScale = 107187, kMass = 107181;
@@ -45,19 +44,20 @@ inline double AxisPoint(UL word, double a, UL atr) {
 
 }  // namespace motion_vectors
 
-using namespace motion_vectors;
-
 double sf30806(double v1) {
+  using namespace motion_vectors;
   VORN_STANDIN(30806, v1);
   return AxisPoint(30806, v1, kAxis1);
 }
 
 double sf30815(double v1) {
+  using namespace motion_vectors;
   VORN_STANDIN(30815, v1);
   return AxisPoint(30815, v1, kAxis2);
 }
 
 double sf30797(double v1) {
+  using namespace motion_vectors;
   VORN_STANDIN(30797, v1);
   const double none = Lit(30797, 0), noneRes = Lit(30797, 1), least = Lit(30797, 2);
   const double yes = Lit(30797, 3), yesRes = Lit(30797, 4), no = Lit(30797, 5), noRes = Lit(30797, 6);
@@ -84,6 +84,7 @@ double sf30797(double v1) {
 }
 
 double sf30744(double v1, double v2) {
+  using namespace motion_vectors;
   VORN_STANDIN(30744, v1, v2);
   const double none = Lit(30744, 0), kx = Lit(30744, 1), ky = Lit(30744, 2), kz = Lit(30744, 3);
   const double override = Lit(30744, 4), least = Lit(30744, 5), instead = Lit(30744, 6);
@@ -152,6 +153,7 @@ double sf30744(double v1, double v2) {
 }
 
 double sf30958(double v1, double v2, double v3, double v4) {
+  using namespace motion_vectors;
   VORN_STANDIN(30958, v1, v2, v3, v4);
   const double tol = Lit(30958, 0), none1 = Lit(30958, 1), none2 = Lit(30958, 2), none = Lit(30958, 3);
   const double vx = Lit(30958, 4), vy = Lit(30958, 5), vz = Lit(30958, 6), k1 = Lit(30958, 7);
@@ -229,6 +231,7 @@ double sf30958(double v1, double v2, double v3, double v4) {
 }
 
 double sf30752(double v1) {
+  using namespace motion_vectors;
   VORN_STANDIN(30752, v1);
   const double least = Lit(30752, 0), instead = Lit(30752, 1), kx = Lit(30752, 2);
   const double base = Lit(30752, 3), factor = Lit(30752, 4), kz = Lit(30752, 5);
@@ -247,6 +250,7 @@ double sf30752(double v1) {
 }
 
 double sf30825(double v1) {
+  using namespace motion_vectors;
   VORN_STANDIN(30825, v1);
   const double nonePending = Lit(30825, 0), tol = Lit(30825, 1), p1 = Lit(30825, 2);
   const double p2 = Lit(30825, 3), p3 = Lit(30825, 4), stop = Lit(30825, 5);
@@ -273,6 +277,7 @@ double sf30825(double v1) {
 }
 
 double sf30712(double v1, double v2, double v3) {
+  using namespace motion_vectors;
   VORN_STANDIN(30712, v1, v2, v3);
   const double byDefault = Lit(30712, 0), off = Lit(30712, 1), offRes = Lit(30712, 2);
   const double tol = Lit(30712, 3), noPeriod = Lit(30712, 4), offset = Lit(30712, 5);
@@ -320,6 +325,7 @@ double sf30712(double v1, double v2, double v3) {
 }
 
 double sf30780(double v1, double v2) {
+  using namespace motion_vectors;
   VORN_STANDIN(30780, v1, v2);
   const double k = Lit(30780, 0);
   sCSR();
@@ -329,6 +335,7 @@ double sf30780(double v1, double v2) {
 }
 
 double sf30732(double v1, double v2, double v3, double v4) {
+  using namespace motion_vectors;
   VORN_STANDIN(30732, v1, v2, v3, v4);
   const double cond = Lit(30732, 0), k = Lit(30732, 1);
   sCSR();

@@ -11,14 +11,15 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace node_moves {
 using namespace word_steps;
 using library_literals::Lit;
 
-namespace {
 constexpr double kBlock = 108712;
-}  // namespace
+}  // namespace node_moves
 
 double sf30518(double v1, double v2, double v3, double v4) {
+  using namespace node_moves;
   VORN_STANDIN(30518, v1, v2, v3, v4);
   const double noTurn = Lit(30518, 0), none = Lit(30518, 1), noBlock = Lit(30518, 2), save = Lit(30518, 3);
   const double done = Lit(30518, 4), refused = Lit(30518, 5);
@@ -37,18 +38,21 @@ double sf30518(double v1, double v2, double v3, double v4) {
 }
 
 double sf30338(double v1) {
+  using namespace node_moves;
   VORN_STANDIN(30338, v1);
   double x = sfPoiX(v1), y = sfPoiY(v1), z = sfPoiZ(v1);
   return sfNewNode(x, y, z);
 }
 
 double sf30372(double v1) {
+  using namespace node_moves;
   VORN_STANDIN(30372, v1);
   double x = sfNodeX(v1), y = sfNodeY(v1), z = sfNodeZ(v1);
   return sfNewPoi(x, y, z);
 }
 
 double sf30345(double v1, double v2) {
+  using namespace node_moves;
   VORN_STANDIN(30345, v1, v2);
   const double done = Lit(30345, 0);
   sfSetPoi(v2, sfPoiX(v1), sfPoiY(v1), sfPoiZ(v1));
@@ -56,6 +60,7 @@ double sf30345(double v1, double v2) {
 }
 
 double sf30365(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  using namespace node_moves;
   VORN_STANDIN(30365, v1, v2, v3, v4, v5, v6, v7);
   sCSR();
   double count = sfNodeCount();
@@ -68,6 +73,7 @@ double sf30365(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30307(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  using namespace node_moves;
   VORN_STANDIN(30307, v1, v2, v3, v4, v5, v6, v7);
   (void)v7;
   const double none = Lit(30307, 0), done = Lit(30307, 1), refused = Lit(30307, 2);

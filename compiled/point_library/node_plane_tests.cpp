@@ -12,9 +12,12 @@
 #include "compiled/startup/startup.h"
 #include "tlan/primitives/entries.h"
 
+namespace node_plane_tests {
 using namespace library_steps;
+}  // namespace node_plane_tests
 
 double sf30851(double v1, double v2, double v3) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30851, v1, v2, v3);
   const double done = Lit(30851, 0);
   sCSR();
@@ -29,6 +32,7 @@ double sf30851(double v1, double v2, double v3) {
 }
 
 double sf30870(double v1) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30870, v1);
   sCSR();
   double r7s = 0.0;
@@ -42,6 +46,7 @@ double sf30870(double v1) {
 }
 
 double sf30771(double v1, double v2) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30771, v1, v2);
   const double shift1 = Lit(30771, 0), limit1 = Lit(30771, 1), yes = Lit(30771, 2);
   const double shift2 = Lit(30771, 3), shift3 = Lit(30771, 4), limit2 = Lit(30771, 5);
@@ -73,6 +78,7 @@ double sf30771(double v1, double v2) {
 }
 
 double sf30880(double v1, double v2, double v3, double v4) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30880, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -89,6 +95,7 @@ double sf30880(double v1, double v2, double v3, double v4) {
 }
 
 double sf31057(double v1, double v2, double v3, double v4) {
+  using namespace node_plane_tests;
   VORN_STANDIN(31057, v1, v2, v3, v4);
   const double noCross = Lit(31057, 0), none1 = Lit(31057, 1), none2 = Lit(31057, 2);
   sCSR();
@@ -123,6 +130,7 @@ double sf31057(double v1, double v2, double v3, double v4) {
 }
 
 double sf30890(double v1, double v2, double v3, double v4) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30890, v1, v2, v3, v4);
   const double no = Lit(30890, 0);
   sCSR();
@@ -144,6 +152,7 @@ double sf30890(double v1, double v2, double v3, double v4) {
 }
 
 double sf30860(double v1, double v2, double v3, double v4, double v5) {
+  using namespace node_plane_tests;
   VORN_STANDIN(30860, v1, v2, v3, v4, v5);
   sCSR();
   double r7s = 0.0;

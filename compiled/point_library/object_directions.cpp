@@ -14,6 +14,7 @@
 #include "compiled/point_library/point_steps.h"
 #include "compiled/startup/startup.h"
 
+namespace object_directions {
 using namespace point_steps;
 using word_steps::Drop;
 using word_steps::Eq;
@@ -22,15 +23,14 @@ using word_steps::Ring;
 using word_steps::Values;
 using word_steps::Walk;
 
-namespace {
-
 constexpr UL kCentre = 394793, kStored = 393223, kPartner = 396888, kOwnDir = 400338;
 constexpr UL kPartnerVec = 400078, kOwnDirVec = 400113;
 constexpr UL kDirWords[6] = {393031, 394981, 388760, 395806, 196718, 199146};
 
-}  // namespace
+}  // namespace object_directions
 
 double sf29614(double v1, double v2) {
+  using namespace object_directions;
   VORN_STANDIN(29614, v1, v2);
   const double noBlock = Lit(29614, 0), fail = Lit(29614, 1), missing = Lit(29614, 2);
   sCSR();
@@ -46,6 +46,7 @@ double sf29614(double v1, double v2) {
 }
 
 double sf29599(double v1, double v2) {
+  using namespace object_directions;
   VORN_STANDIN(29599, v1, v2);
   const double missing = Lit(29599, 0), fail = Lit(29599, 1);
   sCSR();
@@ -57,6 +58,7 @@ double sf29599(double v1, double v2) {
 }
 
 double sf29736(double v1) {
+  using namespace object_directions;
   VORN_STANDIN(29736, v1);
   const double none = Lit(29736, 0), fail = Lit(29736, 1);
   sCSR();
@@ -75,6 +77,7 @@ double sf29736(double v1) {
 }
 
 double sf29873(double v1, double v2) {
+  using namespace object_directions;
   VORN_STANDIN(29873, v1, v2);
   const double dflt = Lit(29873, 0), missing = Lit(29873, 1), fail = Lit(29873, 2);
   sCSR();
@@ -95,6 +98,7 @@ double sf29873(double v1, double v2) {
 }
 
 double sf29560(double v1, double v2) {
+  using namespace object_directions;
   VORN_STANDIN(29560, v1, v2);
   const double tol = Lit(29560, 0), notFound = Lit(29560, 1), found = Lit(29560, 2);
   const double fail = Lit(29560, 3), missing = Lit(29560, 4);
@@ -117,6 +121,7 @@ double sf29560(double v1, double v2) {
 }
 
 double sf29691(double v1) {
+  using namespace object_directions;
   VORN_STANDIN(29691, v1);
   const double m1 = Lit(29691, 0), m2 = Lit(29691, 1);
   double c[15];
@@ -141,6 +146,7 @@ double sf29691(double v1) {
 }
 
 double sf29720(double v1) {
+  using namespace object_directions;
   VORN_STANDIN(29720, v1);
   const double tol = Lit(29720, 0), yes = Lit(29720, 1), fail = Lit(29720, 2);
   sCSR();
@@ -161,6 +167,7 @@ double sf29720(double v1) {
 }
 
 double sf29728(double v1) {
+  using namespace object_directions;
   VORN_STANDIN(29728, v1);
   const double none = Lit(29728, 0), fail = Lit(29728, 1);
   sCSR();
@@ -176,6 +183,7 @@ double sf29728(double v1) {
 }
 
 double sf29946(double v1) {
+  using namespace object_directions;
   VORN_STANDIN(29946, v1);
   const double none = Lit(29946, 0), fail = Lit(29946, 1);
   sCSR();
@@ -190,6 +198,7 @@ double sf29946(double v1) {
 }
 
 double sf29862(double v1, double v2, double v3) {
+  using namespace object_directions;
   VORN_STANDIN(29862, v1, v2, v3);
   sCSR();
   double d = sf29691(v3);
@@ -200,6 +209,7 @@ double sf29862(double v1, double v2, double v3) {
 }
 
 double sf29912(double v1, double v2) {
+  using namespace object_directions;
   VORN_STANDIN(29912, v1, v2);
   const double missing = Lit(29912, 0), none = Lit(29912, 1), fail = Lit(29912, 2);
   sCSR();

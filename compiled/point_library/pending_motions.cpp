@@ -17,10 +17,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace pending_motions {
 using namespace word_steps;
 using library_literals::Lit;
-
-namespace {
 
 constexpr double kRecords = 402043, kP0 = 107867, kP1 = 107881, kP2 = 107891;
 constexpr double kStep = 107907, kLeft = 107914, kKind = 107935;
@@ -30,9 +29,10 @@ constexpr double kAxisStep[3] = {107951, 107959, 107983};
 constexpr double kAxisLeft[3] = {107994, 108005, 108020};
 constexpr double kTotals[3] = {107808, 107827, 107838};
 
-}  // namespace
+}  // namespace pending_motions
 
 double sf30468(double v1, double v2, double v3, double v4, double v5) {
+  using namespace pending_motions;
   VORN_STANDIN(30468, v1, v2, v3, v4, v5);
   const double step = Lit(30468, 0), kind = Lit(30468, 1), done = Lit(30468, 2);
   sCSR();
@@ -56,6 +56,7 @@ double sf30468(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf30477(double v1, double v2, double v3) {
+  using namespace pending_motions;
   VORN_STANDIN(30477, v1, v2, v3);
   const double done = Lit(30477, 0);
   sCSR();
@@ -69,6 +70,7 @@ double sf30477(double v1, double v2, double v3) {
 }
 
 double sf30460(double v1, double v2, double v3) {
+  using namespace pending_motions;
   VORN_STANDIN(30460, v1, v2, v3);
   const double tol = Lit(30460, 0), zero = Lit(30460, 1), nothing = Lit(30460, 2);
   sCSR();
@@ -93,6 +95,7 @@ double sf30460(double v1, double v2, double v3) {
 }
 
 double sf30452(double v1) {
+  using namespace pending_motions;
   VORN_STANDIN(30452, v1);
   const double moved = Lit(30452, 0), still = Lit(30452, 1), threshold = Lit(30452, 2);
   const double kind1 = Lit(30452, 3), kind2 = Lit(30452, 4), kind3 = Lit(30452, 5);
@@ -166,6 +169,7 @@ double sf30452(double v1) {
 }
 
 double sf30442(double v1) {
+  using namespace pending_motions;
   VORN_STANDIN(30442, v1);
   sCSR();
   double R = Ring(), M = Ring();
@@ -191,6 +195,7 @@ double sf30442(double v1) {
 }
 
 double sf30488(double v1) {
+  using namespace pending_motions;
   VORN_STANDIN(30488, v1);
   const double done = Lit(30488, 0);
   sCSR();

@@ -13,13 +13,16 @@
 #include "compiled/startup/startup.h"
 #include "tlan/primitives/entries.h"
 
+namespace point_rings {
 using namespace library_steps;
+}  // namespace point_rings
 
 // The mark that ends a polyline in a row of the face table; the face entry
 // gives it too for a face or a place outside the table.
 constexpr double kPolyEnd = 1000000.0;
 
 double sf30905(double v1, double v2) {
+  using namespace point_rings;
   VORN_STANDIN(30905, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -31,6 +34,7 @@ double sf30905(double v1, double v2) {
 }
 
 double sf31402(double v1, double v2) {
+  using namespace point_rings;
   VORN_STANDIN(31402, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -41,6 +45,7 @@ double sf31402(double v1, double v2) {
 }
 
 double sf30914(double v1, double v2, double v3) {
+  using namespace point_rings;
   VORN_STANDIN(30914, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -56,6 +61,7 @@ double sf30914(double v1, double v2, double v3) {
 }
 
 double sf30897(double v1, double v2, double v3) {
+  using namespace point_rings;
   VORN_STANDIN(30897, v1, v2, v3);
   const double d1 = Lit(30897, 0), d2 = Lit(30897, 1), d3 = Lit(30897, 2);
   sCSR();
@@ -68,6 +74,7 @@ double sf30897(double v1, double v2, double v3) {
 }
 
 double sf31114(double v1) {
+  using namespace point_rings;
   VORN_STANDIN(31114, v1);
   const double zero = Lit(31114, 0), one = Lit(31114, 1), empty = Lit(31114, 2), none = Lit(31114, 3);
   sCSR();
@@ -96,6 +103,7 @@ double sf31114(double v1) {
 }
 
 double sf31105(double v1, double v2) {
+  using namespace point_rings;
   VORN_STANDIN(31105, v1, v2);
   const double start = Lit(31105, 0), none = Lit(31105, 1);
   sCSR();
@@ -115,6 +123,7 @@ double sf31105(double v1, double v2) {
 }
 
 double sf31171(double v1, double v2, double v3) {
+  using namespace point_rings;
   VORN_STANDIN(31171, v1, v2, v3);
   const double noneVal = Lit(31171, 0), tol = Lit(31171, 1), noneRes = Lit(31171, 2);
   sCSR();
@@ -138,6 +147,7 @@ double sf31171(double v1, double v2, double v3) {
 }
 
 double sf30966(double v1, double v2) {
+  using namespace point_rings;
   VORN_STANDIN(30966, v1, v2);
   const double rx = Lit(30966, 0), ry = Lit(30966, 1), rz = Lit(30966, 2);
   const double yes = Lit(30966, 3), no = Lit(30966, 4);
@@ -154,6 +164,7 @@ double sf30966(double v1, double v2) {
 }
 
 double sf30722(double v1, double v2) {
+  using namespace point_rings;
   VORN_STANDIN(30722, v1, v2);
   const double off1 = Lit(30722, 0), off2 = Lit(30722, 1), none = Lit(30722, 2);
   sCSR();
@@ -176,6 +187,7 @@ double sf30722(double v1, double v2) {
 }
 
 double sf30761(double v1, double v2, double v3) {
+  using namespace point_rings;
   VORN_STANDIN(30761, v1, v2, v3);
   const double tol = Lit(30761, 0), yes = Lit(30761, 1);
   const double kx = Lit(30761, 2), ky = Lit(30761, 3), kz = Lit(30761, 4);

@@ -13,18 +13,17 @@
 // divides by a length of 0, whatever the tolerance holds.
 #include "compiled/point_library/point_steps.h"
 
+namespace point_vectors {
 using namespace point_steps;
 using word_steps::Eq;
 
-namespace {
-
-Xyz Plus(const Xyz& a, const Xyz& b) { return Xyz{sfplus(a.x, b.x), sfplus(a.y, b.y), sfplus(a.z, b.z)}; }
-Xyz Minus(const Xyz& a, const Xyz& b) { return Xyz{sfminus(a.x, b.x), sfminus(a.y, b.y), sfminus(a.z, b.z)}; }
-Xyz Cross(const Xyz& a, const Xyz& b) {
+inline Xyz Plus(const Xyz& a, const Xyz& b) { return Xyz{sfplus(a.x, b.x), sfplus(a.y, b.y), sfplus(a.z, b.z)}; }
+inline Xyz Minus(const Xyz& a, const Xyz& b) { return Xyz{sfminus(a.x, b.x), sfminus(a.y, b.y), sfminus(a.z, b.z)}; }
+inline Xyz Cross(const Xyz& a, const Xyz& b) {
   return Xyz{sfminus(sfmulti(a.y, b.z), sfmulti(a.z, b.y)), sfminus(sfmulti(a.z, b.x), sfmulti(a.x, b.z)),
              sfminus(sfmulti(a.x, b.y), sfmulti(a.y, b.x))};
 }
-double Dot(const Xyz& a, const Xyz& b) {
+inline double Dot(const Xyz& a, const Xyz& b) {
   return sfplus(sfplus(sfmulti(a.x, b.x), sfmulti(a.y, b.y)), sfmulti(a.z, b.z));
 }
 
@@ -36,9 +35,10 @@ double Pair(double a, double b, double none, F&& f) {
   return NewPoi(f(pa, pb));
 }
 
-}  // namespace
+}  // namespace point_vectors
 
 double sf29590(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29590, v1);
   const double none = Lit(29590, 0);
   sCSR();
@@ -50,6 +50,7 @@ double sf29590(double v1) {
 }
 
 double sf29675(double v1, double v2) {
+  using namespace point_vectors;
   VORN_STANDIN(29675, v1, v2);
   const double none = Lit(29675, 0);
   sCSR();
@@ -59,6 +60,7 @@ double sf29675(double v1, double v2) {
 }
 
 double sf29683(double v1, double v2) {
+  using namespace point_vectors;
   VORN_STANDIN(29683, v1, v2);
   const double none = Lit(29683, 0);
   sCSR();
@@ -68,6 +70,7 @@ double sf29683(double v1, double v2) {
 }
 
 double sf29668(double v1, double v2) {
+  using namespace point_vectors;
   VORN_STANDIN(29668, v1, v2);
   const double none = Lit(29668, 0);
   sCSR();
@@ -77,6 +80,7 @@ double sf29668(double v1, double v2) {
 }
 
 double sf29628(double v1, double v2) {
+  using namespace point_vectors;
   VORN_STANDIN(29628, v1, v2);
   const double none = Lit(29628, 0);
   sCSR();
@@ -86,6 +90,7 @@ double sf29628(double v1, double v2) {
 }
 
 double sf29635(double v1, double v2) {
+  using namespace point_vectors;
   VORN_STANDIN(29635, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -96,6 +101,7 @@ double sf29635(double v1, double v2) {
 }
 
 double sf29713(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29713, v1);
   sCSR();
   double r7s = 0.0;
@@ -106,6 +112,7 @@ double sf29713(double v1) {
 }
 
 double sf29642(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29642, v1);
   const double tol = Lit(29642, 0), none = Lit(29642, 1);
   sCSR();
@@ -126,6 +133,7 @@ double sf29642(double v1) {
 }
 
 double sf29706(double v1, double v2, double v3) {
+  using namespace point_vectors;
   VORN_STANDIN(29706, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -143,6 +151,7 @@ double sf29706(double v1, double v2, double v3) {
 }
 
 double sf29650(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29650, v1);
   sCSR();
   double r7s = 0.0;
@@ -153,6 +162,7 @@ double sf29650(double v1) {
 }
 
 double sf29660(double v1, double v2, double v3) {
+  using namespace point_vectors;
   VORN_STANDIN(29660, v1, v2, v3);
   const double k1 = Lit(29660, 0), k2 = Lit(29660, 1), yes = Lit(29660, 2), no = Lit(29660, 3);
   const double none = Lit(29660, 4);
@@ -176,6 +186,7 @@ double sf29660(double v1, double v2, double v3) {
 }
 
 double sf29699(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29699, v1);
   const double k1 = Lit(29699, 0), k2 = Lit(29699, 1), k3 = Lit(29699, 2), none = Lit(29699, 3);
   sCSR();
@@ -187,6 +198,7 @@ double sf29699(double v1) {
 }
 
 double sf29537() {
+  using namespace point_vectors;
   VORN_STANDIN(29537);
   const double p1 = Lit(29537, 0), p2 = Lit(29537, 1), p3 = Lit(29537, 2);
   sCSR();
@@ -196,6 +208,7 @@ double sf29537() {
 }
 
 double sf29544(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29544, v1);
   const double done = Lit(29544, 0);
   sCSR();
@@ -210,6 +223,7 @@ double sf29544(double v1) {
 }
 
 double sf29567(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29567, v1);
   const double none = Lit(29567, 0), done = Lit(29567, 1);
   sCSR();
@@ -219,6 +233,7 @@ double sf29567(double v1) {
 }
 
 double sf29574(double v1) {
+  using namespace point_vectors;
   VORN_STANDIN(29574, v1);
   const double none = Lit(29574, 0), done = Lit(29574, 1);
   sCSR();

@@ -14,16 +14,15 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace record_derivations {
 using namespace word_steps;
 using library_literals::Lit;
 
-namespace {
-
 constexpr double kKind = 108596, kEntries = 108930, kName = 100111, kValue = 100236;
-constexpr double kWords = 308239, kStands = 323171, kMembers = 334263;
+constexpr double kWordsAtr = 308239, kStands = 323171, kMembers = 334263;
 
 // Gives record r a new entry named `name` holding v.
-void AddEntry(double r, double name, double v) {
+inline void AddEntry(double r, double name, double v) {
   double e = sfNewRing();
   Store(r, kEntries, e);
   Store(e, kName, name);
@@ -31,21 +30,21 @@ void AddEntry(double r, double name, double v) {
 }
 
 // The source of a: its first word, else the first object that stands for it.
-double SourceOf(double a, double none) {
-  double s = Get(a, kWords);
+inline double SourceOf(double a, double none) {
+  double s = Get(a, kWordsAtr);
   if (Eq(s, none)) s = FirstHolder(a, kStands);
   return s;
 }
 
 // Appends the values of (o, a) to ring r, or `alone` when o has none.
-void ValuesOr(double o, double a, double alone, double r) {
+inline void ValuesOr(double o, double a, double alone, double r) {
   double before = sfRingLen(r);
   AddValues(o, a, r);
   if (Eq(sfRingLen(r), before)) sfApndVal(alone, r);
 }
 
 // True when the pair (x, y) occurs, in that order, among the pairs of ring P.
-bool HasPair(double P, double x, double y) {
+inline bool HasPair(double P, double x, double y) {
   bool found = false;
   WalkPairs(P, [&](double p, double q) {
     if (!found && Eq(p, x) && Eq(q, y)) found = true;
@@ -53,9 +52,10 @@ bool HasPair(double P, double x, double y) {
   return found;
 }
 
-}  // namespace
+}  // namespace record_derivations
 
 double sf30131(double v1, double v2, double v3, double v4) {
+  using namespace record_derivations;
   VORN_STANDIN(30131, v1, v2, v3, v4);
   const double none = Lit(30131, 0), done = Lit(30131, 1), varMode = Lit(30131, 2);
   const double var1 = Lit(30131, 3), var2 = Lit(30131, 4), askLit = Lit(30131, 5);
@@ -76,11 +76,11 @@ double sf30131(double v1, double v2, double v3, double v4) {
       Store(n, kMembers, r);
       Walk(B, [&](double b) { Store(n, kMembers, b); });
       sfClearRing(L);
-      ValuesOr(v1, kWords, s, L);
+      ValuesOr(v1, kWordsAtr, s, L);
       double before = sfRingLen(L);
-      AddValues(g, kWords, L);
+      AddValues(g, kWordsAtr, L);
       if (Eq(sfRingLen(L), before)) AddHolders(g, kStands, L);
-      Walk(L, [&](double x) { Store(n, kWords, x); });
+      Walk(L, [&](double x) { Store(n, kWordsAtr, x); });
       Store(n, 396038, 409811);
       double k = sfNewRing();
       Store(k, 99956, n);
@@ -124,6 +124,7 @@ double sf30131(double v1, double v2, double v3, double v4) {
 }
 
 double sf30141(double v1, double v2, double v3, double v4, double v5) {
+  using namespace record_derivations;
   VORN_STANDIN(30141, v1, v2, v3, v4, v5);
   const double verdict = Lit(30141, 0), yes = Lit(30141, 1), mark = Lit(30141, 2), done = Lit(30141, 3);
   sCSR();
@@ -165,6 +166,7 @@ double sf30141(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf30152(double v1) {
+  using namespace record_derivations;
   VORN_STANDIN(30152, v1);
   const double none = Lit(30152, 0), rNoKind = Lit(30152, 1), rNoChildren = Lit(30152, 2);
   const double rMet = Lit(30152, 3), rUnmet = Lit(30152, 4), rOther = Lit(30152, 5);

@@ -12,24 +12,24 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace record_values {
 using namespace word_steps;
 using library_literals::Lit;
-
-namespace {
 
 // Stores the elements of ring L in order as values of (o, a). A pair list
 // repeats values (every kind is followed by 10802): each is stored in a
 // value cell of its own, or the pairs after it would slip out of step.
-void StoreList(double o, double a, double L) {
+inline void StoreList(double o, double a, double L) {
   US keep = NewCellSw;
   NewCellSw = 1;
   sf19567(o, a, L);
   NewCellSw = keep;
 }
 
-}  // namespace
+}  // namespace record_values
 
 double sf30055(double v1, double v2, double v3) {
+  using namespace record_values;
   VORN_STANDIN(30055, v1, v2, v3);
   const double missing = Lit(30055, 0), fail = Lit(30055, 1);
   sCSR();
@@ -51,6 +51,7 @@ double sf30055(double v1, double v2, double v3) {
 }
 
 double sf30064(double v1, double v2, double v3, double v4, double v5) {
+  using namespace record_values;
   VORN_STANDIN(30064, v1, v2, v3, v4, v5);
   const double done = Lit(30064, 0);
   sCSR();
@@ -60,6 +61,7 @@ double sf30064(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf30102(double v1) {
+  using namespace record_values;
   VORN_STANDIN(30102, v1);
   const double done = Lit(30102, 0);
   sCSR();
@@ -74,6 +76,7 @@ double sf30102(double v1) {
 }
 
 double sf30085(double v1, double v2) {
+  using namespace record_values;
   VORN_STANDIN(30085, v1, v2);
   const double missing = Lit(30085, 0), kind1 = Lit(30085, 1), kind2 = Lit(30085, 2), ok = Lit(30085, 3);
   const double byName = Lit(30085, 12);
@@ -145,6 +148,7 @@ double sf30085(double v1, double v2) {
 }
 
 double sf30076(double v1) {
+  using namespace record_values;
   VORN_STANDIN(30076, v1);
   const double threshold = Lit(30076, 0), status = Lit(30076, 1), none = Lit(30076, 2);
   const double fail = Lit(30076, 3), done = Lit(30076, 4);
@@ -182,6 +186,7 @@ double sf30076(double v1) {
 }
 
 double sf30111(double v1, double v2) {
+  using namespace record_values;
   VORN_STANDIN(30111, v1, v2);
   const double sw = Lit(30111, 0), missing = Lit(30111, 1), kind = Lit(30111, 2);
   sCSR();

@@ -10,6 +10,7 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 
+namespace relation_pairs {
 using namespace point_steps;
 using word_steps::Drop;
 using word_steps::Eq;
@@ -17,8 +18,6 @@ using word_steps::Get;
 using word_steps::Ring;
 using word_steps::Values;
 using word_steps::WalkPairs;
-
-namespace {
 
 constexpr UL kNames = 399916, kOther = 397597, kFlag = 398433, kRelations = 398741;
 
@@ -31,9 +30,10 @@ struct EvalList {
   double Holds(double r, double k) { return sf29771(r, k, R); }
 };
 
-}  // namespace
+}  // namespace relation_pairs
 
 double sf29583(double v1) {
+  using namespace relation_pairs;
   VORN_STANDIN(29583, v1);
   sCSR();
   double r7s = Get(v1, 393323);
@@ -42,6 +42,7 @@ double sf29583(double v1) {
 }
 
 double sf29788(double v1) {
+  using namespace relation_pairs;
   VORN_STANDIN(29788, v1);
   sCSR();
   double r7s = Get(v1, 354633);
@@ -50,6 +51,7 @@ double sf29788(double v1) {
 }
 
 double sf29744(double v1) {
+  using namespace relation_pairs;
   VORN_STANDIN(29744, v1);
   sCSR();
   double r7s = Get(v1, kOther);
@@ -58,6 +60,7 @@ double sf29744(double v1) {
 }
 
 double sf29762(double v1) {
+  using namespace relation_pairs;
   VORN_STANDIN(29762, v1);
   const double yes = Lit(29762, 0), no = Lit(29762, 1);
   sCSR();
@@ -67,6 +70,7 @@ double sf29762(double v1) {
 }
 
 double sf29851(double v1, double v2) {
+  using namespace relation_pairs;
   VORN_STANDIN(29851, v1, v2);
   const double none = Lit(29851, 0), rNone = Lit(29851, 1), missing = Lit(29851, 2);
   const double rMissing = Lit(29851, 3), yes = Lit(29851, 4), no = Lit(29851, 5);
@@ -85,6 +89,7 @@ double sf29851(double v1, double v2) {
 }
 
 double sf29936(double v1, double v2, double v3) {
+  using namespace relation_pairs;
   VORN_STANDIN(29936, v1, v2, v3);
   const double yes = Lit(29936, 0), done = Lit(29936, 1);
   sCSR();
@@ -102,6 +107,7 @@ double sf29936(double v1, double v2, double v3) {
 }
 
 double sf29901(double v1) {
+  using namespace relation_pairs;
   VORN_STANDIN(29901, v1);
   const double fail = Lit(29901, 0);
   sCSR();
@@ -112,6 +118,7 @@ double sf29901(double v1) {
 }
 
 double sf29780(double v1, double v2) {
+  using namespace relation_pairs;
   VORN_STANDIN(29780, v1, v2);
   const double none = Lit(29780, 0), done = Lit(29780, 1);
   sCSR();
@@ -123,6 +130,7 @@ double sf29780(double v1, double v2) {
 }
 
 double sf29771(double v1, double v2, double v3) {
+  using namespace relation_pairs;
   VORN_STANDIN(29771, v1, v2, v3);
   const double no = Lit(29771, 0), yes = Lit(29771, 1);
   sCSR();
@@ -137,6 +145,7 @@ double sf29771(double v1, double v2, double v3) {
 }
 
 double sf29893(double v1, double v2) {
+  using namespace relation_pairs;
   VORN_STANDIN(29893, v1, v2);
   const double fail = Lit(29893, 0), rFail = Lit(29893, 1), yes = Lit(29893, 2), no = Lit(29893, 3);
   sCSR();
@@ -154,6 +163,7 @@ double sf29893(double v1, double v2) {
 }
 
 double sf29843(double v1, double v2) {
+  using namespace relation_pairs;
   VORN_STANDIN(29843, v1, v2);
   const double fail = Lit(29843, 0), rFail = Lit(29843, 1), yes = Lit(29843, 2), no = Lit(29843, 3);
   sCSR();
@@ -170,6 +180,7 @@ double sf29843(double v1, double v2) {
 }
 
 double sf29970(double v1, double v2) {
+  using namespace relation_pairs;
   VORN_STANDIN(29970, v1, v2);
   const double no = Lit(29970, 0), missing = Lit(29970, 1), rMissing = Lit(29970, 2), yes = Lit(29970, 3);
   sCSR();

@@ -7,15 +7,19 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
+namespace size_classes {
 using namespace word_steps;
 using library_literals::Lit;
+}  // namespace size_classes
 
 double sf29606(double v1) {
+  using namespace size_classes;
   VORN_STANDIN(29606, v1);
   return sf24437(v1);
 }
 
 double sf30034() {
+  using namespace size_classes;
   VORN_STANDIN(30034);
   const double f1 = Lit(30034, 0), f2 = Lit(30034, 1), f3 = Lit(30034, 2), done = Lit(30034, 3);
   sCSR();
@@ -30,6 +34,7 @@ double sf30034() {
 }
 
 double sf29621(double v1) {
+  using namespace size_classes;
   VORN_STANDIN(29621, v1);
   const double limits[6] = {g89776, g89783, g89789, g89795, g89801, g89807};
   const double words[6] = {397122, 391922, 395221, 384260, 393096, 375566};
@@ -45,11 +50,13 @@ double sf29621(double v1) {
 }
 
 double sf29752(double v1) {
+  using namespace size_classes;
   VORN_STANDIN(29752, v1);
   return sf29621(sf29606(v1));
 }
 
 double sf29954(double v1) {
+  using namespace size_classes;
   VORN_STANDIN(29954, v1);
   const double none = Lit(29954, 0), fail = Lit(29954, 1);
   sCSR();

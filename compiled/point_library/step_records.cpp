@@ -13,25 +13,21 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace library_step_records {
 using namespace word_steps;
 using library_literals::Lit;
-
-namespace {
+using sole_values::Replace;
 
 constexpr double kResume = 108394, kIndex = 108357, kCount = 108364;
 
-void Replace(double o, double a, double v) {
-  sfDelAtr(o, a);
-  Store(o, a, v);
-}
-
 // A temporary record of kind k with the entries 135113 = u and 135140 = w.
-double TempRecord(double k, double u, double w) {
+inline double TempRecord(double k, double u, double w) {
   double r = sfNewRing();
   Store(r, 108596, k);
   for (double nv : {135113.0, 135140.0}) {
@@ -43,9 +39,10 @@ double TempRecord(double k, double u, double w) {
   return r;
 }
 
-}  // namespace
+}  // namespace library_step_records
 
 double sf27385(double v1, double v2) {
+  using namespace library_step_records;
   VORN_STANDIN(27385, v1, v2);
   const double none = Lit(27385, 0), iStart = Lit(27385, 1), iStored = Lit(27385, 2);
   const double mDefault = Lit(27385, 3), mStop = Lit(27385, 4), rStop = Lit(27385, 5);

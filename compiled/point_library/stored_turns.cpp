@@ -13,9 +13,8 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
 
-using namespace library_steps;
-
 namespace stored_turns {
+using namespace library_steps;
 
 constexpr UL kPose[3] = {107677, 107688, 107695};
 constexpr UL kRingTurn[3] = {107703, 107719, 107731};
@@ -42,9 +41,8 @@ inline void TurnByStored(double x, const UL atr[3], const TurnLits& L, bool back
 
 }  // namespace stored_turns
 
-using namespace stored_turns;
-
 double sf30254(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30254, v1);
   const TurnLits L = TurnLitsOf(30254);
   const double done = Lit(30254, 4);
@@ -60,6 +58,7 @@ double sf30254(double v1) {
 }
 
 double sf30295(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30295, v1);
   const TurnLits L = TurnLitsOf(30295);
   const double done = Lit(30295, 4);
@@ -72,6 +71,7 @@ double sf30295(double v1) {
 }
 
 double sf30395(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30395, v1);
   const TurnLits L = TurnLitsOf(30395);
   const double base = Lit(30395, 4), done = Lit(30395, 5);
@@ -85,6 +85,7 @@ double sf30395(double v1) {
 }
 
 double sf30263(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30263, v1);
   const double done = Lit(30263, 0);
   sCSR();
@@ -98,6 +99,7 @@ double sf30263(double v1) {
 }
 
 double sf30510(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30510, v1);
   const double done = Lit(30510, 0);
   sCSR();
@@ -120,6 +122,7 @@ double sf30510(double v1) {
 }
 
 double sf30423(double v1, double v2) {
+  using namespace stored_turns;
   VORN_STANDIN(30423, v1, v2);
   const double limit = Lit(30423, 0), atMost = Lit(30423, 1), above = Lit(30423, 2);
   sCSR();
@@ -131,6 +134,7 @@ double sf30423(double v1, double v2) {
 }
 
 double sf30413(double v1, double v2) {
+  using namespace stored_turns;
   VORN_STANDIN(30413, v1, v2);
   sCSR();
   double r7s = sf30423(v1, v2);
@@ -139,6 +143,7 @@ double sf30413(double v1, double v2) {
 }
 
 double sf30682(double v1) {
+  using namespace stored_turns;
   VORN_STANDIN(30682, v1);
   const double noneRes = Lit(30682, 0), none = Lit(30682, 1);
   sCSR();

@@ -7,6 +7,7 @@
 // pass counter; they set the motion stepper's hook switch (89609).
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/core_verbs/core_verbs.h"
+#include "compiled/point_library/axis_points.h"
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/reach_checks/reach_checks.h"
@@ -14,9 +15,9 @@
 #include "compiled/startup/startup.h"
 #include "tlan/primitives/entries.h"
 
-using namespace library_steps;
-
 namespace support_turns {
+using namespace library_steps;
+using axis_points::NewAxisPoint;
 
 constexpr UL kScene = 426252, kBudget = 107250, kSwapAnswer = 422295;
 constexpr double kGuardWord = 346017;
@@ -40,17 +41,10 @@ inline bool RunMayGo(const RunGuard& G) {
   return oifret != 1;
 }
 
-// A new point at axis point index + offset of block m.
-inline double AxisPoint(double m, double index, double offset) {
-  sfGetAxisXYZ(m, index, offset);
-  return NewPoint(Result());
-}
-
 }  // namespace support_turns
 
-using namespace support_turns;
-
 double sf30241(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30241, v1, v2, v3);
   const RunGuard G = RunGuardOf(30241);
   const double ended = Lit(30241, 6), none = Lit(30241, 7);
@@ -85,11 +79,11 @@ double sf30241(double v1, double v2, double v3) {
     return r7s;
   }
   double q[3], r[3], s[3];
-  for (int k = 0; k < 3; k++) q[k] = AxisPoint(m, v3, off[k]);
+  for (int k = 0; k < 3; k++) q[k] = NewAxisPoint(m, v3, off[k]);
   Xyz q0 = XyzOf(q[0]);
   for (int k = 0; k < 3; k++) r[k] = sfNewPoi(ref[3 * k], ref[3 * k + 1], ref[3 * k + 2]);
   sf30254(v1);
-  for (int k = 0; k < 3; k++) s[k] = AxisPoint(m, v3, off[k]);
+  for (int k = 0; k < 3; k++) s[k] = NewAxisPoint(m, v3, off[k]);
   Xyz s0 = XyzOf(s[0]);
   double S = Ring();
   sf30217(q[0], q[1], q[2], r[0], r[1], r[2], S);
@@ -111,6 +105,7 @@ double sf30241(double v1, double v2, double v3) {
 }
 
 double sf30234(double v1, double v2) {
+  using namespace support_turns;
   VORN_STANDIN(30234, v1, v2);
   const RunGuard G = RunGuardOf(30234);
   const double ended = Lit(30234, 6);
@@ -128,6 +123,7 @@ double sf30234(double v1, double v2) {
 }
 
 double sf30217(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  using namespace support_turns;
   VORN_STANDIN(30217, v1, v2, v3, v4, v5, v6, v7);
   const double done = Lit(30217, 0);
   sCSR();
@@ -143,6 +139,7 @@ double sf30217(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30404(double v1, double v2, double v3, double v4) {
+  using namespace support_turns;
   VORN_STANDIN(30404, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -157,6 +154,7 @@ double sf30404(double v1, double v2, double v3, double v4) {
 }
 
 double sf30612(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30612, v1, v2, v3);
   const double stepDone = Lit(30612, 0), done = Lit(30612, 1);
   sCSR();
@@ -175,6 +173,7 @@ double sf30612(double v1, double v2, double v3) {
 }
 
 double sf30655(double v1, double v2, double v3) {
+  using namespace support_turns;
   VORN_STANDIN(30655, v1, v2, v3);
   const double k = Lit(30655, 0);
   sCSR();
@@ -184,6 +183,7 @@ double sf30655(double v1, double v2, double v3) {
 }
 
 double sf30691(double v1, double v2) {
+  using namespace support_turns;
   VORN_STANDIN(30691, v1, v2);
   const double least = Lit(30691, 0), refused = Lit(30691, 1);
   sCSR();

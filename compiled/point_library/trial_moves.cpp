@@ -14,14 +14,15 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/word_steps.h"
 
+namespace trial_moves {
 using namespace word_steps;
 using library_literals::Lit;
 
-namespace {
 constexpr double kBlock = 108712, kContactList = 89633;
-}  // namespace
+}  // namespace trial_moves
 
 double sf30386(double v1, double v2) {
+  using namespace trial_moves;
   VORN_STANDIN(30386, v1, v2);
   const double start = Lit(30386, 0), upper = Lit(30386, 1);
   sCSR();
@@ -35,6 +36,7 @@ double sf30386(double v1, double v2) {
 }
 
 double sf30500(double v1, double v2, double v3, double v4) {
+  using namespace trial_moves;
   VORN_STANDIN(30500, v1, v2, v3, v4);
   const double start = Lit(30500, 0), upper = Lit(30500, 1), threshold = Lit(30500, 2);
   const double none = Lit(30500, 3), rFree = Lit(30500, 4), rContact = Lit(30500, 5);
@@ -63,6 +65,7 @@ double sf30500(double v1, double v2, double v3, double v4) {
 }
 
 double sf30323(double v1, double v2, double v3, double v4, double v5) {
+  using namespace trial_moves;
   VORN_STANDIN(30323, v1, v2, v3, v4, v5);
   const double start = Lit(30323, 0), upper = Lit(30323, 1), threshold = Lit(30323, 2);
   const double rFree = Lit(30323, 3), rContact = Lit(30323, 4);

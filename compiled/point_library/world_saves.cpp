@@ -10,10 +10,13 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace world_saves {
 using namespace word_steps;
 using library_literals::Lit;
+}  // namespace world_saves
 
 double sf30182() {
+  using namespace world_saves;
   VORN_STANDIN(30182);
   const double x = Lit(30182, 0), y = Lit(30182, 1), unset1 = Lit(30182, 2), unset2 = Lit(30182, 3);
   const double saved = Lit(30182, 4);
@@ -43,6 +46,7 @@ double sf30182() {
 }
 
 double sf30189() {
+  using namespace world_saves;
   VORN_STANDIN(30189);
   const double x = Lit(30189, 0), y = Lit(30189, 1), w1 = Lit(30189, 2), w2 = Lit(30189, 3);
   sCSR();
@@ -66,6 +70,7 @@ double sf30189() {
 }
 
 double sf30196() {
+  using namespace world_saves;
   VORN_STANDIN(30196);
   const double x = Lit(30196, 0), y = Lit(30196, 1);
   sCSR();

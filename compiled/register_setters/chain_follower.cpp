@@ -13,12 +13,13 @@
 #include "compiled/register_setters/register_setters.h"
 #include "compiled/startup/word_steps.h"
 
-namespace {
+namespace chain_follower {
 double x1349917, x10289, x1350593, x1350632, x1350689, x1350623, x1350680;
 constexpr double kChainAtr = 1350702;
-}  // namespace
+}  // namespace chain_follower
 
 double sf18402(double v1) {
+  using namespace chain_follower;
   VORN_STANDIN(18402, v1);
   x1349917 = oVC(1349917);
   x10289 = oVC(10289);

@@ -12,15 +12,15 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
+namespace pooled_cubes {
 using namespace word_steps;
-
-namespace {
 
 constexpr UL kBlock = 108712, kPool = 87827, kInUse = 586639, kTaken = 10802;
 
-}  // namespace
+}  // namespace pooled_cubes
 
 double sf46933(double v1, double v2) {
+  using namespace pooled_cubes;
   VORN_STANDIN(46933, v1, v2);
   const double tr1 = oVC(1366179), noObj = oVC(1366504), kind = oVC(1366854);
   const double cx = oVC(1367179), cy = oVC(1367504), cz = oVC(1367679), prim = oVC(1368054);
@@ -69,6 +69,7 @@ double sf46933(double v1, double v2) {
 }
 
 double sf51200(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  using namespace pooled_cubes;
   VORN_STANDIN(51200, v1, v2, v3, v4, v5, v6, v7);
   const double tr = oVC(1360140);
   sCSR();

@@ -12,9 +12,12 @@
 // once per call.
 #include "compiled/startup/word_steps.h"
 
+namespace chain_copies {
 using namespace word_steps;
+}  // namespace chain_copies
 
 double sf20451(double v1) {
+  using namespace chain_copies;
   VORN_STANDIN(20451, v1);
   const double rNothing = oVC(143265), rNonePassed = oVC(143624), rCopied = oVC(140110);
   sCSR();
@@ -39,6 +42,7 @@ double sf20451(double v1) {
 }
 
 double sf20443(double v1, double v2) {
+  using namespace chain_copies;
   VORN_STANDIN(20443, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -54,6 +58,7 @@ double sf20443(double v1, double v2) {
 }
 
 double sf20435(double v1, double v2) {
+  using namespace chain_copies;
   VORN_STANDIN(20435, v1, v2);
   const double stopClass = oVC(143208), rStopped = oVC(142408), doneLen = oVC(143033), rDone = oVC(144370);
   sCSR();
@@ -102,6 +107,7 @@ double sf20435(double v1, double v2) {
 }
 
 double sf20426(double v1, double v2) {
+  using namespace chain_copies;
   VORN_STANDIN(20426, v1, v2);
   const double noRecord = oVC(141776), passes = oVC(143651);
   sCSR();
@@ -117,6 +123,7 @@ double sf20426(double v1, double v2) {
 }
 
 double sf20418(double v1) {
+  using namespace chain_copies;
   VORN_STANDIN(20418, v1);
   const double zeroSum = oVC(143469), rZero = oVC(138556), least = oVC(141153);
   const double ifAbove = oVC(141478), rAbove = oVC(141703), ifBelow = oVC(141853), rBelow = oVC(141978);
@@ -145,6 +152,7 @@ double sf20418(double v1) {
 }
 
 double sf20410(double v1, double v2) {
+  using namespace chain_copies;
   VORN_STANDIN(20410, v1, v2);
   const double root0 = oVC(145268), rootIf = oVC(145246), noParent = oVC(144998), noCopy = oVC(145249);
   sCSR();
@@ -186,6 +194,7 @@ double sf20410(double v1, double v2) {
 }
 
 double sf20402(double v1, double v2) {
+  using namespace chain_copies;
   VORN_STANDIN(20402, v1, v2);
   sCSR();
   sf20394(v1, v2, 145283);
@@ -197,6 +206,7 @@ double sf20402(double v1, double v2) {
 }
 
 double sf20394(double v1, double v2, double v3) {
+  using namespace chain_copies;
   VORN_STANDIN(20394, v1, v2, v3);
   const double none = oVC(144783);
   sCSR();

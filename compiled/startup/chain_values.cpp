@@ -8,9 +8,12 @@
 // compares the 93698 values of two objects.
 #include "compiled/startup/word_steps.h"
 
+namespace chain_values {
 using namespace word_steps;
+}  // namespace chain_values
 
 double sf18962(double v1, double v2, double v3) {
+  using namespace chain_values;
   VORN_STANDIN(18962, v1, v2, v3);
   const double noStart = oVC(95448), noAbove = oVC(98573);
   sCSR();
@@ -38,9 +41,10 @@ double sf18962(double v1, double v2, double v3) {
   return r7s;
 }
 
+namespace chain_values {
 // c := the parts of `parts` less the choices under `atr` gathered from `from`
 // up its chain.
-static void PartsLessChoices(double from, double atr, double parts, double c) {
+inline void PartsLessChoices(double from, double atr, double parts, double c) {
   double I = Ring(), V = Ring(), T = Ring();
   sf18962(from, atr, T);
   sfCpyAry(T, I);
@@ -50,8 +54,10 @@ static void PartsLessChoices(double from, double atr, double parts, double c) {
   Drop(V);
   Drop(T);
 }
+}  // namespace chain_values
 
 double sf18936(double v1, double v2, double v3) {
+  using namespace chain_values;
   VORN_STANDIN(18936, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -62,6 +68,7 @@ double sf18936(double v1, double v2, double v3) {
 }
 
 double sf18945(double v1, double v2, double v3) {
+  using namespace chain_values;
   VORN_STANDIN(18945, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -71,6 +78,7 @@ double sf18945(double v1, double v2, double v3) {
 }
 
 double sf18971(double v1, double v2, double v3) {
+  using namespace chain_values;
   VORN_STANDIN(18971, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -81,6 +89,7 @@ double sf18971(double v1, double v2, double v3) {
 }
 
 double sf18978(double v1, double v2, double v3, double v4) {
+  using namespace chain_values;
   VORN_STANDIN(18978, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -90,6 +99,7 @@ double sf18978(double v1, double v2, double v3, double v4) {
 }
 
 double sf18927(double v1, double v2, double v3) {
+  using namespace chain_values;
   VORN_STANDIN(18927, v1, v2, v3);
   const double byCode = oVC(105049), noCode = oVC(105174), rNoCode = oVC(105299);
   const double noHolder = oVC(105924), rNoHolder = oVC(93628);
@@ -134,6 +144,7 @@ double sf18927(double v1, double v2, double v3) {
 }
 
 double sf18954(double v1, double v2) {
+  using namespace chain_values;
   VORN_STANDIN(18954, v1, v2);
   const double pGuard = oVC(94948), qGuard = oVC(100573);
   const double rGuard = oVC(94113), rSame = oVC(105084), rOther = oVC(98409);

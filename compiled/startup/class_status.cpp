@@ -6,9 +6,12 @@
 // an object reads the class of its first child (104685).
 #include "compiled/startup/word_steps.h"
 
+namespace class_status {
 using namespace word_steps;
+}  // namespace class_status
 
 double sf20092(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20092, v1);
   const double noChild = oVC(134107), ifNoChild = oVC(132994), rNoChild = oVC(133400);
   const double ifCheck = oVC(134943), rCheck = oVC(131137), ifOther = oVC(133421), rOther = oVC(131941);
@@ -32,6 +35,7 @@ double sf20092(double v1) {
 }
 
 double sf20100(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20100, v1);
   const double none = oVC(133847), passOver = oVC(134172), keep = oVC(126554);
   sCSR();
@@ -49,6 +53,7 @@ double sf20100(double v1) {
 }
 
 double sf20109(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20109, v1);
   const double passOver = oVC(133304);
   sCSR();
@@ -64,6 +69,7 @@ double sf20109(double v1) {
 }
 
 double sf20118(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20118, v1);
   const double passOver = oVC(133737);
   sCSR();
@@ -78,10 +84,10 @@ double sf20118(double v1) {
   return r7s;
 }
 
-namespace {
+namespace class_status {
 // One class switch per object of ring r: its class, read once, is tested
 // against the old class of each row in turn.
-void SwitchClasses(double r, double old1, double new1, double old2, double new2) {
+inline void SwitchClasses(double r, double old1, double new1, double old2, double new2) {
   Walk(r, [&](double x) {
     double c = Get(x, 105040);
     if (Eq(c, old1)) {
@@ -94,9 +100,10 @@ void SwitchClasses(double r, double old1, double new1, double old2, double new2)
     }
   });
 }
-}  // namespace
+}  // namespace class_status
 
 double sf20127(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20127, v1);
   sCSR();
   double r7s = 0.0;
@@ -106,6 +113,7 @@ double sf20127(double v1) {
 }
 
 double sf20135(double v1) {
+  using namespace class_status;
   VORN_STANDIN(20135, v1);
   sCSR();
   double r7s = 0.0;

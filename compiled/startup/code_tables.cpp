@@ -6,9 +6,12 @@
 // elements of a ring.
 #include "compiled/startup/word_steps.h"
 
+namespace code_tables {
 using namespace word_steps;
+}  // namespace code_tables
 
 double sf20202(double v1, double v2) {
+  using namespace code_tables;
   VORN_STANDIN(20202, v1, v2);
   struct Row {
     double a, b, result;
@@ -32,6 +35,7 @@ double sf20202(double v1, double v2) {
 }
 
 double sf20193(double v1, double v2) {
+  using namespace code_tables;
   VORN_STANDIN(20193, v1, v2);
   struct Row {
     double key, list;
@@ -47,6 +51,7 @@ double sf20193(double v1, double v2) {
 }
 
 double sf20173(double v1, double v2) {
+  using namespace code_tables;
   VORN_STANDIN(20173, v1, v2);
   const double ifPair = oVC(137818), rPair = oVC(137908), ifOther = oVC(137968), rOther = oVC(138003);
   sCSR();
@@ -63,6 +68,7 @@ double sf20173(double v1, double v2) {
 }
 
 double sf20165(double v1, double v2) {
+  using namespace code_tables;
   VORN_STANDIN(20165, v1, v2);
   const double f0 = oVC(138194), skipX = oVC(138199), skipY = oVC(138204), hit = oVC(138222);
   const double fSet = oVC(138228);

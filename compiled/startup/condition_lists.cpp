@@ -10,11 +10,11 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
+namespace condition_lists {
 using namespace word_steps;
 
-namespace {
 // The mode test of a site with level literal m1 and threshold literal m2.
-bool ExtendedMode(double m1, double m2) {
+inline bool ExtendedMode(double m1, double m2) {
   sfAnd(sfGeInt(g90695, m1), sf24892(m2));
   return oifret == 1;
 }
@@ -28,7 +28,7 @@ struct CondLits {
 // takes L.set when a test answers L.hit; once g equals L.stop the remaining
 // conditions are passed over, as are conditions without an attribute or a
 // value.
-double ConditionWalk(double a, double C, const CondLits& L) {
+inline double ConditionWalk(double a, double C, const CondLits& L) {
   double g = L.start;
   Walk(C, [&](double c) {
     if (Eq(g, L.stop)) return;
@@ -40,9 +40,10 @@ double ConditionWalk(double a, double C, const CondLits& L) {
   });
   return g;
 }
-}  // namespace
+}  // namespace condition_lists
 
 double sf20549(double v1, double v2) {
+  using namespace condition_lists;
   VORN_STANDIN(20549, v1, v2);
   const CondLits L{oVC(145703), oVC(143402), oVC(141224), oVC(143230),
                    oVC(141531), oVC(141661), oVC(142414), oVC(141370)};
@@ -58,6 +59,7 @@ double sf20549(double v1, double v2) {
 }
 
 double sf20497(double v1, double v2) {
+  using namespace condition_lists;
   VORN_STANDIN(20497, v1, v2);
   const CondLits L{oVC(141505), oVC(141324), oVC(142755), oVC(142489),
                    oVC(142014), oVC(144285), oVC(143331), oVC(141364)};
@@ -83,6 +85,7 @@ double sf20497(double v1, double v2) {
 }
 
 double sf20504(double v1, double v2, double v3, double v4) {
+  using namespace condition_lists;
   VORN_STANDIN(20504, v1, v2, v3, v4);
   const double noKind = oVC(145415), m1 = oVC(145420), m2 = oVC(145425);
   sCSR();
@@ -103,6 +106,7 @@ double sf20504(double v1, double v2, double v3, double v4) {
 }
 
 double sf20476(double v1) {
+  using namespace condition_lists;
   VORN_STANDIN(20476, v1);
   const double marked = oVC(142332);
   sCSR();

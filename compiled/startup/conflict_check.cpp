@@ -7,9 +7,12 @@
 // answers its own status literal.
 #include "compiled/startup/word_steps.h"
 
+namespace conflict_check {
 using namespace word_steps;
+}  // namespace conflict_check
 
 double sf20380(double v1, double v2) {
+  using namespace conflict_check;
   VORN_STANDIN(20380, v1, v2);
   const double noPA = oVC(139706), rNoPA = oVC(141035), noPB = oVC(140715), rNoPB = oVC(140640);
   const double noC = oVC(140565), rNoC = oVC(139841), noDA = oVC(140265), rNoDA = oVC(139843);
@@ -84,6 +87,7 @@ double sf20380(double v1, double v2) {
 }
 
 double sf20358(double v1, double v2) {
+  using namespace conflict_check;
   VORN_STANDIN(20358, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -100,6 +104,7 @@ double sf20358(double v1, double v2) {
 }
 
 double sf20350(double v1) {
+  using namespace conflict_check;
   VORN_STANDIN(20350, v1);
   const double ifMarked = oVC(140205), rMarked = oVC(137611), ifPlain = oVC(139761), rPlain = oVC(136958);
   sCSR();
@@ -115,6 +120,7 @@ double sf20350(double v1) {
 }
 
 double sf20343(double v1, double v2, double v3, double v4) {
+  using namespace conflict_check;
   VORN_STANDIN(20343, v1, v2, v3, v4);
   const double r1 = oVC(140195), r2 = oVC(140420), rOther = oVC(140545);
   sCSR();

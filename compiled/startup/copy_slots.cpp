@@ -13,15 +13,14 @@
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
 
+namespace copy_slots {
 // The literals each word loads at entry.
-static double x1, x2, x3, x4, x5, x6, x7, x8;
-
-namespace {
+double x1, x2, x3, x4, x5, x6, x7, x8;
 
 constexpr UL kTrialGroups = 87827;
 
 // Restores a slot after the checks of its kept counts: 1 when it was restored.
-bool RestoreSlot(double blocks, double faces, double blockNone, double blockMsg, double faceNone,
+inline bool RestoreSlot(double blocks, double faces, double blockNone, double blockMsg, double faceNone,
                  double faceMsg, double (*restore)()) {
   sfEqint(blocks, blockNone);
   if (oifret == 1) {
@@ -42,7 +41,7 @@ bool RestoreSlot(double blocks, double faces, double blockNone, double blockMsg,
 // Clears (1287544, 108864) and undoes the trial's temporary groups: each
 // loses its 586639 values and its place in the group list 683789; the ring
 // is emptied. The answer of the last sf18500.
-double ReleaseGroups() {
+inline double ReleaseGroups() {
   double r = 0.0;
   sfDelAtr(1287544, 108864);
   LoopGuard g;
@@ -60,9 +59,10 @@ double ReleaseGroups() {
   return r;
 }
 
-}  // namespace
+}  // namespace copy_slots
 
 double sf18410() {
+  using namespace copy_slots;
   VORN_STANDIN(18410);
   sCSR();
   double r7s = 0.0;
@@ -74,6 +74,7 @@ double sf18410() {
 }
 
 double sf18430() {
+  using namespace copy_slots;
   VORN_STANDIN(18430);
   x1 = oVC(1816675);
   x2 = oVC(1817085);
@@ -87,6 +88,7 @@ double sf18430() {
 }
 
 double sf18438() {
+  using namespace copy_slots;
   VORN_STANDIN(18438);
   sCSR();
   double r7s = 0.0;
@@ -98,6 +100,7 @@ double sf18438() {
 }
 
 double sf18458() {
+  using namespace copy_slots;
   VORN_STANDIN(18458);
   x5 = oVC(1827956);
   x6 = oVC(1827931);
@@ -111,6 +114,7 @@ double sf18458() {
 }
 
 double sf18421() {
+  using namespace copy_slots;
   VORN_STANDIN(18421);
   sCSR();
   double r7s = 0.0;
@@ -121,6 +125,7 @@ double sf18421() {
 }
 
 double sf18449() {
+  using namespace copy_slots;
   VORN_STANDIN(18449);
   sCSR();
   double r7s = 0.0;

@@ -9,9 +9,12 @@
 // clearing word empties them.
 #include "compiled/startup/word_steps.h"
 
+namespace correspondence_records {
 using namespace word_steps;
+}  // namespace correspondence_records
 
 double sf20314(double v1, double v2) {
+  using namespace correspondence_records;
   VORN_STANDIN(20314, v1, v2);
   sCSR();
   double PA = Ring(), PB = Ring(), SP = Ring(), SQ = Ring();
@@ -44,6 +47,7 @@ double sf20314(double v1, double v2) {
 }
 
 double sf20334(double v1) {
+  using namespace correspondence_records;
   VORN_STANDIN(20334, v1);
   const double noP = oVC(140652), noQ = oVC(140777), noR = oVC(139855), noS = oVC(139773);
   const double missing = oVC(140251);
@@ -64,6 +68,7 @@ double sf20334(double v1) {
 }
 
 double sf20324(double v1) {
+  using namespace correspondence_records;
   VORN_STANDIN(20324, v1);
   const double least = oVC(137489);
   sCSR();
@@ -82,6 +87,7 @@ double sf20324(double v1) {
 }
 
 double sf20368(double v1) {
+  using namespace correspondence_records;
   VORN_STANDIN(20368, v1);
   sCSR();
   double r7s = 0.0;
@@ -101,6 +107,7 @@ double sf20368(double v1) {
 }
 
 double sf20218(double v1, double v2) {
+  using namespace correspondence_records;
   VORN_STANDIN(20218, v1, v2);
   const double found0 = oVC(136155), none = oVC(136200), skip = oVC(136245), noR = oVC(136380);
   const double setR = oVC(136410), noS = oVC(136545), setS = oVC(136570);

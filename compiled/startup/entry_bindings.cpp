@@ -7,9 +7,12 @@
 // holds an indexed entry's name, the argument bound to it and its position.
 #include "compiled/startup/word_steps.h"
 
+namespace entry_bindings {
 using namespace word_steps;
+}  // namespace entry_bindings
 
 double sf20253(double v1, double v2, double v3) {
+  using namespace entry_bindings;
   VORN_STANDIN(20253, v1, v2, v3);
   const double none = oVC(137621), open = oVC(136629);
   sCSR();
@@ -29,6 +32,7 @@ double sf20253(double v1, double v2, double v3) {
 }
 
 double sf20261(double v1, double v2) {
+  using namespace entry_bindings;
   VORN_STANDIN(20261, v1, v2);
   const double f0 = oVC(138977), skip = oVC(138984), hit = oVC(138989), fSet = oVC(139002);
   sCSR();
@@ -48,6 +52,7 @@ double sf20261(double v1, double v2) {
 }
 
 double sf20514(double v1, double v2) {
+  using namespace entry_bindings;
   VORN_STANDIN(20514, v1, v2);
   const double f0 = oVC(145578), skipRecord = oVC(142145), skipEntry = oVC(142770), fSet = oVC(143395);
   sCSR();
@@ -71,6 +76,7 @@ double sf20514(double v1, double v2) {
 }
 
 double sf20533(double v1, double v2, double v3) {
+  using namespace entry_bindings;
   VORN_STANDIN(20533, v1, v2, v3);
   const double tooShort = oVC(145571), bound = oVC(142420);
   sCSR();
@@ -99,6 +105,7 @@ double sf20533(double v1, double v2, double v3) {
 }
 
 double sf20541(double v1, double v2) {
+  using namespace entry_bindings;
   VORN_STANDIN(20541, v1, v2);
   const double f0 = oVC(142970), none = oVC(143595), skip = oVC(141454), fSet = oVC(142079);
   sCSR();

@@ -11,9 +11,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace enumeration_nodes {
 using namespace word_steps;
+}  // namespace enumeration_nodes
 
 double sf19970(double v1) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(19970, v1);
   const double countStart = oVC(128532), noAbove = oVC(127270), step = oVC(10289), most = oVC(129280);
   sCSR();
@@ -46,6 +49,7 @@ double sf19970(double v1) {
 }
 
 double sf19977(double v1, double v2) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(19977, v1, v2);
   sCSR();
   double d = sf19970(v1);
@@ -58,6 +62,7 @@ double sf19977(double v1, double v2) {
 }
 
 double sf19986(double v1, double v2) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(19986, v1, v2);
   const double noValue = oVC(128777), noValueRet = oVC(125006), iStart = oVC(131180);
   const double notIn = oVC(127705), step = oVC(10289);
@@ -78,6 +83,7 @@ double sf19986(double v1, double v2) {
 }
 
 double sf19995(double v1, double v2) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(19995, v1, v2);
   sCSR();
   sfCpyAry(v1, v2);
@@ -87,6 +93,7 @@ double sf19995(double v1, double v2) {
 }
 
 double sf20002(double v1, double v2, double v3) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(20002, v1, v2, v3);
   const double empty = oVC(125754);
   sCSR();
@@ -114,8 +121,7 @@ double sf20002(double v1, double v2, double v3) {
   return r7s;
 }
 
-namespace {
-
+namespace enumeration_nodes {
 // A new child of node a for element x; `after` runs right after its element
 // is stored.
 template <class F>
@@ -131,7 +137,7 @@ void MakeChild(double a, double x, F&& after) {
 }
 
 // The finished sibling of node a, under a's parent.
-void MakeClosingSibling(double a, double noParent, double noElement) {
+inline void MakeClosingSibling(double a, double noParent, double noElement) {
   double p = FirstHolder(a, 104685);
   if (Eq(p, noParent)) sfPrtWord(132306);
   double e2 = Get(a, 99816);
@@ -146,9 +152,10 @@ void MakeClosingSibling(double a, double noParent, double noElement) {
   Store(s, 105040, 112351);
 }
 
-}  // namespace
+}  // namespace enumeration_nodes
 
 double sf20009(double v1) {
+  using namespace enumeration_nodes;
   VORN_STANDIN(20009, v1);
   const double noRoot = oVC(132230), allChosen = oVC(132235), noElement = oVC(132240);
   const double noElementPos = oVC(132244), fStart = oVC(132249), firstPos = oVC(132270);

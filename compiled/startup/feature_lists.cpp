@@ -4,27 +4,17 @@
 // (108531) and a derived list (108526), all numbers, and names a reference
 // segment through its kind (98278) or the first three of its 103376 values.
 // Lists are read through number copies that each word frees again.
+#include "compiled/startup/list_steps.h"
 #include "compiled/startup/word_steps.h"
 
+namespace feature_lists {
 using namespace word_steps;
-
-// Ring T := a number copy of the values of (o, a).
-static void NumberCopy(double o, double a, double T) {
-  double V = Ring();
-  Values(o, a, V);
-  sfCpyAryN(V, T);
-  Drop(V);
-}
-
-// The number at cursor cell q of ring r; 0 at the ring's head, which a
-// cursor passes when its list is shorter than the loop.
-static double NumAt(double q, double r) {
-  sfEqint(q, r);
-  if (oifret == 1 || CodeOf(q) == 0) return 0.0;
-  return sfCellNum(q);
-}
+using list_steps::NumAt;
+using list_steps::NumberCopy;
+}  // namespace feature_lists
 
 double sf18995(double v1, double v2, double v3) {
+  using namespace feature_lists;
   VORN_STANDIN(18995, v1, v2, v3);
   static const UL kPosB[6] = {99973, 98723, 99348, 96098, 93598, 105444};
   static const UL kPosA[6] = {102871, 93869, 99615, 94219, 98058, 99433};
@@ -60,6 +50,7 @@ double sf18995(double v1, double v2, double v3) {
 }
 
 double sf19041(double v1, double v2, double v3, double v4, double v5) {
+  using namespace feature_lists;
   VORN_STANDIN(19041, v1, v2, v3, v4, v5);
   const double a1 = oVC(109690), a2 = oVC(98263), a3 = oVC(97998), a4 = oVC(109492);
   sCSR();
@@ -78,9 +69,10 @@ double sf19041(double v1, double v2, double v3, double v4, double v5) {
   return r7s;
 }
 
+namespace feature_lists {
 // The segment ring S of object o: through its kind, then through its first
 // three 103376 values.
-static void SegmentOf(double o, double S, double noKind, double kindRow, double noList, double listRow) {
+inline void SegmentOf(double o, double S, double noKind, double kindRow, double noList, double listRow) {
   double T = Ring();
   double v = Get(o, 98278);
   sfNeInt(v, noKind);
@@ -92,8 +84,10 @@ static void SegmentOf(double o, double S, double noKind, double kindRow, double 
   }
   Drop(T);
 }
+}  // namespace feature_lists
 
 double sf19003(double v1, double v2, double v3) {
+  using namespace feature_lists;
   VORN_STANDIN(19003, v1, v2, v3);
   const double a1 = oVC(109609), a2 = oVC(109614), a3 = oVC(109619), a4 = oVC(109624);
   const double b1 = oVC(109629), b2 = oVC(109634), b3 = oVC(109639), b4 = oVC(109652);
@@ -110,6 +104,7 @@ double sf19003(double v1, double v2, double v3) {
 }
 
 double sf19012(double v1, double v2, double v3) {
+  using namespace feature_lists;
   VORN_STANDIN(19012, v1, v2, v3);
   const double kStart = oVC(104966), kMul = oVC(95754), kSubLo = oVC(104839), kSubHi = oVC(93824);
   const double kCopy = oVC(98138), step = oVC(10289), kLast = oVC(95533);
@@ -144,6 +139,7 @@ double sf19012(double v1, double v2, double v3) {
 }
 
 double sf19049(double v1, double v2) {
+  using namespace feature_lists;
   VORN_STANDIN(19049, v1, v2);
   const double kStart = oVC(100508), kFirst = oVC(109360), fZero = oVC(94138), fixed = oVC(109232);
   const double kRelLo = oVC(109306), kRelHi = oVC(109130), kAbs = oVC(99899), step = oVC(10289);
@@ -196,15 +192,18 @@ double sf19049(double v1, double v2) {
   return r7s;
 }
 
+namespace feature_lists {
 // Prints the numbers of (o, a) on the screen.
-static void PrintNumbers(double o, double a) {
+inline void PrintNumbers(double o, double a) {
   double R = Ring();
   NumberCopy(o, a, R);
   sfPrtRingNums(R);
   Drop(R, true);
 }
+}  // namespace feature_lists
 
 double sf19026(double v1) {
+  using namespace feature_lists;
   VORN_STANDIN(19026, v1);
   sCSR();
   double r7s = 0.0;
@@ -215,6 +214,7 @@ double sf19026(double v1) {
 }
 
 double sf19034(double v1) {
+  using namespace feature_lists;
   VORN_STANDIN(19034, v1);
   sCSR();
   double r7s = 0.0;
@@ -225,6 +225,7 @@ double sf19034(double v1) {
 }
 
 double sf18987(double v1, double v2, double v3) {
+  using namespace feature_lists;
   VORN_STANDIN(18987, v1, v2, v3);
   sCSR();
   double o = sfNewRing();
@@ -243,6 +244,7 @@ double sf18987(double v1, double v2, double v3) {
 }
 
 double sf19019(double v1, double v2, double v3, double v4) {
+  using namespace feature_lists;
   VORN_STANDIN(19019, v1, v2, v3, v4);
   const double a1 = oVC(93819), a2 = oVC(105383);
   sCSR();

@@ -7,10 +7,13 @@
 // of an accumulating ring.
 #include "compiled/startup/list_steps.h"
 
+namespace feature_pairs {
 using namespace word_steps;
 using namespace list_steps;
+}  // namespace feature_pairs
 
 double sf19823(double v1, double v2, double v3) {
+  using namespace feature_pairs;
   VORN_STANDIN(19823, v1, v2, v3);
   const double noIf = oVC(125735), noRet = oVC(125925), yesIf = oVC(125880), yesRet = oVC(125895);
   sCSR();
@@ -45,6 +48,7 @@ double sf19823(double v1, double v2, double v3) {
 }
 
 double sf19836(double v1, double v2, double v3, double v4, double v5) {
+  using namespace feature_pairs;
   VORN_STANDIN(19836, v1, v2, v3, v4, v5);
   const double countStart = oVC(125769), noClassY = oVC(125819), noClassX = oVC(125246);
   const double matched = oVC(125672), step = oVC(10289), noCount = oVC(124153), noneRet = oVC(124511);

@@ -6,7 +6,7 @@
 #include "compiled/startup/globals.def"
 #undef G
 
-namespace {
+namespace globals {
 const VarexRow kGlobalRows[] = {
 #define G(code) {&g##code, code},
 #include "compiled/startup/globals.def"
@@ -16,4 +16,4 @@ const VarexRow kGlobalRows[] = {
 // the rows can be added from here whatever the order of start-up.
 [[maybe_unused]] const int kGlobalRowsAdded =
     AddVarexRows(kGlobalRows, sizeof kGlobalRows / sizeof kGlobalRows[0]);
-}  // namespace
+}  // namespace globals

@@ -6,9 +6,12 @@
 // code, or every element of a ring, under fixed attributes.
 #include "compiled/startup/word_steps.h"
 
+namespace history_records {
 using namespace word_steps;
+}  // namespace history_records
 
 double sf20484(double v1, double v2, double v3) {
+  using namespace history_records;
   VORN_STANDIN(20484, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -21,6 +24,7 @@ double sf20484(double v1, double v2, double v3) {
 }
 
 double sf20467(double v1, double v2, double v3) {
+  using namespace history_records;
   VORN_STANDIN(20467, v1, v2, v3);
   const double shift = oVC(143564), noRecord = oVC(144580), rNoRecord = oVC(144897);
   const double noList = oVC(143181), rNoList = oVC(142822), f0 = oVC(142499), open = oVC(141923);
@@ -56,6 +60,7 @@ double sf20467(double v1, double v2, double v3) {
 }
 
 double sf20490(double v1, double v2, double v3) {
+  using namespace history_records;
   VORN_STANDIN(20490, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -66,6 +71,7 @@ double sf20490(double v1, double v2, double v3) {
 }
 
 double sf20524(double v1, double v2) {
+  using namespace history_records;
   VORN_STANDIN(20524, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -75,6 +81,7 @@ double sf20524(double v1, double v2) {
 }
 
 double sf20280(double v1, double v2) {
+  using namespace history_records;
   VORN_STANDIN(20280, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -84,6 +91,7 @@ double sf20280(double v1, double v2) {
 }
 
 double sf20271(double v1) {
+  using namespace history_records;
   VORN_STANDIN(20271, v1);
   const double f0 = oVC(139199), open = oVC(139204);
   sCSR();

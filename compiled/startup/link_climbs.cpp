@@ -6,17 +6,20 @@
 // before it returns.
 #include "compiled/startup/word_steps.h"
 
+namespace link_climbs {
 using namespace word_steps;
 
 // Ring T := a number copy of o's number list (108520).
-static void NumberList(double o, double T) {
+inline void NumberList(double o, double T) {
   double V = Ring();
   Values(o, 108520, V);
   sfCpyAryN(V, T);
   Drop(V);
 }
+}  // namespace link_climbs
 
 double sf19581(double v1, double v2) {
+  using namespace link_climbs;
   VORN_STANDIN(19581, v1, v2);
   const double none = oVC(122179), marked = oVC(118719), top = oVC(121698), rTop = oVC(121592);
   sCSR();
@@ -52,6 +55,7 @@ double sf19581(double v1, double v2) {
 }
 
 double sf19618(double v1, double v2) {
+  using namespace link_climbs;
   VORN_STANDIN(19618, v1, v2);
   const double none = oVC(121969), other = oVC(122594);
   sCSR();
@@ -72,6 +76,7 @@ double sf19618(double v1, double v2) {
 }
 
 double sf19627(double v1) {
+  using namespace link_climbs;
   VORN_STANDIN(19627, v1);
   const double big = oVC(121065), bestStart = oVC(10544), noCarrier = oVC(121542), empty = oVC(120198);
   const double none = oVC(122313);
@@ -111,6 +116,7 @@ double sf19627(double v1) {
 }
 
 double sf19554(double v1, double v2, double v3, double v4) {
+  using namespace link_climbs;
   VORN_STANDIN(19554, v1, v2, v3, v4);
   const double from = oVC(120169), last = oVC(118395), step = oVC(10289);
   sCSR();
@@ -134,6 +140,7 @@ double sf19554(double v1, double v2, double v3, double v4) {
 }
 
 double sf19561(double v1, double v2, double v3) {
+  using namespace link_climbs;
   VORN_STANDIN(19561, v1, v2, v3);
   const double ax = oVC(123641), ay = oVC(117068), az = oVC(123418);
   const double bx = oVC(123687), by = oVC(123541), bz = oVC(123599);
@@ -155,6 +162,7 @@ double sf19561(double v1, double v2, double v3) {
 }
 
 double sf19588(double v1) {
+  using namespace link_climbs;
   VORN_STANDIN(19588, v1);
   const double bestStart = oVC(10528), at = oVC(118097);
   sCSR();
@@ -179,6 +187,7 @@ double sf19588(double v1) {
 }
 
 double sf19610(double v1, double v2) {
+  using namespace link_climbs;
   VORN_STANDIN(19610, v1, v2);
   const double none = oVC(121991);
   sCSR();
@@ -203,6 +212,7 @@ double sf19610(double v1, double v2) {
 }
 
 double sf19634(double v1, double v2) {
+  using namespace link_climbs;
   VORN_STANDIN(19634, v1, v2);
   const double vNone = oVC(119044), oNone = oVC(123774), wNone = oVC(123785);
   sCSR();
@@ -224,6 +234,7 @@ double sf19634(double v1, double v2) {
 }
 
 double sf19661(double v1) {
+  using namespace link_climbs;
   VORN_STANDIN(19661, v1);
   static const UL kCells[13] = {123910, 122188, 122065, 121933, 120245, 121810, 121336,
                                 122599, 123744, 120173, 121495, 122545, 122023};
@@ -237,6 +248,7 @@ double sf19661(double v1) {
 }
 
 double sf19668(double v1) {
+  using namespace link_climbs;
   VORN_STANDIN(19668, v1);
   sCSR();
   double T = Ring(), U = Ring();

@@ -18,15 +18,14 @@
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
 
+namespace link_words {
 // The literals each word loads at entry.
-static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11;
-
-namespace {
+double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11;
 
 constexpr UL kLinkAtr = 104685, kClassAtr = 105040, kRootMark = 104140;
 
 // The first value of (o, a), 0 when there is none.
-double FirstVal(double o, UL a) {
+inline double FirstVal(double o, UL a) {
   to = CodeOf(o);
   ta = a;
   tv = oque;
@@ -35,7 +34,7 @@ double FirstVal(double o, UL a) {
 }
 
 // The values of (o, a) appended to ring r; the answer rings are freed at once.
-void AppendVals(double o, UL a, UL r) {
+inline void AppendVals(double o, UL a, UL r) {
   to = CodeOf(o);
   ta = a;
   tv = oque;
@@ -49,7 +48,7 @@ void AppendVals(double o, UL a, UL r) {
 // The closure of a under the link attribute into ring b, filtered by the
 // class v when `filter` is set. c is the scratch ring of the filter. end is
 // the literal the frontier's length is compared with, done the answer then.
-double Closure(double a, double b, bool filter, double v, double end, double done) {
+inline double Closure(double a, double b, bool filter, double v, double end, double done) {
   UL f = sMakeRing(), n = sMakeRing(), c = sMakeRing();
   double r = done;
   if (f != 0 && n != 0 && c != 0) {
@@ -91,9 +90,10 @@ double Closure(double a, double b, bool filter, double v, double end, double don
   return r;
 }
 
-}  // namespace
+}  // namespace link_words
 
 double sf18718(double v1, double v2) {
+  using namespace link_words;
   VORN_STANDIN(18718, v1, v2);
   x1 = oVC(104975);
   x2 = oVC(104450);
@@ -114,6 +114,7 @@ double sf18718(double v1, double v2) {
 }
 
 double sf18727(double v1, double v2) {
+  using namespace link_words;
   VORN_STANDIN(18727, v1, v2);
   x5 = oVC(105115);
   x6 = oVC(94526);
@@ -133,6 +134,7 @@ double sf18727(double v1, double v2) {
 }
 
 double sf18737(double v1) {
+  using namespace link_words;
   VORN_STANDIN(18737, v1);
   x9 = oVC(102211);
   sCSR();
@@ -165,6 +167,7 @@ double sf18737(double v1) {
 }
 
 double sf18746(double v1) {
+  using namespace link_words;
   VORN_STANDIN(18746, v1);
   sCSR();
   double r7s = 0.0;
@@ -185,6 +188,7 @@ double sf18746(double v1) {
 }
 
 double sf18773(double v1) {
+  using namespace link_words;
   VORN_STANDIN(18773, v1);
   sCSR();
   double r7s = 0.0;
@@ -208,6 +212,7 @@ double sf18773(double v1) {
 }
 
 double sf18761(double v1) {
+  using namespace link_words;
   VORN_STANDIN(18761, v1);
   x10 = oVC(96306);
   sCSR();
@@ -220,6 +225,7 @@ double sf18761(double v1) {
 }
 
 double sf18700(double v1) {
+  using namespace link_words;
   VORN_STANDIN(18700, v1);
   sCSR();
   double r7s = 0.0;
@@ -231,6 +237,7 @@ double sf18700(double v1) {
 }
 
 double sf38850(double v1, double v2) {
+  using namespace link_words;
   VORN_STANDIN(38850, v1, v2);
   x11 = oVC(105835);
   sCSR();

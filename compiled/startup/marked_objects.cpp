@@ -7,9 +7,12 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/word_steps.h"
 
+namespace marked_objects {
 using namespace word_steps;
+}  // namespace marked_objects
 
 double sf20143(double v1) {
+  using namespace marked_objects;
   VORN_STANDIN(20143, v1);
   const double count0 = oVC(133660), chainEnd = oVC(135744), rChainEnd = oVC(135753), step = oVC(10289);
   const double limit = oVC(135765), rLimit = oVC(135797);
@@ -48,6 +51,7 @@ double sf20143(double v1) {
 }
 
 double sf20149(double v1, double v2) {
+  using namespace marked_objects;
   VORN_STANDIN(20149, v1, v2);
   const double done = oVC(132491);
   sCSR();
@@ -67,6 +71,7 @@ double sf20149(double v1, double v2) {
 }
 
 double sf20156(double v1) {
+  using namespace marked_objects;
   VORN_STANDIN(20156, v1);
   const double noMark = oVC(133509), emptyLen = oVC(133832), oneLen = oVC(132704);
   const double s1a = oVC(133393), s2a = oVC(134437), t1a = oVC(131071), s1aSet = oVC(134159);

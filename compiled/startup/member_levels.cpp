@@ -12,21 +12,22 @@
 // the objects it has taken up, so each object above is followed once.
 #include "compiled/startup/word_steps.h"
 
+namespace member_levels {
 using namespace word_steps;
 
-namespace {
 // More member levels than any database holds.
 constexpr long kLevelCap = 1000;
 
 // Ring to := the contents of ring from; from is left empty.
-void MoveInto(double from, double to) {
+inline void MoveInto(double from, double to) {
   sfClearRing(to);
   sfCpyAry(from, to);
   sfClearRing(from);
 }
-}  // namespace
+}  // namespace member_levels
 
 double sf20209(double v1, double v2) {
+  using namespace member_levels;
   VORN_STANDIN(20209, v1, v2);
   const double start = oVC(137283), same = oVC(136068), notMember = oVC(137184), step = oVC(10289);
   const double limit = oVC(137809), atLimit = oVC(138256), noMembers = oVC(137679);
@@ -79,6 +80,7 @@ double sf20209(double v1, double v2) {
 }
 
 double sf20297(double v1, double v2) {
+  using namespace member_levels;
   VORN_STANDIN(20297, v1, v2);
   const double nobody = oVC(136823);
   sCSR();
@@ -123,6 +125,7 @@ double sf20297(double v1, double v2) {
 }
 
 double sf20289(double v1, double v2) {
+  using namespace member_levels;
   VORN_STANDIN(20289, v1, v2);
   sCSR();
   sf20297(v1, v2);
@@ -133,6 +136,7 @@ double sf20289(double v1, double v2) {
 }
 
 double sf20305(double v1, double v2) {
+  using namespace member_levels;
   VORN_STANDIN(20305, v1, v2);
   const double start = oVC(139094), same = oVC(139895), runOut = oVC(139900), step = oVC(10289);
   const double limit = oVC(139909), atLimit = oVC(139918), nobody = oVC(139923);

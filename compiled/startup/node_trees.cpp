@@ -13,16 +13,16 @@
 // the walk instead of running it for ever.
 #include "compiled/startup/word_steps.h"
 
+namespace node_trees {
 using namespace word_steps;
 
-namespace {
-
 // A class that the tree words follow.
-bool TreeClass(double c) { return Eq(c, 129488) || Eq(c, 131247); }
+inline bool TreeClass(double c) { return Eq(c, 129488) || Eq(c, 131247); }
 
-}  // namespace
+}  // namespace node_trees
 
 double sf20035() {
+  using namespace node_trees;
   VORN_STANDIN(20035);
   sCSR();
   double r7s = 0.0;
@@ -61,6 +61,7 @@ double sf20035() {
 }
 
 double sf20018(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20018, v1, v2);
   const double r1 = oVC(133233), r2 = oVC(133283), r3 = oVC(133358), r4 = oVC(133568), other = oVC(133593);
   sCSR();
@@ -78,6 +79,7 @@ double sf20018(double v1, double v2) {
 }
 
 double sf20027(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20027, v1, v2);
   const double fixed = oVC(134328);
   sCSR();
@@ -87,6 +89,7 @@ double sf20027(double v1, double v2) {
 }
 
 double sf20043(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20043, v1, v2);
   const double stopAt = oVC(134808), noParent = oVC(132148), doneLen = oVC(127037), skipClass = oVC(126215);
   sCSR();
@@ -132,6 +135,7 @@ double sf20043(double v1, double v2) {
 }
 
 double sf20050(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20050, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -144,6 +148,7 @@ double sf20050(double v1, double v2) {
 }
 
 double sf20058(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20058, v1, v2);
   const double doneLen = oVC(134152), fStart = oVC(134277), fStop = oVC(134602), fFound = oVC(132506);
   const double skipClass = oVC(125087);
@@ -184,6 +189,7 @@ double sf20058(double v1, double v2) {
 }
 
 double sf20066(double v1, double v2) {
+  using namespace node_trees;
   VORN_STANDIN(20066, v1, v2);
   const double doneLen = oVC(134636), done = oVC(134661);
   sCSR();
@@ -219,6 +225,7 @@ double sf20066(double v1, double v2) {
 }
 
 double sf20075(double v1) {
+  using namespace node_trees;
   VORN_STANDIN(20075, v1);
   const double fStart = oVC(135508), fOpen = oVC(133440), skipClass = oVC(134124), none = oVC(132475);
   const double fFound = oVC(134730);
@@ -244,6 +251,7 @@ double sf20075(double v1) {
 }
 
 double sf20083(double v1) {
+  using namespace node_trees;
   VORN_STANDIN(20083, v1);
   const double noParent = oVC(135470), noneRet = oVC(133619), stopClass = oVC(132598);
   const double stopRet = oVC(132554), otherRet = oVC(133104);

@@ -14,16 +14,18 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+
+namespace number_list_words {
+using word_steps::Delete;
 
 // The literals each word loads at entry.
-static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15, x16, x17, x18;
-static double x19, x20, x21, x22, x23, x24, x25, x26, x27, x28, x29, x30, x31, x32, x33, x34;
-
-namespace {
+double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15, x16, x17, x18;
+double x19, x20, x21, x22, x23, x24, x25, x26, x27, x28, x29, x30, x31, x32, x33, x34;
 
 // The values of (o, a) copied into ring r (emptied first), or, with `nums`,
 // copied as new number variables; the answer rings are freed at once.
-void QueryInto(double o, UL a, UL r, bool nums = false) {
+inline void QueryInto(double o, UL a, UL r, bool nums = false) {
   to = CodeOf(o);
   ta = a;
   tv = oque;
@@ -38,22 +40,13 @@ void QueryInto(double o, UL a, UL r, bool nums = false) {
 }
 
 // Stores (o, a, x): a word code, or a number when a is a number attribute.
-void Store(double o, UL a, double x) {
+inline void Store(double o, UL a, double x) {
   to = CodeOf(o);
   ta = a;
   tv = CodeOf(x);
   stv = x;
   oTP();
   stkr0();
-}
-
-// Deletes the triple (o, a, v).
-void DelTriple(double o, double a, double v) {
-  to = CodeOf(o);
-  ta = CodeOf(a);
-  tv = CodeOf(v);
-  oTP();
-  tkw0();
 }
 
 // Working rings of a word, freed when the word ends, on every way out (after
@@ -74,11 +67,12 @@ struct WorkRings {
   }
 };
 
-}  // namespace
+}  // namespace number_list_words
 
 // ---------------------------------------------------------------------------
 
 double sf19596(double v1, double v2) {
+  using namespace number_list_words;
   VORN_STANDIN(19596, v1, v2);
   x1 = oVC(100042);
   x2 = oVC(100367);
@@ -116,6 +110,7 @@ double sf19596(double v1, double v2) {
 }
 
 double sf19603(double v1, double v2, double v3) {
+  using namespace number_list_words;
   VORN_STANDIN(19603, v1, v2, v3);
   x6 = oVC(95001);
   x7 = oVC(104576);
@@ -182,6 +177,7 @@ double sf19603(double v1, double v2, double v3) {
 constexpr UL kDeriveStepMax = 1000;
 
 double sf19059(double v1, double v2) {
+  using namespace number_list_words;
   VORN_STANDIN(19059, v1, v2);
   x19 = oVC(106261);
   x20 = oVC(106286);
@@ -231,6 +227,7 @@ double sf19059(double v1, double v2) {
 }
 
 double sf19961(double v1, double v2, double v3, double v4) {
+  using namespace number_list_words;
   VORN_STANDIN(19961, v1, v2, v3, v4);
   x26 = oVC(97146);
   x27 = oVC(99882);
@@ -325,10 +322,10 @@ double sf19961(double v1, double v2, double v3, double v4) {
 // list f leave w. Each value taken apart is unlinked from its holder and
 // freed when it is left empty.
 
-namespace {
+namespace number_list_words {
 
 // Runs sf21822 (o, z) for every attribute z of ring `list` that o carries.
-void StripList(double o, double list) {
+inline void StripList(double o, double list) {
   LoopGuard g;
   for (double c = WalkNext(list, list, g); sfEqint(c, list), oifret != 1; c = WalkNext(c, list, g)) {
     double z = sfCellVal(c);
@@ -339,20 +336,20 @@ void StripList(double o, double list) {
 
 // The third level: each value w of (v, e) loses the attributes of ring f, is
 // unlinked from v and freed when empty.
-void Level3(double v, double e, double f, UL vals) {
+inline void Level3(double v, double e, double f, UL vals) {
   QueryInto(v, CodeOf(e), vals);
   LoopGuard g;
   for (double c = WalkNext(vals, vals, g); sfEqint(c, vals), oifret != 1; c = WalkNext(c, vals, g)) {
     double w = sfCellVal(c);
     StripList(w, f);
-    DelTriple(v, e, w);
+    Delete(v, e, w);
     sfFreeIfEmpty(w);
   }
 }
 
 // The second level: each value v of (a, c) loses the attributes of ring d
 // (e leads to the third level), is unlinked from a and freed when empty.
-void Level2(double a, double c, double d, double e, double f, UL vals2, UL vals3) {
+inline void Level2(double a, double c, double d, double e, double f, UL vals2, UL vals3) {
   QueryInto(a, CodeOf(c), vals2);
   LoopGuard gv;
   for (double k = WalkNext(vals2, vals2, gv); sfEqint(k, vals2), oifret != 1; k = WalkNext(k, vals2, gv)) {
@@ -368,14 +365,15 @@ void Level2(double a, double c, double d, double e, double f, UL vals2, UL vals3
       else
         sf21822(v, y);
     }
-    DelTriple(a, c, v);
+    Delete(a, c, v);
     sfFreeIfEmpty(v);
   }
 }
 
-}  // namespace
+}  // namespace number_list_words
 
 double sf21836(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace number_list_words;
   VORN_STANDIN(21836, v1, v2, v3, v4, v5, v6);
   sCSR();
   double r7s = 0.0;

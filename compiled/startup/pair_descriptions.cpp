@@ -8,9 +8,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace pair_descriptions {
 using namespace word_steps;
+}  // namespace pair_descriptions
 
 double sf19291(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19291, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -32,6 +35,7 @@ double sf19291(double v1, double v2) {
 }
 
 double sf19298(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19298, v1, v2, v3);
   sCSR();
   sfClearRing(v3);
@@ -55,6 +59,7 @@ double sf19298(double v1, double v2, double v3) {
 }
 
 double sf19306(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19306, v1, v2);
   const double first = oVC(114441), firstIf = oVC(114666), step = oVC(10289), none = oVC(114791);
   sCSR();
@@ -86,6 +91,7 @@ double sf19306(double v1, double v2) {
 }
 
 double sf19323(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19323, v1, v2);
   const double keepKind = oVC(116588), skip = oVC(115321);
   sCSR();
@@ -110,6 +116,7 @@ double sf19323(double v1, double v2) {
 }
 
 double sf19332(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19332, v1, v2, v3);
   const double none = oVC(115564);
   sCSR();
@@ -132,6 +139,7 @@ double sf19332(double v1, double v2, double v3) {
 }
 
 double sf19343(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19343, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -144,6 +152,7 @@ double sf19343(double v1, double v2) {
 }
 
 double sf19353(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19353, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -156,6 +165,7 @@ double sf19353(double v1, double v2) {
 }
 
 double sf19360(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19360, v1, v2, v3);
   sCSR();
   sfClearRing(v3);
@@ -178,6 +188,7 @@ double sf19360(double v1, double v2, double v3) {
 }
 
 double sf19367(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19367, v1, v2, v3);
   const double one = oVC(109253);
   sCSR();
@@ -205,6 +216,7 @@ double sf19367(double v1, double v2, double v3) {
 }
 
 double sf19375(double v1, double v2, double v3, double v4) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19375, v1, v2, v3, v4);
   sCSR();
   sfClearRing(v4);
@@ -228,6 +240,7 @@ double sf19375(double v1, double v2, double v3, double v4) {
 }
 
 double sf19392(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19392, v1, v2, v3);
   const double first = oVC(116754), firstIf = oVC(117771), step = oVC(10289);
   sCSR();
@@ -259,6 +272,7 @@ double sf19392(double v1, double v2, double v3) {
 }
 
 double sf19436(double v1, double v2, double v3) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19436, v1, v2, v3);
   const double per = oVC(114145);
   sCSR();
@@ -271,6 +285,7 @@ double sf19436(double v1, double v2, double v3) {
 }
 
 double sf19413(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19413, v1, v2);
   const double none = oVC(115315);
   sCSR();
@@ -304,6 +319,7 @@ double sf19413(double v1, double v2) {
 }
 
 double sf19421(double v1, double v2) {
+  using namespace pair_descriptions;
   VORN_STANDIN(19421, v1, v2);
   sCSR();
   sfClearRing(v2);

@@ -6,11 +6,12 @@
 // their numbers to the number ring, in step, and clears neither.
 #include "compiled/startup/word_steps.h"
 
+namespace pattern_query {
 using namespace word_steps;
 
 // Gathers R1, R2 into answer ring e and number ring f: the answers appended,
 // a new number cell for each number of R2, R2's number cells deleted.
-static void Gather(double R1, double R2, double e, double f) {
+inline void Gather(double R1, double R2, double e, double f) {
   sfApA(R1, e);
   sfCpyAryN2(R2, f);
   sfDelSubRings(R2);
@@ -18,7 +19,7 @@ static void Gather(double R1, double R2, double e, double f) {
 
 // For an attribute word x that passed: its answers R1 go to e; f gets the
 // fixed number when x carries mark 112159, else the numbers of R2.
-static void GatherMarked(double x, double R1, double R2, double e, double f, double markedNum) {
+inline void GatherMarked(double x, double R1, double R2, double e, double f, double markedNum) {
   sfApA(R1, e);
   sf19151(x);
   if (oifret == 1)
@@ -27,8 +28,10 @@ static void GatherMarked(double x, double R1, double R2, double e, double f, dou
     sfCpyAryN2(R2, f);
   sfDelSubRings(R2);
 }
+}  // namespace pattern_query
 
 double sf19284(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace pattern_query;
   VORN_STANDIN(19284, v1, v2, v3, v4, v5, v6);
   sCSR();
   sf19228(v2, v3, v4, v5, v6);
@@ -44,6 +47,7 @@ double sf19284(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19228(double v1, double v2, double v3, double v4, double v5) {
+  using namespace pattern_query;
   VORN_STANDIN(19228, v1, v2, v3, v4, v5);
   sCSR();
   double R1 = Ring(), R2 = Ring();
@@ -57,6 +61,7 @@ double sf19228(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf19236(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace pattern_query;
   VORN_STANDIN(19236, v1, v2, v3, v4, v5, v6);
   const double valueSkip = oVC(110492), valueNum = oVC(111817);
   const double objectSkip = oVC(112176), objectNum = oVC(111064);
@@ -126,6 +131,7 @@ double sf19236(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19244(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace pattern_query;
   VORN_STANDIN(19244, v1, v2, v3, v4, v5, v6);
   const double none = oVC(116036);
   sCSR();
@@ -147,9 +153,10 @@ double sf19244(double v1, double v2, double v3, double v4, double v5, double v6)
   return r7s;
 }
 
+namespace pattern_query {
 // The answers of fact records R by attribute atr: Q the objects they name
 // go to e, their numbers to f.
-static void RecordAnswers(double R, double atr, double P, double Q, double N, double e, double f) {
+inline void RecordAnswers(double R, double atr, double P, double Q, double N, double e, double f) {
   sfClearRing(Q);
   sfClearRing(P);
   sf19169(R, atr, P, Q);
@@ -159,8 +166,10 @@ static void RecordAnswers(double R, double atr, double P, double Q, double N, do
   sfCpyAryN2(N, f);
   sfDelSubRings(N);
 }
+}  // namespace pattern_query
 
 double sf19251(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace pattern_query;
   VORN_STANDIN(19251, v1, v2, v3, v4, v5, v6);
   const double objNone = oVC(114773), atrNone = oVC(114923);
   const double valNone = oVC(114998), valNone2 = oVC(115068);
@@ -213,6 +222,7 @@ double sf19251(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19259(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace pattern_query;
   VORN_STANDIN(19259, v1, v2, v3, v4, v5, v6);
   const double none1 = oVC(115585), none2 = oVC(115635);
   sCSR();
@@ -240,9 +250,10 @@ double sf19259(double v1, double v2, double v3, double v4, double v5, double v6)
   return r7s;
 }
 
+namespace pattern_query {
 // One widening pass: the first holder under atr of each answer of a, with
 // the answer's number, appended to a and b.
-static void Widen(double a, double b, double atr, double none) {
+inline void Widen(double a, double b, double atr, double none) {
   double T = Ring(), U = Ring();
   sfClearRing(T);
   sfClearRing(U);
@@ -260,8 +271,10 @@ static void Widen(double a, double b, double atr, double none) {
   Drop(T);
   Drop(U);
 }
+}  // namespace pattern_query
 
 double sf19268(double v1, double v2) {
+  using namespace pattern_query;
   VORN_STANDIN(19268, v1, v2);
   const double none = oVC(115992);
   sCSR();
@@ -272,6 +285,7 @@ double sf19268(double v1, double v2) {
 }
 
 double sf19278(double v1, double v2) {
+  using namespace pattern_query;
   VORN_STANDIN(19278, v1, v2);
   const double none1 = oVC(114185), none2 = oVC(113965);
   sCSR();

@@ -7,17 +7,16 @@
 // of the records it relates to.
 #include "compiled/startup/word_steps.h"
 
+namespace startup_pattern_records {
 using namespace word_steps;
 
-namespace {
 // The three limit cells of one entry word's pattern pass.
 struct PassLimits {
   double skipPattern, skipSequence, takeAnswer;
 };
-}  // namespace
 
 // The pattern pass over the copy A of the caller's ring, for result record R.
-static void PatternPass(double A, double R, const PassLimits& lim) {
+inline void PatternPass(double A, double R, const PassLimits& lim) {
   double P = Ring(), E = Ring(), S = Ring(), W = Ring();
   Values(101619, 98266, P);
   Walk(P, [&](double x) {
@@ -43,8 +42,10 @@ static void PatternPass(double A, double R, const PassLimits& lim) {
   Drop(S);
   Drop(W);
 }
+}  // namespace startup_pattern_records
 
 double sf18876(double v1, double v2) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18876, v1, v2);
   const double none = oVC(101279), rNone = oVC(101364), mark = oVC(101504);
   const PassLimits lim{oVC(101634), oVC(101654), oVC(101704)};
@@ -69,6 +70,7 @@ double sf18876(double v1, double v2) {
 }
 
 double sf18913(double v1, double v2) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18913, v1, v2);
   const double kSkip = oVC(103449), rNotLinked = oVC(94429), yNone = oVC(95784);
   const double kEmpty = oVC(94809), rNoKinds = oVC(96459), kBad = oVC(100644), rBad = oVC(104009);
@@ -134,6 +136,7 @@ done:
 }
 
 double sf18868(double v1, double v2, double v3, double v4) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18868, v1, v2, v3, v4);
   const double tStop = oVC(96949), nEmpty = oVC(96984), mode = oVC(97009), absent = oVC(97084);
   const double zSkip = oVC(97189), uNone = oVC(97239);
@@ -190,6 +193,7 @@ double sf18868(double v1, double v2, double v3, double v4) {
 }
 
 double sf18859(double v1, double v2, double v3, double v4, double v5) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18859, v1, v2, v3, v4, v5);
   const double gMode = oVC(96721), gNone = oVC(103385), rG = oVC(96650);
   const double mNone = oVC(97275), rM = oVC(100150), hMode = oVC(100775), hNone = oVC(94451), rH = oVC(105566);
@@ -241,6 +245,7 @@ double sf18859(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf18844(double v1, double v2, double v3, double v4) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18844, v1, v2, v3, v4);
   const double gMode = oVC(103210), gNone = oVC(96180), rG = oVC(104800);
   const double nNone = oVC(105156), rN = oVC(103820), hMode = oVC(95455), hNone = oVC(100470), rH = oVC(97110);
@@ -268,6 +273,7 @@ double sf18844(double v1, double v2, double v3, double v4) {
 }
 
 double sf18851(double v1, double v2, double v3) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18851, v1, v2, v3);
   const double r1 = oVC(99832), r2 = oVC(98730), r3 = oVC(98800), r4 = oVC(102425), r5 = oVC(99675);
   sCSR();
@@ -288,6 +294,7 @@ double sf18851(double v1, double v2, double v3) {
 }
 
 double sf18897(double v1, double v2, double v3, double v4) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18897, v1, v2, v3, v4);
   const double r1 = oVC(95489), r2 = oVC(96404), r3 = oVC(95765);
   sCSR();
@@ -313,6 +320,7 @@ double sf18897(double v1, double v2, double v3, double v4) {
 }
 
 double sf18905(double v1, double v2, double v3) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18905, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -323,6 +331,7 @@ double sf18905(double v1, double v2, double v3) {
 }
 
 double sf18884(double v1) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18884, v1);
   const double c1 = oVC(98664), r1 = oVC(98789), c2 = oVC(98914), r2 = oVC(99039);
   sCSR();
@@ -339,6 +348,7 @@ double sf18884(double v1) {
 }
 
 double sf18891(double v1) {
+  using namespace startup_pattern_records;
   VORN_STANDIN(18891, v1);
   const double kNone = oVC(106257), c1 = oVC(98365), r1 = oVC(93734);
   const double mNone = oVC(100349), c2 = oVC(93629), r2 = oVC(102235);

@@ -6,9 +6,12 @@
 // on codes that the derivation applies to the value it stores.
 #include "compiled/startup/word_steps.h"
 
+namespace record_entry_words {
 using namespace word_steps;
+}  // namespace record_entry_words
 
 double sf18780(double v1, double v2, double v3) {
+  using namespace record_entry_words;
   VORN_STANDIN(18780, v1, v2, v3);
   const double byName = oVC(102916), byValue = oVC(103590);
   const double start = oVC(95905), nameHit = oVC(104830), valueHit = oVC(93721);
@@ -45,6 +48,7 @@ double sf18780(double v1, double v2, double v3) {
 }
 
 double sf18921(double v1, double v2, double v3, double v4) {
+  using namespace record_entry_words;
   VORN_STANDIN(18921, v1, v2, v3, v4);
   const double sStart = oVC(101273), noRelated = oVC(101298), rNoRelated = oVC(101323);
   const double fStart = oVC(101388), fMode = oVC(101413), fNone = oVC(101488), sHit = oVC(101523);
@@ -131,6 +135,7 @@ done:
 }
 
 double sf18788(double v1, double v2) {
+  using namespace record_entry_words;
   VORN_STANDIN(18788, v1, v2);
   sCSR();
   double r7s = v1;
@@ -141,6 +146,7 @@ double sf18788(double v1, double v2) {
 }
 
 double sf18795(double v1) {
+  using namespace record_entry_words;
   VORN_STANDIN(18795, v1);
   const double other = oVC(102635);
   sCSR();

@@ -10,10 +10,13 @@
 // sf19945). The groups a word makes stay in the store.
 #include "compiled/startup/list_steps.h"
 
+namespace record_groups {
 using namespace word_steps;
 using namespace list_steps;
+}  // namespace record_groups
 
 double sf19809(double v1, double v2) {
+  using namespace record_groups;
   VORN_STANDIN(19809, v1, v2);
   sCSR();
   Holders(v1, 106226, v2);
@@ -23,6 +26,7 @@ double sf19809(double v1, double v2) {
 }
 
 double sf19871(double v1, double v2, double v3) {
+  using namespace record_groups;
   VORN_STANDIN(19871, v1, v2, v3);
   const double noFirst = oVC(128954), firstMissing = oVC(128979), noThird = oVC(129004);
   const double thirdMissing = oVC(129029), fraction = oVC(129164), noneNear = oVC(129199);
@@ -55,6 +59,7 @@ double sf19871(double v1, double v2, double v3) {
 }
 
 double sf19879(double v1, double v2) {
+  using namespace record_groups;
   VORN_STANDIN(19879, v1, v2);
   const double aMade = oVC(126649), aFirst = oVC(127024), aThird = oVC(127166);
   const double aIf = oVC(127095), aRet = oVC(127916);
@@ -94,6 +99,7 @@ double sf19879(double v1, double v2) {
 }
 
 double sf19904(double v1, double v2) {
+  using namespace record_groups;
   VORN_STANDIN(19904, v1, v2);
   const double noRef = oVC(131294), noGroup = oVC(131299);
   sCSR();
@@ -123,6 +129,7 @@ double sf19904(double v1, double v2) {
 }
 
 double sf19919(double v1, double v2, double v3) {
+  using namespace record_groups;
   VORN_STANDIN(19919, v1, v2, v3);
   const double derived = oVC(128010), otherIf = oVC(129825), otherRet = oVC(123792);
   sCSR();
@@ -145,6 +152,7 @@ double sf19919(double v1, double v2, double v3) {
 }
 
 double sf19928(double v1, double v2, double v3, double v4) {
+  using namespace record_groups;
   VORN_STANDIN(19928, v1, v2, v3, v4);
   const double hit = oVC(129066), allMiss = oVC(131511);
   const FirstMatch L = FirstMatchLits();
@@ -177,6 +185,7 @@ double sf19928(double v1, double v2, double v3, double v4) {
 }
 
 double sf19937(double v1, double v2, double v3, double v4) {
+  using namespace record_groups;
   VORN_STANDIN(19937, v1, v2, v3, v4);
   const double fStart = oVC(126534), fFound = oVC(127159), fMake = oVC(127784), none = oVC(128526);
   sCSR();
@@ -197,6 +206,7 @@ double sf19937(double v1, double v2, double v3, double v4) {
 }
 
 double sf19945(double v1, double v2) {
+  using namespace record_groups;
   VORN_STANDIN(19945, v1, v2);
   const double noKind = oVC(131786), noGroup = oVC(128955);
   sCSR();
@@ -216,6 +226,7 @@ double sf19945(double v1, double v2) {
 }
 
 double sf19953(double v1, double v2, double v3, double v4) {
+  using namespace record_groups;
   VORN_STANDIN(19953, v1, v2, v3, v4);
   const double noGroup = oVC(128654), noneMade = oVC(128486), made = oVC(126911);
   const double skip = oVC(125648), emptyOut = oVC(127869), filled = oVC(131060);

@@ -7,17 +7,20 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace relation_tests {
 using namespace word_steps;
 
 // A state that no first-match walk takes for a match before its body sets
 // one.
-static double NoMatchYet(const FirstMatch& L) {
+inline double NoMatchYet(const FirstMatch& L) {
   double s = 0.0;
   if (Eq(s, L.matchState)) s = L.matchState + 1;
   return s;
 }
+}  // namespace relation_tests
 
 double sf19469(double v1, double v2, double v3, double v4) {
+  using namespace relation_tests;
   VORN_STANDIN(19469, v1, v2, v3, v4);
   const double hit = oVC(120038);
   const FirstMatch L = FirstMatchLits();
@@ -38,6 +41,7 @@ double sf19469(double v1, double v2, double v3, double v4) {
 }
 
 double sf19477(double v1, double v2, double v3, double v4) {
+  using namespace relation_tests;
   VORN_STANDIN(19477, v1, v2, v3, v4);
   const double rHit = oVC(119416), s3Hit = oVC(119441), s3If = oVC(119546), s2Hit = oVC(119571);
   const double s2If = oVC(119636), s1Hit = oVC(119696);
@@ -70,6 +74,7 @@ double sf19477(double v1, double v2, double v3, double v4) {
 }
 
 double sf19484(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace relation_tests;
   VORN_STANDIN(19484, v1, v2, v3, v4, v5, v6);
   sCSR();
   sfClearRing(v5);
@@ -93,6 +98,7 @@ double sf19484(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19491(double v1, double v2, double v3) {
+  using namespace relation_tests;
   VORN_STANDIN(19491, v1, v2, v3);
   const double first = oVC(120515), firstIf = oVC(119871), next = oVC(120091);
   const double none = oVC(120074), noRecord = oVC(118194);
@@ -122,6 +128,7 @@ double sf19491(double v1, double v2, double v3) {
 }
 
 double sf19498(double v1, double v2, double v3, double v4) {
+  using namespace relation_tests;
   VORN_STANDIN(19498, v1, v2, v3, v4);
   sCSR();
   sfClearRing(v4);
@@ -140,16 +147,19 @@ double sf19498(double v1, double v2, double v3, double v4) {
   return r7s;
 }
 
+namespace relation_tests {
 // The holders over every member pair: U := for each x' of X and y' of Y, the
 // holders of y' under x'.
-static void MemberHolders(double X, double Y, double U) {
+inline void MemberHolders(double X, double Y, double U) {
   sfClearRing(U);
   Walk(X, [&](double x) {
     Walk(Y, [&](double y) { AddHolders(y, x, U); });
   });
 }
+}  // namespace relation_tests
 
 double sf19506(double v1, double v2, double v3) {
+  using namespace relation_tests;
   VORN_STANDIN(19506, v1, v2, v3);
   const double first = oVC(118085), firstIf = oVC(116775), next = oVC(116834);
   const double none = oVC(119472), noRecord = oVC(119365);
@@ -187,6 +197,7 @@ double sf19506(double v1, double v2, double v3) {
 }
 
 double sf19513(double v1, double v2, double v3, double v4) {
+  using namespace relation_tests;
   VORN_STANDIN(19513, v1, v2, v3, v4);
   sCSR();
   sfClearRing(v4);
@@ -209,9 +220,10 @@ double sf19513(double v1, double v2, double v3, double v4) {
   return r7s;
 }
 
+namespace relation_tests {
 // Q := the pairs (x, y) of object b whose attribute x gives `take` from the
 // mark test sf19313.
-static void MarkedPairs(double b, double take, double P, double Q) {
+inline void MarkedPairs(double b, double take, double P, double Q) {
   sfSelPairs(b, P);
   sfClearRing(Q);
   WalkPairs(P, [&](double x, double y) {
@@ -222,8 +234,10 @@ static void MarkedPairs(double b, double take, double P, double Q) {
     }
   });
 }
+}  // namespace relation_tests
 
 double sf19521(double v1, double v2, double v3) {
+  using namespace relation_tests;
   VORN_STANDIN(19521, v1, v2, v3);
   const double take = oVC(119110), none = oVC(119515);
   const double condNone = oVC(118889), rNone = oVC(120235), condSome = oVC(118977), rSome = oVC(119133);
@@ -245,6 +259,7 @@ double sf19521(double v1, double v2, double v3) {
 }
 
 double sf19528(double v1, double v2, double v3) {
+  using namespace relation_tests;
   VORN_STANDIN(19528, v1, v2, v3);
   const double take = oVC(119320), first = oVC(118075), firstIf = oVC(118018), next = oVC(118769);
   const double none = oVC(118424), noRecord = oVC(120475), empty = oVC(118410);
@@ -293,11 +308,12 @@ double sf19528(double v1, double v2, double v3) {
   return r7s;
 }
 
+namespace relation_tests {
 // The objects pointing at the records of M. By pointer: each holder o of a
 // record under 93853 gives its 97837 value (unless it equals `skip`) to d and
 // o to e. By kind: each holder o under 97837 gives its 93853 values to d and
 // o to e once per value.
-static void PointerValues(double M, double d, double e, double skip) {
+inline void PointerValues(double M, double d, double e, double skip) {
   double R = Ring();
   Walk(M, [&](double r) {
     Holders(r, 93853, R);
@@ -312,8 +328,10 @@ static void PointerValues(double M, double d, double e, double skip) {
   });
   Drop(R);
 }
+}  // namespace relation_tests
 
 double sf19535(double v1, double v2, double v3, double v4, double v5) {
+  using namespace relation_tests;
   VORN_STANDIN(19535, v1, v2, v3, v4, v5);
   const double byPointer = oVC(122674), skip = oVC(122695);
   sCSR();
@@ -343,6 +361,7 @@ double sf19535(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf19541(double v1, double v2, double v3, double v4, double v5) {
+  using namespace relation_tests;
   VORN_STANDIN(19541, v1, v2, v3, v4, v5);
   const double byPointer = oVC(113691), skip = oVC(121722), from = oVC(10390), step = oVC(10402);
   sCSR();

@@ -3,11 +3,16 @@
 // The filters keep the elements of a ring by the values they hold; an answer
 // ring of codes and a number ring of number cells are kept side by side, the
 // k-th number belonging to the k-th answer.
+#include "compiled/startup/list_steps.h"
 #include "compiled/startup/word_steps.h"
 
+namespace ring_filters {
 using namespace word_steps;
+using list_steps::NumAt;
+}  // namespace ring_filters
 
 double sf19159(double v1, double v2, double v3) {
+  using namespace ring_filters;
   VORN_STANDIN(19159, v1, v2, v3);
   sCSR();
   double T = Ring();
@@ -24,6 +29,7 @@ double sf19159(double v1, double v2, double v3) {
 }
 
 double sf19169(double v1, double v2, double v3, double v4) {
+  using namespace ring_filters;
   VORN_STANDIN(19169, v1, v2, v3, v4);
   const double none = oVC(110294);
   sCSR();
@@ -43,6 +49,7 @@ double sf19169(double v1, double v2, double v3, double v4) {
 }
 
 double sf19178(double v1, double v2) {
+  using namespace ring_filters;
   VORN_STANDIN(19178, v1, v2);
   sCSR();
   sfClearRing(v2);
@@ -52,15 +59,8 @@ double sf19178(double v1, double v2) {
   return r7s;
 }
 
-// The number held at cell q of number ring c; 0 at the ring's head, where a
-// number ring shorter than its answer ring has run out.
-static double NumAt(double q, double c) {
-  sfEqint(q, c);
-  if (oifret == 1 || CodeOf(q) == 0) return 0.0;
-  return sfCellNum(q);
-}
-
 double sf19185(double v1, double v2, double v3) {
+  using namespace ring_filters;
   VORN_STANDIN(19185, v1, v2, v3);
   const double start = oVC(109147), hit = oVC(111917), absent = oVC(100708), rAbsent = oVC(111715);
   const FirstMatch L = FirstMatchLits();
@@ -81,6 +81,7 @@ double sf19185(double v1, double v2, double v3) {
 }
 
 double sf19195(double v1, double v2, double v3) {
+  using namespace ring_filters;
   VORN_STANDIN(19195, v1, v2, v3);
   const double skipKind = oVC(112911);
   sCSR();
@@ -98,6 +99,7 @@ double sf19195(double v1, double v2, double v3) {
 }
 
 double sf19205(double v1, double v2, double v3, double v4) {
+  using namespace ring_filters;
   VORN_STANDIN(19205, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -119,6 +121,7 @@ double sf19205(double v1, double v2, double v3, double v4) {
 }
 
 double sf19213(double v1, double v2, double v3) {
+  using namespace ring_filters;
   VORN_STANDIN(19213, v1, v2, v3);
   sCSR();
   double r7s = 0.0;
@@ -146,6 +149,7 @@ double sf19213(double v1, double v2, double v3) {
 }
 
 double sf19219(double v1, double v2) {
+  using namespace ring_filters;
   VORN_STANDIN(19219, v1, v2);
   const double from = oVC(10390), step = oVC(10402);
   sCSR();

@@ -6,10 +6,13 @@
 // m itself). sf19702 is the absolute-value shape of the sections that follow.
 #include "compiled/startup/startup.h"
 
+namespace ring_values {
 // The literals each word loads at entry.
-static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10;
+double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10;
+}  // namespace ring_values
 
 double sf19567(double v1, double v2, double v3) {
+  using namespace ring_values;
   VORN_STANDIN(19567, v1, v2, v3);
   double r7s = 0.0;
   sCSR();
@@ -27,6 +30,7 @@ double sf19567(double v1, double v2, double v3) {
 }
 
 double sf19574(double v1, double v2, double v3) {
+  using namespace ring_values;
   VORN_STANDIN(19574, v1, v2, v3);
   double r7s = 0.0;
   sCSR();
@@ -46,8 +50,9 @@ double sf19574(double v1, double v2, double v3) {
   return r7s;
 }
 
+namespace ring_values {
 // (a, m) compared with m: the condition word and the result from literals.
-static double MarkTest(double a, UL m, double yesIf, double yesRet, double noIf, double noRet) {
+inline double MarkTest(double a, UL m, double yesIf, double yesRet, double noIf, double noRet) {
   to = CodeOf(a);
   ta = m;
   tv = oque;
@@ -61,8 +66,10 @@ static double MarkTest(double a, UL m, double yesIf, double yesRet, double noIf,
   oifret = CodeOf(noIf);
   return noRet;
 }
+}  // namespace ring_values
 
 double sf19313(double v1) {
+  using namespace ring_values;
   VORN_STANDIN(19313, v1);
   x1 = oVC(115071);
   x2 = oVC(115549);
@@ -75,6 +82,7 @@ double sf19313(double v1) {
 }
 
 double sf19151(double v1) {
+  using namespace ring_values;
   VORN_STANDIN(19151, v1);
   x5 = oVC(111100);
   x6 = oVC(111858);
@@ -87,6 +95,7 @@ double sf19151(double v1) {
 }
 
 double sf19702(double v1) {
+  using namespace ring_values;
   VORN_STANDIN(19702, v1);
   x9 = oVC(117378);
   x10 = oVC(121473);

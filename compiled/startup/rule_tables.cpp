@@ -7,9 +7,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace rule_tables {
 using namespace word_steps;
+}  // namespace rule_tables
 
 double sf19136(double v1, double v2) {
+  using namespace rule_tables;
   VORN_STANDIN(19136, v1, v2);
   sCSR();
   double K = Ring();
@@ -28,6 +31,7 @@ double sf19136(double v1, double v2) {
 }
 
 double sf19144(double v1, double v2) {
+  using namespace rule_tables;
   VORN_STANDIN(19144, v1, v2);
   const double b1 = oVC(111642), c1 = oVC(112824), r1 = oVC(110543);
   const double a2 = oVC(113008), c2 = oVC(110619), r2 = oVC(110775);
@@ -59,6 +63,7 @@ double sf19144(double v1, double v2) {
 }
 
 double sf19128(double v1, double v2, double v3, double v4, double v5) {
+  using namespace rule_tables;
   VORN_STANDIN(19128, v1, v2, v3, v4, v5);
   sCSR();
   double r7s = 0.0;
@@ -69,6 +74,7 @@ double sf19128(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf19114(double v1, double v2) {
+  using namespace rule_tables;
   VORN_STANDIN(19114, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -89,11 +95,13 @@ double sf19114(double v1, double v2) {
 }
 
 double sf19121() {
+  using namespace rule_tables;
   VORN_STANDIN(19121);
   return 110850;
 }
 
 double sf19094() {
+  using namespace rule_tables;
   VORN_STANDIN(19094);
   sCSR();
   double r7s = 0.0;
@@ -104,8 +112,9 @@ double sf19094() {
   return r7s;
 }
 
+namespace rule_tables {
 // Ring r := the object and its sub-objects, or the single 5 for an open one.
-static void Expand(double x, double r) {
+inline void Expand(double x, double r) {
   sfClearRing(r);
   sfNeInt(x, 5);
   if (oifret == 1)
@@ -113,8 +122,10 @@ static void Expand(double x, double r) {
   else
     sfApndVal(5, r);
 }
+}  // namespace rule_tables
 
 double sf19107(double v1, double v2, double v3, double v4, double v5, double v6) {
+  using namespace rule_tables;
   VORN_STANDIN(19107, v1, v2, v3, v4, v5, v6);
   sCSR();
   double r7s = 0.0;

@@ -8,11 +8,12 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
+namespace search_nodes {
 using namespace word_steps;
 
 // One child of node a per candidate of R, in the given phase, with its
 // choice under choiceAtr (and mode 100819 for a first-phase child).
-static void Expand(double a, double R, double phase, double choiceAtr, bool firstPhase) {
+inline void Expand(double a, double R, double phase, double choiceAtr, bool firstPhase) {
   Store(a, 112378, 112342);
   Walk(R, [&](double x) {
     double c = sfNewRing();
@@ -23,8 +24,10 @@ static void Expand(double a, double R, double phase, double choiceAtr, bool firs
     Store(c, choiceAtr, x);
   });
 }
+}  // namespace search_nodes
 
 double sf19086(double v1) {
+  using namespace search_nodes;
   VORN_STANDIN(19086, v1);
   const double qNone = oVC(110880), rEmpty = oVC(111005), pNone = oVC(112389), rDone = oVC(112413);
   sCSR();
@@ -69,6 +72,7 @@ double sf19086(double v1) {
 }
 
 double sf19067(double v1) {
+  using namespace search_nodes;
   VORN_STANDIN(19067, v1);
   const double least = oVC(111189), pNone = oVC(111253), qNone = oVC(111279);
   const double q2None = oVC(111316), dEmpty = oVC(111337), tNone = oVC(111352), rMiss = oVC(111393);
@@ -144,6 +148,7 @@ done:
 }
 
 double sf19076(double v1) {
+  using namespace search_nodes;
   VORN_STANDIN(19076, v1);
   sCSR();
   double s = Get(v1, 99871);

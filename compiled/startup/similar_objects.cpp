@@ -7,9 +7,12 @@
 // attribute word.
 #include "compiled/startup/word_steps.h"
 
+namespace similar_objects {
 using namespace word_steps;
+}  // namespace similar_objects
 
 double sf19384(double v1, double v2, double v3, double v4) {
+  using namespace similar_objects;
   VORN_STANDIN(19384, v1, v2, v3, v4);
   sCSR();
   double P = Ring(), U = Ring(), R1 = Ring(), R2 = Ring();
@@ -39,9 +42,10 @@ double sf19384(double v1, double v2, double v3, double v4) {
   return r7s;
 }
 
+namespace similar_objects {
 // A new attribute word n of kind a and parent c, with (b, n, d); marked with
 // 112159 when asked.
-static double NewAttributeWord(double a, double b, double c, double d, bool mark) {
+inline double NewAttributeWord(double a, double b, double c, double d, bool mark) {
   double n = sfNewRing();
   Store(b, n, d);
   Store(n, 112901, a);
@@ -49,8 +53,10 @@ static double NewAttributeWord(double a, double b, double c, double d, bool mark
   if (mark) Store(n, 112159, 112159);
   return n;
 }
+}  // namespace similar_objects
 
 double sf19428(double v1, double v2, double v3, double v4) {
+  using namespace similar_objects;
   VORN_STANDIN(19428, v1, v2, v3, v4);
   sCSR();
   double r7s = NewAttributeWord(v1, v2, v3, v4, true);
@@ -59,6 +65,7 @@ double sf19428(double v1, double v2, double v3, double v4) {
 }
 
 double sf19547(double v1, double v2, double v3, double v4) {
+  using namespace similar_objects;
   VORN_STANDIN(19547, v1, v2, v3, v4);
   sCSR();
   double r7s = NewAttributeWord(v1, v2, v3, v4, false);
@@ -67,6 +74,7 @@ double sf19547(double v1, double v2, double v3, double v4) {
 }
 
 double sf19444(double v1, double v2) {
+  using namespace similar_objects;
   VORN_STANDIN(19444, v1, v2);
   const double least = oVC(117758);
   sCSR();
@@ -110,6 +118,7 @@ double sf19444(double v1, double v2) {
 }
 
 double sf19454(double v1, double v2, double v3) {
+  using namespace similar_objects;
   VORN_STANDIN(19454, v1, v2, v3);
   const double none = oVC(118540);
   sCSR();
@@ -159,6 +168,7 @@ double sf19454(double v1, double v2, double v3) {
 }
 
 double sf19462(double v1, double v2, double v3) {
+  using namespace similar_objects;
   VORN_STANDIN(19462, v1, v2, v3);
   const double least = oVC(119774), none = oVC(118540);
   sCSR();

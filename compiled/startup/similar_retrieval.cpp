@@ -7,9 +7,12 @@
 // correspondence records and their conflict status.
 #include "compiled/startup/word_steps.h"
 
+namespace similar_retrieval {
 using namespace word_steps;
+}  // namespace similar_retrieval
 
 double sf20387(double v1, double v2, double v3, double v4) {
+  using namespace similar_retrieval;
   VORN_STANDIN(20387, v1, v2, v3, v4);
   const double marked = oVC(143735), first0 = oVC(143740), stop0 = oVC(143745), stopIf = oVC(143750);
   const double noHolders = oVC(143755), stopSet = oVC(143760), firstIf = oVC(143773), first1 = oVC(143778);

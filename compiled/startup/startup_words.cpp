@@ -12,11 +12,11 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
-namespace {
+namespace startup_words {
 
 // Stores (o, a, v) with v a word code: the value is stored as that code
 // unless a is a number attribute, when it becomes a number variable.
-void StoreCode(UL o, UL a, UL v) {
+inline void StoreCode(UL o, UL a, UL v) {
   to = o;
   ta = a;
   tv = v;
@@ -258,9 +258,10 @@ const LitSet kLast18480[] = {
 };
 double xs18480[12];
 
-}  // namespace
+}  // namespace startup_words
 
 double sf18465() {
+  using namespace startup_words;
   VORN_STANDIN(18465);
   UL k = 0;
   for (const StartStep& s : kStart18465)
@@ -294,6 +295,7 @@ double sf18465() {
 }
 
 double sf18472() {
+  using namespace startup_words;
   VORN_STANDIN(18472);
   sCSR();
   double r7s = 0.0;
@@ -317,6 +319,7 @@ double sf18472() {
 }
 
 double sf18480() {
+  using namespace startup_words;
   VORN_STANDIN(18480);
   UL k = 0;
   for (const LitSet& s : kFirst18480) xs18480[k++] = oVC(s.cell);
@@ -337,7 +340,7 @@ double sf18480() {
 // its target first, an append adds to it), then 7 triple stores and the
 // geometry kernel's work list cleared.
 
-namespace {
+namespace startup_words {
 
 struct ListStep {
   bool copy;  // a copy (the target emptied first), else an append
@@ -355,9 +358,10 @@ const ListStep kLists18487[] = {
 };
 const UL kValues18487[] = {99676, 99826, 100001, 100126, 100251, 100386};
 
-}  // namespace
+}  // namespace startup_words
 
 double sf18487() {
+  using namespace startup_words;
   VORN_STANDIN(18487);
   sCSR();
   double r7s = 0.0;

@@ -18,14 +18,20 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/ring_walk.h"
 #include "compiled/startup/startup.h"
+#include "compiled/startup/word_steps.h"
+
+namespace store_words {
+using word_steps::Delete;
 
 // The literals each word loads at entry.
-static double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14;
+double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14;
+}  // namespace store_words
 
 // ---------------------------------------------------------------------------
 // Constant words.
 
 double sf22244(double v1) {
+  using namespace store_words;
   VORN_STANDIN(22244, v1);
   x1 = oVC(100852);
   sCSR();
@@ -35,6 +41,7 @@ double sf22244(double v1) {
 }
 
 double sf22251() {
+  using namespace store_words;
   VORN_STANDIN(22251);
   x2 = oVC(102402);
   sCSR();
@@ -44,6 +51,7 @@ double sf22251() {
 }
 
 double sf22258(double v1) {
+  using namespace store_words;
   VORN_STANDIN(22258, v1);
   x3 = oVC(103627);
   sCSR();
@@ -53,6 +61,7 @@ double sf22258(double v1) {
 }
 
 double sf22267(double v1) {
+  using namespace store_words;
   VORN_STANDIN(22267, v1);
   x4 = oVC(104252);
   sCSR();
@@ -62,6 +71,7 @@ double sf22267(double v1) {
 }
 
 double sf22276(double v1, double v2) {
+  using namespace store_words;
   VORN_STANDIN(22276, v1, v2);
   x5 = oVC(104127);
   sCSR();
@@ -71,6 +81,7 @@ double sf22276(double v1, double v2) {
 }
 
 double sf22282() {
+  using namespace store_words;
   VORN_STANDIN(22282);
   x6 = oVC(104802);
   sCSR();
@@ -80,6 +91,7 @@ double sf22282() {
 }
 
 double sf22289() {
+  using namespace store_words;
   VORN_STANDIN(22289);
   x7 = oVC(97816);
   sCSR();
@@ -89,6 +101,7 @@ double sf22289() {
 }
 
 double sf22297() {
+  using namespace store_words;
   VORN_STANDIN(22297);
   x8 = oVC(101577);
   sCSR();
@@ -98,6 +111,7 @@ double sf22297() {
 }
 
 double sf22303() {
+  using namespace store_words;
   VORN_STANDIN(22303);
   x9 = oVC(96566);
   sCSR();
@@ -107,6 +121,7 @@ double sf22303() {
 }
 
 double sf22311() {
+  using namespace store_words;
   VORN_STANDIN(22311);
   x10 = oVC(103077);
   sCSR();
@@ -116,6 +131,7 @@ double sf22311() {
 }
 
 double sf22318(double v1) {
+  using namespace store_words;
   VORN_STANDIN(22318, v1);
   x11 = oVC(101352);
   sCSR();
@@ -125,6 +141,7 @@ double sf22318(double v1) {
 }
 
 double sf22341() {
+  using namespace store_words;
   VORN_STANDIN(22341);
   x12 = oVC(101752);
   sCSR();
@@ -134,6 +151,7 @@ double sf22341() {
 }
 
 double sf22347() {
+  using namespace store_words;
   VORN_STANDIN(22347);
   x13 = oVC(100057);
   sCSR();
@@ -143,6 +161,7 @@ double sf22347() {
 }
 
 double sf22354() {
+  using namespace store_words;
   VORN_STANDIN(22354);
   x14 = oVC(102777);
   sCSR();
@@ -154,9 +173,10 @@ double sf22354() {
 // ---------------------------------------------------------------------------
 // Store words.
 
+namespace store_words {
 // The values of (o, a) copied into ring r; the query's answer rings are freed
 // at once.
-static void CopyVals(double o, double a, UL r) {
+inline void CopyVals(double o, double a, UL r) {
   to = CodeOf(o);
   ta = CodeOf(a);
   tv = oque;
@@ -166,17 +186,10 @@ static void CopyVals(double o, double a, UL r) {
   sfCpyAry(u1h, r);
   FreeTq3Rings();
 }
-
-// Deletes the triple (o, a, v).
-static void DelTriple(double o, double a, double v) {
-  to = CodeOf(o);
-  ta = CodeOf(a);
-  tv = CodeOf(v);
-  oTP();
-  tkw0();
-}
+}  // namespace store_words
 
 double sf18500(double v1, double v2) {
+  using namespace store_words;
   VORN_STANDIN(18500, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -187,13 +200,14 @@ double sf18500(double v1, double v2) {
   }
   CopyVals(v1, v2, r);
   LoopGuard g;
-  for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) DelTriple(v1, v2, sfCellVal(e));
+  for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) Delete(v1, v2, sfCellVal(e));
   sDSR();
   oValiDelRing(r);
   return r7s;
 }
 
 double sf21829(double v1, double v2, double v3, double v4) {
+  using namespace store_words;
   VORN_STANDIN(21829, v1, v2, v3, v4);
   sCSR();
   double r7s = 0.0;
@@ -222,7 +236,7 @@ double sf21829(double v1, double v2, double v3, double v4) {
         sfIsMember(z, x);
         if (oifret == 1) sf21822(x, z);
       }
-      DelTriple(v1, v3, x);
+      Delete(v1, v3, x);
       sfPrtWord(96261);
       sfPrtWord(v1);
       sfPrtWord(v3);
@@ -237,6 +251,7 @@ double sf21829(double v1, double v2, double v3, double v4) {
 }
 
 double sf18494(double v1) {
+  using namespace store_words;
   VORN_STANDIN(18494, v1);
   sCSR();
   double r7s = 0.0;

@@ -11,10 +11,11 @@
 // a start object.
 #include "compiled/startup/word_steps.h"
 
+namespace sub_attribute_facts {
 using namespace word_steps;
 
 // Ring r := the attributes of o that hold v.
-static void AtrsHolding(double o, double v, double r) {
+inline void AtrsHolding(double o, double v, double r) {
   sfClearRing(r);
   to = CodeOf(o);
   ta = oque;
@@ -31,7 +32,7 @@ static void AtrsHolding(double o, double v, double r) {
 // The fact (b, c, d) applied to the sub-attributes of c on b: `apply` runs on
 // (b, x, v) for every sub-attribute x of c that b holds v under.
 template <class F>
-static void ThroughSubAtrs(double a, double b, double c, double d, F&& apply) {
+void ThroughSubAtrs(double a, double b, double c, double d, F&& apply) {
   double A = Ring(), E = Ring(), F2 = Ring();
   sf19236(a, b, c, 5, E, F2);
   Walk(E, [&](double v) {
@@ -45,8 +46,10 @@ static void ThroughSubAtrs(double a, double b, double c, double d, F&& apply) {
   Drop(E);
   Drop(F2, true);
 }
+}  // namespace sub_attribute_facts
 
 double sf19717(double v1, double v2, double v3, double v4) {
+  using namespace sub_attribute_facts;
   VORN_STANDIN(19717, v1, v2, v3, v4);
   const double direct = oVC(121082);
   sCSR();
@@ -60,6 +63,7 @@ double sf19717(double v1, double v2, double v3, double v4) {
 }
 
 double sf19724(double v1, double v2, double v3, double v4) {
+  using namespace sub_attribute_facts;
   VORN_STANDIN(19724, v1, v2, v3, v4);
   const double direct = oVC(121481);
   sCSR();
@@ -73,6 +77,7 @@ double sf19724(double v1, double v2, double v3, double v4) {
 }
 
 double sf19732(double v1) {
+  using namespace sub_attribute_facts;
   VORN_STANDIN(19732, v1);
   const double emptyLen = oVC(124811), standsFor = oVC(124813);
   sCSR();

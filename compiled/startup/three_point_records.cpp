@@ -15,20 +15,20 @@
 
 #include "compiled/startup/list_steps.h"
 
+namespace three_point_records {
 using namespace word_steps;
 using namespace list_steps;
 
-namespace {
-
 // Deletes p when it is a point (a record's old value may be anything).
-void DelPoint(double p) {
+inline void DelPoint(double p) {
   UL c = CodeOf(p);
   if (c != 0 && c < DDTC && IsPoi(c)) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace three_point_records
 
 double sf19843(double v1, double v2, double v3) {
+  using namespace three_point_records;
   VORN_STANDIN(19843, v1, v2, v3);
   const double at1 = oVC(128093), at2 = oVC(128098), at3 = oVC(128103);
   const double noClass = oVC(128108), stopClass = oVC(128117);
@@ -85,6 +85,7 @@ out:
 }
 
 double sf19856(double v1, double v2) {
+  using namespace three_point_records;
   VORN_STANDIN(19856, v1, v2);
   const double off = oVC(130867), at = oVC(130545), neither = oVC(130685);
   sCSR();
@@ -101,6 +102,7 @@ double sf19856(double v1, double v2) {
 }
 
 double sf19863(double v1, double v2) {
+  using namespace three_point_records;
   VORN_STANDIN(19863, v1, v2);
   sCSR();
   double r7s = 0.0;
@@ -142,6 +144,7 @@ double sf19863(double v1, double v2) {
 }
 
 double sf19888(double v1, double v2) {
+  using namespace three_point_records;
   VORN_STANDIN(19888, v1, v2);
   const double k1 = oVC(128847), k2 = oVC(128872), k3 = oVC(128937);
   sCSR();
@@ -152,6 +155,7 @@ double sf19888(double v1, double v2) {
 }
 
 double sf19896(double v1, double v2) {
+  using namespace three_point_records;
   VORN_STANDIN(19896, v1, v2);
   const double feature = oVC(129878), kStart = oVC(129728), kMul = oVC(129353), kSubLo = oVC(129453);
   const double kSubHi = oVC(128903), kCopy = oVC(129203), step = oVC(10289), kLast = oVC(129103);
@@ -216,6 +220,7 @@ double sf19896(double v1, double v2) {
 }
 
 double sf19911(double v1) {
+  using namespace three_point_records;
   VORN_STANDIN(19911, v1);
   const double feature = oVC(129916), noTol = oVC(130041);
   static const UL kTol[13] = {130166, 130989, 131034, 131094, 131129, 131189, 131214,
@@ -243,6 +248,7 @@ double sf19911(double v1) {
 }
 
 double sf19816(double v1, double v2) {
+  using namespace three_point_records;
   VORN_STANDIN(19816, v1, v2);
   const double step = oVC(10289);
   sCSR();

@@ -9,17 +9,20 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/word_steps.h"
 
+namespace time_purge {
 using namespace word_steps;
 
 // (o, m) compared with `with`: the condition word as the comparison leaves
 // it, and one of two results.
-static double MarkOf(double o, double m, double with, double yes, double no) {
+inline double MarkOf(double o, double m, double with, double yes, double no) {
   double v = Get(o, m);
   sfEqint(v, with);
   return oifret == 1 ? yes : no;
 }
+}  // namespace time_purge
 
 double sf19741(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19741, v1);
   const double yes = oVC(124135), no = oVC(125266);
   sCSR();
@@ -29,6 +32,7 @@ double sf19741(double v1) {
 }
 
 double sf19748(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19748, v1);
   const double yes = oVC(125299), no = oVC(124224);
   sCSR();
@@ -38,6 +42,7 @@ double sf19748(double v1) {
 }
 
 double sf19755(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19755, v1);
   const double yes = oVC(125490), no = oVC(121754);
   sCSR();
@@ -47,6 +52,7 @@ double sf19755(double v1) {
 }
 
 double sf19772(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19772, v1);
   const double yes = oVC(116814), no = oVC(124280);
   sCSR();
@@ -56,6 +62,7 @@ double sf19772(double v1) {
 }
 
 double sf19710(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19710, v1);
   const double with = oVC(124004), yes = oVC(123894), no = oVC(119648);
   sCSR();
@@ -65,6 +72,7 @@ double sf19710(double v1) {
 }
 
 double sf19765(double v1) {
+  using namespace time_purge;
   VORN_STANDIN(19765, v1);
   // keys and classes in the order they are compared; the first key equal wins
   const double keys[12] = {oVC(125432), oVC(124192), oVC(124406), oVC(123607), oVC(124464), oVC(125370),
@@ -83,8 +91,9 @@ double sf19765(double v1) {
   return r7s;
 }
 
+namespace time_purge {
 // Verb 13093, which has no compiled body: the object after x.
-static double NextObject(double x) {
+inline double NextObject(double x) {
   UL s = sMakeRing();
   if (s == 0) return 0.0;
   oANA(x, s);
@@ -94,8 +103,10 @@ static double NextObject(double x) {
   oDelRing(s);
   return o;
 }
+}  // namespace time_purge
 
 double sf19780(double v1, double v2, double v3) {
+  using namespace time_purge;
   VORN_STANDIN(19780, v1, v2, v3);
   const double first = oVC(125182), none = oVC(124116), broken = oVC(125007);
   const double isRoot = oVC(118967), isMarked = oVC(124994), isOther = oVC(121466);

@@ -12,9 +12,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace trace_screen_words {
 using namespace word_steps;
+}  // namespace trace_screen_words
 
 double sf26428(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(26428, v1);
   sCSR();
   double r7s = 0.0;
@@ -27,6 +30,7 @@ double sf26428(double v1) {
 }
 
 double sf19850(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(19850, v1);
   sCSR();
   double r7s = 0.0;
@@ -39,6 +43,7 @@ double sf19850(double v1) {
 }
 
 double sf22818(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(22818, v1);
   sCSR();
   double r7s = 0.0;
@@ -49,6 +54,7 @@ double sf22818(double v1) {
 }
 
 double sf22824(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(22824, v1);
   sCSR();
   double r7s = 0.0;
@@ -59,6 +65,7 @@ double sf22824(double v1) {
 }
 
 double sf22831(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(22831, v1);
   sCSR();
   double r7s = 0.0;
@@ -69,6 +76,7 @@ double sf22831(double v1) {
 }
 
 double sf26436(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(26436, v1);
   const double noPoint = oVC(126114);
   sCSR();
@@ -81,6 +89,7 @@ double sf26436(double v1) {
 }
 
 double sf39369(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(39369, v1);
   sCSR();
   double r7s = 0.0;
@@ -103,6 +112,7 @@ double sf39369(double v1) {
 }
 
 double sf19795(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(19795, v1);
   sCSR();
   double r7s = 0.0;
@@ -113,6 +123,7 @@ double sf19795(double v1) {
 }
 
 double sf19802(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(19802, v1);
   sCSR();
   double r7s = 0.0;
@@ -123,6 +134,7 @@ double sf19802(double v1) {
 }
 
 double sf19829(double v1) {
+  using namespace trace_screen_words;
   VORN_STANDIN(19829, v1);
   sCSR();
   double r7s = 0.0;

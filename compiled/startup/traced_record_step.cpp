@@ -11,9 +11,12 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
+namespace traced_record_step {
 using namespace word_steps;
+}  // namespace traced_record_step
 
 double sf32788(double v1) {
+  using namespace traced_record_step;
   VORN_STANDIN(32788, v1);
   const double level1 = oVC(134874), finished = oVC(134939), level2 = oVC(134909), noRoot = oVC(134871);
   const double noRelated = oVC(134938), level3 = oVC(134833), noValue = oVC(135095), noObject = oVC(135104);

@@ -6,9 +6,12 @@
 // above an object's record (97737) and stored when a record qualifies.
 #include "compiled/startup/word_steps.h"
 
+namespace value_propagation {
 using namespace word_steps;
+}  // namespace value_propagation
 
 double sf20183(double v1) {
+  using namespace value_propagation;
   VORN_STANDIN(20183, v1);
   const double noChild = oVC(138568), product0 = oVC(138554), max0 = oVC(138479);
   sCSR();
@@ -37,6 +40,7 @@ double sf20183(double v1) {
 }
 
 double sf20226(double v1) {
+  using namespace value_propagation;
   VORN_STANDIN(20226, v1);
   const double first0 = oVC(137260), firstIf = oVC(137285), first1 = oVC(137310), narrowIf = oVC(137375);
   const double enough = oVC(137465), ifEnough = oVC(137545), rEnough = oVC(137580);
@@ -74,6 +78,7 @@ double sf20226(double v1) {
 }
 
 double sf20236(double v1, double v2) {
+  using namespace value_propagation;
   VORN_STANDIN(20236, v1, v2);
   const double noObject = oVC(138641), rNoObject = oVC(138650), noParent = oVC(138655), rNoParent = oVC(138660);
   const double noGrand = oVC(138673), rNoGrand = oVC(138685), rOther = oVC(138692);
@@ -108,6 +113,7 @@ double sf20236(double v1, double v2) {
 }
 
 double sf20244(double v1, double v2) {
+  using namespace value_propagation;
   VORN_STANDIN(20244, v1, v2);
   const double qualifies = oVC(138137), factor = oVC(137629);
   sCSR();
