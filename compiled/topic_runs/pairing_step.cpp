@@ -13,9 +13,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
-
 namespace pairing_step {
+
+using namespace word_steps;
 
 constexpr UL kLink = 104685, kState = 257584, kOutcome = 100296, kKind = 257630, kParts = 106226;
 constexpr UL kChosenX = 265535, kChosenY = 263399, kGroupX = 262873, kGroupY = 262743, kNumbers = 108515;
@@ -42,10 +42,9 @@ inline double Successor(double r, double s) {
 
 }  // namespace pairing_step
 
-using namespace pairing_step;
-
 double sf26073(double v1) {
   VORN_STANDIN(26073, v1);
+  using namespace pairing_step;
   const double noRoot = oVC(264336), noP = oVC(264241), noQ = oVC(264136), noMode = oVC(263991);
   const double noState = oVC(263846), withParts = oVC(263806), withoutParts = oVC(263701);
   const double directNot = oVC(263631), selectXA = oVC(265642), messagesNot = oVC(265899), selectXB = oVC(261499);
