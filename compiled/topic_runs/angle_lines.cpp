@@ -8,19 +8,14 @@
 // takes the node count first and sets it back, so the scratch nodes are gone
 // whatever the kernel reported on the way.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace angle_lines {
 
 using namespace word_steps;
 using namespace edge_points;
 
-// The condition word takes round(cond) after the word's exit bracket, which
-// may itself have run tests.
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
+using topic_steps::Answer;
 
 // The two point objects of edge e under attribute a alone.
 inline void EndsUnder(double e, UL a, double& p, double& q) {

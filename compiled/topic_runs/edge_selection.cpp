@@ -12,6 +12,7 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace edge_selection {
 
@@ -19,7 +20,7 @@ using namespace word_steps;
 
 constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+using topic_steps::Carries;
 
 // The distance of point object c from the midpoint of edge e; the midpoint
 // point object is released as soon as it is measured.

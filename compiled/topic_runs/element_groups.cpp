@@ -17,6 +17,7 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace element_groups {
 
@@ -24,13 +25,9 @@ using namespace word_steps;
 
 constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
 
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+using topic_steps::Carries;
 
-// store (o, a, v) for a group value; a group that ran into the head of a
-// ring takes its value 0, which names nothing and is not stored.
-inline void StoreValue(double o, double a, double v) {
-  if (CodeOf(v) != 0) Store(o, a, v);
-}
+using topic_steps::StoreValue;
 
 }  // namespace element_groups
 

@@ -10,10 +10,12 @@
 // test results start at 0.0 and are compared only when the kind's tests ran.
 // A size number inside the tolerance band makes no division and leaves the
 // caller's ring untouched.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace element_pair_tests {
 
@@ -21,13 +23,9 @@ using namespace word_steps;
 
 constexpr UL kKind = 257630, kMeasures = 108520;
 
-inline double KindOf(double o) { return Get(o, kKind); }
+using topic_steps::KindOf;
 
-inline bool AnyOf(double k, std::initializer_list<double> ks) {
-  for (double x : ks)
-    if (Eq(k, x)) return true;
-  return false;
-}
+using topic_steps::AnyOf;
 
 // Ring N := a copy of the measure numbers of element o as new number cells.
 inline void Measures(double o, double N) {
@@ -37,11 +35,7 @@ inline void Measures(double o, double N) {
   Drop(V);
 }
 
-// r with the condition word set to round(c).
-inline double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
-}
+using entry_steps::Answer;
 
 }  // namespace element_pair_tests
 

@@ -16,6 +16,7 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
+#include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace frame_mapping {
@@ -25,9 +26,7 @@ using namespace chain_steps;
 constexpr double kKind = 257630, kMeasure = 108520, kMapped = 108526;
 constexpr double kOwnPoints = 103376, kEnds = 130918, kMappedPoints = 259890, kMappedEnds = 247353;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using edge_points::Xyz;
 
 // X, Y and Z of point object p.
 inline Xyz PointOf(double p) {

@@ -12,6 +12,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace matrix_turns {
@@ -34,9 +35,7 @@ inline void Spend(double r) {
   sfClearRing(r);
 }
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using edge_points::Xyz;
 
 // The numbers of ring r at the places k1, k2, k3.
 inline Xyz At(double r, double k1, double k2, double k3) { return Xyz{sfNthNum(r, k1), sfNthNum(r, k2), sfNthNum(r, k3)}; }

@@ -11,6 +11,7 @@
 // cap with a report. Copies of an object's numbers are freed before a
 // word returns.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace number_windows {
 
@@ -40,11 +41,7 @@ inline double NumberAfter(double r, int n) {
   return NumAt(c, r);
 }
 
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
+using topic_steps::Answer;
 
 // n - h <= v <= n + h, both bounds inclusive.
 inline bool Within(double n, double h, double v) {

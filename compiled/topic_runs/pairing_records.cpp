@@ -20,6 +20,7 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_records {
 
@@ -27,11 +28,7 @@ using namespace word_steps;
 
 constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
 
-// store (o, a, v) for a group value; a group that ran into the head of a
-// word's own ring takes its value 0, which names nothing and is not stored.
-inline void StoreValue(double o, double a, double v) {
-  if (CodeOf(v) != 0) Store(o, a, v);
-}
+using topic_steps::StoreValue;
 
 }  // namespace pairing_records
 

@@ -12,6 +12,7 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_step {
 
@@ -23,13 +24,9 @@ constexpr UL kStartX = 264642, kStartY = 264792, kPairedX = 259518, kPairedY = 2
 constexpr UL wMore = 111237, wDone = 127809, wSuccess = 103510, wFailure = 90337;
 constexpr UL modeSelect = 263711, modeGroups = 262892;
 
-inline double KindOf(double o) { return Get(o, kKind); }
+using topic_steps::KindOf;
 
-inline bool AnyOf(double k, std::initializer_list<double> ks) {
-  for (double x : ks)
-    if (Eq(k, x)) return true;
-  return false;
-}
+using topic_steps::AnyOf;
 
 // A new successor of r in state s, carrying the record mark.
 inline double Successor(double r, double s) {

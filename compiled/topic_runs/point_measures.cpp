@@ -12,17 +12,14 @@
 // other holders. Every point object these words return is the caller's, who
 // releases it with sf25991.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace point_measures {
 
 using namespace word_steps;
 using namespace edge_points;
 
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
+using topic_steps::Answer;
 
 }  // namespace point_measures
 

@@ -16,6 +16,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
@@ -27,7 +28,7 @@ constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kAside = 287465,
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
 constexpr UL kUsed = 288940, kOutcome = 100296, kNamed = 97737;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
+using shape_steps::Empty;
 
 // Appends v to the list that word w holds in its own ring, once.
 inline void AddOnce(double v, double w) {

@@ -16,6 +16,7 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
@@ -26,7 +27,7 @@ using namespace word_steps;
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kValue = 287449, kAside = 287465;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
+using shape_steps::Empty;
 
 // Ring r := the values of r that occur in f, in r's order.
 inline void KeepIn(double r, double f) {

@@ -10,6 +10,7 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace shape_edges {
 
@@ -17,12 +18,7 @@ using namespace word_steps;
 
 constexpr UL kEnds = 130911, kEnds2 = 130918, kKind = 257630, kSource = 267819;
 
-// The answer r with the condition word c, set after the frame closes.
-inline double Answer(double r, double c) {
-  sDSR();
-  oifret = CodeOf(c);
-  return r;
-}
+using topic_steps::Answer;
 
 }  // namespace shape_edges
 
