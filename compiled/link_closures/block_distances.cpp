@@ -14,6 +14,7 @@
 // fixed scratch points 226042 (the centre) and 232623 (its projection), so a
 // call leaves the points of its own block and face there.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/point_library/point_steps.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
@@ -24,9 +25,7 @@ using namespace word_steps;
 constexpr double kPoint = 108662, kBlock = 108712;
 constexpr double kCentre = 226042, kFoot = 232623;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using point_steps::Xyz;
 
 // The point of object o, its components taken at the places k1, k2, k3.
 inline Xyz ReadPoint(double o, double k1, double k2, double k3) {

@@ -19,13 +19,7 @@ using namespace triple_rings;
 
 constexpr double kOwnAttributes = 181023;
 
-// Both levels reach their literals: TLan global 90695 and global 89833.
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using triple_rings::BothLevels;
 
 // Ring R := its elements whose value under 212789 is `kept`, in order.
 inline void KeepMarked(double R, double kept) {

@@ -26,12 +26,7 @@ struct ProofSite {
   double level, level2, tracedMode, tracedLit, litArg, listArg, plainMode, plainLit;
 };
 
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using triple_rings::BothLevels;
 
 // The proof of the records L of one candidate against the known ring K;
 // `plain` is set when it ran through sf23702.

@@ -2,6 +2,7 @@
 // group walked up to their marked ancestors, the kind lists and reference
 // record handed to the classification procedure (sf22673), and the pair
 // records an object gets the first time the classification meets it.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
@@ -9,7 +10,7 @@ namespace classification_setup {
 
 using namespace flag_walks;
 
-inline bool Marked(double x, double mark) { return Eq(Get(x, mark), mark); }
+using entry_steps::Marked;
 
 }  // namespace classification_setup
 

@@ -9,6 +9,7 @@
 //
 // The choice words take one of an object's successors (its values under
 // 104685): the best-scoring one, or the first that meets the mode's test.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
@@ -22,7 +23,7 @@ using namespace word_steps;
 constexpr double kLink = 104685;
 
 inline double Pred(double x) { return FirstHolder(x, kLink); }
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 inline bool Root(double x) { return Marked(x, 104140); }
 inline bool IsEither(double x, double a, double w1, double w2) {
   double v = Get(x, a);

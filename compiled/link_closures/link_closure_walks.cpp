@@ -13,6 +13,7 @@
 // objects they have passed and stop, reported, where the parents close a
 // cycle.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
@@ -20,7 +21,7 @@ namespace link_closure_walks {
 
 using namespace word_steps;
 
-inline bool Marked(double x, double mark) { return Eq(Get(x, mark), mark); }
+using entry_steps::Marked;
 inline double Parent(double x) { return FirstHolder(x, 104685); }
 
 }  // namespace link_closure_walks

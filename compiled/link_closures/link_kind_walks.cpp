@@ -14,6 +14,7 @@
 // current value under 235374 and a new one under 100361. sf22397 renews the
 // current values from the new ones.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
 
@@ -25,7 +26,7 @@ constexpr double kLink = 104685, kType = 105040, kLinkType = 104736, kEnd = 1041
 constexpr double kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kIndexed = 141316, kName = 100111;
 constexpr double kCurrent = 235374, kNew = 100361, kTaken = 101121;
 
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
 }  // namespace link_kind_walks
 

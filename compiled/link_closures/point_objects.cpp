@@ -14,6 +14,7 @@
 // that never brings the counter to its end stops them at the loop cap, with
 // a report.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/point_library/point_steps.h"
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
@@ -23,9 +24,7 @@ using namespace word_steps;
 
 constexpr UL kPoint = 108662, kVector = 108675, kFrame = 108688, kBlock = 108712;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using point_steps::Xyz;
 
 // The numbers of (o, a) copied as new numbers into a work ring; Free drops
 // the copies with the ring.

@@ -31,15 +31,7 @@ inline void Askers(double a, double v, double valueAtr, double Z) {
   Drop(Y);
 }
 
-// The counter of a counted walk: grows by the step per triple and shows the
-// message word for each triple at or past the limit; the walk goes on.
-struct Counter {
-  double n, step, limit, word;
-  void Tick() {
-    n = sfplus(n, step);
-    if (sfGeInt(n, limit) == 1) sf22818(word);
-  }
-};
+using triple_rings::Counter;
 
 }  // namespace triple_derivation
 

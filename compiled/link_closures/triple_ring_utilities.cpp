@@ -16,15 +16,7 @@ namespace triple_ring_utilities {
 using namespace word_steps;
 using namespace triple_rings;
 
-// The counter of a counted walk: grows by the step per triple and shows the
-// message word for each triple at or past the limit.
-struct Counter {
-  double n, step, limit, word;
-  void Tick() {
-    n = sfplus(n, step);
-    if (sfGeInt(n, limit) == 1) sf22818(word);
-  }
-};
+using triple_rings::Counter;
 
 }  // namespace triple_ring_utilities
 
