@@ -10,6 +10,7 @@
 // so both climbs keep the objects they have passed and end, with a report,
 // where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
@@ -21,7 +22,7 @@ using namespace word_steps;
 
 constexpr double LinkAtr = 104685;
 
-inline double Parent(double x) { return FirstHolder(x, LinkAtr); }
+using chain_steps::Parent;
 
 inline bool Either(double v, double a, double b) {
   bool r = Eq(v, a);

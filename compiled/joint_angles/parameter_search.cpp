@@ -12,6 +12,8 @@
 // that closes on itself ends the climb as a chain without a top. The restart
 // of a search step goes back to its limit tests at most kLoopCap times.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/joint_angles/stored_values.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
@@ -25,13 +27,9 @@ using namespace word_steps;
 
 constexpr double kLinkAtr = 104685, kStateAtr = 108936;
 
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
-// Replaces (o, a) by the one value x.
-inline void Replace(double o, double a, double x) {
-  sfDelAtr(o, a);
-  Store(o, a, x);
-}
+using stored_values::Replace;
 
 }  // namespace parameter_search
 

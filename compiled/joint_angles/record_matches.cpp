@@ -16,6 +16,7 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/link_closures/triple_rings.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
@@ -29,10 +30,7 @@ using namespace word_steps;
 constexpr double kKindAtr = 108574, kPairKind = 181023, kEntries = 108930, kMember = 103510;
 constexpr double kPairRecord = 318718, kPairMatch = 184858;
 
-inline bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
+using triple_rings::Empty;
 
 // The objects that hold a match of record a: M gets the matches (through
 // sf29331 when both levels are reached, else sf22735) and b every holder of

@@ -8,6 +8,7 @@
 // close a cycle, so the climb keeps the objects it has passed and ends, with a
 // report, where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/joint_angles/stored_values.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
@@ -22,12 +23,7 @@ constexpr double kState = 100296, kLink = 104685, kRoot = 104140;
 
 inline bool Holds(double o) { return sfHasPlainVal(o, kInnerLimit) == 1; }
 
-// Replaces the number under a of o by v: a number attribute keeps every
-// number stored under it, so the old ones go first.
-inline void Replace(double o, double a, double v) {
-  sfDelAtr(o, a);
-  Store(o, a, v);
-}
+using stored_values::Replace;
 
 }  // namespace step_counters
 

@@ -10,6 +10,7 @@
 // passed and ends, with a report, where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -22,7 +23,7 @@ using namespace word_steps;
 constexpr double kRootOwner = 329012, kRoots = 329262, kRec = 328637, kKind = 325391, kNum = 320646;
 constexpr double kValue = 145283, kLinkAtr = 104685;
 
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
 // A new node of record a and kind word w; 0 when the store is full.
 inline double NewNode(double a, double w) {

@@ -14,6 +14,7 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/flag_walks.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -29,12 +30,7 @@ constexpr double kAtOne = 108824, kAtZero = 108830, kRun = 94702;
 
 inline bool NumberName(double n) { return Eq(Get(n, 148320), 148320); }
 
-inline bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using flag_walks::ModeTest;
 
 }  // namespace trial_learning
 
