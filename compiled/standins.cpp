@@ -7,7 +7,7 @@
 // row into its place. Every code has at most one row.
 #include "compiled/compiled.h"
 
-namespace {
+namespace standins {
 inline constexpr UL MaxStandIns = 64;
 struct StandInRow {
   UL code;
@@ -17,16 +17,17 @@ struct StandInRow {
 StandInRow gRows[MaxStandIns];
 
 // The row of the code, or nullptr.
-StandInRow* RowOf(UL code) {
+inline StandInRow* RowOf(UL code) {
   for (UL i = 0; i < StandInCount; i++)
     if (gRows[i].code == code) return &gRows[i];
   return nullptr;
 }
-}  // namespace
+}  // namespace standins
 
 UL StandInCount = 0;
 
 int SetStandIn(UL code, StandInFn fn, void* ctx) {
+  using namespace standins;
   if (code == 0 || fn == nullptr) return 0;
   StandInRow* r = RowOf(code);
   if (r == nullptr) {
@@ -38,6 +39,7 @@ int SetStandIn(UL code, StandInFn fn, void* ctx) {
 }
 
 void ClearStandIn(UL code) {
+  using namespace standins;
   StandInRow* r = RowOf(code);
   if (r == nullptr) return;
   *r = gRows[--StandInCount];
@@ -45,11 +47,13 @@ void ClearStandIn(UL code) {
 }
 
 void ClearStandIns() {
+  using namespace standins;
   for (UL i = 0; i < StandInCount; i++) gRows[i] = StandInRow{0, nullptr, nullptr};
   StandInCount = 0;
 }
 
 int iStandIn(UL code, const double* args, UL n, double* r) {
+  using namespace standins;
   const StandInRow* row = RowOf(code);
   if (row == nullptr) return 0;
   // the row is copied: a stand-in may clear or replace itself while it runs

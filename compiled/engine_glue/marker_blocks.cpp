@@ -24,9 +24,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace marker_blocks {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kBlock = 108712, kPool = 87827, kInUse = 586639;
 constexpr double kRelObj = 544628, kRelAtr = 552965;
@@ -38,35 +38,36 @@ constexpr double kFirstRef = 106378, kSecondRef = 106373;
 constexpr double kRoleWords[6] = {820052, 938898, 938858, 938832, 933857, 926826};
 
 // A new point p - q.
-double Diff(double p, double q) {
+inline double Diff(double p, double q) {
   return sfNewPoi(sfminus(sfPoiX(p), sfPoiX(q)), sfminus(sfPoiY(p), sfPoiY(q)), sfminus(sfPoiZ(p), sfPoiZ(q)));
 }
 
 // Replaces the point of relation entry e by the coordinates of p.
-void PutEntryPoint(double e, double p) {
+inline void PutEntryPoint(double e, double p) {
   sfDelAtr(e, kEntPoi);
   Store(e, kEntPoi, sfPoiX(p));
   Store(e, kEntPoi, sfPoiY(p));
   Store(e, kEntPoi, sfPoiZ(p));
 }
 
-bool IsMarker(double m) { return sfIsMember(m, kPool) == 1.0; }
+inline bool IsMarker(double m) { return sfIsMember(m, kPool) == 1.0; }
 
 // A literal cell of this file's own block (3,000,000 on), for the trace
 // lines whose cells the sources do not name. A store that does not reach it
 // has it free, and a free cell reads as its own code.
-double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
+inline double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
 
 // Block number n of a marker with the volume of its block, for the trace.
-void TraceBlock(double n) {
+inline void TraceBlock(double n) {
   sfTrNum(n);
   sfTrReal(sfBlkVol(n));
 }
 
-}  // namespace
+}  // namespace marker_blocks
 
 double sf46919(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(46919, v1, v2, v3, v4, v5, v6, v7);
+  using namespace marker_blocks;
   const double tol = oVC(1282309), centreMode = oVC(1263135);
   const double mi = oVC(1283308), mj = oVC(1283933);
   const double a1i = oVC(1275308), a1j = oVC(1279207), a2i = oVC(1263515), a2j = oVC(1279533);
@@ -160,6 +161,7 @@ double sf46919(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf65535(double v1, double v2, double v3) {
   VORN_STANDIN(65535, v1, v2, v3);
+  using namespace marker_blocks;
   const double updated = oVC(1289959), made = oVC(1289969), neither = oVC(1289974);
   const double flagStart = oVC(1263797), flagOpen = oVC(1289964);
   sCSR();
@@ -192,6 +194,7 @@ double sf65535(double v1, double v2, double v3) {
 
 double sf36859(double v1, double v2, double v3) {
   VORN_STANDIN(36859, v1, v2, v3);
+  using namespace marker_blocks;
   const double released = oVC(1281826), notMarker = oVC(1279711);
   const double noRec = oVC(1283013), noHost = oVC(1276947);
   const double geoOn = oVC(1276707);
@@ -283,6 +286,7 @@ double sf36859(double v1, double v2, double v3) {
 
 double sf36789(double v1, double v2, double v3) {
   VORN_STANDIN(36789, v1, v2, v3);
+  using namespace marker_blocks;
   const double res = oVC(1274403);
   const double tr1 = oVC(1276517), tr2 = oVC(1275037), tr3 = oVC(1282416);
   sCSR();

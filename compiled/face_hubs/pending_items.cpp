@@ -16,9 +16,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace pending_items {
 
-namespace {
+using namespace word_steps;
 
 struct FindOrMake {
   double start, hit, stop, found, rFound, level;
@@ -47,7 +47,7 @@ double FindOrMakeItem(double a, const FindOrMake& L, F&& matches) {
 
 // Takes pending item a out of its list: its level, its record link, the
 // record itself (sf32638) and last the list link.
-void RemoveItem(double a, double recordAtr, double none, double message, double levelAtr, double list,
+inline void RemoveItem(double a, double recordAtr, double none, double message, double levelAtr, double list,
                 double listAtr) {
   double s = Get(a, recordAtr);
   if (Eq(s, none)) {
@@ -60,10 +60,11 @@ void RemoveItem(double a, double recordAtr, double none, double message, double 
   Delete(list, listAtr, a);
 }
 
-}  // namespace
+}  // namespace pending_items
 
 double sf27192(double v1) {
   VORN_STANDIN(27192, v1);
+  using namespace pending_items;
   const FindOrMake L{oVC(493520), oVC(499025), oVC(484355), oVC(499741), oVC(492769), oVC(477736)};
   const double mode = oVC(499130);
   sCSR();
@@ -77,6 +78,7 @@ double sf27192(double v1) {
 
 double sf33048(double v1) {
   VORN_STANDIN(33048, v1);
+  using namespace pending_items;
   const FindOrMake L{oVC(494745), oVC(496839), oVC(497979), oVC(499762), oVC(498446), oVC(498001)};
   const double c = oVC(493915), d = oVC(496881), e = oVC(496089), bound = oVC(495671);
   sCSR();
@@ -90,6 +92,7 @@ double sf33048(double v1) {
 
 double sf32919(double v1) {
   VORN_STANDIN(32919, v1);
+  using namespace pending_items;
   const double none = oVC(494083);
   sCSR();
   double r7s = 0.0;
@@ -100,6 +103,7 @@ double sf32919(double v1) {
 
 double sf32912(double v1) {
   VORN_STANDIN(32912, v1);
+  using namespace pending_items;
   const double none = oVC(497532);
   sCSR();
   double r7s = 0.0;
@@ -110,6 +114,7 @@ double sf32912(double v1) {
 
 double sf27806() {
   VORN_STANDIN(27806);
+  using namespace pending_items;
   const double statement = oVC(499001), done = oVC(499957);
   sCSR();
   double r7s = 0.0;

@@ -12,16 +12,17 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
 
-using namespace tipping_steps;
+namespace tipping_edges {
 
-namespace {
+using namespace tipping_steps;
 
 constexpr double kOverrideObject = 336325;
 
-}  // namespace
+}  // namespace tipping_edges
 
 double sf31081(double v1, double v2) {
   VORN_STANDIN(31081, v1, v2);
+  using namespace tipping_edges;
   const GateLits L{oVC(492400), oVC(492409), oVC(492430), oVC(492444), oVC(492450), oVC(492463)};
   const RestLits S{oVC(490584), oVC(491209), oVC(484923), oVC(485858)};
   const double result = oVC(486783), t = oVC(492349), noContact = oVC(492554);

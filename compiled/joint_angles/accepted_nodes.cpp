@@ -7,10 +7,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf27881(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27881, v1, v2, v3, v4);
+  using namespace word_steps;
   const double leafMode = oVC(324304), leafLink = oVC(323174), rNone = oVC(324027), accept = oVC(324158);
   const double rSome = oVC(320777);
   sCSR();

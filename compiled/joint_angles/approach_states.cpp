@@ -15,23 +15,24 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace approach_states {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kStateAtr = 108936, kApproachAtr = 108322;
 
 // Replaces (o, a) by the numbers of ring T and frees T with its numbers.
-void ReplaceByRing(double o, double a, double T) {
+inline void ReplaceByRing(double o, double a, double T) {
   sfDelAtr(o, a);
   sf19574(o, a, T);
   Drop(T, true);
 }
 
-}  // namespace
+}  // namespace approach_states
 
 double sf27991(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
   VORN_STANDIN(27991, v1, v2, v3, v4, v5, v6, v7, v8);
+  using namespace approach_states;
   const double n0 = oVC(325520), n1 = oVC(325649), n2 = oVC(325674), n3 = oVC(325709), n4 = oVC(325734);
   const double n5 = oVC(325759);
   sCSR();
@@ -50,6 +51,7 @@ double sf27991(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf27976(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27976, v1, v2, v3, v4);
+  using namespace approach_states;
   const double c16 = oVC(332196), c712 = oVC(332210), s6 = oVC(332167), s7 = oVC(332172), s8 = oVC(332179);
   const double s9 = oVC(332186), s10 = oVC(332191), s11 = oVC(332222), s12 = oVC(332229);
   sCSR();
@@ -69,6 +71,7 @@ double sf27976(double v1, double v2, double v3, double v4) {
 // guessed numbers would steer the next step.
 double sf28001(double v1, double v2) {
   VORN_STANDIN(28001, v1, v2);
+  using namespace approach_states;
   struct Row {
     double sel, p1, p2;
   };
@@ -98,6 +101,7 @@ double sf28001(double v1, double v2) {
 
 double sf27983(double v1, double v2) {
   VORN_STANDIN(27983, v1, v2);
+  using namespace approach_states;
   const double pp[6] = {oVC(330865), oVC(325324), oVC(328369), oVC(330494), oVC(330401), oVC(330357)};
   const double sp[10] = {oVC(331607), oVC(325453), oVC(326322), oVC(328335), oVC(328960),
                          oVC(329585), oVC(330210), oVC(330835), oVC(325900), oVC(326967)};

@@ -22,16 +22,16 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
+namespace arm_helpers {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kHand = 336325, kHolderOwner = 332822, kSamples = 333432;
 constexpr double kSampleAtrs[4] = {108284, 108292, 108300, 108304};
 
 // The three numbers of (holder, 108662) at positions px, py, pz into the probe
 // point, read from a number copy that is freed at once.
-void ReadProbe(double holder, double px, double py, double pz) {
+inline void ReadProbe(double holder, double px, double py, double pz) {
   double T = Ring();
   list_steps::NumberCopy(holder, 108662, T);
   g90248 = sfNthNum(T, px);
@@ -40,25 +40,29 @@ void ReadProbe(double holder, double px, double py, double pz) {
   Drop(T, true);
 }
 
-}  // namespace
+}  // namespace arm_helpers
 
 double sf28161(double v1) {
   VORN_STANDIN(28161, v1);
+  using namespace arm_helpers;
   return kHand;
 }
 
 double sf28170(double v1) {
   VORN_STANDIN(28170, v1);
+  using namespace arm_helpers;
   return kHand;
 }
 
 double sf28178(double v1) {
   VORN_STANDIN(28178, v1);
+  using namespace arm_helpers;
   return kHolderOwner;
 }
 
 double sf28090(double v1) {
   VORN_STANDIN(28090, v1);
+  using namespace arm_helpers;
   const double px = oVC(336230), py = oVC(336157), pz = oVC(336109);
   sCSR();
   sf24511(v1, 336225);
@@ -69,6 +73,7 @@ double sf28090(double v1) {
 
 double sf28082(double v1, double v2) {
   VORN_STANDIN(28082, v1, v2);
+  using namespace arm_helpers;
   const double px = oVC(332933), py = oVC(333558), pz = oVC(336519);
   sCSR();
   sf24511(kHand, 327249);
@@ -80,6 +85,7 @@ double sf28082(double v1, double v2) {
 
 double sf28075(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(28075, v1, v2, v3, v4, v5);
+  using namespace arm_helpers;
   sCSR();
   double n = sfNewRing();
   if (CodeOf(n) != 0) {  // a full store makes no sample
@@ -93,6 +99,7 @@ double sf28075(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28068(double v1) {
   VORN_STANDIN(28068, v1);
+  using namespace arm_helpers;
   sCSR();
   double V = Ring();
   Values(v1, kSamples, V);
@@ -110,6 +117,7 @@ double sf28068(double v1) {
 // record last held) and the result is 0.
 double sf28060(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(28060, v1, v2, v3, v4);
+  using namespace arm_helpers;
   const double flag0 = oVC(333268), stopFlag = oVC(335018), noName = oVC(331125), chosen = oVC(332747);
   const double viaVerb = oVC(334513), mode = oVC(333388);
   sCSR();

@@ -11,10 +11,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf24388(double v1, double v2, double v3) {
   VORN_STANDIN(24388, v1, v2, v3);
+  using namespace word_steps;
   const double modeA = oVC(315215), modeB = oVC(317854), modeC = oVC(316529), rOther = oVC(315914);
   const double level = oVC(317906), rTurn = oVC(311234);
   sCSR();
@@ -62,6 +61,7 @@ double sf28231() {
 
 double sf27459(double v1) {
   VORN_STANDIN(27459, v1);
+  using namespace word_steps;
   const double p0 = oVC(312734), step = oVC(10289);
   sCSR();
   double p = p0;

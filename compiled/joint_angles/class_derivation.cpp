@@ -10,33 +10,34 @@
 // so both climbs keep the objects they have passed and end, with a report,
 // where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace class_derivation {
 
-namespace {
+using namespace word_steps;
 
 constexpr double LinkAtr = 104685;
 
-double Parent(double x) { return FirstHolder(x, LinkAtr); }
+using chain_steps::Parent;
 
-bool Either(double v, double a, double b) {
+inline bool Either(double v, double a, double b) {
   bool r = Eq(v, a);
   return Eq(v, b) || r;
 }
 
 // Stores (o, a, w) and gives w: a derived class.
-double Keep(double o, double a, double w) {
+inline double Keep(double o, double a, double w) {
   Store(o, a, w);
   return w;
 }
 
 // The climb to the predecessor of x: 0 and a report when x has been passed
 // before (a chain that comes round without meeting its end).
-double Climb(double x, Visited& seen, long& steps) {
+inline double Climb(double x, Visited& seen, long& steps) {
   double p = Parent(x);
   ++steps;
   if (seen.Seen(p)) {
@@ -46,10 +47,11 @@ double Climb(double x, Visited& seen, long& steps) {
   return p;
 }
 
-}  // namespace
+}  // namespace class_derivation
 
 double sf18542(double v1) {
   VORN_STANDIN(18542, v1);
+  using namespace class_derivation;
   const double q_m = oVC(310963), q_none = oVC(311028), q_s = oVC(311053), q_a = oVC(311143), q_b = oVC(311178);
   const double q_b2 = oVC(311203);
   const double p_m = oVC(311263), p1_level = oVC(311333), p1_s = oVC(311358), p1_m = oVC(311418);
@@ -187,9 +189,9 @@ double sf18542(double v1) {
   return r7s;
 }
 
-namespace {
+namespace class_derivation {
 // Clears the stored classes of x and its three chain marks.
-void ClearClasses(double x, bool trace) {
+inline void ClearClasses(double x, bool trace) {
   sf18500(x, 100296);
   if (trace) {
     sfTrWord(310148);
@@ -199,10 +201,11 @@ void ClearClasses(double x, bool trace) {
   sfDelAtr(x, 108357);
   sfDelAtr(x, 108364);
 }
-}  // namespace
+}  // namespace class_derivation
 
 double sf21282(double v1) {
   VORN_STANDIN(21282, v1);
+  using namespace class_derivation;
   const double noStart = oVC(310083), rNoStart = oVC(309541), noPred = oVC(307756), rNoPred = oVC(308374);
   const double rBack = oVC(306228);
   sCSR();
@@ -241,6 +244,7 @@ double sf21282(double v1) {
 
 double sf21108(double v1, double v2) {
   VORN_STANDIN(21108, v1, v2);
+  using namespace class_derivation;
   const double noRec = oVC(312936), rRoot = oVC(312945), noPred = oVC(312950), rNoPred = oVC(312955);
   sCSR();
   double r7s = 0.0, a = v1;
@@ -269,6 +273,7 @@ double sf21108(double v1, double v2) {
 
 double sf23093(double v1, double v2, double v3) {
   VORN_STANDIN(23093, v1, v2, v3);
+  using namespace class_derivation;
   const double t0 = oVC(307765), c0 = oVC(306976), keepAt = oVC(308254), countAt = oVC(308779), step1 = oVC(10289);
   const double t1 = oVC(308904), c1 = oVC(309304), r1 = oVC(306441), i1 = oVC(309429);
   const double t2 = oVC(307791), c2 = oVC(306862), r2 = oVC(307579), i2 = oVC(307560);

@@ -13,14 +13,15 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
+namespace contact_approach {
 
-namespace {
+using namespace word_steps;
 constexpr double kHand = 336325, kHolderOwner = 332822, kHolderAtr = 336120;
-}  // namespace
+}  // namespace contact_approach
 
 double sf28127(double v1, double v2) {
   VORN_STANDIN(28127, v1, v2);
+  using namespace contact_approach;
   const double noRec = oVC(332707), rNoRec = oVC(335578), noKind = oVC(333078), rNoKind = oVC(330037);
   const double noHolder = oVC(330159), rNoHolder = oVC(336415), rNear = oVC(330351), moveAt = oVC(336188);
   const double rStep = oVC(330662);
@@ -64,6 +65,7 @@ double sf28127(double v1, double v2) {
 // holds, so the slope is never a division by 0.
 double sf28107(double v1, double v2) {
   VORN_STANDIN(28107, v1, v2);
+  using namespace contact_approach;
   const double want = oVC(333442), rCount = oVC(333502), posP = oVC(333527), posQ = oVC(333562);
   const double rFlat = oVC(333662);
   sCSR();
@@ -94,6 +96,7 @@ double sf28107(double v1, double v2) {
 // speed at the face, not a division by 0.
 double sf28136(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(28136, v1, v2, v3, v4, v5);
+  using namespace contact_approach;
   const double along = oVC(337566), flip = oVC(337537);
   const double farA = oVC(337349), farB = oVC(337416), rFar = oVC(337463);
   const double slowA = oVC(337343), slowB = oVC(337368), rSlow = oVC(337415);
@@ -138,6 +141,7 @@ double sf28136(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28153(double v1, double v2) {
   VORN_STANDIN(28153, v1, v2);
+  using namespace contact_approach;
   const double ang = oVC(333629), dx0 = oVC(333504), dy = oVC(333754), dz = oVC(334279), mode = oVC(334504);
   sCSR();
   double b = Get(333454, 108712);
@@ -150,6 +154,7 @@ double sf28153(double v1, double v2) {
 
 double sf28098(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(28098, v1, v2, v3, v4);
+  using namespace contact_approach;
   sCSR();
   double d0 = Get(v2, 108211), vfar = Get(v2, 108217), vnear = Get(v2, 108221);
   sf28090(v2);

@@ -19,16 +19,16 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace domain_kinds {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kFirstSort = 101006, kSecondSort = 99956, kKind1 = 108574, kKind2 = 108596;
 constexpr double kSubject = 135140, kSecond = 135113;
 constexpr double kRangeMark = 152521, kRanged = 108864, kRangeHigh = 108824, kRangeLow = 108830;
 
 // sf21137 (holder, kind, a copy of list ring `list`).
-void Entries(double holder, double kind, double list) {
+inline void Entries(double holder, double kind, double list) {
   double L = Ring();
   sfCpyAry(list, L);
   sf21137(holder, kind, L);
@@ -36,26 +36,26 @@ void Entries(double holder, double kind, double list) {
 }
 
 // Holder h names the kind under `sort`, and gets the entries of the list.
-void Holder(double h, double sort, double kind, double list) {
+inline void Holder(double h, double sort, double kind, double list) {
   Store(h, sort, kind);
   Entries(h, kind, list);
 }
 
 // The range marks of an indexed entry: (e, 152521, 108864) and its two ends.
-void RangeMarks(double e, double high, double low) {
+inline void RangeMarks(double e, double high, double low) {
   Store(e, kRangeMark, kRanged);
   Store(e, kRangeHigh, high);
   Store(e, kRangeLow, low);
 }
 
 // The record of instance x derived and registered.
-void Register(double x) {
+inline void Register(double x) {
   double r = sf25371(x);
   sf27192(r);
 }
 
 // Ring P := (x, y).
-void PairOf(double P, double x, double y) {
+inline void PairOf(double P, double x, double y) {
   sfClearRing(P);
   sfApndVal(x, P);
   sfApndVal(y, P);
@@ -63,7 +63,7 @@ void PairOf(double P, double x, double y) {
 
 // The list step of sf27350: a new kind and instance for each record of
 // ring 90859.
-void ListStep() {
+inline void ListStep() {
   const double wanted = oVC(325043), start = oVC(325064), step = oVC(10289), limitOwn = oVC(325121);
   const double limit = oVC(325126), viaHolder = oVC(325111), noSubject = oVC(325096);
   const double atFirst = oVC(325089), atSecond = oVC(325058), noVerb = oVC(325047);
@@ -117,7 +117,7 @@ void ListStep() {
 }
 
 // The fixed definition of domain 324979.
-void FixedDefinition() {
+inline void FixedDefinition() {
   const double lit = oVC(325030), done = oVC(325035);
   sfPrtWord(325003);
   Holder(325011, kFirstSort, 325018, 324986);
@@ -131,7 +131,7 @@ void FixedDefinition() {
 }
 
 // Table A of sf27343 (domain 311214); P gets its instance pair.
-void TableA(double P) {
+inline void TableA(double P) {
   const double value = oVC(310831), mode = oVC(312870), high = oVC(314259), low = oVC(317511);
   const double extra = oVC(317836);
   const double s = 315620;
@@ -153,7 +153,7 @@ void TableA(double P) {
 }
 
 // Table B of sf27343 (domain 315852); P gets its instance pair.
-void TableB(double P) {
+inline void TableB(double P) {
   const double m1 = oVC(316315), h1 = oVC(311884), l1 = oVC(311695);
   const double m2 = oVC(316839), h2 = oVC(317696), l2 = oVC(310959);
   const double kindLit = oVC(314240), value = oVC(313951);
@@ -195,10 +195,11 @@ void TableB(double P) {
   sfPrtWord(316545);
 }
 
-}  // namespace
+}  // namespace domain_kinds
 
 double sf27350() {
   VORN_STANDIN(27350);
+  using namespace domain_kinds;
   const double levelList = oVC(324927);
   sCSR();
   double r7s = 0.0;
@@ -234,6 +235,7 @@ double sf27350() {
 
 double sf27627() {
   VORN_STANDIN(27627);
+  using namespace domain_kinds;
   const double value = oVC(323560), mode = oVC(323589), high = oVC(323629), low = oVC(323663);
   const double extra = oVC(323709), lit = oVC(323746);
   sCSR();
@@ -261,6 +263,7 @@ double sf27627() {
 
 double sf27930() {
   VORN_STANDIN(27930);
+  using namespace domain_kinds;
   const double kindLit = oVC(322375), lit = oVC(320798);
   const double g47 = oVC(320973), g69 = oVC(321273), g75 = oVC(321448);
   sCSR();
@@ -299,6 +302,7 @@ double sf27930() {
 
 double sf27816() {
   VORN_STANDIN(27816);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   Holder(327329, kFirstSort, 327336, 327338);
@@ -308,6 +312,7 @@ double sf27816() {
 
 double sf38668() {
   VORN_STANDIN(38668);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   Holder(327329, kFirstSort, 327336, 327387);
@@ -317,6 +322,7 @@ double sf38668() {
 
 double sf27574(double v1, double v2) {
   VORN_STANDIN(27574, v1, v2);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   WalkPairs(v2, [&](double x, double y) {
@@ -332,6 +338,7 @@ double sf27574(double v1, double v2) {
 
 double sf27343() {
   VORN_STANDIN(27343);
+  using namespace domain_kinds;
   const double lit = oVC(310470);
   sCSR();
   double r7s = 0.0;
@@ -361,6 +368,7 @@ double sf27343() {
 
 double sf27357(double v1) {
   VORN_STANDIN(27357, v1);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v1);
@@ -378,6 +386,7 @@ double sf27357(double v1) {
 
 double sf27327(double v1) {
   VORN_STANDIN(27327, v1);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v1);
@@ -403,6 +412,7 @@ double sf27327(double v1) {
 
 double sf27336(double v1) {
   VORN_STANDIN(27336, v1);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   double R = sfNewRing();
@@ -422,6 +432,7 @@ double sf27336(double v1) {
 
 double sf27955() {
   VORN_STANDIN(27955);
+  using namespace domain_kinds;
   sCSR();
   double r7s = 0.0;
   double L = Ring();
@@ -455,6 +466,7 @@ double sf27955() {
 
 double sf27962() {
   VORN_STANDIN(27962);
+  using namespace domain_kinds;
   const double lit = oVC(323247), level = oVC(324302);
   sCSR();
   double r7s = 0.0;
@@ -475,6 +487,7 @@ double sf27962() {
 
 double sf27584(double v1, double v2) {
   VORN_STANDIN(27584, v1, v2);
+  using namespace domain_kinds;
   const double viaHolder = oVC(323009), noSubject = oVC(322196), argValue = oVC(323719);
   const double noHolder = oVC(322162), mode = oVC(321931), high = oVC(321161), low = oVC(315795);
   sCSR();
@@ -515,6 +528,7 @@ double sf27584(double v1, double v2) {
 
 double sf27948(double v1, double v2, double v3) {
   VORN_STANDIN(27948, v1, v2, v3);
+  using namespace domain_kinds;
   const double step = oVC(10289);
   sCSR();
   double r7s = 0.0;

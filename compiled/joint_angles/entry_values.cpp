@@ -7,10 +7,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf21252(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(21252, v1, v2, v3, v4, v5);
+  using namespace word_steps;
   const double m0 = oVC(307675), noSources = oVC(306770), rNoSources = oVC(308299);
   const double found0 = oVC(309854), h0 = oVC(308964), s0 = oVC(306076), bySource = oVC(303973);
   const double missed = oVC(310188), sHit = oVC(308858), noFound = oVC(307484), rNoFound = oVC(307804);

@@ -15,14 +15,15 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
+namespace joint_sweep {
 
-namespace {
+using namespace word_steps;
 constexpr double kHand = 336325, kHolderOwner = 332822, kHolderAtr = 336120;
-}  // namespace
+}  // namespace joint_sweep
 
 double sf28117(double v1, double v2) {
   VORN_STANDIN(28117, v1, v2);
+  using namespace joint_sweep;
   const double noRec = oVC(335601), rNoRec = oVC(335656), noKind = oVC(335681), rNoKind = oVC(335736);
   const double noHolder = oVC(335816), undo = oVC(329175), i0 = oVC(328438), t0 = oVC(329313);
   const double tEnd = oVC(329938), iMax = oVC(328344), rFull = oVC(330560), step = oVC(10289);

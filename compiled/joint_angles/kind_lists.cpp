@@ -11,23 +11,24 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace kind_lists {
 
-namespace {
+using namespace word_steps;
 constexpr double ListAtr = 100551;
 
 // A new record holding w under 135140 and kind y, appended to out.
-void NewKindRecord(double w, double y, double out) {
+inline void NewKindRecord(double w, double y, double out) {
   double n = sfNewRing();
   if (CodeOf(n) == 0) return;  // a full store
   Store(n, 135140, w);
   Store(n, 108574, y);
   sfApndVal(n, out);
 }
-}  // namespace
+}  // namespace kind_lists
 
 double sf27236(double v1, double v2) {
   VORN_STANDIN(27236, v1, v2);
+  using namespace kind_lists;
   sCSR();
   Values(v1, ListAtr, v2);
   sDSR();
@@ -36,6 +37,7 @@ double sf27236(double v1, double v2) {
 
 double sf27288(double v1) {
   VORN_STANDIN(27288, v1);
+  using namespace kind_lists;
   sCSR();
   double K = Ring(), L = Ring(), R = Ring();
   sfCpyAry(v1, K);
@@ -55,6 +57,7 @@ double sf27288(double v1) {
 
 double sf27183(double v1) {
   VORN_STANDIN(27183, v1);
+  using namespace kind_lists;
   const double rOwn = oVC(319799), iOwn = oVC(319641), noList = oVC(319765), rUnlisted = oVC(319728);
   const double iUnlisted = oVC(319772), rListed = oVC(319677), iListed = oVC(319712);
   sCSR();
@@ -74,6 +77,7 @@ double sf27183(double v1) {
 
 double sf27216(double v1) {
   VORN_STANDIN(27216, v1);
+  using namespace kind_lists;
   sCSR();
   double R = Ring(), K = Ring();
   sfCpyAry(v1, R);
@@ -89,6 +93,7 @@ double sf27216(double v1) {
 
 double sf27228(double v1, double v2, double v3) {
   VORN_STANDIN(27228, v1, v2, v3);
+  using namespace kind_lists;
   sCSR();
   double K = Ring(), R = Ring();
   sfCpyAry(v1, R);  // the outs may be r itself
@@ -104,6 +109,7 @@ double sf27228(double v1, double v2, double v3) {
 
 double sf27244(double v1, double v2) {
   VORN_STANDIN(27244, v1, v2);
+  using namespace kind_lists;
   sCSR();
   double d = sf21771(v1);
   double w = Get(d, 135140), k = Get(d, 108574);
@@ -128,6 +134,7 @@ double sf27244(double v1, double v2) {
 
 double sf27280(double v1, double v2) {
   VORN_STANDIN(27280, v1, v2);
+  using namespace kind_lists;
   const double yes = oVC(317904);
   sCSR();
   double out = v2;

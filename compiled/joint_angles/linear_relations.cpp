@@ -15,21 +15,22 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace linear_relations {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kTarget = 108871, kSampleEntries = 157682, kName = 100111, kFound = 108864;
 constexpr double kObservations = 159548, kRelation = 288271, kRelName = 108697, kForm = 291547;
 constexpr double kLinear = 293271, kSlope = 108887, kIntercept = 108899, kExperience = 289769;
 
-double Abs(double x) { return sf19702(x); }
-bool Zero(double x) { return sfEqReal(x, 0.0) == 1; }
+inline double Abs(double x) { return sf19702(x); }
+inline bool Zero(double x) { return sfEqReal(x, 0.0) == 1; }
 
-}  // namespace
+}  // namespace linear_relations
 
 double sf21541(double v1, double v2) {
   VORN_STANDIN(21541, v1, v2);
+  using namespace linear_relations;
   const double none = oVC(292688), flagStart = oVC(292334), skipAll = oVC(294326), skipName = oVC(296102);
   sCSR();
   double r7s = none, flag = flagStart;
@@ -48,6 +49,7 @@ double sf21541(double v1, double v2) {
 
 double sf21666(double v1) {
   VORN_STANDIN(21666, v1);
+  using namespace linear_relations;
   const double least = oVC(288284), rFew = oVC(288159), bestStart = oVC(290720), nameStart = oVC(290970);
   const double formStart = oVC(289449), skipName = oVC(287933), dx2Min = oVC(290199), dx3Min = oVC(290074);
   const double dx4Min = oVC(288832), kMin = oVC(287111), qMin = oVC(290556), qMax = oVC(292448);
@@ -129,6 +131,7 @@ double sf21666(double v1) {
 
 double sf21728(double v1, double v2) {
   VORN_STANDIN(21728, v1, v2);
+  using namespace linear_relations;
   const double noKind = oVC(294777), rNoKind = oVC(296251), noRel = oVC(296276), rNoRel = oVC(296301);
   const double noSample = oVC(296326), rNoSample = oVC(296371), done = oVC(296884);
   sCSR();
@@ -154,6 +157,7 @@ double sf21728(double v1, double v2) {
 
 double sf21674(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21674, v1, v2, v3, v4);
+  using namespace linear_relations;
   const double noA = oVC(295115), noB = oVC(295120), rNoKind = oVC(295125), rOther = oVC(295130);
   const double noOa = oVC(295135), rNoOa = oVC(295146), noOb = oVC(295151), rNoOb = oVC(295168);
   const double listed = oVC(295173), rUnlisted = oVC(295206), spanA = oVC(295239), rSpanA = oVC(295244);
@@ -198,6 +202,7 @@ double sf21674(double v1, double v2, double v3, double v4) {
 
 double sf21683(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21683, v1, v2, v3, v4);
+  using namespace linear_relations;
   const double sumStart = oVC(288358), countStart = oVC(289513), step = oVC(10289), least = oVC(286935);
   const double rFew = oVC(291163);
   sCSR();
@@ -213,6 +218,7 @@ double sf21683(double v1, double v2, double v3, double v4) {
 
 double sf21696(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21696, v1, v2, v3, v4);
+  using namespace linear_relations;
   const double bestStart = oVC(291958), none = oVC(293418);
   sCSR();
   double best = bestStart, pick = none;
@@ -236,6 +242,7 @@ double sf21696(double v1, double v2, double v3, double v4) {
 
 double sf21705(double v1, double v2, double v3) {
   VORN_STANDIN(21705, v1, v2, v3);
+  using namespace linear_relations;
   const double noRel = oVC(292124), none = oVC(295384), mMin = oVC(291786);
   sCSR();
   double r7s = none;
@@ -254,6 +261,7 @@ double sf21705(double v1, double v2, double v3) {
 
 double sf21714(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21714, v1, v2, v3, v4);
+  using namespace linear_relations;
   const double noKind = oVC(292078), mode = oVC(291422), noK = oVC(292250), rNoK = oVC(291715);
   const double noK2 = oVC(290181), rNoK2 = oVC(291893), none = oVC(295013), done = oVC(291685);
   sCSR();

@@ -11,14 +11,14 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace marked_entries {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kIndexed = 141316, kEntries = 108930, kName = 100111, kMark = 152521, kMarked = 108864;
 constexpr double kAtZero = 108830, kAtOne = 108824, kNumber = 108842, kKind = 108596;
 
-bool IsMarked(double e) { return Eq(Get(e, kMark), kMarked); }
+inline bool IsMarked(double e) { return Eq(Get(e, kMark), kMarked); }
 
 // The walk of the values of (o, a) in store order while keep(flag) holds.
 template <class Keep, class F>
@@ -32,10 +32,11 @@ void FlagWalk(double o, double a, double& flag, Keep&& keep, F&& body) {
   Drop(R);
 }
 
-}  // namespace
+}  // namespace marked_entries
 
 double sf27401(double v1) {
   VORN_STANDIN(27401, v1);
+  using namespace marked_entries;
   const double none = oVC(300366), open = oVC(306991);
   sCSR();
   double name = none;
@@ -50,6 +51,7 @@ double sf27401(double v1) {
 
 double sf27545(double v1) {
   VORN_STANDIN(27545, v1);
+  using namespace marked_entries;
   const double start = oVC(305751), done = oVC(305244), found = oVC(304345), none = oVC(304781);
   sCSR();
   double r7s = none, flag = start;
@@ -66,6 +68,7 @@ double sf27545(double v1) {
 
 double sf27427(double v1, double v2, double v3) {
   VORN_STANDIN(27427, v1, v2, v3);
+  using namespace marked_entries;
   const double start = oVC(304051), done = oVC(304701), found = oVC(304826), none = oVC(304176);
   sCSR();
   double r7s = none, flag = start;
@@ -85,6 +88,7 @@ double sf27427(double v1, double v2, double v3) {
 
 double sf27418(double v1, double v2, double v3) {
   VORN_STANDIN(27418, v1, v2, v3);
+  using namespace marked_entries;
   const double start = oVC(304272), done = oVC(304822), found = oVC(304139);
   sCSR();
   double flag = start;
@@ -101,6 +105,7 @@ double sf27418(double v1, double v2, double v3) {
 
 double sf27409(double v1, double v2) {
   VORN_STANDIN(27409, v1, v2);
+  using namespace marked_entries;
   sCSR();
   double k = Get(v1, kKind);
   double R = Ring();
@@ -119,6 +124,7 @@ double sf27409(double v1, double v2) {
 // that neither end holds).
 double sf27553(double v1, double v2) {
   VORN_STANDIN(27553, v1, v2);
+  using namespace marked_entries;
   const double start = oVC(305257), open = oVC(302016), found = oVC(304252), noNumber = oVC(304029);
   const double noKind = oVC(304961), kStart = oVC(305219), kOpen = oVC(303957), kFound = oVC(301516);
   sCSR();
@@ -162,6 +168,7 @@ double sf27553(double v1, double v2) {
 
 double sf27394(double v1) {
   VORN_STANDIN(27394, v1);
+  using namespace marked_entries;
   const double first = oVC(307271);
   sCSR();
   double r = sfNewRing();
@@ -181,6 +188,7 @@ double sf27394(double v1) {
 
 double sf27476(double v1) {
   VORN_STANDIN(27476, v1);
+  using namespace marked_entries;
   const double least = oVC(307055), yes = oVC(306298), yesIf = oVC(306173), no = oVC(306873), noIf = oVC(306523);
   sCSR();
   double R = Ring();
@@ -195,6 +203,7 @@ double sf27476(double v1) {
 
 double sf21144(double v1, double v2) {
   VORN_STANDIN(21144, v1, v2);
+  using namespace marked_entries;
   const double start = oVC(303511), done = oVC(305387), countLevel = oVC(305392), step = oVC(10289);
   const double found = oVC(305397), answerLevel = oVC(305402), least = oVC(305407);
   const double yes = oVC(305437), yesIf = oVC(305412), no = oVC(305451), noIf = oVC(305442);

@@ -15,31 +15,32 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace member_records {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kUndecided = 94253;
 
 // A ring of the word's own holding x alone.
-double RingOf(double x) {
+inline double RingOf(double x) {
   double r = Ring();
   sfApndVal(x, r);
   return r;
 }
 
 // The builder on one record for each of its two rings.
-void BuildOne(double a, double b, double c, double fourth) {
+inline void BuildOne(double a, double b, double c, double fourth) {
   double M1 = RingOf(b), M2 = RingOf(c);
   sf22650(a, M1, M2, fourth);
   Drop(M2);
   Drop(M1);
 }
 
-}  // namespace
+}  // namespace member_records
 
 double sf27208(double v1, double v2, double v3) {
   VORN_STANDIN(27208, v1, v2, v3);
+  using namespace member_records;
   const double fourth = oVC(316932);
   sCSR();
   BuildOne(v1, v2, v3, fourth);
@@ -49,6 +50,7 @@ double sf27208(double v1, double v2, double v3) {
 
 double sf27200(double v1, double v2, double v3) {
   VORN_STANDIN(27200, v1, v2, v3);
+  using namespace member_records;
   const double fourth = oVC(316437);
   sCSR();
   BuildOne(v1, v2, v3, fourth);
@@ -60,6 +62,7 @@ double sf27200(double v1, double v2, double v3) {
 
 double sf22664(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(22664, v1, v2, v3, v4, v5, v6);
+  using namespace member_records;
   const double form2 = oVC(315379), derive2 = oVC(313982), none2 = oVC(316357);
   const double m316283 = oVC(314458), m314794 = oVC(317583), m98162 = oVC(315834);
   const double listLevel = oVC(310421), derive1 = oVC(311685), resultLevel = oVC(308758);
@@ -119,6 +122,7 @@ double sf22664(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf27272(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27272, v1, v2, v3, v4);
+  using namespace member_records;
   const double flag = oVC(316169), emptyR = oVC(316419), emptyIf = oVC(316294);
   const double restrict_ = oVC(316844), mode = oVC(316969);
   sCSR();
@@ -145,6 +149,7 @@ double sf27272(double v1, double v2, double v3, double v4) {
 
 double sf27264(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27264, v1, v2, v3, v4);
+  using namespace member_records;
   const double mode1 = oVC(313682), mode2 = oVC(315169);
   sCSR();
   // The records are walked from copies: a proof may reach the caller's rings.

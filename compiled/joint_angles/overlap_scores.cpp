@@ -14,28 +14,29 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace overlap_scores {
 
-namespace {
+using namespace word_steps;
 
 // The pair count of a pattern: its cell count divided by the literal; 0 when
 // the literal is 0.
-double PairCount(double pattern, double per) {
+inline double PairCount(double pattern, double per) {
   if (per == 0.0) return 0.0;
   return sfdiv(sfRingLen(pattern), per);
 }
 
 // m × scale / D reaches the threshold (integer comparison); never for D = 0.
-bool Reaches(double m, double scale, double D, double threshold) {
+inline bool Reaches(double m, double scale, double D, double threshold) {
   if (D == 0.0) return false;
   double score = sfdiv(sfmulti(m, scale), D);
   return sfGeInt(score, threshold) == 1;
 }
 
-}  // namespace
+}  // namespace overlap_scores
 
 double sf27718(double v1, double v2) {
   VORN_STANDIN(27718, v1, v2);
+  using namespace overlap_scores;
   const double start = oVC(323648), step = oVC(10289);
   sCSR();
   double A = Ring();
@@ -51,6 +52,7 @@ double sf27718(double v1, double v2) {
 
 double sf27710(double v1) {
   VORN_STANDIN(27710, v1);
+  using namespace overlap_scores;
   const double start = oVC(321069), step = oVC(10289);
   sCSR();
   double A = Ring();
@@ -66,6 +68,7 @@ double sf27710(double v1) {
 
 double sf27662(double v1, double v2, double v3) {
   VORN_STANDIN(27662, v1, v2, v3);
+  using namespace overlap_scores;
   const double per = oVC(321619), scale = oVC(321339);
   sCSR();
   double r7s = 0.0;
@@ -87,6 +90,7 @@ double sf27662(double v1, double v2, double v3) {
 
 double sf27702(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27702, v1, v2, v3, v4);
+  using namespace overlap_scores;
   const double entriesWanted = oVC(321511), per = oVC(321636), scale = oVC(321861);
   sCSR();
   double r7s = 0.0;
@@ -127,6 +131,7 @@ double sf27702(double v1, double v2, double v3, double v4) {
 
 double sf27683(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27683, v1, v2, v3, v4);
+  using namespace overlap_scores;
   const double none = oVC(320632);
   sCSR();
   double r7s = 0.0;
@@ -144,6 +149,7 @@ double sf27683(double v1, double v2, double v3, double v4) {
 
 double sf27655(double v1, double v2) {
   VORN_STANDIN(27655, v1, v2);
+  using namespace overlap_scores;
   const double notListed = oVC(322120), unset = oVC(322851);
   sCSR();
   double r7s = 0.0;
@@ -165,6 +171,7 @@ double sf27655(double v1, double v2) {
 
 double sf27692(double v1) {
   VORN_STANDIN(27692, v1);
+  using namespace overlap_scores;
   const double noValue = oVC(311895), rNoValue = oVC(316980), noKind = oVC(320640), rNoKind = oVC(320865);
   sCSR();
   double r7s = 0.0;
@@ -181,6 +188,7 @@ double sf27692(double v1) {
 
 double sf27798(double v1, double v2) {
   VORN_STANDIN(27798, v1, v2);
+  using namespace overlap_scores;
   sCSR();
   double r7s = 0.0;
   double H = Ring();

@@ -9,10 +9,9 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf27137(double v1, double v2) {
   VORN_STANDIN(27137, v1, v2);
+  using namespace word_steps;
   sCSR();
   double p = sfNewRing();
   if (CodeOf(p) != 0) {
@@ -25,6 +24,7 @@ double sf27137(double v1, double v2) {
 
 double sf27145(double v1) {
   VORN_STANDIN(27145, v1);
+  using namespace word_steps;
   const double noA = oVC(318878), noB = oVC(319262);
   sCSR();
   double p = v1;
@@ -40,6 +40,7 @@ double sf27145(double v1) {
 
 double sf27153(double v1) {
   VORN_STANDIN(27153, v1);
+  using namespace word_steps;
   const double none = oVC(319667);
   sCSR();
   double r7s = 0.0;
@@ -58,6 +59,7 @@ double sf27153(double v1) {
 
 double sf27160(double v1, double v2, double v3) {
   VORN_STANDIN(27160, v1, v2, v3);
+  using namespace word_steps;
   const double none = oVC(319585);
   sCSR();
   double R = Ring();
@@ -74,6 +76,7 @@ double sf27160(double v1, double v2, double v3) {
 
 double sf27167(double v1, double v2, double v3) {
   VORN_STANDIN(27167, v1, v2, v3);
+  using namespace word_steps;
   const double none = oVC(318991);
   sCSR();
   double R = Ring();

@@ -12,6 +12,8 @@
 // that closes on itself ends the climb as a chain without a top. The restart
 // of a search step goes back to its limit tests at most kLoopCap times.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/joint_angles/stored_values.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
@@ -19,24 +21,21 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace parameter_search {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kLinkAtr = 104685, kStateAtr = 108936;
 
-bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
-// Replaces (o, a) by the one value x.
-void Replace(double o, double a, double x) {
-  sfDelAtr(o, a);
-  Store(o, a, x);
-}
+using stored_values::Replace;
 
-}  // namespace
+}  // namespace parameter_search
 
 double sf28195(double v1) {
   VORN_STANDIN(28195, v1);
+  using namespace parameter_search;
   const double none = oVC(327957), rNoParent = oVC(328977), rMarked = oVC(331637), noRec = oVC(328561);
   const double passKind = oVC(331292);
   sCSR();
@@ -74,6 +73,7 @@ double sf28195(double v1) {
 
 double sf21307(double v1) {
   VORN_STANDIN(21307, v1);
+  using namespace parameter_search;
   const double rNotReq = oVC(331332), noTop = oVC(328581), rNoTop = oVC(329787), newReq = oVC(325835);
   const double noKind = oVC(329076), rNoKind = oVC(329201), noRec = oVC(329626), rNoRec = oVC(331086);
   const double noTKind = oVC(331116), rNoTKind = oVC(331141), start1 = oVC(331081), start2 = oVC(329401);
@@ -157,6 +157,7 @@ double sf21307(double v1) {
 // are set to 0, and the start phase writes 5, 7, 9 and 11 before any is read.
 double sf21298(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21298, v1, v2, v3, v4);
+  using namespace parameter_search;
   const double q1 = oVC(326160), q2 = oVC(324405);
   sCSR();
   double e = sf23178(v3);
@@ -176,6 +177,7 @@ double sf21298(double v1, double v2, double v3, double v4) {
 
 double sf21314(double v1, double v2) {
   VORN_STANDIN(21314, v1, v2);
+  using namespace parameter_search;
   const double step = oVC(10289), maxRestarts = oVC(326423), rRestarts = oVC(326448), maxSteps = oVC(326473);
   const double rSteps = oVC(326498), phStart = oVC(326523), wLo = oVC(326548), wHi = oVC(326573);
   const double wDiv = oVC(326598), phAfter = oVC(326703), phSecond = oVC(326998), phRestart = oVC(327083);
@@ -285,6 +287,7 @@ double sf21314(double v1, double v2) {
 
 double sf21291(double v1, double v2) {
   VORN_STANDIN(21291, v1, v2);
+  using namespace parameter_search;
   const double noRec = oVC(331442), rNoRec = oVC(330539), no415 = oVC(330564), k589 = oVC(330589);
   const double r634 = oVC(330634), noReq = oVC(330744), rNoReq = oVC(330804), noKind = oVC(330839);
   const double rNoKind = oVC(330864), b889 = oVC(330889), r949 = oVC(330949), b004 = oVC(331004);

@@ -12,14 +12,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace range_steps {
 
-namespace {
+using namespace word_steps;
 constexpr double LinkAtr = 104685;
-}
+}  // namespace range_steps
 
 double sf27120(double v1, double v2) {
   VORN_STANDIN(27120, v1, v2);
+  using namespace range_steps;
   const double noKind = oVC(301663), countStart = oVC(301928), step1 = oVC(10289), countTop = oVC(302259);
   sCSR();
   double o = v1, b = v2;
@@ -82,6 +83,7 @@ double sf27120(double v1, double v2) {
 
 double sf27129(double v1, double v2) {
   VORN_STANDIN(27129, v1, v2);
+  using namespace range_steps;
   const double noStep = oVC(302968), rNoStep = oVC(302973), noName = oVC(302978);
   const double unscaled = oVC(303006), scaled = oVC(303013), found0 = oVC(303018), factor0 = oVC(303028);
   const double skip = oVC(303033), hit = oVC(303077), apply = oVC(303110), rDone = oVC(303123);
@@ -128,6 +130,7 @@ double sf27129(double v1, double v2) {
 
 double sf25134(double v1, double v2) {
   VORN_STANDIN(25134, v1, v2);
+  using namespace range_steps;
   sCSR();
   double out = v2;
   sfClearRing(out);
@@ -166,6 +169,7 @@ double sf25134(double v1, double v2) {
 
 double sf22512(double v1, double v2, double v3) {
   VORN_STANDIN(22512, v1, v2, v3);
+  using namespace range_steps;
   const double none = oVC(298871), noSide = oVC(302034), noRec = oVC(302671);
   sCSR();
   double r7s = none;

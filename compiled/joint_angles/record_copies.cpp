@@ -18,10 +18,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf21771(double v1) {
   VORN_STANDIN(21771, v1);
+  using namespace word_steps;
   const double no96 = oVC(299358), via74 = oVC(306156), no74 = oVC(306781), refused = oVC(304002);
   const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
   sCSR();
@@ -80,6 +79,7 @@ double sf21756(double v1) {
 
 double sf27518(double v1) {
   VORN_STANDIN(27518, v1);
+  using namespace word_steps;
   const double skipName = oVC(306522), no74 = oVC(306518), no96 = oVC(306117);
   sCSR();
   double r7s = 0.0;

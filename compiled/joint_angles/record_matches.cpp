@@ -16,28 +16,26 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/link_closures/triple_rings.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace record_matches {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kKindAtr = 108574, kPairKind = 181023, kEntries = 108930, kMember = 103510;
 constexpr double kPairRecord = 318718, kPairMatch = 184858;
 
-bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
+using triple_rings::Empty;
 
 // The objects that hold a match of record a: M gets the matches (through
 // sf29331 when both levels are reached, else sf22735) and b every holder of
 // a match under `holder`, each once.
-void HoldersOfMatches(double a, double b, double level1, double level2, double lit, double holder) {
+inline void HoldersOfMatches(double a, double b, double level1, double level2, double lit, double holder) {
   double M = Ring();
   sfClearRing(b);
   double x = sfGeInt(g90695, level1);
@@ -84,10 +82,11 @@ void PairRound(double x, double noEntries, double start, double copied, double d
   if (Eq(flag, drop) || (copy && !named)) sf22037(x);
 }
 
-}  // namespace
+}  // namespace record_matches
 
 double sf22735(double v1, double v2) {
   VORN_STANDIN(22735, v1, v2);
+  using namespace record_matches;
   const double start = oVC(317995), levelFine = oVC(313810), guard = oVC(313935), levelKind = oVC(314060);
   const double first = oVC(314185), firstDone = oVC(314310), later = oVC(314435);
   const double levelFilter = oVC(314560), entriesWanted = oVC(314685);
@@ -141,6 +140,7 @@ double sf22735(double v1, double v2) {
 
 double sf27312(double v1, double v2) {
   VORN_STANDIN(27312, v1, v2);
+  using namespace record_matches;
   const double level1 = oVC(315211), level2 = oVC(310955), lit = oVC(317033);
   sCSR();
   double r7s = 0.0;
@@ -151,6 +151,7 @@ double sf27312(double v1, double v2) {
 
 double sf27320(double v1, double v2) {
   VORN_STANDIN(27320, v1, v2);
+  using namespace record_matches;
   const double level1 = oVC(315831), level2 = oVC(318618), lit = oVC(311841);
   sCSR();
   double r7s = 0.0;
@@ -161,6 +162,7 @@ double sf27320(double v1, double v2) {
 
 double sf22681(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22681, v1, v2, v3, v4);
+  using namespace record_matches;
   const double start = oVC(316384), copied = oVC(311730), drop = oVC(316898), noEntries = oVC(317999);
   sCSR();
   double r7s = 0.0;
@@ -183,6 +185,7 @@ double sf22681(double v1, double v2, double v3, double v4) {
 
 double sf27297(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(27297, v1, v2, v3, v4);
+  using namespace record_matches;
   const double start = oVC(311321), copied = oVC(313718), drop = oVC(314297), noEntries = oVC(310524);
   const double modeFirst = oVC(316343), modeSecond = oVC(316968);
   sCSR();
@@ -216,6 +219,7 @@ double sf27297(double v1, double v2, double v3, double v4) {
 
 double sf27305(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(27305, v1, v2, v3, v4, v5, v6);
+  using namespace record_matches;
   const double selWanted = oVC(313983), selYes = oVC(314663), selNo = oVC(314983), mode = oVC(315394);
   sCSR();
   double N = Ring();

@@ -14,27 +14,28 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace record_registries {
 
-namespace {
+using namespace word_steps;
 constexpr double Kind = 108574;
 
-double Answer(double r, double cond) {
+inline double Answer(double r, double cond) {
   oifret = CodeOf(cond);
   return r;
 }
 
 // The attribute ring of record x by mode m: the selector's attributes, or
 // every attribute; empty for a mode that names neither.
-void AttributesByMode(double x, double m, double R, double bySelector, double all1, double all2) {
+inline void AttributesByMode(double x, double m, double R, double bySelector, double all1, double all2) {
   if (Eq(m, bySelector)) sf24722(x, 223338, R);
   if (Eq(m, all1)) sfSelPlain(x, R);
   if (Eq(m, all2)) sfSelPlain(x, R);
 }
-}  // namespace
+}  // namespace record_registries
 
 double sf22780(double v1, double v2, double v3) {
   VORN_STANDIN(22780, v1, v2, v3);
+  using namespace record_registries;
   const double noA = oVC(308318), rNoA = oVC(310601), iNoA = oVC(308495);
   const double noB = oVC(311226), rNoB = oVC(311551), iNoB = oVC(311401);
   const double rSame = oVC(311876), iSame = oVC(311751);
@@ -124,6 +125,7 @@ double sf22780(double v1, double v2, double v3) {
 
 double sf22772(double v1, double v2, double v3) {
   VORN_STANDIN(22772, v1, v2, v3);
+  using namespace record_registries;
   const double fa0 = oVC(319356), fb0 = oVC(320095), noEntriesA = oVC(319647), faCopy = oVC(320125);
   const double noEntriesB = oVC(319045), fbCopy = oVC(320077), clearA = oVC(319452), clearB = oVC(319945);
   sCSR();
@@ -151,6 +153,7 @@ double sf22772(double v1, double v2, double v3) {
 
 double sf27255(double v1, double v2, double v3) {
   VORN_STANDIN(27255, v1, v2, v3);
+  using namespace record_registries;
   const double noKind = oVC(315087), noEntries = oVC(316012), s0 = oVC(313899), sStop = oVC(314199);
   const double mode = oVC(314724), sMatch = oVC(314849), sEnd = oVC(315674), passKind = oVC(316374);
   const double build = oVC(316774);

@@ -14,23 +14,23 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace record_trials {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kCandidates = 90867, kRecordAtr = 97737, kKind = 108574, kMode = 135140;
 constexpr double kClass = 303632, kCounterpart = 303574, kValueList = 303591;
 
 // The class triples and the reference objects of the two fixtures; R gives
 // the names of the reference objects' entries.
-void StoreClasses() {
+inline void StoreClasses() {
   Store(303568, kCounterpart, 303580);
   Store(303586, kValueList, 303596);
   Store(303586, kValueList, 303609);
   Store(303624, kClass, 303568);
   Store(303648, kClass, 303586);
 }
-void StoreReferences(double R) {
+inline void StoreReferences(double R) {
   const double pairs[5][2] = {{303743, 303624}, {303750, 303648}, {303766, 303568}, {303786, 303580}, {303792, 303586}};
   for (const auto& p : pairs) {
     Store(p[0], 101006, p[1]);
@@ -39,14 +39,14 @@ void StoreReferences(double R) {
 }
 
 // R1 := {r1}, R2 := {r2}.
-void Pair(double R1, double r1, double R2, double r2) {
+inline void Pair(double R1, double r1, double R2, double r2) {
   sfClearRing(R1);
   sfClearRing(R2);
   sfApndVal(r1, R1);
   sfApndVal(r2, R2);
 }
 
-void TracePair(double word, double r1, double r2) {
+inline void TracePair(double word, double r1, double r2) {
   sfTrWord(word);
   sf22812(r1);
   sfTrWord(135084);
@@ -54,10 +54,11 @@ void TracePair(double word, double r1, double r2) {
   sfTrWord(150050);
 }
 
-}  // namespace
+}  // namespace record_trials
 
 double sf27601(double v1) {
   VORN_STANDIN(27601, v1);
+  using namespace record_trials;
   const double noRoot = oVC(307497), noRecord = oVC(307722), noAttach = oVC(306892), noWord = oVC(307949);
   const double mode = oVC(307373), none = oVC(307623), sentence = oVC(305830);
   const double vFit = oVC(307848), zFit = oVC(306534), vOther = oVC(306290), zOther = oVC(306296);
@@ -153,6 +154,7 @@ double sf27601(double v1) {
 
 double sf25354(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(25354, v1, v2, v3, v4, v5);
+  using namespace record_trials;
   const double start = oVC(303274), modeNone = oVC(303309), noClass = oVC(303434), classNone = oVC(303409);
   const double noCounter = oVC(303544), newFirst = oVC(301214), mode1 = oVC(302485), expect1 = oVC(302610);
   const double miss1 = oVC(302910), newListFirst = oVC(302710), mode2 = oVC(302781), expect2 = oVC(303344);
@@ -230,6 +232,7 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
 
 double sf27619(double v1) {
   VORN_STANDIN(27619, v1);
+  using namespace record_trials;
   const double start = oVC(303290), done = oVC(303315), noRecord = oVC(303360), mode = oVC(303440);
   const double match = oVC(303460);
   sCSR();
@@ -264,6 +267,7 @@ double sf27619(double v1) {
 
 double sf25363() {
   VORN_STANDIN(25363);
+  using namespace record_trials;
   const double a1 = oVC(303657), a2 = oVC(303664), a3 = oVC(303669), b1 = oVC(303697), b2 = oVC(303710);
   const double b3 = oVC(303734), level = oVC(303795);
   sCSR();
@@ -283,6 +287,7 @@ double sf25363() {
 
 double sf27611() {
   VORN_STANDIN(27611);
+  using namespace record_trials;
   const double level = oVC(304108), flag = oVC(302573);
   sCSR();
   sfPrtWord(304973);

@@ -9,10 +9,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf27029(double v1) {
   VORN_STANDIN(27029, v1);
+  using namespace word_steps;
   const double other = oVC(304388), same = oVC(304513);
   sCSR();
   sfTrCRLF();
@@ -30,6 +29,7 @@ double sf27036(double v1) {
 
 double sf27436(double v1) {
   VORN_STANDIN(27436, v1);
+  using namespace word_steps;
   const double noRoot = oVC(306602), rNoRoot = oVC(307248), noAttach = oVC(307131), rNoAttach = oVC(304723);
   const double noWord = oVC(304321), rNoWord = oVC(306008);
   sCSR();
@@ -59,18 +59,21 @@ double sf27436(double v1) {
 
 double sf27504(double v1) {
   VORN_STANDIN(27504, v1);
+  using namespace word_steps;
   const double yes = oVC(307912), no = oVC(307917);
   return Eq(v1, 307910) ? yes : no;
 }
 
 double sf27510(double v1) {
   VORN_STANDIN(27510, v1);
+  using namespace word_steps;
   const double yes = oVC(307985), no = oVC(308211);
   return Eq(v1, 307910) ? yes : no;
 }
 
 double sf27536(double v1, double v2) {
   VORN_STANDIN(27536, v1, v2);
+  using namespace word_steps;
   const double noValue = oVC(308048), rNoValue = oVC(308047), rNone = oVC(308217);
   const double rMissed = oVC(308185), rFound = oVC(308120);
   sCSR();
@@ -104,6 +107,7 @@ double sf27536(double v1, double v2) {
 
 double sf25187(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25187, v1, v2, v3, v4);
+  using namespace word_steps;
   const double countStart = oVC(305837), step1 = oVC(10289), countTop = oVC(305068);
   sCSR();
   double out = v4;
@@ -140,6 +144,7 @@ double sf25187(double v1, double v2, double v3, double v4) {
 
 double sf21243(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(21243, v1, v2, v3, v4, v5, v6);
+  using namespace word_steps;
   const double traced = oVC(309722), noRec = oVC(309727);
   sCSR();
   double d = v4, e = v5, out = v6;

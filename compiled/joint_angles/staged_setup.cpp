@@ -9,10 +9,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf27969() {
   VORN_STANDIN(27969);
+  using namespace word_steps;
   const double last = oVC(325229), first = oVC(324560), second = oVC(325384), third = oVC(325289);
   const double kA = oVC(322687), kB = oVC(326031), kC = oVC(317105), kD = oVC(324726), kE = oVC(322552);
   const double kF = oVC(327355), mode1 = oVC(327782), mode2 = oVC(322531), mode3 = oVC(320453);

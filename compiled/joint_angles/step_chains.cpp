@@ -17,16 +17,16 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace step_chains {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kKind = 108596;
 constexpr double kLink = 104685, kRecordAtr = 97737, kStepMark = 296933, kExtra = 287974, kCount = 108491;
 constexpr double kState = 100296, kGathered = 296364, kGatherMark = 297340, kTop = 299667;
 
 // A new step of x referring to record r; for an extra step also its mark.
-double NewStep(double x, double r, double extra = 0.0) {
+inline double NewStep(double x, double r, double extra = 0.0) {
   double o = sfNewRing();
   if (CodeOf(o) == 0) return 0.0;
   Store(x, kLink, o);
@@ -37,24 +37,24 @@ double NewStep(double x, double r, double extra = 0.0) {
   Store(o, 126028, 133935);
   return o;
 }
-void ExtraSteps(double x, double d, double e) {
+inline void ExtraSteps(double x, double d, double e) {
   NewStep(x, d, 296295);
   NewStep(x, e, 297417);
 }
 
 // The value of the last element of ring R, 0 when R is empty.
-double LastVal(double R) {
+inline double LastVal(double R) {
   if (sfIsEmpty(R) == 1) return 0.0;
   return sfCellVal2(sfLastCell(R));
 }
 
 // The object that links to o, 0 when none does.
-double Owner(double o) { return FirstHolder(o, kLink); }
+inline double Owner(double o) { return FirstHolder(o, kLink); }
 
-bool Live(double x) { return CellLive(CodeOf(x)); }
+inline bool Live(double x) { return CellLive(CodeOf(x)); }
 
 // A new entry of a named n with its value v as a word (asWord) or a number.
-void NewEntry(double a, double n, double v, bool asWord) {
+inline void NewEntry(double a, double n, double v, bool asWord) {
   double f = sfNewRing();
   if (CodeOf(f) == 0) return;
   Store(a, kEntries, f);
@@ -62,10 +62,11 @@ void NewEntry(double a, double n, double v, bool asWord) {
   Store(f, asWord ? kValue : kNumber, v);
 }
 
-}  // namespace
+}  // namespace step_chains
 
 double sf26914(double v1) {
   VORN_STANDIN(26914, v1);
+  using namespace step_chains;
   const double skipName = oVC(296432), plain = oVC(296455), numbered = oVC(296300), wordRead = oVC(293753);
   const double wordStore = oVC(295050), noKind = oVC(293490);
   sCSR();
@@ -93,6 +94,7 @@ double sf26914(double v1) {
 
 double sf26930(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26930, v1, v2, v3, v4);
+  using namespace step_chains;
   const double look = oVC(296476), none = oVC(297386), wordMode = oVC(297391), fresh = oVC(297396);
   const double freshWord = oVC(297401);
   sCSR();
@@ -112,6 +114,7 @@ double sf26930(double v1, double v2, double v3, double v4) {
 
 double sf26922(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26922, v1, v2, v3, v4);
+  using namespace step_chains;
   const double start = oVC(297577), step = oVC(10289), byValue = oVC(296358);
   sCSR();
   double i = start;
@@ -126,6 +129,7 @@ double sf26922(double v1, double v2, double v3, double v4) {
 
 double sf26952(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(26952, v1, v2, v3, v4, v5);
+  using namespace step_chains;
   const double p1 = oVC(296141), p2 = oVC(297120), p3 = oVC(285171), w1 = oVC(296147), w2 = oVC(296403);
   const double w3 = oVC(294909), iStart = oVC(10390), iStep = oVC(10402), pMode = oVC(293658), wMode = oVC(296989);
   const double jStart = oVC(288221), step = oVC(10289), jMark = oVC(293358), markCount = oVC(296912);
@@ -183,6 +187,7 @@ double sf26952(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26940(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(26940, v1, v2, v3, v4, v5);
+  using namespace step_chains;
   const double start = oVC(299715), open = oVC(299735);
   sCSR();
   double a = v1, b = v2;
@@ -218,6 +223,7 @@ double sf26940(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26967(double v1, double v2, double v3) {
   VORN_STANDIN(26967, v1, v2, v3);
+  using namespace step_chains;
   const double noGather = oVC(297290), jStart = oVC(292879), step = oVC(10289), every = oVC(296231);
   const double at = oVC(296176), dropRecord = oVC(297164), report = oVC(297654);
   sCSR();
@@ -264,6 +270,7 @@ double sf26967(double v1, double v2, double v3) {
 
 double sf26976(double v1, double v2) {
   VORN_STANDIN(26976, v1, v2);
+  using namespace step_chains;
   const double noP = oVC(300702), rNoP = oVC(300725), noG = oVC(300730), rNoG = oVC(300757);
   const double noH = oVC(300763), rNoH = oVC(300791), noLast = oVC(300946), rNoLast = oVC(300957);
   const double rOther = oVC(300853);
@@ -329,6 +336,7 @@ double sf26976(double v1, double v2) {
 
 double sf26986(double v1) {
   VORN_STANDIN(26986, v1);
+  using namespace step_chains;
   const double dropRecord = oVC(300755);
   sCSR();
   double A = Ring(), L = Ring();
@@ -350,6 +358,7 @@ double sf26986(double v1) {
 
 double sf27003(double v1) {
   VORN_STANDIN(27003, v1);
+  using namespace step_chains;
   sCSR();
   double R = Ring();
   Values(v1, kGathered, R);
@@ -362,6 +371,7 @@ double sf27003(double v1) {
 
 double sf26994(double v1, double v2, double v3) {
   VORN_STANDIN(26994, v1, v2, v3);
+  using namespace step_chains;
   const double step = oVC(297459), rebuild = oVC(297345), clear = oVC(300555), early = oVC(298820);
   const double noP = oVC(298228), rNoP = oVC(300175), noG = oVC(299214), rNoG = oVC(299889);
   sCSR();
@@ -412,7 +422,7 @@ double sf26994(double v1, double v2, double v3) {
   return r7s;
 }
 
-namespace {
+namespace step_chains {
 
 struct LastStepCells {
   double noP, pIf, pR, noLast, lastIf, lastR, isIf, isR, notIf, notR;
@@ -421,7 +431,7 @@ struct LastStepCells {
 
 // Is a the last step of the object that links to it? The answer with its
 // condition value.
-double LastStepTest(double a, const LastStepCells& c) {
+inline double LastStepTest(double a, const LastStepCells& c) {
   double r = 0.0, cond = 0.0;
   double p = Owner(a);
   if (Eq(p, c.noP)) {
@@ -449,10 +459,11 @@ double LastStepTest(double a, const LastStepCells& c) {
   return r;
 }
 
-}  // namespace
+}  // namespace step_chains
 
 double sf27012(double v1) {
   VORN_STANDIN(27012, v1);
+  using namespace step_chains;
   LastStepCells c{oVC(300542), oVC(300597), oVC(298780), oVC(299405), oVC(298025), oVC(298525),
                   oVC(299400), oVC(296120), oVC(299196), oVC(298270), 300587, 297650};
   sCSR();
@@ -465,6 +476,7 @@ double sf27012(double v1) {
 
 double sf27022(double v1) {
   VORN_STANDIN(27022, v1);
+  using namespace step_chains;
   LastStepCells c{oVC(298394), oVC(298120), oVC(298776), oVC(296063), oVC(298897), oVC(300132),
                   oVC(300257), oVC(300382), oVC(297822), oVC(298272), 293637, 299932};
   sCSR();

@@ -8,31 +8,28 @@
 // close a cycle, so the climb keeps the objects it has passed and ends, with a
 // report, where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/joint_angles/stored_values.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace step_counters {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kInnerLimit = 108462, kInner = 108469, kOuterLimit = 108477, kOuter = 108485;
 constexpr double kState = 100296, kLink = 104685, kRoot = 104140;
 
-bool Holds(double o) { return sfHasPlainVal(o, kInnerLimit) == 1; }
+inline bool Holds(double o) { return sfHasPlainVal(o, kInnerLimit) == 1; }
 
-// Replaces the number under a of o by v: a number attribute keeps every
-// number stored under it, so the old ones go first.
-void Replace(double o, double a, double v) {
-  sfDelAtr(o, a);
-  Store(o, a, v);
-}
+using stored_values::Replace;
 
-}  // namespace
+}  // namespace step_counters
 
 double sf27095(double v1) {
   VORN_STANDIN(27095, v1);
+  using namespace step_counters;
   sCSR();
   double R = Ring();
   sf24208(v1, R);
@@ -44,6 +41,7 @@ double sf27095(double v1) {
 
 double sf27104(double v1) {
   VORN_STANDIN(27104, v1);
+  using namespace step_counters;
   const double atRoot = oVC(298850), none = oVC(300394), rNone = oVC(298697);
   sCSR();
   double r7s = 0.0, x = v1;
@@ -76,6 +74,7 @@ double sf27104(double v1) {
 
 double sf27076(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(27076, v1, v2, v3, v4, v5);
+  using namespace step_counters;
   sCSR();
   Store(v1, kInnerLimit, v2);
   Store(v1, kInner, v3);
@@ -87,6 +86,7 @@ double sf27076(double v1, double v2, double v3, double v4, double v5) {
 
 double sf27085(double v1) {
   VORN_STANDIN(27085, v1);
+  using namespace step_counters;
   sCSR();
   sfDelAtr(v1, kInnerLimit);
   sfDelAtr(v1, kInner);
@@ -98,6 +98,7 @@ double sf27085(double v1) {
 
 double sf27043(double v1) {
   VORN_STANDIN(27043, v1);
+  using namespace step_counters;
   const double yes = oVC(297958), yesIf = oVC(298625), no = oVC(298812), noIf = oVC(300625);
   sCSR();
   bool holds = Holds(v1);
@@ -108,6 +109,7 @@ double sf27043(double v1) {
 
 double sf27059(double v1) {
   VORN_STANDIN(27059, v1);
+  using namespace step_counters;
   const double start = oVC(299894), done = oVC(298869), none = oVC(299489), found = oVC(298262);
   sCSR();
   double flag = start;
@@ -123,6 +125,7 @@ double sf27059(double v1) {
 
 double sf27067(double v1) {
   VORN_STANDIN(27067, v1);
+  using namespace step_counters;
   const double noHolder = oVC(300472), emptyLen = oVC(298958), rEmpty = oVC(298464);
   const double bestStart = oVC(299333), chosenStart = oVC(298065), skip = oVC(297637);
   const double noInner = oVC(291576), nothing = oVC(298347);
@@ -158,6 +161,7 @@ double sf27067(double v1) {
 
 double sf27112(double v1) {
   VORN_STANDIN(27112, v1);
+  using namespace step_counters;
   const double bestStart = oVC(301960), chosenStart = oVC(301965), skip = oVC(301970);
   const double reset = oVC(301975), resetTo = oVC(301984);
   sCSR();
@@ -180,6 +184,7 @@ double sf27112(double v1) {
 
 double sf27051(double v1) {
   VORN_STANDIN(27051, v1);
+  using namespace step_counters;
   const double notHeld = oVC(301820), noOuter = oVC(301920), step = oVC(10289), innerStart = oVC(297838);
   const double other = oVC(292626);
   sCSR();

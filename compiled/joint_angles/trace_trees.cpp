@@ -10,22 +10,23 @@
 // passed and ends, with a report, where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace trace_trees {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kRootOwner = 329012, kRoots = 329262, kRec = 328637, kKind = 325391, kNum = 320646;
 constexpr double kValue = 145283, kLinkAtr = 104685;
 
-bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
 // A new node of record a and kind word w; 0 when the store is full.
-double NewNode(double a, double w) {
+inline double NewNode(double a, double w) {
   double n = sfNewRing();
   if (CodeOf(n) == 0) return 0.0;
   Store(n, kRec, a);
@@ -33,10 +34,11 @@ double NewNode(double a, double w) {
   return n;
 }
 
-}  // namespace
+}  // namespace trace_trees
 
 double sf28042(double v1, double v2) {
   VORN_STANDIN(28042, v1, v2);
+  using namespace trace_trees;
   const double off = oVC(335967), noKind = oVC(335972), no352 = oVC(336005), noB = oVC(336010);
   const double kOther = oVC(336084), bPlain = oVC(336122), noAnc = oVC(336167), noNode = oVC(336191);
   sCSR();
@@ -100,6 +102,7 @@ double sf28042(double v1, double v2) {
 
 double sf28009(double v1) {
   VORN_STANDIN(28009, v1);
+  using namespace trace_trees;
   const double none = oVC(329312), rootGo = oVC(329437), nodeGo = oVC(329562), noRec = oVC(328862);
   sCSR();
   double found = none;
@@ -122,6 +125,7 @@ double sf28009(double v1) {
 
 double sf28035(double v1, double v2) {
   VORN_STANDIN(28035, v1, v2);
+  using namespace trace_trees;
   const double off = oVC(330391), none = oVC(324852);
   sCSR();
   if (!Eq(g90264, off)) {
@@ -138,6 +142,7 @@ double sf28035(double v1, double v2) {
 
 double sf28028(double v1) {
   VORN_STANDIN(28028, v1);
+  using namespace trace_trees;
   const double n0 = oVC(331256), step = oVC(10289);
   sCSR();
   sfTrCRLF();
@@ -172,6 +177,7 @@ double sf28028(double v1) {
 
 double sf28051() {
   VORN_STANDIN(28051);
+  using namespace trace_trees;
   sCSR();
   double R = Ring();
   Values(kRootOwner, kRoots, R);
@@ -183,6 +189,7 @@ double sf28051() {
 
 double sf28020(double v1, double v2) {
   VORN_STANDIN(28020, v1, v2);
+  using namespace trace_trees;
   const double none = oVC(331773);
   sCSR();
   sfClearRing(v2);

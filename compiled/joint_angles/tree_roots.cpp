@@ -13,10 +13,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf27852(double v1, double v2) {
   VORN_STANDIN(27852, v1, v2);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   sfTrWord(321853);
@@ -35,6 +34,7 @@ double sf27852(double v1, double v2) {
 
 double sf27902(double v1, double v2) {
   VORN_STANDIN(27902, v1, v2);
+  using namespace word_steps;
   const double levelSecond = oVC(321500), levelEntries = oVC(322619);
   sCSR();
   double r7s = 0.0;
@@ -59,6 +59,7 @@ double sf27902(double v1, double v2) {
 
 double sf27762(double v1) {
   VORN_STANDIN(27762, v1);
+  using namespace word_steps;
   const double start = oVC(324104), open = oVC(321646), noKind = oVC(322822), noOwn = oVC(321685);
   sCSR();
   double L = Ring();
@@ -78,6 +79,7 @@ double sf27762(double v1) {
 
 double sf27746(double v1, double v2, double v3) {
   VORN_STANDIN(27746, v1, v2, v3);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   double R = sfNewRing();

@@ -14,29 +14,25 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/flag_walks.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
+namespace trial_learning {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kRecordAtr = 97737, kKind = 108574, kKind2 = 108596, kNumber = 108842;
 constexpr double kAtOne = 108824, kAtZero = 108830, kRun = 94702;
 
-bool NumberName(double n) { return Eq(Get(n, 148320), 148320); }
+inline bool NumberName(double n) { return Eq(Get(n, 148320), 148320); }
 
-bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using flag_walks::ModeTest;
 
-}  // namespace
+}  // namespace trial_learning
 
 double sf21454(double v1, double v2, double v3) {
   VORN_STANDIN(21454, v1, v2, v3);
@@ -59,6 +55,7 @@ double sf21549(double v1, double v2, double v3) {
 // step cell of 0) is cut off like a count past its limit.
 double sf21639(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21639, v1, v2, v3, v4);
+  using namespace trial_learning;
   const double fail = oVC(289758), countStart = oVC(290108), sumStart = oVC(287290), noObj = oVC(288981);
   const double noCheck = oVC(287063), look = oVC(284347), noEntry = oVC(289757), noC = oVC(290899);
   const double noKind = oVC(291054), noK2 = oVC(291249), kLook = oVC(291364), noIe = oVC(291399);
@@ -125,6 +122,7 @@ double sf21639(double v1, double v2, double v3, double v4) {
 
 double sf21655(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(21655, v1, v2, v3, v4, v5, v6);
+  using namespace trial_learning;
   const double noCheck = oVC(288559), rCheck = oVC(289184), failed = oVC(289146), rFirst = oVC(289872);
   const double noSecond = oVC(289997), rSecond = oVC(290122), single = oVC(290702);
   sCSR();
@@ -164,6 +162,7 @@ double sf21655(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf21721(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(21721, v1, v2, v3, v4, v5, v6, v7);
+  using namespace trial_learning;
   const double f2 = oVC(296564), f3 = oVC(296609), f4 = oVC(296658), done = oVC(296704);
   struct Trial {
     double target, fail, exit, word, closing;
@@ -203,6 +202,7 @@ double sf21721(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf21483(double v1, double v2, double v3) {
   VORN_STANDIN(21483, v1, v2, v3);
+  using namespace trial_learning;
   const double skip = oVC(292488), mode = oVC(295856);
   sCSR();
   double r7s = 0.0, w = v2, L = v3;
@@ -240,6 +240,7 @@ double sf21483(double v1, double v2, double v3) {
 
 double sf21556(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(21556, v1, v2, v3, v4, v5, v6, v7);
+  using namespace trial_learning;
   const double mode = oVC(293690);
   sCSR();
   sfClearRing(v6);
@@ -254,6 +255,7 @@ double sf21556(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf21573(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21573, v1, v2, v3, v4);
+  using namespace trial_learning;
   const double mode0 = oVC(289354), noK2 = oVC(292363), rNoK2 = oVC(292830), b1 = oVC(293450);
   const double b2 = oVC(288777), n1 = oVC(291795), n2 = oVC(292685), skipRun = oVC(288306), noSecond = oVC(288843);
   sCSR();
@@ -300,6 +302,7 @@ double sf21573(double v1, double v2, double v3, double v4) {
 
 double sf21566(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21566, v1, v2, v3, v4);
+  using namespace trial_learning;
   const double noName = oVC(291739), rNoName = oVC(290077), flagStart = oVC(292336), look = oVC(294549);
   const double noIe = oVC(293663), set = oVC(292147), parts = oVC(295806), none = oVC(294910);
   const double tried = oVC(294650), kMode = oVC(288466), cMode = oVC(294687);
@@ -354,6 +357,7 @@ double sf21566(double v1, double v2, double v3, double v4) {
 
 double sf21735(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(21735, v1, v2, v3, v4, v5, v6);
+  using namespace trial_learning;
   const double noKind = oVC(297046), rNoKind = oVC(289568), failed = oVC(294783), noK = oVC(293584);
   const double rNoK = oVC(286798), level = oVC(288341), number = oVC(296062), other = oVC(296212);
   const double mode = oVC(296437), done = oVC(286304);
@@ -393,6 +397,7 @@ double sf21735(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf23204(double v1) {
   VORN_STANDIN(23204, v1);
+  using namespace trial_learning;
   const double setting = oVC(287287), noT = oVC(293102), rNoT = oVC(291920), noC = oVC(291165);
   const double rNoC = oVC(289099), level = oVC(287760), number = oVC(291783), noK = oVC(293556);
   const double rNoK = oVC(293676), ignored = oVC(293836), noS = oVC(293966), vStart = oVC(293906);

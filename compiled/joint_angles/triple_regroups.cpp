@@ -18,19 +18,19 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace triple_regroups {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kSubject = 135140, kKindAtr = 108574, kPairKind = 181023, kMember = 103510, kListed = 100551;
 
 // x is listed: some object holds x under 100551 (the first holder differs
 // from the none literal).
-bool Listed(double x, double none) { return !Eq(FirstHolder(x, kListed), none); }
+inline bool Listed(double x, double none) { return !Eq(FirstHolder(x, kListed), none); }
 
 // A new record of subject s for the one fact (x, v): a fact of value 103510
 // is the kind x, any other a pair record holding v under x. 0 on a full store.
-double FactRecord(double s, double x, double v) {
+inline double FactRecord(double s, double x, double v) {
   double R = sfNewRing();
   if (CodeOf(R) == 0) return 0.0;
   Store(R, kSubject, s);
@@ -44,7 +44,7 @@ double FactRecord(double s, double x, double v) {
 }
 
 // Appends the triples of record x to T and drops the covered ones.
-void AddTriples(double x, double T) {
+inline void AddTriples(double x, double T) {
   double X = Ring();
   sf23434(x, X);
   sfApA(X, T);
@@ -52,10 +52,11 @@ void AddTriples(double x, double T) {
   Drop(X);
 }
 
-}  // namespace
+}  // namespace triple_regroups
 
 double sf42817(double v1, double v2, double v3) {
   VORN_STANDIN(42817, v1, v2, v3);
+  using namespace triple_regroups;
   const double none1 = oVC(313866), one = oVC(308821), posA = oVC(309181), posV = oVC(314858);
   const double notListed1 = oVC(318049), many = oVC(315002), flagStart = oVC(315239);
   const double notListed2 = oVC(310571), flagStored = oVC(314647), flagDrop = oVC(313961);
@@ -110,6 +111,7 @@ double sf42817(double v1, double v2, double v3) {
 
 double sf25162(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25162, v1, v2, v3, v4);
+  using namespace triple_regroups;
   const double setAside = oVC(317830), plain = oVC(317890), dropRead = oVC(317925), start = oVC(317985);
   const double step = oVC(10289), limit = oVC(318100), byPairs = oVC(318245), giveBack = oVC(318275);
   sCSR();

@@ -9,9 +9,9 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/flag_walks.h"
 
-using namespace flag_walks;
+namespace attribute_filters {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kListedKind = 223313, kRecordKind = 165589, kBothKind = 223338, kBothKind2 = 225152;
 
@@ -45,10 +45,11 @@ inline void CountKind(double t, double step, double& c1, double& c2) {
   if (RecordAtr(t)) c2 = sfplus(c2, step);
 }
 
-}  // namespace
+}  // namespace attribute_filters
 
 double sf24745(double v1, double v2) {
   VORN_STANDIN(24745, v1, v2);
+  using namespace attribute_filters;
   sCSR();
   double W = Ring();
   Walk(v1, [&](double t) { Keep(v2, t, [&] { sfApndVal(t, W); }); });
@@ -60,6 +61,7 @@ double sf24745(double v1, double v2) {
 
 double sf24737(double v1, double v2) {
   VORN_STANDIN(24737, v1, v2);
+  using namespace attribute_filters;
   sCSR();
   double W = Ring();
   double at = 0.0;
@@ -112,6 +114,7 @@ double sf24730(double v1, double v2, double v3) {
 
 double sf21854(double v1, double v2) {
   VORN_STANDIN(21854, v1, v2);
+  using namespace attribute_filters;
   const double level = oVC(225750), number = oVC(226959);
   sCSR();
   double r7s = 0.0;
@@ -130,6 +133,7 @@ double sf21854(double v1, double v2) {
 
 double sf24885(double v1, double v2, double v3) {
   VORN_STANDIN(24885, v1, v2, v3);
+  using namespace attribute_filters;
   const double least = oVC(228333), kind = oVC(228357), kind2 = oVC(228355);
   const double noEntries = oVC(228338), caseEmpty = oVC(228388), caseFilled = oVC(228439);
   const double quiet = oVC(228492), counted = oVC(228232), step = oVC(10289);

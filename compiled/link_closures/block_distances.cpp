@@ -14,22 +14,21 @@
 // fixed scratch points 226042 (the centre) and 232623 (its projection), so a
 // call leaves the points of its own block and face there.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/point_library/point_steps.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace block_distances {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kPoint = 108662, kBlock = 108712;
 constexpr double kCentre = 226042, kFoot = 232623;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using point_steps::Xyz;
 
 // The point of object o, its components taken at the places k1, k2, k3.
-Xyz ReadPoint(double o, double k1, double k2, double k3) {
+inline Xyz ReadPoint(double o, double k1, double k2, double k3) {
   double V = Ring(), N = Ring();
   Values(o, kPoint, V);
   sfCpyAryN(V, N);
@@ -40,7 +39,7 @@ Xyz ReadPoint(double o, double k1, double k2, double k3) {
 }
 
 // o's point := the result point of the geometric routine that ran last.
-void WriteResultPoint(double o) {
+inline void WriteResultPoint(double o) {
   double x = sfResX(), y = sfResY(), z = sfResZ();
   sfDelAtr(o, kPoint);
   Store(o, kPoint, x);
@@ -48,10 +47,11 @@ void WriteResultPoint(double o) {
   Store(o, kPoint, z);
 }
 
-}  // namespace
+}  // namespace block_distances
 
 double sf24437(double v1) {
   VORN_STANDIN(24437, v1);
+  using namespace block_distances;
   const double none = oVC(232558), rNone = oVC(228693);
   sCSR();
   double r7s = 0.0;
@@ -69,6 +69,7 @@ double sf24437(double v1) {
 
 double sf24511(double v1, double v2) {
   VORN_STANDIN(24511, v1, v2);
+  using namespace block_distances;
   sCSR();
   double r7s = 0.0;
   sfBlkCenter2(v1);
@@ -79,6 +80,7 @@ double sf24511(double v1, double v2) {
 
 double sf24519(double v1, double v2, double v3) {
   VORN_STANDIN(24519, v1, v2, v3);
+  using namespace block_distances;
   const double kx = oVC(233321), ky = oVC(229359), kz = oVC(231661);
   sCSR();
   double r7s = 0.0;
@@ -91,6 +93,7 @@ double sf24519(double v1, double v2, double v3) {
 
 double sf24469(double v1, double v2) {
   VORN_STANDIN(24469, v1, v2);
+  using namespace block_distances;
   const double px = oVC(231808), py = oVC(231483), pz = oVC(232202);
   const double qx = oVC(228556), qy = oVC(232136), qz = oVC(229542);
   const double s0 = oVC(228010);
@@ -111,6 +114,7 @@ double sf24469(double v1, double v2) {
 
 double sf24479(double v1, double v2) {
   VORN_STANDIN(24479, v1, v2);
+  using namespace block_distances;
   sCSR();
   sf24511(v1, kCentre);
   sf24519(kCentre, v2, kFoot);

@@ -11,24 +11,18 @@
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace candidate_collection {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-namespace {
-
 constexpr double kOwnAttributes = 181023;
 
-// Both levels reach their literals: TLan global 90695 and global 89833.
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using triple_rings::BothLevels;
 
 // Ring R := its elements whose value under 212789 is `kept`, in order.
-void KeepMarked(double R, double kept) {
+inline void KeepMarked(double R, double kept) {
   double K = Ring();
   Walk(R, [&](double x) {
     if (Eq(Get(x, 212789), kept)) sfApndVal(x, K);
@@ -37,10 +31,11 @@ void KeepMarked(double R, double kept) {
   Drop(K);
 }
 
-}  // namespace
+}  // namespace candidate_collection
 
 double sf25290(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25290, v1, v2, v3, v4);
+  using namespace candidate_collection;
   const double direct = oVC(246485), directIf = oVC(246500), level = oVC(246505);
   sCSR();
   double r7s = 0.0;
@@ -68,6 +63,7 @@ double sf25290(double v1, double v2, double v3, double v4) {
 
 double sf22657(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22657, v1, v2, v3, v4);
+  using namespace candidate_collection;
   const double noEntries = oVC(245149), noMatch = oVC(246027), many = oVC(244781);
   const double b1 = oVC(244835), b2 = oVC(245286), cMode = oVC(243268);
   const double noRecord = oVC(245014), aLevel = oVC(243400), aLevel2 = oVC(245476), aArg = oVC(246037);

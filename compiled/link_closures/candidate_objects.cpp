@@ -12,9 +12,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "compiled/record_entries/flag_walks.h"
 
-using namespace flag_walks;
+namespace candidate_objects {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kRecordKind = 165589;
 
@@ -48,10 +48,11 @@ inline bool SameCount(double x, double Q, double m, double level, double number)
 
 inline double Referrer(double x) { return FirstHolder(x, 162909); }
 
-}  // namespace
+}  // namespace candidate_objects
 
 double sf23221(double v1, double v2) {
   VORN_STANDIN(23221, v1, v2);
+  using namespace candidate_objects;
   const double level = oVC(226574), number = oVC(225235), noName = oVC(225682), noValue = oVC(224624);
   sCSR();
   double r7s = 0.0;
@@ -77,6 +78,7 @@ double sf23221(double v1, double v2) {
 
 double sf23491(double v1) {
   VORN_STANDIN(23491, v1);
+  using namespace candidate_objects;
   const double none = oVC(234041), rNone = oVC(235053), level = oVC(235792), level2 = oVC(235917);
   const double arg = oVC(236092), pLevel = oVC(236367), pNumber = oVC(236492), qLevel = oVC(236667);
   const double qNumber = oVC(229407), k0 = oVC(237099), best0 = oVC(236576), noReferrer = oVC(229513);
@@ -122,6 +124,7 @@ double sf23491(double v1) {
 
 double sf23501(double v1, double v2) {
   VORN_STANDIN(23501, v1, v2);
+  using namespace candidate_objects;
   const double none = oVC(236423), rNone = oVC(236468), level = oVC(236493), level2 = oVC(236558);
   const double arg = oVC(236593), pLevel = oVC(236618), pNumber = oVC(236693), qLevel = oVC(237150);
   const double qNumber = oVC(237163), count0 = oVC(236398), last0 = oVC(236373), noReferrer = oVC(237188);

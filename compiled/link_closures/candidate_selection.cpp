@@ -11,11 +11,11 @@
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace candidate_selection {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
-
-namespace {
 
 constexpr double kForward = 206492;
 
@@ -26,16 +26,11 @@ struct ProofSite {
   double level, level2, tracedMode, tracedLit, litArg, listArg, plainMode, plainLit;
 };
 
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using triple_rings::BothLevels;
 
 // The proof of the records L of one candidate against the known ring K;
 // `plain` is set when it ran through sf23702.
-double Prove(const ProofSite& s, double L, double K, double A, double m, double k, double S, bool& plain) {
+inline double Prove(const ProofSite& s, double L, double K, double A, double m, double k, double S, bool& plain) {
   plain = false;
   if (BothLevels(s.level, s.level2)) {
     sfClearRing(S);
@@ -53,10 +48,11 @@ inline void FreeNums(double N) {
   sfClearRing(N);
 }
 
-}  // namespace
+}  // namespace candidate_selection
 
 double sf23580(double v1, double v2) {
   VORN_STANDIN(23580, v1, v2);
+  using namespace candidate_selection;
   const double none = oVC(235844), noFirst = oVC(235969), noSecond = oVC(236094), some = oVC(236219);
   sCSR();
   double r7s = none;
@@ -79,6 +75,7 @@ double sf23580(double v1, double v2) {
 
 double sf23290(double v1) {
   VORN_STANDIN(23290, v1);
+  using namespace candidate_selection;
   const double none = oVC(237432), rNone = oVC(234701), noMatch = oVC(228932), rNoMatch = oVC(236088);
   sCSR();
   double r7s = 0.0;
@@ -97,6 +94,7 @@ double sf23290(double v1) {
 
 double sf22695(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(22695, v1, v2, v3, v4, v5, v6);
+  using namespace candidate_selection;
   const double noList = oVC(236720), noOwner = oVC(235850);
   const double noQ = oVC(233159), rNoQ = oVC(234226), cNoQ = oVC(237377);
   const double noMatch = oVC(236590), rNoMatch = oVC(236121), cNoMatch = oVC(231478);

@@ -10,8 +10,6 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 
-using namespace word_steps;
-
 double sf25331() {
   VORN_STANDIN(25331);
   const double level = oVC(245260);
@@ -24,6 +22,7 @@ double sf25331() {
 
 double sf25322(double v1) {
   VORN_STANDIN(25322, v1);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   double C = Ring();
@@ -43,6 +42,7 @@ double sf25322(double v1) {
 
 double sf25338(double v1) {
   VORN_STANDIN(25338, v1);
+  using namespace word_steps;
   const double none = oVC(245372);
   sCSR();
   double r7s = 0.0;
@@ -55,6 +55,7 @@ double sf25338(double v1) {
 
 double sf25345(double v1) {
   VORN_STANDIN(25345, v1);
+  using namespace word_steps;
   const double unweighted = oVC(243215), l1 = oVC(244935), c1 = oVC(243439), l2 = oVC(247032);
   const double c2 = oVC(245136), l3 = oVC(245761), c3 = oVC(243304);
   sCSR();
@@ -83,6 +84,7 @@ double sf25345(double v1) {
 
 double sf25150(double v1, double v2) {
   VORN_STANDIN(25150, v1, v2);
+  using namespace word_steps;
   const double show = oVC(237526);
   sCSR();
   double r7s = 0.0;

@@ -2,19 +2,21 @@
 // group walked up to their marked ancestors, the kind lists and reference
 // record handed to the classification procedure (sf22673), and the pair
 // records an object gets the first time the classification meets it.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace classification_setup {
+
 using namespace flag_walks;
 
-namespace {
+using entry_steps::Marked;
 
-inline bool Marked(double x, double mark) { return Eq(Get(x, mark), mark); }
-
-}  // namespace
+}  // namespace classification_setup
 
 double sf23889(double v1, double v2) {
   VORN_STANDIN(23889, v1, v2);
+  using namespace classification_setup;
   sCSR();
   double W = Ring(), D = Ring(), P = Ring();
   sf19618(v1, W);
@@ -39,6 +41,7 @@ double sf23889(double v1, double v2) {
 
 double sf23878(double v1, double v2) {
   VORN_STANDIN(23878, v1, v2);
+  using namespace classification_setup;
   const double noObject = oVC(210849), noMarked = oVC(212917), noLinked = oVC(212312);
   const double noCarrier = oVC(204253), noReference = oVC(208525), context = oVC(209400), tag = oVC(210025);
   sCSR();
@@ -64,6 +67,7 @@ double sf23878(double v1, double v2) {
 
 double sf23897(double v1) {
   VORN_STANDIN(23897, v1);
+  using namespace classification_setup;
   const double start = oVC(212670), stop = oVC(209154), noKind = oVC(211429), found = oVC(212339);
   const double none = oVC(211564);
   sCSR();
@@ -86,6 +90,7 @@ double sf23897(double v1) {
 // no object.
 double sf23530(double v1) {
   VORN_STANDIN(23530, v1);
+  using namespace classification_setup;
   const double noPairs = oVC(210810), noRecord = oVC(210835);
   sCSR();
   if (!Eq(Get(v1, 198817), noPairs)) {

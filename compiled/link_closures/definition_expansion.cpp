@@ -10,22 +10,27 @@
 // expands nothing.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace definition_expansion {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-static constexpr double kDefines = 101006, kEntries = 97179, kSignatures = 146375;
+constexpr double kDefines = 101006, kEntries = 97179, kSignatures = 146375;
 
 // The triples one expansion may walk in all. Each pass walks all of out
 // again and out grows by every triple walked, so the cap bounds both the
 // time and the cells: a sound seen ring ends the passes long before it.
-static constexpr long kExpandCap = 4096;
+constexpr long kExpandCap = 4096;
 
 // Marked: the object's value under 98686 is the word 98686 itself.
-static bool Marked(double x) { return Eq(Get(x, 98686), 98686); }
+inline bool Marked(double x) { return Eq(Get(x, 98686), 98686); }
+
+}  // namespace definition_expansion
 
 double sf23730(double v1) {
   VORN_STANDIN(23730, v1);
+  using namespace definition_expansion;
   const double noSubject = oVC(200922), noSubjectIf = oVC(202506), noSubjectR = oVC(204121);
   const double kind = oVC(204746), kindIf = oVC(202553), kindR = oVC(204566), kind2 = oVC(198665);
   const double plainIf = oVC(205888), plainR = oVC(200523);
@@ -43,6 +48,7 @@ double sf23730(double v1) {
 
 double sf23723(double v1, double v2, double v3) {
   VORN_STANDIN(23723, v1, v2, v3);
+  using namespace definition_expansion;
   const double given = oVC(203203), emptyOption = oVC(202254);
   const double noRecordsR = oVC(199908), noOthersR = oVC(204586), one = oVC(205461);
   const double markedOption = oVC(201938), markedR = oVC(200993), goOnOption = oVC(205983), markedOtherR = oVC(200677);
@@ -107,6 +113,7 @@ double sf23723(double v1, double v2, double v3) {
 
 double sf23679(double v1) {
   VORN_STANDIN(23679, v1);
+  using namespace definition_expansion;
   const double none = oVC(204724), noneIf = oVC(205174), noneR = oVC(205134);
   const double noEntries = oVC(204979), noEntriesIf = oVC(204784), noEntriesR = oVC(204764);
   const double definedIf = oVC(204849), definedR = oVC(204919);
@@ -125,6 +132,7 @@ double sf23679(double v1) {
 
 double sf23643(double v1, double v2) {
   VORN_STANDIN(23643, v1, v2);
+  using namespace definition_expansion;
   const double start = oVC(204645), open = oVC(204101);
   sCSR();
   double R = start;
@@ -141,6 +149,7 @@ double sf23643(double v1, double v2) {
 
 double sf23653(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23653, v1, v2, v3, v4);
+  using namespace definition_expansion;
   const double noDef = oVC(204032), byEntries = oVC(204157), noEntries = oVC(204482);
   const double eKind = oVC(205107), eValue = oVC(205682), noSig = oVC(198606);
   const double sKind = oVC(201027), sValue = oVC(205607);
@@ -184,6 +193,7 @@ double sf23653(double v1, double v2, double v3, double v4) {
 
 double sf23665(double v1, double v2) {
   VORN_STANDIN(23665, v1, v2);
+  using namespace definition_expansion;
   const double nStart = oVC(206447), step = oVC(10289), limit = oVC(206469), seenMode = oVC(206492);
   const double passStart = oVC(206452), nothing = oVC(206494);
   sCSR();

@@ -8,15 +8,20 @@
 // record that the caller frees.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace entry_tables {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-static constexpr double kEntries = 198817, kKey = 198827, kValue = 198856;
-static constexpr double kReferTo = 162909, kReferToToo = 97837, kListing = 111894;
+constexpr double kEntries = 198817, kKey = 198827, kValue = 198856;
+constexpr double kReferTo = 162909, kReferToToo = 97837, kListing = 111894;
+
+}  // namespace entry_tables
 
 double sf23547(double v1) {
   VORN_STANDIN(23547, v1);
+  using namespace entry_tables;
   sCSR();
   double r7s = 0.0;
   Store(198798, kReferTo, v1);
@@ -28,10 +33,12 @@ double sf23547(double v1) {
   return r7s;
 }
 
+namespace entry_tables {
+
 // Ring out := for each entry of table t, in order, what pick gives for it
 // when pick answers true.
 template <class F>
-static void ReadEntries(double t, double out, F&& pick) {
+inline void ReadEntries(double t, double out, F&& pick) {
   sfClearRing(out);
   double E = Ring();
   Values(t, kEntries, E);
@@ -42,8 +49,11 @@ static void ReadEntries(double t, double out, F&& pick) {
   Drop(E);
 }
 
+}  // namespace entry_tables
+
 double sf23299(double v1, double v2) {
   VORN_STANDIN(23299, v1, v2);
+  using namespace entry_tables;
   const double none = oVC(198319);
   sCSR();
   ReadEntries(v1, v2, [&](double e, double& x) {
@@ -56,6 +66,7 @@ double sf23299(double v1, double v2) {
 
 double sf23408(double v1, double v2) {
   VORN_STANDIN(23408, v1, v2);
+  using namespace entry_tables;
   const double none = oVC(201479);
   sCSR();
   ReadEntries(v1, v2, [&](double e, double& x) {
@@ -68,6 +79,7 @@ double sf23408(double v1, double v2) {
 
 double sf23397(double v1, double v2, double v3) {
   VORN_STANDIN(23397, v1, v2, v3);
+  using namespace entry_tables;
   const double none = oVC(201499);
   sCSR();
   ReadEntries(v1, v3, [&](double e, double& x) {
@@ -81,6 +93,7 @@ double sf23397(double v1, double v2, double v3) {
 
 double sf23388(double v1, double v2, double v3) {
   VORN_STANDIN(23388, v1, v2, v3);
+  using namespace entry_tables;
   const double openShow = oVC(199540), closeShow = oVC(199695);
   sCSR();
   const double out = v3;
@@ -111,6 +124,7 @@ double sf23377(double v1, double v2, double v3) {
 
 double sf23572(double v1, double v2) {
   VORN_STANDIN(23572, v1, v2);
+  using namespace entry_tables;
   const double none = oVC(201497);
   sCSR();
   double r7s = 0.0;
@@ -123,6 +137,7 @@ double sf23572(double v1, double v2) {
 
 double sf23307(double v1) {
   VORN_STANDIN(23307, v1);
+  using namespace entry_tables;
   const double start = oVC(200980), limit = oVC(201005);
   const double reachedIf = oVC(201030), reachedR = oVC(198742), shortIf = oVC(198616), shortR = oVC(196968);
   sCSR();
@@ -142,6 +157,7 @@ double sf23307(double v1) {
 
 double sf23362(double v1, double v2, double v3) {
   VORN_STANDIN(23362, v1, v2, v3);
+  using namespace entry_tables;
   const double noRecord = oVC(196574), noObject = oVC(201423), noKind = oVC(201180), noObject2 = oVC(199321);
   const double noRecord2 = oVC(201418), noTable = oVC(196789);
   sCSR();
@@ -175,6 +191,7 @@ double sf23362(double v1, double v2, double v3) {
 
 double sf23749(double v1, double v2) {
   VORN_STANDIN(23749, v1, v2);
+  using namespace entry_tables;
   const double none = oVC(199208);
   sCSR();
   double r7s = 0.0;
@@ -192,6 +209,7 @@ double sf23749(double v1, double v2) {
 
 double sf23738(double v1, double v2) {
   VORN_STANDIN(23738, v1, v2);
+  using namespace entry_tables;
   const double selector = oVC(201159), mode = oVC(197695);
   sCSR();
   double r7s = 0.0;
@@ -215,6 +233,7 @@ double sf23738(double v1, double v2) {
 
 double sf22688(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(22688, v1, v2, v3, v4, v5, v6);
+  using namespace entry_tables;
   const double noObject = oVC(205932), noObjectR = oVC(203815), noC = oVC(205756), noCR = oVC(202532);
   const double sel1 = oVC(204029), sel1S = oVC(205459), sel1M = oVC(201057);
   const double sel2 = oVC(200503), sel2S = oVC(203578), sel2M = oVC(205371);

@@ -11,10 +11,9 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf25122() {
   VORN_STANDIN(25122);
+  using namespace word_steps;
   const double memberMode = oVC(241921), memberArg = oVC(241926), done = oVC(241931);
   sCSR();
   double r7s = 0.0;
@@ -44,6 +43,7 @@ double sf25122() {
 
 double sf25143(double v1) {
   VORN_STANDIN(25143, v1);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   Store(v1, 233456, 242123);
@@ -60,6 +60,7 @@ double sf25143(double v1) {
 
 double sf21798(double v1) {
   VORN_STANDIN(21798, v1);
+  using namespace word_steps;
   const double noEntries = oVC(238281), none = oVC(241631);
   sCSR();
   double r7s = 0.0;
@@ -80,6 +81,7 @@ double sf21798(double v1) {
 
 double sf24092(double v1, double v2) {
   VORN_STANDIN(24092, v1, v2);
+  using namespace word_steps;
   const double noEntries = oVC(241051), less = oVC(241176), floor = oVC(241476), low = oVC(239281);
   sCSR();
   double n = sfNewRing();
@@ -96,6 +98,7 @@ double sf24092(double v1, double v2) {
 
 double sf25071(double v1) {
   VORN_STANDIN(25071, v1);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   static const double kRows[][2] = {

@@ -12,9 +12,9 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 namespace keyed_lookups {
+
+using namespace word_steps;
 
 constexpr UL kFirstKey = 216269, kEndOfRun = 97319, kAny = 164316;
 
@@ -66,10 +66,9 @@ inline double FixedMap(double w, std::initializer_list<std::pair<double, double>
 
 }  // namespace keyed_lookups
 
-using namespace keyed_lookups;
-
 double sf24397(double v1, double v2, double v3) {
   VORN_STANDIN(24397, v1, v2, v3);
+  using namespace keyed_lookups;
   const double noA = oVC(216588), noB = oVC(217182), noC = oVC(217187), rNone = oVC(217192);
   const double rNoCommon = oVC(217218), rNoMark = oVC(217240);
   sCSR();
@@ -84,6 +83,7 @@ double sf24397(double v1, double v2, double v3) {
 
 double sf24406(double v1, double v2) {
   VORN_STANDIN(24406, v1, v2);
+  using namespace keyed_lookups;
   const double noA = oVC(215070), noB = oVC(216417), rNone = oVC(216172);
   const double rNoCommon = oVC(217130), rNoMark = oVC(217155);
   sCSR();
@@ -98,6 +98,7 @@ double sf24406(double v1, double v2) {
 
 double sf24414(double v1) {
   VORN_STANDIN(24414, v1);
+  using namespace keyed_lookups;
   const double k1 = oVC(217094), r1 = oVC(217012), k2 = oVC(217137), r2 = oVC(216686);
   const double k3 = oVC(216532), r3 = oVC(216378), k4 = oVC(208711), r4 = oVC(211286);
   const double k5 = oVC(217131), r5 = oVC(216025), other = oVC(214829);
@@ -109,6 +110,7 @@ double sf24414(double v1) {
 
 double sf24422(double v1) {
   VORN_STANDIN(24422, v1);
+  using namespace keyed_lookups;
   const double k1 = oVC(217464), r1 = oVC(210446), k2 = oVC(215005), r2 = oVC(214241);
   const double k3 = oVC(214718), r3 = oVC(216357), k4 = oVC(217049), r4 = oVC(215929);
   const double k5 = oVC(216401), r5 = oVC(216553), other = oVC(216684);
@@ -158,6 +160,7 @@ double sf24487(double v1, double v2, double v3, double v4) {
 
 double sf24972(double v1, double v2, double v3) {
   VORN_STANDIN(24972, v1, v2, v3);
+  using namespace keyed_lookups;
   const double rAtHead = oVC(219976), start = oVC(219851), step = oVC(10289), limit = oVC(220744);
   sCSR();
   double r7s = 0.0;
@@ -203,6 +206,7 @@ double sf24972(double v1, double v2, double v3) {
 
 double sf24964(double v1, double v2, double v3) {
   VORN_STANDIN(24964, v1, v2, v3);
+  using namespace keyed_lookups;
   const double stop = oVC(219346);
   sCSR();
   double P = Ring(), Q = Ring();
@@ -225,6 +229,7 @@ double sf24964(double v1, double v2, double v3) {
 
 double sf24594(double v1) {
   VORN_STANDIN(24594, v1);
+  using namespace keyed_lookups;
   const double start = oVC(219766);
   sCSR();
   double r7s = start;
@@ -238,6 +243,7 @@ double sf24594(double v1) {
 
 double sf24604(double v1) {
   VORN_STANDIN(24604, v1);
+  using namespace keyed_lookups;
   const double noOwner = oVC(220785), number = oVC(220030);
   sCSR();
   double r7s = 0.0;
@@ -253,6 +259,7 @@ double sf24604(double v1) {
 
 double sf24661(double v1, double v2, double v3) {
   VORN_STANDIN(24661, v1, v2, v3);
+  using namespace keyed_lookups;
   const double mode = oVC(221459);
   sCSR();
   double R = Ring();
@@ -267,6 +274,7 @@ double sf24661(double v1, double v2, double v3) {
 
 double sf24644(double v1, double v2, double v3) {
   VORN_STANDIN(24644, v1, v2, v3);
+  using namespace keyed_lookups;
   const double start = oVC(219711), flagStart = oVC(221447), stop = oVC(220135);
   const double wanted = oVC(220234), hit = oVC(221294);
   sCSR();
@@ -288,6 +296,7 @@ double sf24644(double v1, double v2, double v3) {
 
 double sf24320(double v1, double v2) {
   VORN_STANDIN(24320, v1, v2);
+  using namespace keyed_lookups;
   const double noVerb = oVC(216320), answered = oVC(216345);
   sCSR();
   double r7s = 0.0;

@@ -9,20 +9,21 @@
 //
 // The choice words take one of an object's successors (its values under
 // 104685): the best-scoring one, or the first that meets the mode's test.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 
-using namespace word_steps;
+namespace link_chain_choices {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kLink = 104685;
 
 inline double Pred(double x) { return FirstHolder(x, kLink); }
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 inline bool Root(double x) { return Marked(x, 104140); }
 inline bool IsEither(double x, double a, double w1, double w2) {
   double v = Get(x, a);
@@ -41,10 +42,11 @@ struct ModeScores {
   }
 };
 
-}  // namespace
+}  // namespace link_chain_choices
 
 double sf23163(double v1) {
   VORN_STANDIN(23163, v1);
+  using namespace link_chain_choices;
   const double none = oVC(242590), rNone = oVC(240271), rPastRoot = oVC(240296);
   const double noWord = oVC(240321), noKind = oVC(240411);
   sCSR();
@@ -85,6 +87,7 @@ double sf23163(double v1) {
 
 double sf25378(double v1) {
   VORN_STANDIN(25378, v1);
+  using namespace link_chain_choices;
   const double none = oVC(245018), rNone = oVC(252220);
   sCSR();
   double r7s = 0.0;
@@ -112,6 +115,7 @@ double sf25378(double v1) {
 
 double sf18517(double v1, double v2) {
   VORN_STANDIN(18517, v1, v2);
+  using namespace link_chain_choices;
   const double start = oVC(10528), unscored = oVC(243365), loud = oVC(244204);
   const ModeScores ms{oVC(245091), oVC(245266), oVC(245566), oVC(245866), oVC(246041), oVC(246341)};
   const double noBest = oVC(244181);
@@ -150,6 +154,7 @@ double sf18517(double v1, double v2) {
 
 double sf18526(double v1, double v2) {
   VORN_STANDIN(18526, v1, v2);
+  using namespace link_chain_choices;
   const double unscored = oVC(244802);
   const ModeScores ms{oVC(246119), oVC(246144), oVC(246169), oVC(246234), oVC(246309), oVC(246334)};
   const double noChoice = oVC(246359);
@@ -176,6 +181,7 @@ double sf18526(double v1, double v2) {
 
 double sf25387(double v1) {
   VORN_STANDIN(25387, v1);
+  using namespace link_chain_choices;
   const double noLink = oVC(242397);
   const double rHolds = oVC(239576), cHolds = oVC(239551), rFails = oVC(239691), cFails = oVC(239621);
   const double rOther = oVC(239741), cOther = oVC(239716);
@@ -205,6 +211,7 @@ double sf25387(double v1) {
 
 double sf23968(double v1) {
   VORN_STANDIN(23968, v1);
+  using namespace link_chain_choices;
   const double noRoot = oVC(242484), rNoRoot = oVC(242208), rRefused = oVC(242138);
   const double busy = oVC(242508), rBusy = oVC(242653), registered = oVC(242456);
   sCSR();

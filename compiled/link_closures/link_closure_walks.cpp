@@ -13,20 +13,22 @@
 // objects they have passed and stop, reported, where the parents close a
 // cycle.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace link_closure_walks {
+
 using namespace word_steps;
 
-namespace {
-
-inline bool Marked(double x, double mark) { return Eq(Get(x, mark), mark); }
+using entry_steps::Marked;
 inline double Parent(double x) { return FirstHolder(x, 104685); }
 
-}  // namespace
+}  // namespace link_closure_walks
 
 double sf24208(double v1, double v2) {
   VORN_STANDIN(24208, v1, v2);
+  using namespace link_closure_walks;
   const double none = oVC(213392), rNone = oVC(213111), endCount = oVC(213136), rEnd = oVC(213161);
   sCSR();
   double r7s = 0.0;
@@ -66,6 +68,7 @@ double sf24208(double v1, double v2) {
 
 double sf23835(double v1, double v2) {
   VORN_STANDIN(23835, v1, v2);
+  using namespace link_closure_walks;
   const double none = oVC(212516), noParent = oVC(208559);
   sCSR();
   double r7s = 0.0;
@@ -90,6 +93,7 @@ double sf23835(double v1, double v2) {
 
 double sf23905(double v1) {
   VORN_STANDIN(23905, v1);
+  using namespace link_closure_walks;
   const double noParent = oVC(212597), rNoParent = oVC(212654), rMarked = oVC(210385);
   const double noObject = oVC(212694);
   sCSR();
@@ -124,6 +128,7 @@ double sf23905(double v1) {
 
 double sf23626(double v1) {
   VORN_STANDIN(23626, v1);
+  using namespace link_closure_walks;
   const double start = oVC(209205), stop = oVC(210954), wanted = oVC(210979), hit = oVC(211004);
   sCSR();
   double r7s = 0.0;
@@ -143,6 +148,7 @@ double sf23626(double v1) {
 
 double sf23617(double v1) {
   VORN_STANDIN(23617, v1);
+  using namespace link_closure_walks;
   const double noChild = oVC(209439), ifFail = oVC(210889), rFail = oVC(209805);
   const double ifHit = oVC(209664), rHit = oVC(210114), ifMiss = oVC(210414), rMiss = oVC(210589);
   sCSR();
@@ -172,6 +178,7 @@ double sf23617(double v1) {
 
 double sf23850(double v1) {
   VORN_STANDIN(23850, v1);
+  using namespace link_closure_walks;
   const double start = oVC(212674), found0 = oVC(207385), pathStop = oVC(211494);
   const double childStop = oVC(212693), wanted = oVC(207714), hit = oVC(212197);
   sCSR();
@@ -199,6 +206,7 @@ double sf23850(double v1) {
 
 double sf23934(double v1) {
   VORN_STANDIN(23934, v1);
+  using namespace link_closure_walks;
   const double noEnd = oVC(212528), ifNoEnd = oVC(208528), rNoEnd = oVC(212870);
   const double wanted = oVC(210535), rYes = oVC(210119), rNo = oVC(207360);
   sCSR();

@@ -14,23 +14,25 @@
 // current value under 235374 and a new one under 100361. sf22397 renews the
 // current values from the new ones.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
 
-using namespace flag_walks;
+namespace link_kind_walks {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kLink = 104685, kType = 105040, kLinkType = 104736, kEnd = 104140, kCollect = 161949;
 constexpr double kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kIndexed = 141316, kName = 100111;
 constexpr double kCurrent = 235374, kNew = 100361, kTaken = 101121;
 
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using entry_steps::Marked;
 
-}  // namespace
+}  // namespace link_kind_walks
 
 double sf21234(double v1, double v2) {
   VORN_STANDIN(21234, v1, v2);
+  using namespace link_kind_walks;
   const double start = oVC(226705), fStart = oVC(235360), fStop = oVC(235365), fHit = oVC(235394);
   const double none = oVC(235376), rNone = oVC(235389);
   sCSR();
@@ -50,6 +52,7 @@ double sf21234(double v1, double v2) {
 
 double sf21226(double v1, double v2) {
   VORN_STANDIN(21226, v1, v2);
+  using namespace link_kind_walks;
   const double none = oVC(232744), rNone = oVC(231589), start = oVC(231714);
   const double fStart = oVC(231839), fStop = oVC(231964), noKind = oVC(233234), noValue = oVC(233259);
   const double fHit = oVC(233384), found = oVC(233444), rEmpty = oVC(233479);
@@ -99,6 +102,7 @@ double sf21226(double v1, double v2) {
 
 double sf22389(double v1, double v2) {
   VORN_STANDIN(22389, v1, v2);
+  using namespace link_kind_walks;
   const double start = oVC(232664), open = oVC(232017), noRec = oVC(226411), noKind2 = oVC(229532);
   sCSR();
   double r7s = start;
@@ -124,6 +128,7 @@ double sf22389(double v1, double v2) {
 
 double sf22397(double v1) {
   VORN_STANDIN(22397, v1);
+  using namespace link_kind_walks;
   const double noRec = oVC(235617), rNoRec = oVC(231374), noKind1 = oVC(226293), noKind = oVC(231669);
   const double rNoKind = oVC(228788), rNone = oVC(231752), unset = oVC(229022), rRenewed = oVC(232542);
   sCSR();
@@ -156,6 +161,7 @@ double sf22397(double v1) {
 
 double sf25046(double v1) {
   VORN_STANDIN(25046, v1);
+  using namespace link_kind_walks;
   const double none = oVC(234997), notFound = oVC(236745);
   sCSR();
   double r7s = 0.0;
@@ -167,6 +173,7 @@ double sf25046(double v1) {
 
 double sf25063(double v1, double v2) {
   VORN_STANDIN(25063, v1, v2);
+  using namespace link_kind_walks;
   const double none = oVC(227980), fStart = oVC(229767), fStop = oVC(229268), fHit = oVC(229079);
   const double noValue = oVC(229699);
   sCSR();
@@ -191,6 +198,7 @@ double sf25063(double v1, double v2) {
 
 double sf25054(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25054, v1, v2, v3, v4);
+  using namespace link_kind_walks;
   sCSR();
   double r7s = Eq(Get(v1, 100516), 202033) ? sf25063(v3, v4) : sf25063(v2, v4);
   sDSR();

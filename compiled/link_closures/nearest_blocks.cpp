@@ -14,9 +14,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace nearest_blocks {
 
-namespace {
+using namespace word_steps;
 
 // True when both answers round to 1, as sfAnd reads them.
 inline bool Both(double a, double b) { return sfAnd(a, b) == 1; }
@@ -29,10 +29,11 @@ inline bool AloneAndSmall(double d2, double bound, double b1, double a) {
   return sfAnd(1, sf24495(b1, a)) == 1;
 }
 
-}  // namespace
+}  // namespace nearest_blocks
 
 double sf24587(double v1, double v2, double v3) {
   VORN_STANDIN(24587, v1, v2, v3);
+  using namespace nearest_blocks;
   (void)v3;  // not read
   const double dStart = oVC(224606), b1Start = oVC(229861), b2Start = oVC(226769), b3Start = oVC(228861);
   const double off = oVC(228129), rOff = oVC(229497), noFace = oVC(228997), rNoFace = oVC(229111);
@@ -110,6 +111,7 @@ double sf24587(double v1, double v2, double v3) {
 
 double sf24327(double v1, double v2, double v3) {
   VORN_STANDIN(24327, v1, v2, v3);
+  using namespace nearest_blocks;
   const double noRelation = oVC(227782), noSide = oVC(233616), rNoRelation = oVC(233621);
   const double noRow1 = oVC(233632), rNoRow1 = oVC(233644), noRow2 = oVC(233649), rNoRow2 = oVC(233661);
   sCSR();

@@ -10,9 +10,9 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/flag_walks.h"
 
-using namespace flag_walks;
+namespace pair_matching {
 
-namespace {
+using namespace flag_walks;
 
 inline bool Matches(double a, double b, double c) {
   sf24773(a, b, c);
@@ -46,10 +46,11 @@ inline void InstancePairs(double s, bool none, double P, double filterLevel, dou
   }
 }
 
-}  // namespace
+}  // namespace pair_matching
 
 double sf24713(double v1, double v2, double v3) {
   VORN_STANDIN(24713, v1, v2, v3);
+  using namespace pair_matching;
   const double start = oVC(224293), stop = oVC(225143), hit = oVC(221992);
   sCSR();
   double f = start;
@@ -66,6 +67,7 @@ double sf24713(double v1, double v2, double v3) {
 
 double sf20460(double v1, double v2, double v3) {
   VORN_STANDIN(20460, v1, v2, v3);
+  using namespace pair_matching;
   const double start = oVC(231905), stop = oVC(229068), hit = oVC(229377);
   sCSR();
   double f = start;
@@ -79,6 +81,7 @@ double sf20460(double v1, double v2, double v3) {
 
 double sf20698(double v1, double v2) {
   VORN_STANDIN(20698, v1, v2);
+  using namespace pair_matching;
   const double start = oVC(231137), stop = oVC(231262), hit = oVC(232162);
   const double place = oVC(231587), listed = oVC(231987);
   sCSR();
@@ -95,6 +98,7 @@ double sf20698(double v1, double v2) {
 
 double sf20773(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(20773, v1, v2, v3, v4, v5);
+  using namespace pair_matching;
   const double sel1 = oVC(226819), sel2 = oVC(233966), none1 = oVC(234452), none2 = oVC(232888);
   const double f1Level = oVC(234115), f1Number = oVC(229192), o1Level = oVC(230913), o1Number = oVC(231063);
   const double f2Level = oVC(231363), f2Number = oVC(231538), o2Level = oVC(232113), o2Number = oVC(232288);

@@ -7,9 +7,9 @@
 // The lookups answer a distinct literal for each way of failing.
 #include "compiled/record_entries/flag_walks.h"
 
-using namespace flag_walks;
+namespace pair_triple_tables {
 
-namespace {
+using namespace flag_walks;
 
 // The face numbers (cells), face words and numbers back (cells), row by row.
 struct FaceRow {
@@ -23,7 +23,7 @@ constexpr FaceRow kFaces[12] = {
 
 // The records among `marked` (in its order) that are also in `found`: the
 // first of them, or `none`.
-double FirstMarked(double mark, double found, double none) {
+inline double FirstMarked(double mark, double found, double none) {
   double T = Ring(), K = Ring();
   Holders(mark, mark, T);
   sfAryIntsct(T, found, K);
@@ -34,7 +34,7 @@ double FirstMarked(double mark, double found, double none) {
 }
 
 // The objects that hold a under atrA and b under atrB, into ring out.
-void HoldingBoth(double a, double atrA, double b, double atrB, double out) {
+inline void HoldingBoth(double a, double atrA, double b, double atrB, double out) {
   double X = Ring(), Y = Ring();
   Holders(a, atrA, X);
   Holders(b, atrB, Y);
@@ -43,10 +43,11 @@ void HoldingBoth(double a, double atrA, double b, double atrB, double out) {
   Drop(X);
 }
 
-}  // namespace
+}  // namespace pair_triple_tables
 
 double sf24348(double v1, double v2) {
   VORN_STANDIN(24348, v1, v2);
+  using namespace pair_triple_tables;
   sCSR();
   Walk(v1, [&](double x) {
     Walk(v2, [&](double y) {
@@ -62,6 +63,7 @@ double sf24348(double v1, double v2) {
 
 double sf24341(double v1, double v2) {
   VORN_STANDIN(24341, v1, v2);
+  using namespace pair_triple_tables;
   const double noA = oVC(216036), noB = oVC(216045), rNoElement = oVC(216061);
   const double rNoRecord = oVC(216068), rNoMark = oVC(216073);
   sCSR();
@@ -78,6 +80,7 @@ double sf24341(double v1, double v2) {
 
 double sf24334(double v1, double v2, double v3) {
   VORN_STANDIN(24334, v1, v2, v3);
+  using namespace pair_triple_tables;
   sCSR();
   Walk(v1, [&](double x) {
     Walk(v2, [&](double y) {
@@ -96,6 +99,7 @@ double sf24334(double v1, double v2, double v3) {
 
 double sf24355(double v1, double v2, double v3) {
   VORN_STANDIN(24355, v1, v2, v3);
+  using namespace pair_triple_tables;
   const double noA = oVC(216780), noB = oVC(216797), noC = oVC(216809), rNoElement = oVC(216816);
   const double rNoRecord = oVC(216828), rNoMark = oVC(216840);
   sCSR();
@@ -116,6 +120,7 @@ double sf24355(double v1, double v2, double v3) {
 
 double sf24312(double v1) {
   VORN_STANDIN(24312, v1);
+  using namespace pair_triple_tables;
   const double rNone = oVC(214263);
   double r7s = rNone;
   for (const FaceRow& row : kFaces)
@@ -130,6 +135,7 @@ double sf24312(double v1) {
 
 double sf24302(double v1) {
   VORN_STANDIN(24302, v1);
+  using namespace pair_triple_tables;
   const double rNone = oVC(214358);
   double r7s = rNone;
   for (const FaceRow& row : kFaces)
@@ -154,6 +160,7 @@ double sf24364() {
 
 double sf24380(double v1, double v2) {
   VORN_STANDIN(24380, v1, v2);
+  using namespace pair_triple_tables;
   sCSR();
   sfPrtWord(214206);
   sfPrtWord(v1);

@@ -8,26 +8,26 @@
 // reads as 0.
 #include "compiled/record_entries/flag_walks.h"
 
-using namespace flag_walks;
+namespace part_number_lists {
 
-namespace {
+using namespace flag_walks;
 
 // Empties the number list r. Its number cells belong to it alone, so they
 // are freed with it rather than left behind unreachable.
-void EmptyNumbers(double r) {
+inline void EmptyNumbers(double r) {
   sfDelSubRings(r);
   sfClearRing(r);
 }
 
 // A number list of the numbers of ring r, in new number cells.
-double NumberCopy(double r) {
+inline double NumberCopy(double r) {
   double W = Ring();
   sfCpyAryN(r, W);
   return W;
 }
 
 // A number list of the values of (o, a), in new number cells.
-double ValueNumbers(double o, double a) {
+inline double ValueNumbers(double o, double a) {
   double T = Ring();
   Values(o, a, T);
   double W = NumberCopy(T);
@@ -36,7 +36,7 @@ double ValueNumbers(double o, double a) {
 }
 
 // o's values under a := the numbers of W.
-void ReplaceNumbers(double o, double a, double W) {
+inline void ReplaceNumbers(double o, double a, double W) {
   sfDelAtr(o, a);
   sf19574(o, a, W);
 }
@@ -46,7 +46,7 @@ void ReplaceNumbers(double o, double a, double W) {
 struct ModeRow {
   UL mode, base, factor;  // factor 0: the base is the cell's value alone
 };
-double BasePosition(double m, const ModeRow (&rows)[5]) {
+inline double BasePosition(double m, const ModeRow (&rows)[5]) {
   for (const ModeRow& row : rows) {
     if (!Eq(m, oVC(row.mode))) continue;
     return row.factor == 0 ? oVC(row.base) : sfmulti(oVC(row.base), oVC(row.factor));
@@ -55,16 +55,17 @@ double BasePosition(double m, const ModeRow (&rows)[5]) {
 }
 
 // The three positions p, p + s1 and p + s1 + s2 of a step.
-void ThreePositions(double p, double s1, double s2, double (&q)[3]) {
+inline void ThreePositions(double p, double s1, double s2, double (&q)[3]) {
   q[0] = p;
   q[1] = sfplus(p, s1);
   q[2] = sfplus(q[1], s2);
 }
 
-}  // namespace
+}  // namespace part_number_lists
 
 double sf24155(double v1, double v2, double v3) {
   VORN_STANDIN(24155, v1, v2, v3);
+  using namespace part_number_lists;
   const double first = oVC(211347), step = oVC(10289);
   sCSR();
   double W = Ring();
@@ -90,6 +91,7 @@ double sf24147(double v1, double v2, double v3) {
 
 double sf24164(double v1, double v2) {
   VORN_STANDIN(24164, v1, v2);
+  using namespace part_number_lists;
   const double p1 = oVC(213262), p2 = oVC(207943), p3 = oVC(208756);
   sCSR();
   Walk(v1, [&](double x) {
@@ -112,6 +114,7 @@ double sf24138(double v1, double v2, double v3) {
 
 double sf24220(double v1, double v2, double v3) {
   VORN_STANDIN(24220, v1, v2, v3);
+  using namespace part_number_lists;
   const double noMirror = oVC(213175), noShift = oVC(213290);
   sCSR();
   double W = ValueNumbers(v3, 108774);
@@ -131,6 +134,7 @@ double sf24220(double v1, double v2, double v3) {
 // step is skipped for it rather than reflected about an unset one.
 double sf24174(double v1, double v2, double v3) {
   VORN_STANDIN(24174, v1, v2, v3);
+  using namespace part_number_lists;
   static const ModeRow kRows[5] = {{213904, 213916, 0},
                                    {213923, 213935, 213959},
                                    {213968, 214000, 214011},
@@ -163,6 +167,7 @@ double sf24174(double v1, double v2, double v3) {
 
 double sf24184(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24184, v1, v2, v3, v4);
+  using namespace part_number_lists;
   static const ModeRow kRows[5] = {{213184, 215254, 0},
                                    {215259, 215264, 215269},
                                    {215278, 215292, 215302},
@@ -191,6 +196,7 @@ double sf24184(double v1, double v2, double v3, double v4) {
 
 double sf24230(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24230, v1, v2, v3, v4);
+  using namespace part_number_lists;
   const double noFirst = oVC(213664), noLast = oVC(210726), emptyLen = oVC(214057), start = oVC(214092);
   const double step = oVC(10289);
   sCSR();
@@ -221,6 +227,7 @@ double sf24230(double v1, double v2, double v3, double v4) {
 
 double sf24247(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(24247, v1, v2, v3, v4, v5);
+  using namespace part_number_lists;
   const double start = oVC(214665), end = oVC(214790), step = oVC(10289);
   // Positions past 10,000 read as 0 in every list: no pass beyond them adds
   // anything but zeros, so a walk that misses its end stops there.
@@ -245,6 +252,7 @@ double sf24247(double v1, double v2, double v3, double v4, double v5) {
 
 double sf24256(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24256, v1, v2, v3, v4);
+  using namespace part_number_lists;
   sCSR();
   double W1 = ValueNumbers(v1, 108774);
   double W2 = Ring();
@@ -262,6 +270,7 @@ double sf24256(double v1, double v2, double v3, double v4) {
 
 double sf24239(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24239, v1, v2, v3, v4);
+  using namespace part_number_lists;
   sCSR();
   double n = sfNewRing();
   Store(v1, 211082, n);
@@ -274,6 +283,7 @@ double sf24239(double v1, double v2, double v3, double v4) {
 
 double sf24265(double v1, double v2, double v3) {
   VORN_STANDIN(24265, v1, v2, v3);
+  using namespace part_number_lists;
   sCSR();
   double n = sfNewRing();
   Store(v1, 211082, n);
@@ -285,6 +295,7 @@ double sf24265(double v1, double v2, double v3) {
 
 double sf24275(double v1, double v2, double v3) {
   VORN_STANDIN(24275, v1, v2, v3);
+  using namespace part_number_lists;
   sCSR();
   double n = sfNewRing();
   Store(v1, 214393, n);

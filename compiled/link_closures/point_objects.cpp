@@ -14,18 +14,17 @@
 // that never brings the counter to its end stops them at the loop cap, with
 // a report.
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/point_library/point_steps.h"
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
-
 namespace point_objects {
+
+using namespace word_steps;
 
 constexpr UL kPoint = 108662, kVector = 108675, kFrame = 108688, kBlock = 108712;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using point_steps::Xyz;
 
 // The numbers of (o, a) copied as new numbers into a work ring; Free drops
 // the copies with the ring.
@@ -65,10 +64,9 @@ inline Xyz ResultPoint() {
 
 }  // namespace point_objects
 
-using namespace point_objects;
-
 double sf24429(double v1, double v2, double v3) {
   VORN_STANDIN(24429, v1, v2, v3);
+  using namespace point_objects;
   const double none = oVC(214450);
   sCSR();
   double r7s = 0.0;
@@ -112,6 +110,7 @@ double sf24461(double v1, double v2) {
 
 double sf24445(double v1, double v2, double v3) {
   VORN_STANDIN(24445, v1, v2, v3);
+  using namespace point_objects;
   sCSR();
   double r7s = 0.0;
   sfFaceRowPoi(v1, v2);
@@ -146,6 +145,7 @@ double sf24452(double v1, double v2) {
 
 double sf24526(double v1) {
   VORN_STANDIN(24526, v1);
+  using namespace point_objects;
   const double kx = oVC(218295), ky = oVC(218327), kz = oVC(218364), least = oVC(218274);
   sCSR();
   double r7s = 0.0;
@@ -163,6 +163,7 @@ double sf24526(double v1) {
 
 double sf24533(double v1, double v2) {
   VORN_STANDIN(24533, v1, v2);
+  using namespace point_objects;
   const double a1 = oVC(218531), a2 = oVC(218569), a3 = oVC(218602);
   const double b1 = oVC(218611), b2 = oVC(218639), b3 = oVC(218657);
   sCSR();
@@ -176,6 +177,7 @@ double sf24533(double v1, double v2) {
 
 double sf24540(double v1, double v2) {
   VORN_STANDIN(24540, v1, v2);
+  using namespace point_objects;
   const double kx = oVC(217858), ky = oVC(217983), kz = oVC(218108);
   sCSR();
   double r7s = 0.0;
@@ -188,6 +190,7 @@ double sf24540(double v1, double v2) {
 
 double sf24548(double v1, double v2, double v3) {
   VORN_STANDIN(24548, v1, v2, v3);
+  using namespace point_objects;
   const double px = oVC(217554), py = oVC(218179), pz = oVC(218120);
   const double qx = oVC(218203), qy = oVC(218186), qz = oVC(218210);
   sCSR();
@@ -201,6 +204,7 @@ double sf24548(double v1, double v2, double v3) {
 
 double sf24562(double v1, double v2) {
   VORN_STANDIN(24562, v1, v2);
+  using namespace point_objects;
   sCSR();
   double r7s = 0.0;
   sfFaceNormal(v1);
@@ -212,6 +216,7 @@ double sf24562(double v1, double v2) {
 
 double sf24554(double v1, double v2, double v3) {
   VORN_STANDIN(24554, v1, v2, v3);
+  using namespace point_objects;
   const double none = oVC(218451), rNone = oVC(217803), rDone = oVC(219140);
   const double o1 = oVC(217768), o2 = oVC(217730), o3 = oVC(217821);
   sCSR();
@@ -240,6 +245,7 @@ double sf24554(double v1, double v2, double v3) {
 
 double sf24579(double v1, double v2) {
   VORN_STANDIN(24579, v1, v2);
+  using namespace point_objects;
   const double first = oVC(219209), none = oVC(219197), rNone = oVC(219191);
   const double ox = oVC(219195), oy = oVC(219190), oz = oVC(219015);
   const double tStart = oVC(218935), bestStart = oVC(218765), rStart = oVC(218915);
@@ -308,6 +314,7 @@ inline void OverFaces(double p, double blk, double kStart, double step, double e
 
 double sf41183(double v1, double v2) {
   VORN_STANDIN(41183, v1, v2);
+  using namespace point_objects;
   const double kStart = oVC(220656), bestStart = oVC(220661), rStart = oVC(220674);
   const double step = oVC(220683), end = oVC(220713);
   sCSR();
@@ -329,6 +336,7 @@ double sf41183(double v1, double v2) {
 
 double sf24571(double v1, double v2) {
   VORN_STANDIN(24571, v1, v2);
+  using namespace point_objects;
   const double kStart = oVC(219743), step = oVC(219793), end = oVC(219878);
   const double bestStart = oVC(219718), rStart = oVC(219768);
   sCSR();

@@ -10,9 +10,9 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace flag_walks;
+namespace record_builders {
 
-namespace {
+using namespace flag_walks;
 
 // A new record naming its kind object k under attribute a, with an entry and
 // an indexed entry of k for each name of N.
@@ -29,10 +29,11 @@ inline double RingOf(double v) {
   return R;
 }
 
-}  // namespace
+}  // namespace record_builders
 
 double sf24946(double v1, double v2) {
   VORN_STANDIN(24946, v1, v2);
+  using namespace record_builders;
   sCSR();
   KindRecord(v1, v2, 99956);
   sDSR();
@@ -41,6 +42,7 @@ double sf24946(double v1, double v2) {
 
 double sf24954(double v1, double v2) {
   VORN_STANDIN(24954, v1, v2);
+  using namespace record_builders;
   sCSR();
   KindRecord(v1, v2, 101006);
   sDSR();
@@ -49,6 +51,7 @@ double sf24954(double v1, double v2) {
 
 double sf27564(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(27564, v1, v2, v3, v4, v5);
+  using namespace record_builders;
   const double mode = oVC(230314);
   sCSR();
   Store(v1, 99956, v2);
@@ -68,6 +71,7 @@ double sf27564(double v1, double v2, double v3, double v4, double v5) {
 
 double sf24131(double v1, double v2) {
   VORN_STANDIN(24131, v1, v2);
+  using namespace record_builders;
   sCSR();
   double o = sfNewRing();
   Store(207831, 207916, o);
@@ -79,6 +83,7 @@ double sf24131(double v1, double v2) {
 
 double sf18593(double v1) {
   VORN_STANDIN(18593, v1);
+  using namespace record_builders;
   const double weight = oVC(225699);
   sCSR();
   double N = sfNewRing();
@@ -93,6 +98,7 @@ double sf18593(double v1) {
 
 double sf22712(double v1, double v2, double v3) {
   VORN_STANDIN(22712, v1, v2, v3);
+  using namespace record_builders;
   const double caseArg = oVC(227394);
   sCSR();
   Store(v2, 176237, 98656);
@@ -106,6 +112,7 @@ double sf22712(double v1, double v2, double v3) {
 
 double sf22703(double v1, double v2, double v3) {
   VORN_STANDIN(22703, v1, v2, v3);
+  using namespace record_builders;
   sCSR();
   double H1 = Ring(), H2 = Ring(), I = Ring();
   Holders(v3, 108596, H1);
@@ -134,6 +141,7 @@ double sf22703(double v1, double v2, double v3) {
 
 double sf20670(double v1, double v2) {
   VORN_STANDIN(20670, v1, v2);
+  using namespace record_builders;
   const double pStart = oVC(233100), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double gate = oVC(231328), noVerb = oVC(230941), rNoVerb = oVC(233576);
   sCSR();
@@ -181,6 +189,7 @@ double sf20670(double v1, double v2) {
 
 double sf23006(double v1, double v2, double v3) {
   VORN_STANDIN(23006, v1, v2, v3);
+  using namespace record_builders;
   const double noVerb = oVC(227949), rNoVerb = oVC(232049);
   sCSR();
   double r7s = 0.0;
@@ -201,6 +210,7 @@ double sf23006(double v1, double v2, double v3) {
 
 double sf23015(double v1, double v2, double v3) {
   VORN_STANDIN(23015, v1, v2, v3);
+  using namespace record_builders;
   const double noRecord = oVC(232894), rNoRecord = oVC(231397);
   sCSR();
   double r7s = 0.0;
@@ -213,6 +223,7 @@ double sf23015(double v1, double v2, double v3) {
 
 double sf25080() {
   VORN_STANDIN(25080);
+  using namespace record_builders;
   sCSR();
   double g = g90637;
   if (Eq(g, 236501)) {

@@ -15,9 +15,9 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
 
-using namespace flag_walks;
+namespace record_entry_values {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842;
 constexpr double kOpen = 174960, kRecLink = 97737, kKind1 = 108574, kKind2 = 108596;
@@ -25,16 +25,17 @@ constexpr double kIndexed = 141316, kFixed = 108792, kStart = 108830, kEnd = 108
 
 // The value of a range attribute: the entry's own, else its name word's,
 // else the default.
-double RangeValue(double e, double n, double atr, double dflt) {
+inline double RangeValue(double e, double n, double atr, double dflt) {
   if (sfHasPlainVal(e, atr) == 1) return Get(e, atr);
   if (sfHasPlainVal(n, atr) == 1) return Get(n, atr);
   return dflt;
 }
 
-}  // namespace
+}  // namespace record_entry_values
 
 double sf24614(double v1) {
   VORN_STANDIN(24614, v1);
+  using namespace record_entry_values;
   const double start = oVC(220516), fStart = oVC(211362), fStop = oVC(219263), fHit = oVC(220756);
   sCSR();
   double r7s = start;
@@ -53,6 +54,7 @@ double sf24614(double v1) {
 
 double sf24624(double v1, double v2) {
   VORN_STANDIN(24624, v1, v2);
+  using namespace record_entry_values;
   const double fStart = oVC(219394), fStop = oVC(219861), fHit = oVC(219986);
   sCSR();
   double es = Ring();
@@ -70,6 +72,7 @@ double sf24624(double v1, double v2) {
 
 double sf24634(double v1) {
   VORN_STANDIN(24634, v1);
+  using namespace record_entry_values;
   const double none = oVC(218030);
   const double rYes = oVC(221328), cYes = oVC(221323), rNo = oVC(221346), cNo = oVC(221333);
   sCSR();
@@ -84,6 +87,7 @@ double sf24634(double v1) {
 
 double sf24670(double v1, double v2) {
   VORN_STANDIN(24670, v1, v2);
+  using namespace record_entry_values;
   const double dflt = oVC(219717);
   sCSR();
   double r7s = RangeValue(v1, v2, kFixed, dflt);
@@ -93,6 +97,7 @@ double sf24670(double v1, double v2) {
 
 double sf24678(double v1, double v2) {
   VORN_STANDIN(24678, v1, v2);
+  using namespace record_entry_values;
   const double dflt = oVC(221341);
   sCSR();
   double r7s = RangeValue(v1, v2, kEnd, dflt);
@@ -102,6 +107,7 @@ double sf24678(double v1, double v2) {
 
 double sf24686(double v1, double v2) {
   VORN_STANDIN(24686, v1, v2);
+  using namespace record_entry_values;
   const double dflt = oVC(221658);
   sCSR();
   double r7s = RangeValue(v1, v2, kStart, dflt);
@@ -111,6 +117,7 @@ double sf24686(double v1, double v2) {
 
 double sf24695(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24695, v1, v2, v3, v4);
+  using namespace record_entry_values;
   const double found0 = oVC(220107), none = oVC(219251), steps = oVC(219301), first = oVC(10300);
   sCSR();
   double found = found0;
@@ -139,6 +146,7 @@ double sf24695(double v1, double v2, double v3, double v4) {
 
 double sf24704(double v1) {
   VORN_STANDIN(24704, v1);
+  using namespace record_entry_values;
   const double mode0 = oVC(222675), answer0 = oVC(222680);
   const double noMarked = oVC(222685), noRec1 = oVC(222711), searchKind = oVC(222741), searchMode = oVC(222747);
   const double noRec2 = oVC(222774), noKind = oVC(222795), noName = oVC(222807), entryArg = oVC(222847);
@@ -202,6 +210,7 @@ double sf24704(double v1) {
 
 double sf21764(double v1) {
   VORN_STANDIN(21764, v1);
+  using namespace record_entry_values;
   const double noEntries = oVC(219989), none2 = oVC(223826), byKind1 = oVC(223831), none1 = oVC(223836);
   const double noKinds = oVC(223841), rNoKinds = oVC(223856);
   sCSR();

@@ -12,26 +12,27 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace flag_walks;
+namespace record_matching {
 
-namespace {
+using namespace flag_walks;
 
 // The record a reads through: a derived copy when the value test of its
 // entry list passes, else a itself. `copied` tells whether it must be
 // deleted afterwards.
-double ReadThrough(double a, bool& copied) {
+inline double ReadThrough(double a, bool& copied) {
   sf24059(a, 108930);
   copied = oifret == 1;
   return copied ? sf21771(a) : a;
 }
-void DoneReading(double r, bool copied) {
+inline void DoneReading(double r, bool copied) {
   if (copied) sf22037(r);
 }
 
-}  // namespace
+}  // namespace record_matching
 
 double sf24059(double v1, double v2) {
   VORN_STANDIN(24059, v1, v2);
+  using namespace record_matching;
   const double wanted = oVC(207672), ifHit = oVC(207828), rHit = oVC(211863);
   const double ifMiss = oVC(207053), rMiss = oVC(207143);
   sCSR();
@@ -44,6 +45,7 @@ double sf24059(double v1, double v2) {
 
 double sf24044(double v1) {
   VORN_STANDIN(24044, v1);
+  using namespace record_matching;
   const double ifRecord = oVC(211708), rRecord = oVC(205198), ifOther = oVC(211563), rOther = oVC(209002);
   sCSR();
   Answer ans;
@@ -57,6 +59,7 @@ double sf24044(double v1) {
 
 double sf24052(double v1, double v2) {
   VORN_STANDIN(24052, v1, v2);
+  using namespace record_matching;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
@@ -77,6 +80,7 @@ double sf24052(double v1, double v2) {
 
 double sf24067(double v1, double v2) {
   VORN_STANDIN(24067, v1, v2);
+  using namespace record_matching;
   sCSR();
   bool copied = false;
   double r = ReadThrough(v1, copied);
@@ -88,6 +92,7 @@ double sf24067(double v1, double v2) {
 
 double sf24076(double v1, double v2) {
   VORN_STANDIN(24076, v1, v2);
+  using namespace record_matching;
   const double ifIn = oVC(210592), rIn = oVC(209792), ifOut = oVC(209917), rOut = oVC(210179);
   sCSR();
   Answer ans;
@@ -105,6 +110,7 @@ double sf24076(double v1, double v2) {
 
 double sf24782(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(24782, v1, v2, v3, v4);
+  using namespace record_matching;
   const double scaleAtr = oVC(225174);
   const double r1Hit = oVC(225224), if1Hit = oVC(225199), r1Miss = oVC(225491), if1Miss = oVC(225484);
   const double rEqual = oVC(225510), ifEqual = oVC(225497), rUnequal = oVC(225522), ifUnequal = oVC(225515);
@@ -145,6 +151,7 @@ double sf24782(double v1, double v2, double v3, double v4) {
 
 double sf24086(double v1, double v2, double v3) {
   VORN_STANDIN(24086, v1, v2, v3);
+  using namespace record_matching;
   const double start = oVC(211843), stop = oVC(209047), fineLevel = oVC(209922), fineNumber = oVC(210933);
   const double fineMiss = oVC(211008), plainMiss = oVC(211598);
   sCSR();
@@ -164,6 +171,7 @@ double sf24086(double v1, double v2, double v3) {
 
 double sf24107(double v1, double v2, double v3) {
   VORN_STANDIN(24107, v1, v2, v3);
+  using namespace record_matching;
   const double noKind = oVC(211828), noFilter = oVC(209227), agree = oVC(207706);
   const double levelA = oVC(210767), numberA = oVC(211292), levelY = oVC(211467), numberY = oVC(211592);
   sCSR();
@@ -213,6 +221,7 @@ double sf24107(double v1, double v2, double v3) {
 
 double sf24114(double v1) {
   VORN_STANDIN(24114, v1);
+  using namespace record_matching;
   const double rNone = oVC(212598);
   sCSR();
   double r7s = 0.0;
@@ -227,6 +236,7 @@ double sf24114(double v1) {
 
 double sf24123(double v1) {
   VORN_STANDIN(24123, v1);
+  using namespace record_matching;
   const double start = oVC(213654), noneFound = oVC(210852), noOwner = oVC(209508);
   sCSR();
   double r7s = start;

@@ -14,9 +14,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/tlan.h"
 
-using namespace flag_walks;
+namespace record_procedure_loops {
 
-namespace {
+using namespace flag_walks;
 
 // x := sf18636(x) while x differs from the end value (the test's outcome
 // compared with the truth value of cell 10421); after each step `after`.
@@ -35,7 +35,7 @@ void RunProcedure(double x, double end, const char* overrun, F&& after) {
 }
 
 // Runs verb word v through the interpreter as a sentence of that one word.
-void RunVerbWord(double v) {
+inline void RunVerbWord(double v) {
   double S = Ring();
   sfApndVal(v, S);
   sCallDVerb(CodeOf(S));
@@ -44,7 +44,7 @@ void RunVerbWord(double v) {
 
 // A fixed record for the ActiveList: made, appended, given its state word,
 // and shown with its label.
-double ActiveRecord(double kind, double label, double extraAtr = 0, double extraVal = 0) {
+inline double ActiveRecord(double kind, double label, double extraAtr = 0, double extraVal = 0) {
   double r = sf21370(111894, kind);
   Store(209698, 151214, r);
   Store(r, 125878, 210823);
@@ -54,10 +54,11 @@ double ActiveRecord(double kind, double label, double extraAtr = 0, double extra
   return r;
 }
 
-}  // namespace
+}  // namespace record_procedure_loops
 
 double sf18601(double v1) {
   VORN_STANDIN(18601, v1);
+  using namespace record_procedure_loops;
   const double end = oVC(207187);
   sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] {});
@@ -67,6 +68,7 @@ double sf18601(double v1) {
 
 double sf18619(double v1) {
   VORN_STANDIN(18619, v1);
+  using namespace record_procedure_loops;
   const double end = oVC(207757);
   sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] {});
@@ -76,6 +78,7 @@ double sf18619(double v1) {
 
 double sf18609(double v1) {
   VORN_STANDIN(18609, v1);
+  using namespace record_procedure_loops;
   const double end = oVC(207682);
   sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] { sf23959(); });
@@ -85,6 +88,7 @@ double sf18609(double v1) {
 
 double sf23959() {
   VORN_STANDIN(23959);
+  using namespace record_procedure_loops;
   const double noKind = oVC(211238), noAnswer = oVC(211363), noEntries = oVC(208044), mode = oVC(207164);
   const double keep = oVC(207277), noVerb = oVC(207337);
   sCSR();
@@ -114,6 +118,7 @@ double sf23959() {
 
 double sf23914(double v1, double v2, double v3) {
   VORN_STANDIN(23914, v1, v2, v3);
+  using namespace record_procedure_loops;
   sCSR();
   double n = sf21370(v1, v2);
   Store(n, 208945, v3);
@@ -127,6 +132,7 @@ double sf23914(double v1, double v2, double v3) {
 
 double sf23995() {
   VORN_STANDIN(23995);
+  using namespace record_procedure_loops;
   sCSR();
   ActiveRecord(208820, 208779);
   ActiveRecord(209335, 209493);
@@ -136,6 +142,7 @@ double sf23995() {
 
 double sf24004() {
   VORN_STANDIN(24004);
+  using namespace record_procedure_loops;
   sCSR();
   ActiveRecord(208820, 208779);
   sDSR();
@@ -144,6 +151,7 @@ double sf24004() {
 
 double sf24013() {
   VORN_STANDIN(24013);
+  using namespace record_procedure_loops;
   sCSR();
   ActiveRecord(208820, 208779, 208992, 208469);
   sDSR();

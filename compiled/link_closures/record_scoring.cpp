@@ -10,10 +10,9 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace flag_walks;
-
 double sf23538(double v1, double v2, double v3) {
   VORN_STANDIN(23538, v1, v2, v3);
+  using namespace flag_walks;
   const double count0 = oVC(211953), outcome0 = oVC(211958), noKind = oVC(211963), kindMiss = oVC(211968);
   const double step = oVC(10289), flag0 = oVC(211973), searching = oVC(211978), enough = oVC(211983);
   const double found = oVC(211988), stillOpen = oVC(211993), noMatch = oVC(211998);
@@ -47,6 +46,7 @@ double sf23538(double v1, double v2, double v3) {
 
 double sf23862(double v1, double v2) {
   VORN_STANDIN(23862, v1, v2);
+  using namespace flag_walks;
   const double noRecord = oVC(212716), mode = oVC(212048), enough = oVC(208890);
   const double rEmpty = oVC(209765), rKept = oVC(210390);
   sCSR();
@@ -67,6 +67,7 @@ double sf23862(double v1, double v2) {
 // The list gives the word a third argument, which it does not read.
 double sf23925(double v1, double v2, double v3) {
   VORN_STANDIN(23925, v1, v2, v3);
+  using namespace flag_walks;
   const double plainA = oVC(208593), plainB = oVC(208643), mode = oVC(208713);
   sCSR();
   double r7s = 0.0;
@@ -86,6 +87,7 @@ double sf23925(double v1, double v2, double v3) {
 
 double sf23827(double v1, double v2) {
   VORN_STANDIN(23827, v1, v2);
+  using namespace flag_walks;
   const double mode = oVC(207960);
   sCSR();
   double n = sfNewRing();
@@ -107,6 +109,7 @@ double sf23827(double v1, double v2) {
 
 double sf24099(double v1, double v2) {
   VORN_STANDIN(24099, v1, v2);
+  using namespace flag_walks;
   const double count0 = oVC(207946), noRecord = oVC(208041), step = oVC(10289);
   sCSR();
   double W = Ring();

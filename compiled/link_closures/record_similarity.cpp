@@ -8,14 +8,19 @@
 // relation to x.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace record_similarity {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-static constexpr double kSubject = 135140, kKind = 108574, kKind2 = 108596;
+constexpr double kSubject = 135140, kKind = 108574, kKind2 = 108596;
+
+}  // namespace record_similarity
 
 double sf23598(double v1, double v2) {
   VORN_STANDIN(23598, v1, v2);
+  using namespace record_similarity;
   const double sameIf = oVC(201107), same = oVC(201112);
   const double paNone = oVC(201117), paIsBIf = oVC(201126), paIsB = oVC(201137);
   const double paNone2 = oVC(201142), sharedIf = oVC(201165), shared = oVC(201188);
@@ -43,6 +48,7 @@ double sf23598(double v1, double v2) {
 
 double sf23589(double v1, double v2, double v3) {
   VORN_STANDIN(23589, v1, v2, v3);
+  using namespace record_similarity;
   const double start = oVC(201614), stop = oVC(200151), hit = oVC(200176);
   sCSR();
   Answer ans;
@@ -58,6 +64,7 @@ double sf23589(double v1, double v2, double v3) {
 
 double sf23608(double v1, double v2) {
   VORN_STANDIN(23608, v1, v2);
+  using namespace record_similarity;
   const double noSubject = oVC(204713), noSubjectIf = oVC(205338), noSubjectR = oVC(204934);
   const double start = oVC(202188), stop = oVC(200227), related = oVC(200403), hit = oVC(203212);
   sCSR();
@@ -80,9 +87,11 @@ double sf23608(double v1, double v2) {
   return ans.Give();
 }
 
+namespace record_similarity {
+
 // The kind of record x: its first kind number, or its second when the first
 // equals `useSecond`.
-static double KindOf(double x, double useSecond) {
+inline double KindOf(double x, double useSecond) {
   double k = Get(x, kKind);
   if (Eq(k, useSecond)) k = Get(x, kKind2);
   return k;
@@ -90,7 +99,7 @@ static double KindOf(double x, double useSecond) {
 
 // The attribute list of record x (sf21854), with the subject attribute added
 // when the mode test of the site holds and sf24059 accepts it.
-static void AttributeList(double x, double l, double level, double number) {
+inline void AttributeList(double x, double l, double level, double number) {
   sf21854(x, l);
   if (ModeTest(level, number)) {
     sf24059(x, kSubject);
@@ -111,7 +120,7 @@ struct CompareLits {
   double noMatch = oVC(205920), noMatchR = oVC(205702), noCompared = oVC(204966), noComparedR = oVC(204241);
 };
 
-static double CompareAttributes(const CompareLits& L, double a, double b, double m, double sa, double la, double lb,
+inline double CompareAttributes(const CompareLits& L, double a, double b, double m, double sa, double la, double lb,
                                 double S) {
   const double mStart = L.mStart, nStart = L.nStart, step = L.step, subjLevel = L.subjLevel, subjNumber = L.subjNumber,
                markLevel = L.markLevel, markNumber = L.markNumber, numLevel = L.numLevel, numNumber = L.numNumber,
@@ -166,8 +175,11 @@ static double CompareAttributes(const CompareLits& L, double a, double b, double
   return sfmulti(sfdiv(M, N), S);
 }
 
+}  // namespace record_similarity
+
 double sf23355(double v1, double v2, double v3) {
   VORN_STANDIN(23355, v1, v2, v3);
+  using namespace record_similarity;
   const double S = oVC(204483);
   const double aNone = oVC(204956), aNoneR = oVC(199797), bNone = oVC(204548), bNoneR = oVC(200777);
   const double aSecond = oVC(199302), bSecond = oVC(205238);
@@ -245,6 +257,7 @@ double sf23355(double v1, double v2, double v3) {
 
 double sf23346(double v1, double v2) {
   VORN_STANDIN(23346, v1, v2);
+  using namespace record_similarity;
   const double nStart = oVC(206757), tStart = oVC(206762), step = oVC(10289);
   const double gStart = oVC(206767), gGoOn = oVC(206772), mode = oVC(206777);
   const double enough = oVC(206782), gHit = oVC(206794), none = oVC(206801), noneR = oVC(206817);

@@ -18,15 +18,15 @@
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace flag_walks;
+namespace record_status {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kEntries = 108930, kOwner = 135140;
 constexpr double kLink = 104685, kType = 105040, kCollect = 161949, kVerdict = 100296;
 
 // (o, a) := v, every old value deleted first.
-void Replace(double o, double a, double v) {
+inline void Replace(double o, double a, double v) {
   sf18500(o, a);
   Store(o, a, v);
 }
@@ -40,7 +40,7 @@ constexpr Outcome kE1{133935, 230826, 90337, 167139};
 constexpr Outcome kE3{129373, 230826, 90337, 167139};
 constexpr Outcome kE4{129373, 230840, 103510, 167163};
 
-double Decide(double a, const Outcome& o) {
+inline double Decide(double a, const Outcome& o) {
   Replace(a, 126028, o.status);
   Store(a, 230819, o.mark);
   Replace(a, kVerdict, o.verdict);
@@ -50,7 +50,7 @@ double Decide(double a, const Outcome& o) {
 }
 
 // A sub-object of a for record k: collect-marked, of type 103635, below a.
-void HangRecordObject(double a, double x, double k) {
+inline void HangRecordObject(double a, double x, double k) {
   Store(x, kRecLink, k);
   Store(a, kLink, x);
   Store(x, kCollect, kCollect);
@@ -61,16 +61,17 @@ void HangRecordObject(double a, double x, double k) {
 }
 
 // The mode level and the second level (TLan global 89833) both reach theirs.
-bool Levels(double level, double second) {
+inline bool Levels(double level, double second) {
   double a = sfGeInt(g90695, level);
   double b = sfGeInt(g89833, second);
   return sfAnd(a, b) == 1;
 }
 
-}  // namespace
+}  // namespace record_status
 
 double sf21408(double v1, double v2, double v3) {
   VORN_STANDIN(21408, v1, v2, v3);
+  using namespace record_status;
   const double noRec = oVC(230539), cStart = oVC(230561), no96 = oVC(230580), c96 = oVC(230589);
   const double no74 = oVC(230606), c74 = oVC(230612), caseB = oVC(230617), caseA = oVC(230625);
   const double sA = oVC(230651), levelA = oVC(230677), secondA = oVC(230682), mYes = oVC(230691);
@@ -160,6 +161,7 @@ double sf21408(double v1, double v2, double v3) {
 
 double sf22215(double v1, double v2, double v3) {
   VORN_STANDIN(22215, v1, v2, v3);
+  using namespace record_status;
   const double delStart = oVC(234942), noKind = oVC(228724), noEntries = oVC(232171), delCopy = oVC(232029);
   const double noOwner = oVC(229779), noAnswer = oVC(234709), noVerb = oVC(234864);
   const double level = oVC(234894), number = oVC(234924), notCounted = oVC(235064), plain = oVC(235134);
@@ -219,6 +221,7 @@ double sf22215(double v1, double v2, double v3) {
 
 double sf22989(double v1, double v2) {
   VORN_STANDIN(22989, v1, v2);
+  using namespace record_status;
   const double closed = oVC(229676), level = oVC(228551);
   const double level5 = oVC(230075), number5 = oVC(230907), level6 = oVC(231532), number6 = oVC(232407);
   sCSR();
@@ -253,6 +256,7 @@ double sf22989(double v1, double v2) {
 
 double sf22569(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(22569, v1, v2, v3, v4, v5, v6);
+  using namespace record_status;
   (void)v1;  // not read
   (void)v2;
   (void)v5;

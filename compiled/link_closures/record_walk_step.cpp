@@ -8,9 +8,11 @@
 // selector that depends on the state.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace record_walk_step {
+
 using namespace word_steps;
 
-static constexpr double kToParent = 196718, kToChild = 199146;
+constexpr double kToParent = 196718, kToChild = 199146;
 
 // The selectors of one group of states: the first for sf18526, the second
 // for sf18517.
@@ -18,8 +20,11 @@ struct ChildSelectors {
   double ranked, scored;
 };
 
+}  // namespace record_walk_step
+
 double sf18533(double v1, double v2) {
   VORN_STANDIN(18533, v1, v2);
+  using namespace record_walk_step;
   const double none = oVC(193760), noneR = oVC(196252), uNone = oVC(190697), direct = oVC(194962);
   const double prepArg = oVC(198954), other = oVC(199010);
   const ChildSelectors A{oVC(199118), oVC(198965)}, B{oVC(198866), oVC(199067)};
@@ -63,15 +68,20 @@ double sf18533(double v1, double v2) {
   return r7s;
 }
 
+namespace record_walk_step {
+
 // A caption word on the view and, after a line break, in the trace.
-static void Caption(double w) {
+inline void Caption(double w) {
   sfPrtWord(w);
   sfTrCRLF();
   sfTrWord(w);
 }
 
+}  // namespace record_walk_step
+
 double sf23154(double v1) {
   VORN_STANDIN(23154, v1);
+  using namespace record_walk_step;
   const double reportLevel = oVC(198865), reportArg = oVC(198849);
   sCSR();
   double r7s = 0.0;

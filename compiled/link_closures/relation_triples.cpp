@@ -9,15 +9,20 @@
 // relation) pairs when they share a value for each.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace relation_triples {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-static constexpr double kPositive = 103510;  // the positive verdict word
-static constexpr double kOwnAttributes = 181023;
+constexpr double kPositive = 103510;  // the positive verdict word
+constexpr double kOwnAttributes = 181023;
+
+}  // namespace relation_triples
 
 double sf23434(double v1, double v2) {
   VORN_STANDIN(23434, v1, v2);
+  using namespace relation_triples;
   const double noKind = oVC(189217), yesValue = oVC(193507), noSubject = oVC(191627);
   const double noOwnSubject = oVC(192719), level = oVC(185272), number = oVC(195280);
   sCSR();
@@ -53,6 +58,7 @@ double sf23434(double v1, double v2) {
 
 double sf23635(double v1, double v2) {
   VORN_STANDIN(23635, v1, v2);
+  using namespace relation_triples;
   const double ownTriples = oVC(206166), noSubject = oVC(199382);
   sCSR();
   double r7s = 0.0;
@@ -70,6 +76,7 @@ double sf23635(double v1, double v2) {
 
 double sf23672(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23672, v1, v2, v3, v4);
+  using namespace relation_triples;
   sCSR();
   double r7s = 0.0;
   Append3(v1, v2, v3, v4);
@@ -79,6 +86,7 @@ double sf23672(double v1, double v2, double v3, double v4) {
 
 double sf23426(double v1) {
   VORN_STANDIN(23426, v1);
+  using namespace relation_triples;
   const double start = oVC(205229), step = oVC(10289), limit = oVC(203084), match = oVC(199748);
   sCSR();
   double r7s = v1;
@@ -100,9 +108,11 @@ double sf23426(double v1) {
   return r7s;
 }
 
+namespace relation_triples {
+
 // Ring t := the triples of every record in ring recs, in order, repeats
 // removed.
-static void TriplesOfRecords(double recs, double t, double level, double number, double kindCell, bool filter) {
+inline void TriplesOfRecords(double recs, double t, double level, double number, double kindCell, bool filter) {
   double w = Ring();
   Walk(recs, [&](double x) {
     if (filter && ModeTest(level, number) && !Eq(Get(x, 108596), kindCell)) return;
@@ -113,8 +123,11 @@ static void TriplesOfRecords(double recs, double t, double level, double number,
   sf23426(t);
 }
 
+}  // namespace relation_triples
+
 double sf23442(double v1, double v2) {
   VORN_STANDIN(23442, v1, v2);
+  using namespace relation_triples;
   sCSR();
   double r7s = v2;
   sfClearRing(v2);
@@ -129,6 +142,7 @@ double sf23442(double v1, double v2) {
 
 double sf23510(double v1, double v2) {
   VORN_STANDIN(23510, v1, v2);
+  using namespace relation_triples;
   const double level = oVC(196817), number = oVC(196942), kind = oVC(197324);
   sCSR();
   double r7s = v2;
@@ -143,6 +157,7 @@ double sf23510(double v1, double v2) {
 
 double sf23449(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23449, v1, v2, v3, v4);
+  using namespace relation_triples;
   const double start = oVC(196105), step = oVC(10289), limit = oVC(196150);
   sCSR();
   double r7s = v4;
@@ -164,6 +179,7 @@ double sf23449(double v1, double v2, double v3, double v4) {
 
 double sf23458(double v1, double v2) {
   VORN_STANDIN(23458, v1, v2);
+  using namespace relation_triples;
   const double noneIf = oVC(196781), none = oVC(196909), someIf = oVC(196934), some = oVC(196959);
   sCSR();
   Answer ans;
@@ -178,15 +194,20 @@ double sf23458(double v1, double v2) {
   return ans.Give();
 }
 
+namespace relation_triples {
+
 // The agreement of the values oa and ob of one pair of relation r: the
 // finer match of relation values under the mode test, else a shared value.
-static double PairMatch(double r, double oa, double ob, double level, double number) {
+inline double PairMatch(double r, double oa, double ob, double level, double number) {
   if (ModeTest(level, number)) return sf24713(r, oa, ob);
   return sf23458(oa, ob);
 }
 
+}  // namespace relation_triples
+
 double sf23473(double v1, double v2, double v3) {
   VORN_STANDIN(23473, v1, v2, v3);
+  using namespace relation_triples;
   const double start = oVC(197090), stop = oVC(197305), noValues = oVC(196876);
   const double level = oVC(196251), number = oVC(191298), agree = oVC(195277), agreed = oVC(193914);
   sCSR();
@@ -217,6 +238,7 @@ double sf23473(double v1, double v2, double v3) {
 
 double sf23482(double v1, double v2, double v3) {
   VORN_STANDIN(23482, v1, v2, v3);
+  using namespace relation_triples;
   const double agree = oVC(197382);
   sCSR();
   double r7s = v3;
@@ -237,6 +259,7 @@ double sf23482(double v1, double v2, double v3) {
 
 double sf23520(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23520, v1, v2, v3, v4);
+  using namespace relation_triples;
   const double none = oVC(196561), start = oVC(197438), stop = oVC(196591), noValues = oVC(195344);
   const double level = oVC(196423), number = oVC(196682), agree = oVC(196846), agreed = oVC(193488);
   const double kept = oVC(196624), found = oVC(196202);

@@ -15,9 +15,9 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
 
-using namespace flag_walks;
+namespace scale_words {
 
-namespace {
+using namespace flag_walks;
 
 constexpr double kScaleObj = 223349, kScaleAtr = 98266, kScaleNum = 108707;
 constexpr double kPlaceHolder = 94702, kNumMark = 148320;
@@ -41,16 +41,17 @@ constexpr ScaleRow kScale[] = {
 };
 
 // a is a number attribute or a number name: never widened.
-bool NumberLike(double a) {
+inline bool NumberLike(double a) {
   bool num = sfIsNumAtr(a) == 1;
   bool name = sf24817(a) == 1;
   return num || name;
 }
 
-}  // namespace
+}  // namespace scale_words
 
 double sf24856() {
   VORN_STANDIN(24856);
+  using namespace scale_words;
   double nums[std::size(kScale)];
   for (size_t k = 0; k < std::size(kScale); k++) nums[k] = oVC(kScale[k].numberCell);
   sCSR();
@@ -64,6 +65,7 @@ double sf24856() {
 
 double sf24871(double v1) {
   VORN_STANDIN(24871, v1);
+  using namespace scale_words;
   sCSR();
   double r7s = Get(v1, kScaleNum);
   sDSR();
@@ -72,6 +74,7 @@ double sf24871(double v1) {
 
 double sf24878(double v1) {
   VORN_STANDIN(24878, v1);
+  using namespace scale_words;
   const double start = oVC(224397), startDist = oVC(224402), none = oVC(224407);
   sCSR();
   double r7s = start, best = startDist;
@@ -92,6 +95,7 @@ double sf24878(double v1) {
 
 double sf24864(double v1, double v2) {
   VORN_STANDIN(24864, v1, v2);
+  using namespace scale_words;
   const double n = oVC(221957), div = oVC(223134), add = oVC(221808);
   const double cStart = oVC(10390), cStep = oVC(10402);
   const double fStart = oVC(223495), fStop = oVC(218962), fHit = oVC(223736);
@@ -129,6 +133,7 @@ double sf24864(double v1, double v2) {
 
 double sf24849(double v1, double v2) {
   VORN_STANDIN(24849, v1, v2);
+  using namespace scale_words;
   const double start = oVC(224817), stop = oVC(224822), hit = oVC(224827);
   sCSR();
   double w = Ring();
@@ -144,6 +149,7 @@ double sf24849(double v1, double v2) {
 
 double sf24841(double v1) {
   VORN_STANDIN(24841, v1);
+  using namespace scale_words;
   const double rYes = oVC(222330), cYes = oVC(225090), rNo = oVC(223720), cNo = oVC(223889);
   sCSR();
   Answer a;
@@ -157,6 +163,7 @@ double sf24841(double v1) {
 
 double sf24817(double v1) {
   VORN_STANDIN(24817, v1);
+  using namespace scale_words;
   const double rYes = oVC(224858), cYes = oVC(223423), rNo = oVC(224798), cNo = oVC(223238);
   sCSR();
   Answer a;
@@ -170,6 +177,7 @@ double sf24817(double v1) {
 
 double sf24790(double v1, double v2, double v3) {
   VORN_STANDIN(24790, v1, v2, v3);
+  using namespace scale_words;
   sCSR();
   sfClearRing(v3);
   if (!NumberLike(v1)) {
@@ -189,6 +197,7 @@ double sf24790(double v1, double v2, double v3) {
 
 double sf24810(double v1, double v2, double v3) {
   VORN_STANDIN(24810, v1, v2, v3);
+  using namespace scale_words;
   const double start = oVC(222569), stop = oVC(221475), hit = oVC(221408);
   const double rNum = oVC(222587), cNum = oVC(221753);
   sCSR();
@@ -216,6 +225,7 @@ double sf24810(double v1, double v2, double v3) {
 
 double sf24773(double v1, double v2, double v3) {
   VORN_STANDIN(24773, v1, v2, v3);
+  using namespace scale_words;
   const double special = oVC(224248);
   const double r1Eq = oVC(225296), c1Eq = oVC(225291), r1Ne = oVC(225318), c1Ne = oVC(225301);
   const double r2Eq = oVC(225357), c2Eq = oVC(225344), r2Ne = oVC(225376), c2Ne = oVC(225369);

@@ -11,15 +11,17 @@
 // holder. Their walks stop at the end of the shorter ring.
 #include "compiled/link_closures/triple_rings.h"
 
+namespace supporting_records {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
 
-static constexpr double kAnyValue = 164316;
-static constexpr double kReferTo = 162909, kReferToToo = 97837, kRecords = 98162;
+constexpr double kAnyValue = 164316;
+constexpr double kReferTo = 162909, kReferToToo = 97837, kRecords = 98162;
 
 // Ring r := the holders of (p, v).
-static void HoldersOf(double p, double v, double r) {
+inline void HoldersOf(double p, double v, double r) {
   if (Eq(v, kAnyValue))
     sfSelSub2(p, r);
   else
@@ -31,8 +33,11 @@ struct ReferrerCells {
   double a1, a2, b1, c1, b2, c2;
 };
 
+}  // namespace supporting_records
+
 double sf23758(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23758, v1, v2, v3, v4, v5);
+  using namespace supporting_records;
   const ReferrerCells given{oVC(198510), oVC(199410), oVC(200530), oVC(200465), oVC(200086), oVC(198573)};
   const ReferrerCells any{oVC(201313), oVC(199260), oVC(200815), oVC(201310), oVC(200150), oVC(197894)};
   sCSR();
@@ -70,6 +75,7 @@ double sf23758(double v1, double v2, double v3, double v4, double v5) {
 
 double sf23780(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23780, v1, v2, v3, v4, v5);
+  using namespace supporting_records;
   const double none = oVC(199904), noneAny = oVC(202615), filtered = oVC(202605), filteredAny = oVC(202628);
   const double all = oVC(202610), allAny = oVC(202645);
   sCSR();
@@ -103,6 +109,7 @@ double sf23780(double v1, double v2, double v3, double v4, double v5) {
 
 double sf23801(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23801, v1, v2, v3, v4, v5);
+  using namespace supporting_records;
   const double none = oVC(203364), noFilter = oVC(203377);
   sCSR();
   double r7s = 0.0;
@@ -129,6 +136,7 @@ double sf23801(double v1, double v2, double v3, double v4, double v5) {
 
 double sf23790(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23790, v1, v2, v3, v4);
+  using namespace supporting_records;
   const double mode = oVC(199222);
   sCSR();
   double T = Ring();
@@ -143,6 +151,7 @@ double sf23790(double v1, double v2, double v3, double v4) {
 
 double sf23818(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23818, v1, v2, v3, v4);
+  using namespace supporting_records;
   const double start = oVC(203784), nStart = oVC(203624), step = oVC(10289), limit = oVC(203496);
   const double done = oVC(203557), hit = oVC(203719);
   sCSR();
@@ -166,6 +175,7 @@ double sf23818(double v1, double v2, double v3, double v4) {
 
 double sf23809(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(23809, v1, v2, v3, v4, v5, v6);
+  using namespace supporting_records;
   const double nStart = oVC(203205), step = oVC(10289), limit = oVC(199308), paired = oVC(198324);
   sCSR();
   double r7s = 0.0;
@@ -188,9 +198,11 @@ double sf23809(double v1, double v2, double v3, double v4, double v5, double v6)
   return r7s;
 }
 
+namespace supporting_records {
+
 // True when some referrer y of ring P supports (s, r, o): sf23790 answers
 // `supported` for it. The walk goes on while the flag differs from `stop`.
-static double SupportFlag(double P, double s, double r, double o, double start, double stop, double supported,
+inline double SupportFlag(double P, double s, double r, double o, double start, double stop, double supported,
                           double hit) {
   double g = start;
   Walk(P, [&](double y) {
@@ -200,8 +212,11 @@ static double SupportFlag(double P, double s, double r, double o, double start, 
   return g;
 }
 
+}  // namespace supporting_records
+
 double sf23769(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23769, v1, v2, v3, v4, v5);
+  using namespace supporting_records;
   const double noOthers = oVC(200312), noReferrers = oVC(202389), noRecords = oVC(201721);
   const double noTriples = oVC(200288), fStart = oVC(198608), nStart = oVC(197708), step = oVC(10289);
   const double limit = oVC(199182);
@@ -280,6 +295,7 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
 
 double sf40830(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(40830, v1, v2, v3, v4);
+  using namespace supporting_records;
   (void)v2;  // the two middle arguments are not read
   (void)v3;
   const double clearLevel = oVC(205801), clearLevel2 = oVC(205814);

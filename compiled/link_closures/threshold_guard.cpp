@@ -7,8 +7,6 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf24892(double v1) {
   VORN_STANDIN(24892, v1);
   const double limit = oVC(226730);

@@ -15,9 +15,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace trace_reports {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kValueList = 100761;
 
@@ -26,10 +26,11 @@ constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kValueList 
 constexpr double kLists[][2] = {{90818, 229179}, {90825, 234405}, {90832, 232478},
                                 {90839, 233341}, {90846, 233523}, {90853, 233821}};
 
-}  // namespace
+}  // namespace trace_reports
 
 double sf25018(double v1) {
   VORN_STANDIN(25018, v1);
+  using namespace trace_reports;
   const double noRecord = oVC(228518), noReferrer = oVC(233415), noKey = oVC(226780);
   sCSR();
   double r7s = 0.0;
@@ -48,6 +49,7 @@ double sf25018(double v1) {
 
 double sf25011(double v1) {
   VORN_STANDIN(25011, v1);
+  using namespace trace_reports;
   sCSR();
   double r7s = 0.0;
   // An object's own ring reads the same way: its attribute codes and values.
@@ -58,6 +60,7 @@ double sf25011(double v1) {
 
 double sf25004(double v1) {
   VORN_STANDIN(25004, v1);
+  using namespace trace_reports;
   const double noEntries = oVC(229709);
   sCSR();
   sfTrWord(232817);
@@ -100,6 +103,7 @@ double sf25004(double v1) {
 
 double sf24996(double v1) {
   VORN_STANDIN(24996, v1);
+  using namespace trace_reports;
   sCSR();
   double r7s = 0.0;
   double R = Ring();

@@ -13,16 +13,16 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/globals.h"
 
+namespace triple_derivation {
+
 using namespace word_steps;
 using namespace triple_rings;
-
-namespace {
 
 constexpr double kPositive = 103510, kOwnAttributes = 181023;
 
 // Ring Z := the objects that ask for attribute a (108574) with value v under
 // valueAtr, in the order of the askers of a.
-void Askers(double a, double v, double valueAtr, double Z) {
+inline void Askers(double a, double v, double valueAtr, double Z) {
   double X = Ring(), Y = Ring();
   Holders(a, 108574, X);
   Holders(v, valueAtr, Y);
@@ -31,20 +31,13 @@ void Askers(double a, double v, double valueAtr, double Z) {
   Drop(Y);
 }
 
-// The counter of a counted walk: grows by the step per triple and shows the
-// message word for each triple at or past the limit; the walk goes on.
-struct Counter {
-  double n, step, limit, word;
-  void Tick() {
-    n = sfplus(n, step);
-    if (sfGeInt(n, limit) == 1) sf22818(word);
-  }
-};
+using triple_rings::Counter;
 
-}  // namespace
+}  // namespace triple_derivation
 
 double sf25261(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25261, v1, v2, v3, v4);
+  using namespace triple_derivation;
   const double noRule = oVC(241330), noOwner = oVC(241220), noAttr = oVC(239539);
   const double none = oVC(242258), some = oVC(237519);
   sCSR();
@@ -73,6 +66,7 @@ double sf25261(double v1, double v2, double v3, double v4) {
 
 double sf25253(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25253, v1, v2, v3, v4);
+  using namespace triple_derivation;
   const double noRule = oVC(237843), noValue = oVC(238143), noOwner = oVC(238293);
   const double none = oVC(238443), some = oVC(238993);
   sCSR();
@@ -102,6 +96,7 @@ double sf25253(double v1, double v2, double v3, double v4) {
 
 double sf25270(double v1) {
   VORN_STANDIN(25270, v1);
+  using namespace triple_derivation;
   sCSR();
   double r7s = v1;
   double E = Ring();
@@ -119,6 +114,7 @@ double sf25270(double v1) {
 
 double sf25236(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25236, v1, v2, v3, v4);
+  using namespace triple_derivation;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
@@ -136,6 +132,7 @@ double sf25236(double v1, double v2, double v3, double v4) {
 
 double sf25283(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25283, v1, v2, v3, v4);
+  using namespace triple_derivation;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
@@ -159,6 +156,7 @@ double sf25283(double v1, double v2, double v3, double v4) {
 
 double sf25223(double v1, double v2) {
   VORN_STANDIN(25223, v1, v2);
+  using namespace triple_derivation;
   const double none = oVC(243209), flat0 = oVC(241092), plain = oVC(241405), refused = oVC(240627);
   const double noEntries = oVC(243323), flat1 = oVC(243498);
   Counter k1{oVC(241283), oVC(10289), oVC(243101), 243376};

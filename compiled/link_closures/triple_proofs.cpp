@@ -19,11 +19,11 @@
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace triple_proofs {
+
 using namespace word_steps;
 using namespace flag_walks;
 using namespace triple_rings;
-
-namespace {
 
 constexpr double kForward = 206492, kBackward = 211418, kAnyValue = 164316;
 // Proofs nested deeper than this stop as failed.
@@ -36,7 +36,7 @@ inline bool Holds() { return oifret == 1; }
 
 // The triple (o, a, v) is under proof further up, or the proofs are nested
 // past the cap: either is reported.
-bool ProofCycle(double o, double a, double v) {
+inline bool ProofCycle(double o, double a, double v) {
   Key k{CodeOf(o), CodeOf(a), CodeOf(v)};
   for (const Key& p : gProving)
     if (p == k) {
@@ -53,7 +53,7 @@ bool ProofCycle(double o, double a, double v) {
 // The proof of (o, a, v) through its rule: `none` when its rule has no
 // premises, `failed` when it leads back to itself, else the proof of the
 // premises P against K with the taken ring S.
-double ProveByRule(double o, double a, double v, double K, double S, double P, double none, double failed) {
+inline double ProveByRule(double o, double a, double v, double K, double S, double P, double none, double failed) {
   if (ProofCycle(o, a, v)) return failed;
   gProving.push_back(Key{CodeOf(o), CodeOf(a), CodeOf(v)});
   sf23653(o, a, v, P);
@@ -74,10 +74,11 @@ void WalkTriplesOnce(double t, F&& body) {
   WalkTriples(t, body);
 }
 
-}  // namespace
+}  // namespace triple_proofs
 
 double sf23417(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23417, v1, v2, v3, v4, v5);
+  using namespace triple_proofs;
   const double none = oVC(244330), start = oVC(244258), level = oVC(244275), number = oVC(244280);
   const double rMarked = oVC(244297), cMarked = oVC(244292), rForeign = oVC(244325), cForeign = oVC(244309);
   const double step = oVC(10289), limit = oVC(244335), rLimit = oVC(244356), cLimit = oVC(244347);
@@ -146,6 +147,7 @@ double sf23417(double v1, double v2, double v3, double v4, double v5) {
 
 double sf23691(double v1, double v2, double v3) {
   VORN_STANDIN(23691, v1, v2, v3);
+  using namespace triple_proofs;
   const double ok = oVC(239003), start = oVC(239628), step = oVC(10289), limit = oVC(241003);
   const double skip = oVC(239082), noRule = oVC(241673), taken = oVC(237539), noPremises = oVC(241481);
   const double subFailed = oVC(239573), failed = oVC(238087);
@@ -186,6 +188,7 @@ double sf23691(double v1, double v2, double v3) {
 
 double sf23713(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23713, v1, v2, v3, v4);
+  using namespace triple_proofs;
   const double noRecords = oVC(241610), rNoRecords = oVC(242808), cNoRecords = oVC(242803);
   const double noKnown = oVC(242813), rNoKnown = oVC(242835), cNoKnown = oVC(242830);
   const double ok = oVC(242846), skipRecord = oVC(242855), start = oVC(242878), step = oVC(10289);
@@ -252,6 +255,7 @@ double sf23713(double v1, double v2, double v3, double v4) {
 
 double sf23702(double v1, double v2, double v3) {
   VORN_STANDIN(23702, v1, v2, v3);
+  using namespace triple_proofs;
   const double restrict1 = oVC(246087), settled = oVC(246112), noRing = oVC(246137), restrict2 = oVC(246202);
   sCSR();
   double u = sf23713(v1, v2, restrict1, kForward);

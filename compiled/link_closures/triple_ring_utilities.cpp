@@ -11,25 +11,18 @@
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace triple_ring_utilities {
+
 using namespace word_steps;
 using namespace triple_rings;
 
-namespace {
+using triple_rings::Counter;
 
-// The counter of a counted walk: grows by the step per triple and shows the
-// message word for each triple at or past the limit.
-struct Counter {
-  double n, step, limit, word;
-  void Tick() {
-    n = sfplus(n, step);
-    if (sfGeInt(n, limit) == 1) sf22818(word);
-  }
-};
-
-}  // namespace
+}  // namespace triple_ring_utilities
 
 double sf25178(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25178, v1, v2, v3, v4);
+  using namespace triple_ring_utilities;
   Counter k{oVC(237664), oVC(10289), oVC(237689), 237729};
   sCSR();
   double r7s = 0.0;
@@ -49,6 +42,7 @@ double sf25178(double v1, double v2, double v3, double v4) {
 
 double sf25245(double v1, double v2, double v3) {
   VORN_STANDIN(25245, v1, v2, v3);
+  using namespace triple_ring_utilities;
   Counter k{oVC(238224), oVC(10289), oVC(238901), 242678};
   const double mode = oVC(239001);
   sCSR();
@@ -66,6 +60,7 @@ double sf25245(double v1, double v2, double v3) {
 
 double sf25214(double v1, double v2) {
   VORN_STANDIN(25214, v1, v2);
+  using namespace triple_ring_utilities;
   const double kind = oVC(242271);
   sCSR();
   double r7s = v1;
@@ -80,6 +75,7 @@ double sf25214(double v1, double v2) {
 
 double sf25198(double v1, double v2, double v3) {
   VORN_STANDIN(25198, v1, v2, v3);
+  using namespace triple_ring_utilities;
   const double none = oVC(241801);
   Counter k{oVC(241430), oVC(10289), oVC(240520), 239655};
   sCSR();
@@ -101,6 +97,7 @@ double sf25198(double v1, double v2, double v3) {
 
 double sf25170(double v1, double v2) {
   VORN_STANDIN(25170, v1, v2);
+  using namespace triple_ring_utilities;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
@@ -125,6 +122,7 @@ double sf25170(double v1, double v2) {
 
 double sf25206(double v1) {
   VORN_STANDIN(25206, v1);
+  using namespace triple_ring_utilities;
   const double named = oVC(240934), none = oVC(240959), unkeyed = oVC(241024);
   sCSR();
   double r7s = v1;
@@ -155,6 +153,7 @@ double sf25206(double v1) {
 
 double sf25305(double v1) {
   VORN_STANDIN(25305, v1);
+  using namespace triple_ring_utilities;
   const double least = oVC(241817);
   Counter k{oVC(240108), oVC(10289), oVC(243410), 240789};
   sCSR();
@@ -176,8 +175,10 @@ double sf25305(double v1) {
   return best;
 }
 
+namespace triple_ring_utilities {
+
 // Ring T := the triples of the records of ring R, repeats removed.
-static void TriplesOf(double R, double T, double F) {
+inline void TriplesOf(double R, double T, double F) {
   Walk(R, [&](double e) {
     sf23434(e, F);
     sfApA(F, T);
@@ -185,8 +186,11 @@ static void TriplesOf(double R, double T, double F) {
   });
 }
 
+}  // namespace triple_ring_utilities
+
 double sf25314(double v1, double v2) {
   VORN_STANDIN(25314, v1, v2);
+  using namespace triple_ring_utilities;
   const double level = oVC(240320);
   sCSR();
   double r7s = 0.0;
@@ -215,6 +219,7 @@ double sf25314(double v1, double v2) {
 
 double sf25298(double v1, double v2) {
   VORN_STANDIN(25298, v1, v2);
+  using namespace triple_ring_utilities;
   const double some = oVC(243091), a1 = oVC(243613), a2 = oVC(243738), a3 = oVC(243863);
   const double b1 = oVC(241387), b2 = oVC(240769), b3 = oVC(239172), none = oVC(239152);
   sCSR();

@@ -1,5 +1,6 @@
-// Steps that the relation-triple words repeat: the walk of a triple ring and
-// the append of one triple.
+// Steps that the relation-triple words repeat: the walk of a triple ring, the
+// append of one triple, the counter of a counted walk and the test of both
+// trace levels.
 //
 // A triple ring holds subject, relation, value, subject, relation, value ...
 // in consecutive cells. Its walk reads three cells at a time from the cell
@@ -10,6 +11,7 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/startup/globals.h"
 
 namespace triple_rings {
 
@@ -66,6 +68,24 @@ inline bool Empty(double r) {
 // True when v is an element of ring r.
 inline bool Member(double v, double r) {
   sfIsMember(v, r);
+  return oifret == 1;
+}
+
+// The counter of a counted walk: grows by the step per triple and shows the
+// message word for each triple at or past the limit; the walk goes on.
+struct Counter {
+  double n, step, limit, word;
+  void Tick() {
+    n = sfplus(n, step);
+    if (sfGeInt(n, limit) == 1) sf22818(word);
+  }
+};
+
+// Both levels reach their literals: TLan global 90695 and global 89833.
+inline bool BothLevels(double level, double level2) {
+  double a = sfGeInt(g90695, level);
+  double b = sfGeInt(g89833, level2);
+  sfAnd(a, b);
   return oifret == 1;
 }
 

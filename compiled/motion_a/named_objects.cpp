@@ -13,10 +13,10 @@
 #include "compiled/register_setters/register_setters.h"
 #include "compiled/show_steps/show_steps.h"
 
-namespace {
+namespace named_objects {
 
 // The object at the end of the chain of the fixed word w.
-double NamedObject(double w) {
+inline double NamedObject(double w) {
   sCSR();
   double r7s = sf18402(w);
   sDSR();
@@ -32,7 +32,7 @@ struct RegisterObject {
   UL objTest, objMsg, objKind;
 };
 
-double BlockRegisterObject(const RegisterObject& k) {
+inline double BlockRegisterObject(const RegisterObject& k) {
   double regTest = oVC(k.regTest), regKind = oVC(k.regKind);
   double objTest = oVC(k.objTest), objKind = oVC(k.objKind);
   sCSR();
@@ -48,74 +48,88 @@ double BlockRegisterObject(const RegisterObject& k) {
   return r7s;
 }
 
-}  // namespace
+}  // namespace named_objects
 
 double sf66977() {
   VORN_STANDIN(66977);
+  using namespace named_objects;
   return NamedObject(406638);
 }
 
 double sf72762() {
   VORN_STANDIN(72762);
+  using namespace named_objects;
   return NamedObject(402367);
 }
 
 double sf66983() {
   VORN_STANDIN(66983);
+  using namespace named_objects;
   return NamedObject(357021);
 }
 
 double sf66995() {
   VORN_STANDIN(66995);
+  using namespace named_objects;
   return NamedObject(516131);
 }
 
 double sf66989() {
   VORN_STANDIN(66989);
+  using namespace named_objects;
   return NamedObject(525264);
 }
 
 double sf67001() {
   VORN_STANDIN(67001);
+  using namespace named_objects;
   return NamedObject(401370);
 }
 
 double sf67007() {
   VORN_STANDIN(67007);
+  using namespace named_objects;
   return NamedObject(525179);
 }
 
 double sf67013() {
   VORN_STANDIN(67013);
+  using namespace named_objects;
   return NamedObject(471876);
 }
 
 double sf67019() {
   VORN_STANDIN(67019);
+  using namespace named_objects;
   return NamedObject(473407);
 }
 
 double sf1327845() {
   VORN_STANDIN(1327845);
+  using namespace named_objects;
   return NamedObject(400291);
 }
 
 double sf67704() {
   VORN_STANDIN(67704);
+  using namespace named_objects;
   return BlockRegisterObject({sf62183, 1503336, 1504700, 1504702, 1504707, 1504720, 1504722});
 }
 
 double sf67711() {
   VORN_STANDIN(67711);
+  using namespace named_objects;
   return BlockRegisterObject({sf62189, 1504816, 1499061, 1486413, 1499090, 1503606, 1492742});
 }
 
 double sf67718() {
   VORN_STANDIN(67718);
+  using namespace named_objects;
   return BlockRegisterObject({sf67043, 1504879, 1499891, 1498387, 1499245, 1492980, 1499012});
 }
 
 double sf67725() {
   VORN_STANDIN(67725);
+  using namespace named_objects;
   return BlockRegisterObject({sf67049, 1504870, 1503972, 1504002, 1504037, 1504147, 1504167});
 }

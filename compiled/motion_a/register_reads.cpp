@@ -11,9 +11,9 @@
 #include "compiled/startup/globals.h"
 #include "tlan/primitives/entries.h"
 
-namespace {
+namespace register_reads {
 
-double BlockRegister(UL cell) {
+inline double BlockRegister(UL cell) {
   double n = oVC(cell);
   sCSR();
   double r7s = sPVb584(n);
@@ -22,7 +22,7 @@ double BlockRegister(UL cell) {
 }
 
 // Point register n of the cell as a new point, which the caller deletes.
-double PointRegister(UL cell) {
+inline double PointRegister(UL cell) {
   double n = oVC(cell);
   sCSR();
   double x = 0.0, y = 0.0, z = 0.0;
@@ -39,20 +39,23 @@ double PointRegister(UL cell) {
 double x1499057, x1501370, x1505003, x1500842, x1502933, x1504867, x1512550;
 double x1512828, x1512890, x1512548, x1512510;
 
-}  // namespace
+}  // namespace register_reads
 
 double sf67043() {
   VORN_STANDIN(67043);
+  using namespace register_reads;
   return BlockRegister(1512844);
 }
 
 double sf67049() {
   VORN_STANDIN(67049);
+  using namespace register_reads;
   return BlockRegister(1512741);
 }
 
 double sf67055() {
   VORN_STANDIN(67055);
+  using namespace register_reads;
   x1512510 = oVC(1512510);
   sCSR();
   double r7s = sPVb589(x1512510);
@@ -62,21 +65,25 @@ double sf67055() {
 
 double sf66949() {
   VORN_STANDIN(66949);
+  using namespace register_reads;
   return PointRegister(1504377);
 }
 
 double sf66955() {
   VORN_STANDIN(66955);
+  using namespace register_reads;
   return PointRegister(1504597);
 }
 
 double sf67061() {
   VORN_STANDIN(67061);
+  using namespace register_reads;
   return PointRegister(1512908);
 }
 
 double sf67067() {
   VORN_STANDIN(67067);
+  using namespace register_reads;
   return PointRegister(1512360);
 }
 
@@ -103,6 +110,7 @@ double sf66965() {
 
 double sf67790(double v1) {
   VORN_STANDIN(67790, v1);
+  using namespace register_reads;
   x1499057 = oVC(1499057);
   x1501370 = oVC(1501370);
   sCSR();
@@ -115,6 +123,7 @@ double sf67790(double v1) {
 
 double sf67798(double v1) {
   VORN_STANDIN(67798, v1);
+  using namespace register_reads;
   x1505003 = oVC(1505003);
   x1500842 = oVC(1500842);
   x1502933 = oVC(1502933);
@@ -135,6 +144,7 @@ double sf67798(double v1) {
 
 double sf832011(double v1, double v2) {
   VORN_STANDIN(832011, v1, v2);
+  using namespace register_reads;
   x1512550 = oVC(1512550);
   sCSR();
   double r7s = 0.0;
@@ -146,6 +156,7 @@ double sf832011(double v1, double v2) {
 
 double sf67074(double v1) {
   VORN_STANDIN(67074, v1);
+  using namespace register_reads;
   x1512828 = oVC(1512828);
   x1512890 = oVC(1512890);
   x1512548 = oVC(1512548);

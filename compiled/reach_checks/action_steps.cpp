@@ -12,7 +12,7 @@
 #include "compiled/startup/list_steps.h"
 #include "compiled/startup/word_steps.h"
 
-namespace {
+namespace action_steps {
 
 using word_steps::Drop;
 using word_steps::Eq;
@@ -24,17 +24,18 @@ constexpr double kStart = 630804, kObjects = 643353, kNumbers = 643526;
 
 // A trace line under the step selector (TLan global 86707): the label word
 // on a new line while the selector holds the switch cell's value.
-bool StepTrace(double sw, double label) {
+inline bool StepTrace(double sw, double label) {
   if (!Eq(g86707, sw)) return false;
   sfTrCRLF();
   sfTrWord(label);
   return true;
 }
 
-}  // namespace
+}  // namespace action_steps
 
 double sf47013(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(47013, v1, v2, v3, v4, v5, v6, v7);
+  using namespace action_steps;
   const double smallOn = oVC(980625), newList = oVC(983625), res = oVC(982713);
   const double trTop = oVC(983956), trArgs = oVC(979125);
   const double trSmall = oVC(980419), trNew = oVC(981088), trA = oVC(980757), trObjs = oVC(986307);
@@ -96,6 +97,7 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf38207(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(38207, v1, v2, v3, v4, v5, v6);
+  using namespace action_steps;
   const double res = oVC(980600), mode = oVC(982224);
   const double trItem = oVC(983298), trStep = oVC(983199), trTime = oVC(981850), trNew = oVC(988431);
   sCSR();
@@ -129,6 +131,7 @@ double sf38207(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf47153(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(47153, v1, v2, v3, v4, v5);
+  using namespace action_steps;
   const double none = oVC(983725), first = oVC(984350), noSecond = oVC(973857);
   const double trOn = oVC(982225);
   sCSR();
@@ -160,6 +163,7 @@ double sf56562(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf56591(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(56591, v1, v2, v3, v4, v5, v6);
+  using namespace action_steps;
   const double res = oVC(987391), none = oVC(987368);
   const double trArgs = oVC(987355), trNew = oVC(987373);
   sCSR();
@@ -184,6 +188,7 @@ double sf56591(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf56571(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(56571, v1, v2, v3, v4, v5, v6, v7);
+  using namespace action_steps;
   const double res = oVC(988132), mode = oVC(988219);
   const double kPxy = oVC(988228), kPz = oVC(987809), pz2 = oVC(988186);
   const double kQxy = oVC(987952), kQz = oVC(987781), qz2 = oVC(988430);
@@ -213,6 +218,7 @@ double sf56571(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf56602(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(56602, v1, v2, v3, v4, v5, v6);
+  using namespace action_steps;
   const double res = oVC(987662), none = oVC(987738);
   const double trArgs = oVC(987753), trNew = oVC(987732);
   sCSR();

@@ -10,7 +10,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-namespace {
+namespace candidate_records {
 
 using word_steps::Drop;
 using word_steps::Eq;
@@ -27,7 +27,7 @@ constexpr double kRate[3] = {107399, 107419, 107435};
 constexpr double kLeft[3] = {107994, 108005, 108020};
 
 // Replaces the pair of axis k on o by (rate, left).
-void PutPair(double o, int k, double rate, double left) {
+inline void PutPair(double o, int k, double rate, double left) {
   sfDelAtr(o, kRate[k]);
   sfDelAtr(o, kLeft[k]);
   Store(o, kRate[k], rate);
@@ -36,7 +36,7 @@ void PutPair(double o, int k, double rate, double left) {
 
 // The small-rate rule: while the switch global holds `on` and |rate| is below
 // the rate threshold, the rate becomes left x factor (the trace line first).
-double SmallRate(double on, double word, double left, double rate, double axis, double o) {
+inline double SmallRate(double on, double word, double left, double rate, double axis, double o) {
   if (!Eq(g630539, on)) return rate;
   sfLtReal(sfAbs(rate), g630839);
   if (oifret != 1) return rate;
@@ -47,12 +47,12 @@ double SmallRate(double on, double word, double left, double rate, double axis, 
 // A literal cell of this file's own block (3,000,000 on), for the trace
 // lines of the pending tests, whose cells the sources do not name. A store
 // that does not reach it has it free, and a free cell reads as its own code.
-double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
+inline double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
 
 // A trace line under the pending-test selector (TLan global 86728): the
 // label (the switch cell's code) on a new line while the selector holds the
 // switch cell's value.
-bool PendingTrace(double sw, UL cell) {
+inline bool PendingTrace(double sw, UL cell) {
   if (!Eq(g86728, sw)) return false;
   sfTrCRLF();
   sfTrWord(cell);
@@ -60,7 +60,7 @@ bool PendingTrace(double sw, UL cell) {
 }
 
 // True when o holds at least one value of attribute a.
-bool Carries(double o, double a) {
+inline bool Carries(double o, double a) {
   double V = Ring();
   Values(o, a, V);
   bool has = sfIsEmpty(V) != 1;
@@ -68,10 +68,11 @@ bool Carries(double o, double a) {
   return has;
 }
 
-}  // namespace
+}  // namespace candidate_records
 
 double sf31584(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(31584, v1, v2, v3, v4, v5, v6);
+  using namespace candidate_records;
   const double trOn = oVC(981052), none = oVC(983349), noneRes = oVC(986991);
   const double smallest = oVC(986722), smallRes = oVC(988306);
   const double f1d = oVC(988418), f1c = oVC(980437), f1k = oVC(981147);
@@ -120,6 +121,7 @@ double sf31584(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf30578(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(30578, v1, v2, v3, v4);
+  using namespace candidate_records;
   const double smallOn = oVC(980684);
   const double ax[3] = {oVC(980452), oVC(979787), oVC(981934)};
   const double res = oVC(984214);
@@ -133,6 +135,7 @@ double sf30578(double v1, double v2, double v3, double v4) {
 
 double sf52989(double v1, double v2) {
   VORN_STANDIN(52989, v1, v2);
+  using namespace candidate_records;
   const double start = oVC(971898), threshold = oVC(970094);
   const double found[3] = {oVC(965444), oVC(973331), oVC(973194)};
   const double trOwner = OwnCell(3000010), trObject = OwnCell(3000011), trRates = OwnCell(3000012);
@@ -164,6 +167,7 @@ double sf52989(double v1, double v2) {
 
 double sf52979() {
   VORN_STANDIN(52979);
+  using namespace candidate_records;
   const double nothing = oVC(977762), stopAt = oVC(977820);
   const double idle = oVC(977979), pending = oVC(977550);
   const double trOwner = OwnCell(3000020), trResult = OwnCell(3000021), trEnd = OwnCell(3000022);
@@ -190,6 +194,7 @@ double sf52979() {
 
 double sf52731(double v1, double v2) {
   VORN_STANDIN(52731, v1, v2);
+  using namespace candidate_records;
   const double notFound = oVC(986578);
   const double noFlag = oVC(1002685), noRes = oVC(1002690);
   const double yesFlag = oVC(1002695), yesRes = oVC(1002700);

@@ -6,3 +6,7 @@
 #define VORN_SECTION_VAR SecStepSequences
 #define VORN_PENDING_VAR PendStepSequences
 #include "compiled/section_table.inc"
+#undef VORN_SECTION_LIST
+#undef VORN_SECTION_NAME
+#undef VORN_SECTION_VAR
+#undef VORN_PENDING_VAR

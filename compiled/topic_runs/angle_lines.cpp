@@ -8,19 +8,14 @@
 // takes the node count first and sets it back, so the scratch nodes are gone
 // whatever the kernel reported on the way.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
+
+namespace angle_lines {
 
 using namespace word_steps;
 using namespace edge_points;
 
-namespace {
-
-// The condition word takes round(cond) after the word's exit bracket, which
-// may itself have run tests.
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
+using topic_steps::Answer;
 
 // The two point objects of edge e under attribute a alone.
 inline void EndsUnder(double e, UL a, double& p, double& q) {
@@ -40,7 +35,7 @@ inline void EndsOf(double e, double& p, double& q) {
   Drop(t);
 }
 
-}  // namespace
+}  // namespace angle_lines
 
 double sf25525(double v1) {
   VORN_STANDIN(25525, v1);
@@ -67,6 +62,7 @@ double sf25518(double v1, double v2) {
 
 double sf25487(double v1) {
   VORN_STANDIN(25487, v1);
+  using namespace angle_lines;
   const double inIf = oVC(252403), in = oVC(252428), outIf = oVC(253218), out = oVC(252377);
   const double base = oVC(253160);
   sCSR();
@@ -99,6 +95,7 @@ double sf25541(double v1, double v2) {
 
 double sf25550(double v1) {
   VORN_STANDIN(25550, v1);
+  using namespace angle_lines;
   sCSR();
   double p = 0.0, q = 0.0;
   EndsUnder(v1, kEnds, p, q);
@@ -119,6 +116,7 @@ double sf25558(double v1, double v2, double v3, double v4) {
 
 double sf25578(double v1, double v2) {
   VORN_STANDIN(25578, v1, v2);
+  using namespace angle_lines;
   sCSR();
   double p1 = 0.0, p2 = 0.0, q1 = 0.0, q2 = 0.0;
   EndsOf(v1, p1, p2);
@@ -134,6 +132,7 @@ double sf25578(double v1, double v2) {
 
 double sf25569(double v1, double v2, double v3) {
   VORN_STANDIN(25569, v1, v2, v3);
+  using namespace angle_lines;
   const double kp = oVC(254807), kq = oVC(254812), kref = oVC(254817);
   const double inIf = oVC(254822), in = oVC(254839), outIf = oVC(254877), out = oVC(254925);
   sCSR();
@@ -174,6 +173,7 @@ double sf25502(double v1, double v2, double v3) {
 
 double sf25511(double v1, double v2, double v3) {
   VORN_STANDIN(25511, v1, v2, v3);
+  using namespace angle_lines;
   const double inIf = oVC(252743), in = oVC(252721), outIf = oVC(252717), out = oVC(252702);
   sCSR();
   sf25487(sf25502(v1, v2, v3));

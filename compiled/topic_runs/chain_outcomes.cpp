@@ -13,16 +13,17 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace chain_steps;
+namespace chain_outcomes {
 
-namespace {
+using namespace chain_steps;
 
 constexpr double kOutcome = 100296, kYes = 103510, kNo = 90337;
 
-}  // namespace
+}  // namespace chain_outcomes
 
 double sf25431(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(25431, v1, v2, v3, v4, v5);
+  using namespace chain_outcomes;
   const double none = oVC(277182), start = oVC(273113), step = oVC(10289), limit = oVC(275538);
   const double noParent = oVC(274988);
   sCSR();
@@ -54,9 +55,11 @@ double sf25431(double v1, double v2, double v3, double v4, double v5) {
   return r7s;
 }
 
+namespace chain_outcomes {
+
 // The root of x's chain gains, under 99291, the values of attribute a along
 // the chain from x up.
-static void GatherOnRoot(double x, double a) {
+inline void GatherOnRoot(double x, double a) {
   double root = sf18557(x);
   double R = Ring();
   sf18962(x, a, R);
@@ -64,8 +67,11 @@ static void GatherOnRoot(double x, double a) {
   Drop(R);
 }
 
+}  // namespace chain_outcomes
+
 double sf19644(double v1) {
   VORN_STANDIN(19644, v1);
+  using namespace chain_outcomes;
   sCSR();
   double r7s = 0.0;
   GatherOnRoot(v1, 100546);
@@ -75,6 +81,7 @@ double sf19644(double v1) {
 
 double sf19654(double v1) {
   VORN_STANDIN(19654, v1);
+  using namespace chain_outcomes;
   sCSR();
   double r7s = 0.0;
   GatherOnRoot(v1, 263762);
@@ -84,6 +91,7 @@ double sf19654(double v1) {
 
 double sf26334(double v1) {
   VORN_STANDIN(26334, v1);
+  using namespace chain_outcomes;
   const double noSucc = oVC(270403), oStart = oVC(269824), uStart = oVC(273313), uHit = oVC(271628);
   const double uSet = oVC(270242), uNo = oVC(279481), uOpen = oVC(279282), oOpen = oVC(272514);
   sCSR();
@@ -115,6 +123,7 @@ double sf26334(double v1) {
 
 double sf26318(double v1) {
   VORN_STANDIN(26318, v1);
+  using namespace chain_outcomes;
   const double want = oVC(271807), rYes = oVC(268219), ifYes = oVC(267594), rNo = oVC(269469),
                ifNo = oVC(268844);
   sCSR();
@@ -129,6 +138,7 @@ double sf26318(double v1) {
 
 double sf26326(double v1) {
   VORN_STANDIN(26326, v1);
+  using namespace chain_outcomes;
   const double fStart = oVC(275549), fOpen = oVC(269444), want = oVC(270069);
   sCSR();
   double r7s = 0.0;
@@ -147,6 +157,7 @@ double sf26326(double v1) {
 
 double sf25412(double v1) {
   VORN_STANDIN(25412, v1);
+  using namespace chain_outcomes;
   sCSR();
   double r7s = 0.0;
   Store(v1, 105040, 112351);

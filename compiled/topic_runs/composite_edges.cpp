@@ -11,17 +11,18 @@
 
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
+namespace composite_edges {
 
-namespace {
+using namespace shape_steps;
 
 // Objects a part walk takes in all before it stops and says so.
 constexpr long kPartCap = 200000;
 
-}  // namespace
+}  // namespace composite_edges
 
 double sf26039(double v1) {
   VORN_STANDIN(26039, v1);
+  using namespace composite_edges;
   const double rEnds = oVC(266402), ifEnds = oVC(274994), rCarried = oVC(273513), ifCarried = oVC(279099);
   const double rOther = oVC(272047), ifOther = oVC(268569);
   sCSR();
@@ -38,6 +39,7 @@ double sf26039(double v1) {
 
 double sf25718(double v1, double v2) {
   VORN_STANDIN(25718, v1, v2);
+  using namespace composite_edges;
   const double none = oVC(268088);
   sCSR();
   {
@@ -79,6 +81,7 @@ double sf25718(double v1, double v2) {
 
 double sf26203(double v1) {
   VORN_STANDIN(26203, v1);
+  using namespace composite_edges;
   const double plainKind = oVC(256877), rPlain = oVC(256574), rEdge = oVC(259426), rCarried = oVC(256791);
   const double rOther = oVC(259432);
   sCSR();

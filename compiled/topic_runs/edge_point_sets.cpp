@@ -10,11 +10,10 @@
 // give no point at all leaves the box at its start.
 #include "compiled/topic_runs/edge_points.h"
 
-using namespace word_steps;
-using namespace edge_points;
-
 double sf25699(double v1, double v2) {
   VORN_STANDIN(25699, v1, v2);
+  using namespace word_steps;
+  using namespace edge_points;
   const double none = oVC(252082), rNone = oVC(251126), rEmpty = oVC(247666);
   sCSR();
   double r7s = 0.0;
@@ -36,6 +35,7 @@ double sf25699(double v1, double v2) {
 
 double sf25728(double v1, double v2) {
   VORN_STANDIN(25728, v1, v2);
+  using namespace word_steps;
   sCSR();
   sfClearRing(v2);
   double t = Ring();
@@ -54,6 +54,8 @@ double sf25728(double v1, double v2) {
 
 double sf25749(double v1, double v2) {
   VORN_STANDIN(25749, v1, v2);
+  using namespace word_steps;
+  using namespace edge_points;
   const double none = oVC(250459);
   sCSR();
   sfClearRing(v2);
@@ -80,6 +82,7 @@ double sf25749(double v1, double v2) {
 
 double sf25759(double v1, double v2) {
   VORN_STANDIN(25759, v1, v2);
+  using namespace word_steps;
   sCSR();
   sfClearRing(v2);
   double t = Ring();
@@ -95,6 +98,8 @@ double sf25759(double v1, double v2) {
 
 double sf25738(double v1, double v2) {
   VORN_STANDIN(25738, v1, v2);
+  using namespace word_steps;
+  using namespace edge_points;
   const double bx = oVC(248631), by = oVC(249140), bz = oVC(250407), rEmpty = oVC(245468);
   const double hx = oVC(247871), hy = oVC(251277), hz = oVC(251652);
   sCSR();
@@ -123,6 +128,7 @@ double sf25738(double v1, double v2) {
 
 double sf25767(double v1) {
   VORN_STANDIN(25767, v1);
+  using namespace word_steps;
   const double rNone = oVC(250830);
   sCSR();
   double r7s = rNone;
@@ -140,6 +146,8 @@ double sf25767(double v1) {
 
 double sf25840(double v1) {
   VORN_STANDIN(25840, v1);
+  using namespace word_steps;
+  using namespace edge_points;
   const double bx = oVC(253559), by = oVC(253564), bz = oVC(253569);
   const double rEmpty = oVC(253598), rNoPoint = oVC(253618), least = oVC(253625);
   sCSR();
@@ -169,6 +177,8 @@ double sf25840(double v1) {
 
 double sf25785(double v1, double v2) {
   VORN_STANDIN(25785, v1, v2);
+  using namespace word_steps;
+  using namespace edge_points;
   const double rEmpty = oVC(251809), k1 = oVC(250689), k2 = oVC(248159);
   const double straight = oVC(251351), largest = oVC(250679), least = oVC(250610);
   sCSR();
@@ -199,6 +209,8 @@ double sf25785(double v1, double v2) {
 
 double sf25793(double v1, double v2) {
   VORN_STANDIN(25793, v1, v2);
+  using namespace word_steps;
+  using namespace edge_points;
   const double k1 = oVC(247728), k2 = oVC(247753);
   const double hx = oVC(247778), hy = oVC(247803), hz = oVC(247828);
   sCSR();
@@ -224,6 +236,7 @@ double sf25802(double v1, double v2) {
 
 double sf25810(double v1) {
   VORN_STANDIN(25810, v1);
+  using namespace word_steps;
   const double kx = oVC(251825), ky = oVC(251325), kz = oVC(250577);
   sCSR();
   double t = Ring();

@@ -12,14 +12,15 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace edge_selection {
 
+using namespace word_steps;
+
 constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+using topic_steps::Carries;
 
 // The distance of point object c from the midpoint of edge e; the midpoint
 // point object is released as soon as it is measured.
@@ -32,10 +33,9 @@ inline double MidpointDistance(double c, double e) {
 
 }  // namespace edge_selection
 
-using namespace edge_selection;
-
 double sf25818(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25818, v1, v2, v3, v4);
+  using namespace edge_selection;
   const double tagNone = oVC(248519), tagEnds = oVC(251364), tagOther = oVC(247999);
   const double tagA = oVC(250350), kA1 = oVC(251272), kA2 = oVC(247303);
   const double tagB = oVC(247409), kB1 = oVC(247178), kB2 = oVC(249014);
@@ -87,6 +87,7 @@ double sf25818(double v1, double v2, double v3, double v4) {
 
 double sf25644(double v1, double v2, double v3) {
   VORN_STANDIN(25644, v1, v2, v3);
+  using namespace edge_selection;
   const double part = oVC(253542), p1At = oVC(249439), p2At = oVC(253461);
   const double q1At = oVC(245963), q2At = oVC(251333), share = oVC(254220);
   const double n11 = oVC(254245), n12 = oVC(254270), n21 = oVC(250214), n22 = oVC(251120);
@@ -122,6 +123,7 @@ double sf25644(double v1, double v2, double v3) {
 
 double sf25830(double v1, double v2, double v3) {
   VORN_STANDIN(25830, v1, v2, v3);
+  using namespace edge_selection;
   const double least = oVC(254436);
   sCSR();
   double r7s = 0.0;
@@ -146,6 +148,7 @@ double sf25830(double v1, double v2, double v3) {
 
 double sf25974(double v1, double v2, double v3) {
   VORN_STANDIN(25974, v1, v2, v3);
+  using namespace edge_selection;
   const double least = oVC(256316);
   sCSR();
   double r7s = 0.0;
@@ -175,6 +178,7 @@ double sf25974(double v1, double v2, double v3) {
 
 double sf25710(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25710, v1, v2, v3, v4);
+  using namespace edge_selection;
   const double noP1 = oVC(257046), rNoP1 = oVC(257070), noP2 = oVC(257075), rNoP2 = oVC(257096);
   const double least = oVC(257116), noQ1 = oVC(257168), noQ2 = oVC(257173);
   sCSR();

@@ -17,27 +17,23 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace element_groups {
 
+using namespace word_steps;
+
 constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
 
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
+using topic_steps::Carries;
 
-// store (o, a, v) for a group value; a group that ran into the head of a
-// ring takes its value 0, which names nothing and is not stored.
-inline void StoreValue(double o, double a, double v) {
-  if (CodeOf(v) != 0) Store(o, a, v);
-}
+using topic_steps::StoreValue;
 
 }  // namespace element_groups
 
-using namespace element_groups;
-
 double sf26272(double v1, double v2) {
   VORN_STANDIN(26272, v1, v2);
+  using namespace element_groups;
   const double three = oVC(256022);
   sCSR();
   double r7s = 0.0;
@@ -59,6 +55,7 @@ double sf26272(double v1, double v2) {
 
 double sf26133(double v1, double v2) {
   VORN_STANDIN(26133, v1, v2);
+  using namespace element_groups;
   sCSR();
   double r7s = 0.0;
   if (!Carries(v1, kMeasures)) sf25998(v1);
@@ -69,6 +66,7 @@ double sf26133(double v1, double v2) {
 
 double sf26142(double v1) {
   VORN_STANDIN(26142, v1);
+  using namespace element_groups;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double o) { sf26133(o, v1); });
@@ -78,6 +76,7 @@ double sf26142(double v1) {
 
 double sf26149(double v1) {
   VORN_STANDIN(26149, v1);
+  using namespace element_groups;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double o) {
@@ -89,6 +88,7 @@ double sf26149(double v1) {
 
 double sf26195(double v1) {
   VORN_STANDIN(26195, v1);
+  using namespace element_groups;
   sCSR();
   double r7s = 0.0;
   sfDelAtr(v1, kMeasures);
@@ -103,6 +103,7 @@ double sf26195(double v1) {
 
 double sf26213(double v1, double v2, double v3) {
   VORN_STANDIN(26213, v1, v2, v3);
+  using namespace element_groups;
   const double start = oVC(259222), step = oVC(10289), limit = oVC(260295);
   const double three = oVC(256013), pairs = oVC(256099), triples = oVC(258964);
   sCSR();
@@ -155,6 +156,7 @@ double sf26213(double v1, double v2, double v3) {
 
 double sf26221(double v1) {
   VORN_STANDIN(26221, v1);
+  using namespace element_groups;
   sCSR();
   double r7s = 0.0;
   double V = Ring();

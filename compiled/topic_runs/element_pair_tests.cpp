@@ -10,24 +10,22 @@
 // test results start at 0.0 and are compared only when the kind's tests ran.
 // A size number inside the tolerance band makes no division and leaves the
 // caller's ring untouched.
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace element_pair_tests {
 
+using namespace word_steps;
+
 constexpr UL kKind = 257630, kMeasures = 108520;
 
-inline double KindOf(double o) { return Get(o, kKind); }
+using topic_steps::KindOf;
 
-inline bool AnyOf(double k, std::initializer_list<double> ks) {
-  for (double x : ks)
-    if (Eq(k, x)) return true;
-  return false;
-}
+using topic_steps::AnyOf;
 
 // Ring N := a copy of the measure numbers of element o as new number cells.
 inline void Measures(double o, double N) {
@@ -37,18 +35,13 @@ inline void Measures(double o, double N) {
   Drop(V);
 }
 
-// r with the condition word set to round(c).
-inline double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
-}
+using entry_steps::Answer;
 
 }  // namespace element_pair_tests
 
-using namespace element_pair_tests;
-
 double sf25983(double v1, double v2) {
   VORN_STANDIN(25983, v1, v2);
+  using namespace element_pair_tests;
   const double laMode = oVC(258908), lbMode = oVC(256144), halves = oVC(258943);
   const double rShort = oVC(256773), ifShort = oVC(257890);
   const double low = oVC(255829), high = oVC(259936), rRatio = oVC(259869), ifRatio = oVC(259904);
@@ -121,6 +114,7 @@ double sf25983(double v1, double v2) {
 
 double sf26030(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26030, v1, v2, v3, v4);
+  using namespace element_pair_tests;
   const double noB = oVC(261523), noC = oVC(261648), rNone = oVC(260053), ifNone = oVC(260133);
   const double rKinds = oVC(260423), ifKinds = oVC(260083);
   const double m256010 = oVC(261242), m257000 = oVC(261367), m260221 = oVC(261467), mComposite = oVC(261323);
@@ -163,6 +157,7 @@ double sf26030(double v1, double v2, double v3, double v4) {
 
 double sf25894(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(25894, v1, v2, v3, v4, v5);
+  using namespace element_pair_tests;
   const double start = oVC(261446);
   sCSR();
   double r7s = start;
@@ -180,6 +175,7 @@ double sf25894(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26014(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(26014, v1, v2, v3, v4, v5, v6, v7);
+  using namespace element_pair_tests;
   const double qLine = oVC(261586), qOther = oVC(261680);
   const double sAt = oVC(261399), tAt = oVC(259325);
   const double a1At = oVC(258255), b1At = oVC(259429), c1If = oVC(261305), c1At = oVC(261617);

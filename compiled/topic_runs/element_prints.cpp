@@ -6,13 +6,13 @@
 #include "compiled/startup/list_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
+namespace element_prints {
 
-namespace {
+using namespace word_steps;
 
 // The label, then the code and characters of o, then the point objects held
 // under (h, a) shown by sf26107.
-void PrintPoints(double label, double o, double h, double a) {
+inline void PrintPoints(double label, double o, double h, double a) {
   sfPrtWord(label);
   sfPrtCodeWord(o);
   double R = Ring();
@@ -22,7 +22,7 @@ void PrintPoints(double label, double o, double h, double a) {
 }
 
 // The label, the code and characters of o, then its numbers under a.
-void PrintNumbers(double label, double o, double a) {
+inline void PrintNumbers(double label, double o, double a) {
   sfPrtWord(label);
   sfPrtCodeWord(o);
   double N = Ring();
@@ -42,10 +42,11 @@ constexpr TracedMark kMarks[] = {
     {126028, 133935, 153421}, {100296, 103510, 261731}, {100296, 90337, 157052},
 };
 
-}  // namespace
+}  // namespace element_prints
 
 double sf26229(double v1) {
   VORN_STANDIN(26229, v1);
+  using namespace element_prints;
   sCSR();
   double r7s = 0.0;
   PrintPoints(255819, Get(v1, 257426), v1, 255535);
@@ -55,6 +56,7 @@ double sf26229(double v1) {
 
 double sf26238(double v1) {
   VORN_STANDIN(26238, v1);
+  using namespace element_prints;
   sCSR();
   double r7s = 0.0;
   PrintPoints(255869, v1, v1, 259890);
@@ -64,6 +66,7 @@ double sf26238(double v1) {
 
 double sf26245(double v1) {
   VORN_STANDIN(26245, v1);
+  using namespace element_prints;
   sCSR();
   double r7s = 0.0;
   PrintNumbers(259671, v1, 108520);
@@ -73,6 +76,7 @@ double sf26245(double v1) {
 
 double sf26253(double v1) {
   VORN_STANDIN(26253, v1);
+  using namespace element_prints;
   sCSR();
   double r7s = 0.0;
   PrintNumbers(259625, v1, 108526);
@@ -82,6 +86,7 @@ double sf26253(double v1) {
 
 double sf22838(double v1) {
   VORN_STANDIN(22838, v1);
+  using namespace element_prints;
   const double unsetMark = oVC(261733);
   sCSR();
   double r7s = 0.0;

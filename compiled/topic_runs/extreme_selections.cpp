@@ -10,14 +10,14 @@
 #include "compiled/startup/list_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
+namespace extreme_selections {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kMeasure = 108520, kKind = 257630, kParts = 106226;
 
 // x's measure number at position k, 0 when it has none there.
-double MeasureAt(double x, double k) {
+inline double MeasureAt(double x, double k) {
   double N = Ring();
   list_steps::NumberCopy(x, kMeasure, N);
   double v = sfNthNum(N, k);
@@ -25,10 +25,11 @@ double MeasureAt(double x, double k) {
   return v;
 }
 
-}  // namespace
+}  // namespace extreme_selections
 
 double sf26099(double v1, double v2) {
   VORN_STANDIN(26099, v1, v2);
+  using namespace extreme_selections;
   const double maxStart = oVC(262795), bestStart = oVC(262820), kMax = oVC(262885), kSel = oVC(262990);
   sCSR();
   double r7s = 0.0;
@@ -52,6 +53,7 @@ double sf26099(double v1, double v2) {
 
 double sf25854(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25854, v1, v2, v3, v4);
+  using namespace extreme_selections;
   const double dStart = oVC(257571);
   sCSR();
   double r7s = 0.0;
@@ -91,6 +93,7 @@ double sf25854(double v1, double v2, double v3, double v4) {
 
 double sf26281(double v1, double v2, double v3) {
   VORN_STANDIN(26281, v1, v2, v3);
+  using namespace extreme_selections;
   const double factor = oVC(265375);
   sCSR();
   double r7s = 0.0;

@@ -16,21 +16,20 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/list_steps.h"
+#include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace chain_steps;
+namespace frame_mapping {
 
-namespace {
+using namespace chain_steps;
 
 constexpr double kKind = 257630, kMeasure = 108520, kMapped = 108526;
 constexpr double kOwnPoints = 103376, kEnds = 130918, kMappedPoints = 259890, kMappedEnds = 247353;
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using edge_points::Xyz;
 
 // X, Y and Z of point object p.
-Xyz PointOf(double p) {
+inline Xyz PointOf(double p) {
   Xyz r;
   r.x = sf26624(p);
   r.y = sf26631(p);
@@ -39,23 +38,23 @@ Xyz PointOf(double p) {
 }
 
 // The centre of object o's edges; the point object made for it is released.
-Xyz CentreOf(double o) {
+inline Xyz CentreOf(double o) {
   double c = sf25767(o);
   Xyz r = PointOf(c);
   sf25991(c);
   return r;
 }
 
-bool IsKind(double k, double a, double b) { return Eq(k, a) || Eq(k, b); }
+inline bool IsKind(double k, double a, double b) { return Eq(k, a) || Eq(k, b); }
 
 // Appends the numbers of ring S at the positions given to P.
-void AppendAt(double S, double P, std::initializer_list<double> at) {
+inline void AppendAt(double S, double P, std::initializer_list<double> at) {
   for (double k : at) sfApndNum(sfNthNum(S, k), P);
 }
 
 // A composite's measure: the largest side of its edges' bounding box, then
 // the centre's numbers at the positions given.
-void MeasureComposite(double o, double P, std::initializer_list<double> at) {
+inline void MeasureComposite(double o, double P, std::initializer_list<double> at) {
   double L = Ring(), S = Ring();
   sf25718(o, L);
   sfApndNum(sf25840(L), P);
@@ -68,7 +67,7 @@ void MeasureComposite(double o, double P, std::initializer_list<double> at) {
 
 // An angle brought into [0, period): a sum of two angles may lie a period
 // or more beyond either end. A period that is not above 0 folds nothing.
-double FoldAngle(double a, double period) {
+inline double FoldAngle(double a, double period) {
   if (!(period > 0.0) || !std::isfinite(a)) return a;
   double r = a - period * std::floor(a / period);
   if (sfGeReal(r, period) == 1 || r < 0.0) r = 0.0;
@@ -76,21 +75,22 @@ double FoldAngle(double a, double period) {
 }
 
 // (o, a) := the numbers, in order, replacing what it held.
-void StoreNumbers(double o, double a, std::initializer_list<double> nums) {
+inline void StoreNumbers(double o, double a, std::initializer_list<double> nums) {
   sfDelAtr(o, a);
   for (double d : nums) Store(o, a, d);
 }
 
 // (o, a) := the point objects, the old ones taken apart first.
-void StorePoints(double o, double a, std::initializer_list<double> pts) {
+inline void StorePoints(double o, double a, std::initializer_list<double> pts) {
   sf25902(o, a);
   for (double p : pts) Store(o, a, p);
 }
 
-}  // namespace
+}  // namespace frame_mapping
 
 double sf25998(double v1) {
   VORN_STANDIN(25998, v1);
+  using namespace frame_mapping;
   const double kNone = oVC(268857), lenMode = oVC(269142), q1 = oVC(273369), q2 = oVC(275353);
   const double s1 = oVC(275358), s2 = oVC(272574), spaceMode = oVC(266288), t1 = oVC(276063), t2 = oVC(277118),
                t3 = oVC(272619);
@@ -134,6 +134,7 @@ double sf25998(double v1) {
 
 double sf26082(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(26082, v1, v2, v3, v4, v5, v6);
+  using namespace frame_mapping;
   sCSR();
   double r7s = 0.0;
   Walk(v3, [&](double v) { sf26022(v1, v2, v, v4, v5, v6); });
@@ -143,6 +144,7 @@ double sf26082(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf26022(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(26022, v1, v2, v3, v4, v5, v6);
+  using namespace frame_mapping;
   const double kStop = oVC(278503), modeTurn = oVC(278544), sTurn = oVC(278549), aTurn = oVC(278601);
   const double modeMatrix = oVC(278607), sMatrix = oVC(278612), runMatrix = oVC(278654);
   const double e1 = oVC(278659), e2 = oVC(278666), e3 = oVC(278673), e4 = oVC(278686), turnBase = oVC(278709),
@@ -247,6 +249,7 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf26262(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(26262, v1, v2, v3, v4, v5, v6);
+  using namespace frame_mapping;
   sCSR();
   double r7s = 0.0;
   const double p = v1, s = v2, x = v3, y = v4, M = v5, b = v6;
@@ -266,6 +269,7 @@ double sf26262(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf26047(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
   VORN_STANDIN(26047, v1, v2, v3, v4, v5, v6, v7, v8);
+  using namespace frame_mapping;
   sCSR();
   double r7s = 0.0;
   Xyz p = PointOf(v1);

@@ -16,16 +16,17 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace chain_steps;
+namespace goal_trees {
 
-namespace {
+using namespace chain_steps;
 
 constexpr double kMark = 105040, kGoalRec = 174154, kRoot = 104140, kItems = 100696, kGoal = 100821;
 
-}  // namespace
+}  // namespace goal_trees
 
 double sf19684(double v1) {
   VORN_STANDIN(19684, v1);
+  using namespace goal_trees;
   sCSR();
   double r7s = 0.0;
   double n = sfNewRing();
@@ -48,6 +49,7 @@ double sf26354(double v1) {
 
 double sf19690(double v1) {
   VORN_STANDIN(19690, v1);
+  using namespace goal_trees;
   sCSR();
   double r7s = 0.0;
   double root = sf19684(v1);
@@ -72,6 +74,7 @@ double sf19690(double v1) {
 
 double sf26344(double v1) {
   VORN_STANDIN(26344, v1);
+  using namespace goal_trees;
   const double levelStart = oVC(274544), step = oVC(10289), levelLimit = oVC(271049);
   const double recStart = oVC(272808), recLimit = oVC(266982);
   sCSR();
@@ -116,6 +119,7 @@ double sf26344(double v1) {
 
 double sf19676(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(19676, v1, v2, v3, v4);
+  using namespace goal_trees;
   const double noItems = oVC(275017), rNone = oVC(272418), rDone = oVC(279499);
   sCSR();
   double r7s = 0.0;

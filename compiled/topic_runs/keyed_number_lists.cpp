@@ -10,9 +10,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
-
 namespace keyed_number_lists {
+
+using namespace word_steps;
 
 constexpr UL kEntries = 249981, kKey = 250256, kNumbers = 108531;
 
@@ -35,10 +35,9 @@ inline void Detach(double o, double k, double v) {
 
 }  // namespace keyed_number_lists
 
-using namespace keyed_number_lists;
-
 double sf25675(double v1, double v2, double v3) {
   VORN_STANDIN(25675, v1, v2, v3);
+  using namespace keyed_number_lists;
   const double noOwner = oVC(249135), rNoOwner = oVC(247201);
   const double start = oVC(247326), open = oVC(247551), notFound = oVC(247876), rDefault = oVC(248026);
   sCSR();
@@ -73,6 +72,7 @@ double sf25675(double v1, double v2, double v3) {
 
 double sf25668(double v1, double v2, double v3) {
   VORN_STANDIN(25668, v1, v2, v3);
+  using namespace keyed_number_lists;
   const double noOwner = oVC(250307), none1 = oVC(252182), none2 = oVC(247331);
   sCSR();
   double r7s = 0.0;
@@ -96,6 +96,7 @@ double sf25668(double v1, double v2, double v3) {
 
 double sf25682(double v1, double v2) {
   VORN_STANDIN(25682, v1, v2);
+  using namespace keyed_number_lists;
   const double noOwner = oVC(249736), none1 = oVC(250121), none2 = oVC(250246);
   sCSR();
   double r7s = 0.0;
@@ -119,6 +120,7 @@ double sf25682(double v1, double v2) {
 
 double sf25661(double v1) {
   VORN_STANDIN(25661, v1);
+  using namespace keyed_number_lists;
   sCSR();
   double r7s = 0.0;
   sfPrtWord(249506);
@@ -150,6 +152,7 @@ double sf26115(double v1) {
 
 double sf26124(double v1) {
   VORN_STANDIN(26124, v1);
+  using namespace keyed_number_lists;
   sCSR();
   double r7s = 0.0;
   Store(v1, 105040, 112351);

@@ -14,23 +14,23 @@
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace chain_steps;
+namespace match_tests {
 
-namespace {
+using namespace chain_steps;
 
 constexpr double kOwnPoints = 103376, kGroupPoints = 255535, kMapped = 259890;
 
 // Ring A := the points the test compares: x's own when m is the own-points
 // cell, then, when m is not the no-group cell, the points of the group
 // record m in their place.
-void PointsOf(double x, double m, double own, double noGroup, double A) {
+inline void PointsOf(double x, double m, double own, double noGroup, double A) {
   if (Eq(m, own)) Values(x, kOwnPoints, A);
   if (sfNeInt(m, noGroup) == 1) Values(m, kGroupPoints, A);
 }
 
 // The values of the first three elements of ring r; false when r holds
 // fewer.
-bool FirstThree(double r, double v[3]) {
+inline bool FirstThree(double r, double v[3]) {
   LoopGuard g;
   double c = sfNextCell(r);
   for (int k = 0; k < 3; k++) {
@@ -42,10 +42,11 @@ bool FirstThree(double r, double v[3]) {
   return true;
 }
 
-}  // namespace
+}  // namespace match_tests
 
 double sf25863(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25863, v1, v2, v3, v4);
+  using namespace match_tests;
   const double own = oVC(277139), noGroup = oVC(277264), a1 = oVC(277389), a2 = oVC(277614);
   const double b1 = oVC(278039), b2 = oVC(278164), rNear = oVC(266278), ifNear = oVC(278289);
   const double part = oVC(266403), rTurned = oVC(266878), ifTurned = oVC(266528), rFar = oVC(267178),
@@ -76,6 +77,7 @@ double sf25863(double v1, double v2, double v3, double v4) {
 
 double sf25653(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25653, v1, v2, v3, v4);
+  using namespace match_tests;
   const double part = oVC(270722), own = oVC(279880), noGroup = oVC(279614);
   const double near1 = oVC(279325), near2 = oVC(279060), near3 = oVC(278783);
   const double rMatch = oVC(267164), ifMatch = oVC(278535), rNo = oVC(269914), ifNo = oVC(269289);
@@ -110,6 +112,7 @@ double sf25653(double v1, double v2, double v3, double v4) {
 
 double sf25586(double v1, double v2) {
   VORN_STANDIN(25586, v1, v2);
+  using namespace match_tests;
   const double start = oVC(10390), count = oVC(267339), step = oVC(10402), noPoint = oVC(267964);
   sCSR();
   double r7s = 0.0;

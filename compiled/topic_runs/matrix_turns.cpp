@@ -12,11 +12,12 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
-
 namespace matrix_turns {
+
+using namespace word_steps;
 
 constexpr UL kPoint = 108536;
 
@@ -34,19 +35,16 @@ inline void Spend(double r) {
   sfClearRing(r);
 }
 
-struct Xyz {
-  double x = 0.0, y = 0.0, z = 0.0;
-};
+using edge_points::Xyz;
 
 // The numbers of ring r at the places k1, k2, k3.
 inline Xyz At(double r, double k1, double k2, double k3) { return Xyz{sfNthNum(r, k1), sfNthNum(r, k2), sfNthNum(r, k3)}; }
 
 }  // namespace matrix_turns
 
-using namespace matrix_turns;
-
 double sf25481(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(25481, v1, v2, v3, v4, v5);
+  using namespace matrix_turns;
   sCSR();
   double r7s = 0.0;
   double S = Ring();
@@ -73,6 +71,7 @@ double sf25481(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26288(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26288, v1, v2, v3, v4);
+  using namespace matrix_turns;
   sCSR();
   double r7s = 0.0;
   PutTriple(v4, v1, v2, v3);
@@ -82,6 +81,7 @@ double sf26288(double v1, double v2, double v3, double v4) {
 
 double sf26298(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26298, v1, v2, v3, v4);
+  using namespace matrix_turns;
   const double kx = oVC(254881), ky = oVC(256485), kz = oVC(255394);
   const double k1 = oVC(256202), k2 = oVC(255319), k3 = oVC(256731);
   const double u1x = oVC(259052), u1y = oVC(256224), u1z = oVC(255477);
@@ -117,6 +117,7 @@ double sf26298(double v1, double v2, double v3, double v4) {
 
 double sf25776(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(25776, v1, v2, v3, v4, v5);
+  using namespace matrix_turns;
   const double px = oVC(260272), py = oVC(260402), pz = oVC(254762);
   const double before = oVC(258063), beforeDir = oVC(255569);
   const double w1 = oVC(260387), w2 = oVC(260372), w3 = oVC(260412);
@@ -162,6 +163,7 @@ double sf25776(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26056(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
   VORN_STANDIN(26056, v1, v2, v3, v4, v5, v6, v7, v8);
+  using namespace matrix_turns;
   const double degrees = oVC(258287), period = oVC(258292);
   const double none = oVC(258297), plane = oVC(258326), planeZ = oVC(258331), matrix = oVC(258361);
   const double k1 = oVC(258373), k2 = oVC(258380), k3 = oVC(258392);

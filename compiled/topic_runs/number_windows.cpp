@@ -11,13 +11,19 @@
 // cap with a report. Copies of an object's numbers are freed before a
 // word returns.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
+
+namespace number_windows {
 
 using namespace word_steps;
 using namespace edge_points;
+
+}  // namespace number_windows
+
 using list_steps::NumAt;
 using list_steps::NumberCopy;
 
-namespace {
+namespace number_windows {
 
 // A run never copies more numbers than a ring walk of the library follows
 // links (sfNthVal): a longer one comes from a count or step cell gone wrong,
@@ -35,11 +41,7 @@ inline double NumberAfter(double r, int n) {
   return NumAt(c, r);
 }
 
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
+using topic_steps::Answer;
 
 // n - h <= v <= n + h, both bounds inclusive.
 inline bool Within(double n, double h, double v) {
@@ -48,10 +50,11 @@ inline bool Within(double n, double h, double v) {
   return sfAnd(lo, hi) == 1;
 }
 
-}  // namespace
+}  // namespace number_windows
 
 double sf25593(double v1) {
   VORN_STANDIN(25593, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 1);
   sDSR();
@@ -60,6 +63,7 @@ double sf25593(double v1) {
 
 double sf25599(double v1) {
   VORN_STANDIN(25599, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 2);
   sDSR();
@@ -68,6 +72,7 @@ double sf25599(double v1) {
 
 double sf25605(double v1) {
   VORN_STANDIN(25605, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 3);
   sDSR();
@@ -76,6 +81,7 @@ double sf25605(double v1) {
 
 double sf25611(double v1) {
   VORN_STANDIN(25611, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 4);
   sDSR();
@@ -84,6 +90,7 @@ double sf25611(double v1) {
 
 double sf25618(double v1) {
   VORN_STANDIN(25618, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 5);
   sDSR();
@@ -92,6 +99,7 @@ double sf25618(double v1) {
 
 double sf25625(double v1) {
   VORN_STANDIN(25625, v1);
+  using namespace number_windows;
   sCSR();
   double r7s = NumberAfter(v1, 5);
   sDSR();
@@ -100,6 +108,7 @@ double sf25625(double v1) {
 
 double sf25870(double v1) {
   VORN_STANDIN(25870, v1);
+  using namespace number_windows;
   const double k = oVC(252133);
   sCSR();
   double N = Ring();
@@ -112,6 +121,7 @@ double sf25870(double v1) {
 
 double sf25878(double v1, double v2, double v3) {
   VORN_STANDIN(25878, v1, v2, v3);
+  using namespace number_windows;
   const double ka = oVC(253455), kb = oVC(253919), lo = oVC(253917), hi = oVC(253927);
   const double inIf = oVC(253935), in = oVC(253966), outIf = oVC(253986), out = oVC(254052);
   sCSR();
@@ -131,6 +141,7 @@ double sf25878(double v1, double v2, double v3) {
 
 double sf25886(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(25886, v1, v2, v3, v4);
+  using namespace number_windows;
   const double n1 = oVC(252143), m1 = oVC(246083), n2 = oVC(251086), m2 = oVC(245363);
   const double two = oVC(251670), n3 = oVC(249758), m3 = oVC(250383);
   const double pass = oVC(245458), fail = oVC(249914);
@@ -155,6 +166,7 @@ double sf25886(double v1, double v2, double v3, double v4) {
 
 double sf25929(double v1, double v2, double v3) {
   VORN_STANDIN(25929, v1, v2, v3);
+  using namespace number_windows;
   const double from = oVC(10390), step = oVC(10402), count = oVC(249843);
   sCSR();
   sfClearRing(v3);

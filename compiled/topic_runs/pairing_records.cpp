@@ -20,25 +20,21 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_records {
 
+using namespace word_steps;
+
 constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
 
-// store (o, a, v) for a group value; a group that ran into the head of a
-// word's own ring takes its value 0, which names nothing and is not stored.
-inline void StoreValue(double o, double a, double v) {
-  if (CodeOf(v) != 0) Store(o, a, v);
-}
+using topic_steps::StoreValue;
 
 }  // namespace pairing_records
 
-using namespace pairing_records;
-
 double sf26065(double v1, double v2, double v3) {
   VORN_STANDIN(26065, v1, v2, v3);
+  using namespace pairing_records;
   sCSR();
   double r7s = 0.0;
   double R = sfNewRing();
@@ -57,6 +53,7 @@ double sf26065(double v1, double v2, double v3) {
 
 double sf26159(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26159, v1, v2, v3, v4);
+  using namespace pairing_records;
   sCSR();
   double r7s = 0.0;
   Walk(v3, [&](double x) {
@@ -72,6 +69,7 @@ double sf26159(double v1, double v2, double v3, double v4) {
 
 double sf26169(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(26169, v1, v2, v3, v4, v5);
+  using namespace pairing_records;
   const double start = oVC(256808), step = oVC(10289), limit = oVC(258937);
   const double three = oVC(257932), pairs = oVC(255789), triples = oVC(257519);
   sCSR();
@@ -123,6 +121,7 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
 
 double sf26177(double v1, double v2) {
   VORN_STANDIN(26177, v1, v2);
+  using namespace pairing_records;
   const double lacks = oVC(255465), atRoot = oVC(257920), none = oVC(258704), broken = oVC(258829);
   sCSR();
   double r7s = 0.0;
@@ -156,6 +155,7 @@ double sf26177(double v1, double v2) {
 
 double sf26187(double v1, double v2) {
   VORN_STANDIN(26187, v1, v2);
+  using namespace pairing_records;
   const double none = oVC(260999), absent = oVC(259371);
   sCSR();
   double r7s = 0.0;
@@ -170,6 +170,7 @@ double sf26187(double v1, double v2) {
 
 double sf26090(double v1) {
   VORN_STANDIN(26090, v1);
+  using namespace pairing_records;
   const double noRoot = oVC(259528), rNoRoot = oVC(259553), noP = oVC(259563), rNoP = oVC(259568);
   const double rAllPaired = oVC(259573), place = oVC(259578);
   sCSR();

@@ -12,10 +12,11 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_step {
+
+using namespace word_steps;
 
 constexpr UL kLink = 104685, kState = 257584, kOutcome = 100296, kKind = 257630, kParts = 106226;
 constexpr UL kChosenX = 265535, kChosenY = 263399, kGroupX = 262873, kGroupY = 262743, kNumbers = 108515;
@@ -23,13 +24,9 @@ constexpr UL kStartX = 264642, kStartY = 264792, kPairedX = 259518, kPairedY = 2
 constexpr UL wMore = 111237, wDone = 127809, wSuccess = 103510, wFailure = 90337;
 constexpr UL modeSelect = 263711, modeGroups = 262892;
 
-inline double KindOf(double o) { return Get(o, kKind); }
+using topic_steps::KindOf;
 
-inline bool AnyOf(double k, std::initializer_list<double> ks) {
-  for (double x : ks)
-    if (Eq(k, x)) return true;
-  return false;
-}
+using topic_steps::AnyOf;
 
 // A new successor of r in state s, carrying the record mark.
 inline double Successor(double r, double s) {
@@ -42,10 +39,9 @@ inline double Successor(double r, double s) {
 
 }  // namespace pairing_step
 
-using namespace pairing_step;
-
 double sf26073(double v1) {
   VORN_STANDIN(26073, v1);
+  using namespace pairing_step;
   const double noRoot = oVC(264336), noP = oVC(264241), noQ = oVC(264136), noMode = oVC(263991);
   const double noState = oVC(263846), withParts = oVC(263806), withoutParts = oVC(263701);
   const double directNot = oVC(263631), selectXA = oVC(265642), messagesNot = oVC(265899), selectXB = oVC(261499);

@@ -10,16 +10,16 @@
 // The edges here hold their ends under 130911.
 #include "compiled/topic_runs/shape_steps.h"
 
+namespace path_expansion {
+
 using namespace shape_steps;
 
-namespace {
-
 // Ring r := the path of record o.
-void PathOf(double o, double r) { sf25431(o, 269298, 281350, 281350, r); }
+inline void PathOf(double o, double r) { sf25431(o, 269298, 281350, 281350, r); }
 
 // A new successor of p holding edge v, with the path mark and, when asked,
 // the mark of a path's start.
-double PathRecord(double p, double v, bool start) {
+inline double PathRecord(double p, double v, bool start) {
   double c = NewSuccessor(p);
   if (start) Store(c, 281350, 281350);
   Store(c, 281195, 281195);
@@ -27,10 +27,11 @@ double PathRecord(double p, double v, bool start) {
   return c;
 }
 
-}  // namespace
+}  // namespace path_expansion
 
 double sf26694(double v1, double v2) {
   VORN_STANDIN(26694, v1, v2);
+  using namespace path_expansion;
   const double noEdge = oVC(279707), noPoint = oVC(278599), rNone = oVC(271384), ifNone = oVC(270509);
   const double rNoEnds = oVC(274793), ifNoEnds = oVC(272884), rAtA = oVC(272797), ifAtA = oVC(278795);
   const double rAtB = oVC(268632), ifAtB = oVC(271068), rNeither = oVC(272384), ifNeither = oVC(271947);
@@ -68,6 +69,7 @@ double sf26694(double v1, double v2) {
 
 double sf26702(double v1) {
   VORN_STANDIN(26702, v1);
+  using namespace path_expansion;
   const double noPred = oVC(269348), rNoPred = oVC(269473), atA = oVC(269798), atB = oVC(269923);
   const double noEdge = oVC(270298), rNeither = oVC(270423);
   sCSR();
@@ -101,6 +103,7 @@ double sf26702(double v1) {
 
 double sf26494(double v1) {
   VORN_STANDIN(26494, v1);
+  using namespace path_expansion;
   const double common = oVC(281327), rNotOne = oVC(281403), atX = oVC(272745), atA = oVC(281425);
   const double atB = oVC(268520), rNeither = oVC(276100);
   sCSR();
@@ -138,6 +141,7 @@ double sf26494(double v1) {
 
 double sf25456(double v1) {
   VORN_STANDIN(25456, v1);
+  using namespace path_expansion;
   const double off = oVC(281204);
   sCSR();
   // when polygons are not made the answer is 0, no polygon
@@ -159,6 +163,7 @@ double sf25456(double v1) {
 
 double sf26566(double v1, double v2) {
   VORN_STANDIN(26566, v1, v2);
+  using namespace path_expansion;
   const double noRoot = oVC(273445), rNoRoot = oVC(269130), rNoEdges = oVC(281221);
   const double flagStart = oVC(276775), resStart = oVC(281143), looking = oVC(281008), found = oVC(275651);
   sCSR();
@@ -193,6 +198,7 @@ double sf26566(double v1, double v2) {
 
 double sf26531(double v1, double v2) {
   VORN_STANDIN(26531, v1, v2);
+  using namespace path_expansion;
   const double rNoEdges = oVC(281178), noEnd = oVC(281622), rNoEnd = oVC(281627);
   sCSR();
   double r7s = 0.0;
@@ -213,6 +219,7 @@ double sf26531(double v1, double v2) {
 
 double sf26520(double v1, double v2) {
   VORN_STANDIN(26520, v1, v2);
+  using namespace path_expansion;
   const double users1 = oVC(271720), none1 = oVC(275125), users2 = oVC(281192), none2 = oVC(280827);
   const double rNoStart = oVC(266961), twoEnds = oVC(276356), rNotTwo = oVC(281211);
   const double atA = oVC(281752), atB = oVC(281812);
@@ -264,6 +271,7 @@ double sf26520(double v1, double v2) {
 
 double sf26806(double v1) {
   VORN_STANDIN(26806, v1);
+  using namespace path_expansion;
   const double shortest = oVC(283067), rShort = oVC(283077), ifShort = oVC(283072);
   const double rClosed = oVC(283095), ifClosed = oVC(283090), rOpen = oVC(283115), ifOpen = oVC(283108);
   sCSR();
@@ -289,6 +297,7 @@ double sf26806(double v1) {
 
 double sf26815(double v1) {
   VORN_STANDIN(26815, v1);
+  using namespace path_expansion;
   const double noTip = oVC(282228), rNoTip = oVC(282551), shortest = oVC(282576), rShort = oVC(282711);
   const double at = oVC(282736), noEdge = oVC(282761), rNoEdge = oVC(282526);
   sCSR();
@@ -324,6 +333,7 @@ double sf26815(double v1) {
 
 double sf25447(double v1) {
   VORN_STANDIN(25447, v1);
+  using namespace path_expansion;
   const double noStart = oVC(281790), at1 = oVC(281176), at2 = oVC(282060), noNext = oVC(281542);
   const double noRoot = oVC(282033), noPair = oVC(282232), at3 = oVC(282539), at4 = oVC(282484);
   const double allDone = oVC(282499);

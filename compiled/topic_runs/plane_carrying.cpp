@@ -9,10 +9,9 @@
 // point object made to find that out is released at once.
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
-
 double sf26403(double v1, double v2, double v3) {
   VORN_STANDIN(26403, v1, v2, v3);
+  using namespace shape_steps;
   const double one = oVC(268620), two = oVC(267890), three = oVC(271870);
   sCSR();
   {
@@ -34,6 +33,7 @@ double sf26403(double v1, double v2, double v3) {
 
 double sf26412(double v1, double v2) {
   VORN_STANDIN(26412, v1, v2);
+  using namespace shape_steps;
   const double fewest = oVC(278030), at1 = oVC(271970), at2 = oVC(278285);
   const double ends1 = oVC(280874), ends2 = oVC(268570);
   const double atA = oVC(268215), atB = oVC(275450), atC = oVC(274825), atD = oVC(277501);
@@ -67,6 +67,7 @@ double sf26412(double v1, double v2) {
 
 double sf26747(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26747, v1, v2, v3, v4);
+  using namespace shape_steps;
   const double noPoint = oVC(267298), atI = oVC(275188), atJ = oVC(267448), atK = oVC(269722);
   const double noPooled = oVC(278539), fewest = oVC(266848);
   sCSR();
@@ -105,6 +106,7 @@ double sf26747(double v1, double v2, double v3, double v4) {
 
 double sf26755(double v1, double v2, double v3) {
   VORN_STANDIN(26755, v1, v2, v3);
+  using namespace shape_steps;
   const double noRoot = oVC(272436), noLinePoint = oVC(272601), mode = oVC(272766);
   sCSR();
   {
@@ -136,6 +138,7 @@ double sf26755(double v1, double v2, double v3) {
 
 double sf26457(double v1, double v2) {
   VORN_STANDIN(26457, v1, v2);
+  using namespace shape_steps;
   const double at1 = oVC(272110), at2 = oVC(280907), atA = oVC(268670), atB = oVC(281034), atC = oVC(268387);
   sCSR();
   {

@@ -12,22 +12,20 @@
 // other holders. Every point object these words return is the caller's, who
 // releases it with sf25991.
 #include "compiled/topic_runs/edge_points.h"
+#include "compiled/topic_runs/topic_steps.h"
+
+namespace point_measures {
 
 using namespace word_steps;
 using namespace edge_points;
 
-namespace {
+using topic_steps::Answer;
 
-inline double Answer(double r, double cond) {
-  sDSR();
-  oifret = CodeOf(cond);
-  return r;
-}
-
-}  // namespace
+}  // namespace point_measures
 
 double sf25690(double v1, double v2) {
   VORN_STANDIN(25690, v1, v2);
+  using namespace point_measures;
   sCSR();
   Xyz p = Read(v1), q = Read(v2);
   double dx = sfminus(p.x, q.x), dy = sfminus(p.y, q.y), dz = sfminus(p.z, q.z);
@@ -38,6 +36,7 @@ double sf25690(double v1, double v2) {
 
 double sf25635(double v1, double v2, double v3) {
   VORN_STANDIN(25635, v1, v2, v3);
+  using namespace point_measures;
   const double sameIf = oVC(247411), same = oVC(247486), noneP = oVC(247211), noneQ = oVC(245773);
   const double none = oVC(247236);
   sCSR();
@@ -52,6 +51,7 @@ double sf25635(double v1, double v2, double v3) {
 
 double sf25910(double v1, double v2) {
   VORN_STANDIN(25910, v1, v2);
+  using namespace point_measures;
   sCSR();
   Xyz p = Read(v1);
   sfClearRing(v2);
@@ -115,6 +115,7 @@ double sf25946(double v1, double v2, double v3, double v4) {
 
 double sf25991(double v1) {
   VORN_STANDIN(25991, v1);
+  using namespace point_measures;
   const double none = oVC(251793);
   sCSR();
   double P = Get(v1, kPoint);
@@ -133,6 +134,7 @@ double sf25991(double v1) {
 
 double sf25938(double v1) {
   VORN_STANDIN(25938, v1);
+  using namespace point_measures;
   sCSR();
   Walk(v1, [](double o) { sf25991(o); });
   sDSR();
@@ -141,6 +143,7 @@ double sf25938(double v1) {
 
 double sf25902(double v1, double v2) {
   VORN_STANDIN(25902, v1, v2);
+  using namespace point_measures;
   const double none = oVC(250043);
   sCSR();
   double V = Ring();
@@ -163,6 +166,7 @@ double sf25902(double v1, double v2) {
 
 double sf26107(double v1) {
   VORN_STANDIN(26107, v1);
+  using namespace point_measures;
   sCSR();
   Walk(v1, [](double o) {
     sfPrtWord(247989);

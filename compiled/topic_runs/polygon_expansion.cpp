@@ -6,21 +6,22 @@
 // The root of the tree holds the polygons to start from under 285045.
 #include "compiled/topic_runs/shape_steps.h"
 
+namespace polygon_expansion {
+
 using namespace shape_steps;
 
-namespace {
-
 // A new successor of the polygon expansion.
-double PolygonRecord(double p) {
+inline double PolygonRecord(double p) {
   double c = NewSuccessor(p);
   Store(c, 285353, 285353);
   return c;
 }
 
-}  // namespace
+}  // namespace polygon_expansion
 
 double sf25421(double v1) {
   VORN_STANDIN(25421, v1);
+  using namespace polygon_expansion;
   const double noRoot = oVC(281081), firstAt = oVC(285135), noJoin = oVC(281277), noNeighbour = oVC(282599);
   sCSR();
   double r7s = Closed;

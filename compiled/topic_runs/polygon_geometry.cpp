@@ -12,8 +12,6 @@
 // with a report.
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
-
 double sf26377(double v1, double v2, double v3) {
   VORN_STANDIN(26377, v1, v2, v3);
   const double period = oVC(270315), low1 = oVC(270440), low2 = oVC(270565);
@@ -36,6 +34,7 @@ double sf26377(double v1, double v2, double v3) {
 
 double sf26502(double v1, double v2, double v3) {
   VORN_STANDIN(26502, v1, v2, v3);
+  using namespace shape_steps;
   const double bestStart = oVC(277816), none = oVC(268030);
   sCSR();
   double best = bestStart, chosen = none;
@@ -52,6 +51,7 @@ double sf26502(double v1, double v2, double v3) {
 
 double sf26510(double v1, double v2, double v3) {
   VORN_STANDIN(26510, v1, v2, v3);
+  using namespace shape_steps;
   const double bestStart = oVC(277315), none = oVC(275405), half = oVC(275530), full = oVC(275655);
   sCSR();
   double best = bestStart, chosen = none;
@@ -85,6 +85,7 @@ double sf26590(double v1, double v2, double v3) {
 
 double sf26600(double v1, double v2) {
   VORN_STANDIN(26600, v1, v2);
+  using namespace shape_steps;
   const double countStart = oVC(286172), at1 = oVC(286189), at2 = oVC(286195), step = oVC(10289);
   const double limit = oVC(286205), nextAt = oVC(286235);
   sCSR();
@@ -132,6 +133,7 @@ double sf26600(double v1, double v2) {
 
 double sf26581(double v1) {
   VORN_STANDIN(26581, v1);
+  using namespace shape_steps;
   const double countStart = oVC(283462), fewest = oVC(284576), tooFew = oVC(284452);
   const double sumStart = oVC(284046), step = oVC(10289), limit = oVC(283413);
   sCSR();
@@ -180,6 +182,7 @@ double sf26581(double v1) {
 
 double sf26574(double v1) {
   VORN_STANDIN(26574, v1);
+  using namespace shape_steps;
   const double bestStart = oVC(285450), none = oVC(285770), zero = oVC(284617), flip = oVC(283562);
   sCSR();
   double best = bestStart, chosen = none;

@@ -8,10 +8,9 @@
 // in place of its paired own edges, which are taken apart.
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
-
 double sf26421(double v1, double v2, double v3) {
   VORN_STANDIN(26421, v1, v2, v3);
+  using namespace shape_steps;
   sCSR();
   {
     OwnRings own;
@@ -25,6 +24,7 @@ double sf26421(double v1, double v2, double v3) {
 
 double sf26446(double v1, double v2, double v3) {
   VORN_STANDIN(26446, v1, v2, v3);
+  using namespace shape_steps;
   const double dStart = oVC(278366), dDone = oVC(264970), meets = oVC(266290), dMet = oVC(266325);
   const double dKeep = oVC(266360);
   sCSR();
@@ -52,6 +52,7 @@ double sf26446(double v1, double v2, double v3) {
 
 double sf26797(double v1) {
   VORN_STANDIN(26797, v1);
+  using namespace shape_steps;
   const double noPolygon = oVC(277617), rNoPolygon = oVC(274651), alone = oVC(278031);
   const double rAlone = oVC(276281), unread = oVC(277656), rNoBorder = oVC(275281);
   const double statusStart = oVC(274656), stStart = oVC(268762), flStart = oVC(277166);

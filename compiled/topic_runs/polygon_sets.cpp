@@ -8,10 +8,9 @@
 // polygon outside it, or that only one polygon uses.
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
-
 double sf26677(double v1, double v2, double v3) {
   VORN_STANDIN(26677, v1, v2, v3);
+  using namespace shape_steps;
   const double edgesMode = oVC(266634), sourceMode = oVC(266759), noSource = oVC(267309);
   sCSR();
   double f = sfNewRing();
@@ -33,6 +32,7 @@ double sf26677(double v1, double v2, double v3) {
 
 double sf26684(double v1) {
   VORN_STANDIN(26684, v1);
+  using namespace shape_steps;
   sCSR();
   double c = 0.0;
   {
@@ -52,6 +52,7 @@ double sf26684(double v1) {
 
 double sf26771(double v1) {
   VORN_STANDIN(26771, v1);
+  using namespace shape_steps;
   sCSR();
   {
     OwnRings own;
@@ -74,6 +75,7 @@ double sf26771(double v1) {
 
 double sf26554(double v1, double v2, double v3) {
   VORN_STANDIN(26554, v1, v2, v3);
+  using namespace shape_steps;
   const double notThere = oVC(272260), rNone = oVC(273400), ifNone = oVC(268370);
   const double rNext = oVC(269220), ifNext = oVC(281116), rOther = oVC(269460), ifOther = oVC(276585);
   sCSR();
@@ -100,6 +102,7 @@ double sf26554(double v1, double v2, double v3) {
 
 double sf26541(double v1, double v2, double v3) {
   VORN_STANDIN(26541, v1, v2, v3);
+  using namespace shape_steps;
   const double start = oVC(282278), done = oVC(282283), hitAB = oVC(282296), hitBA = oVC(282301);
   const double found = oVC(282315);
   sCSR();
@@ -123,6 +126,7 @@ double sf26541(double v1, double v2, double v3) {
 
 double sf26722(double v1, double v2) {
   VORN_STANDIN(26722, v1, v2);
+  using namespace shape_steps;
   const double none = oVC(278533);
   sCSR();
   {
@@ -142,6 +146,7 @@ double sf26722(double v1, double v2) {
 
 double sf26780(double v1, double v2, double v3) {
   VORN_STANDIN(26780, v1, v2, v3);
+  using namespace shape_steps;
   const double openMode = oVC(278368), firstAt = oVC(269956), secondAt = oVC(270831);
   const double crowded = oVC(271456), lone = oVC(267798), noPair = oVC(268146);
   sCSR();
@@ -179,6 +184,7 @@ double sf26780(double v1, double v2, double v3) {
 
 double sf26729(double v1) {
   VORN_STANDIN(26729, v1);
+  using namespace shape_steps;
   const double noSources = oVC(266762), openMode = oVC(266937), bestStart = oVC(267287);
   const double noChoice = oVC(267412), crowded = oVC(266687), at = oVC(266612);
   sCSR();

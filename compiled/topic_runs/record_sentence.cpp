@@ -13,14 +13,19 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
+namespace record_sentence {
+
 using namespace word_steps;
 
 // A verb takes a handful of arguments; a count that would pass this many
 // has a step that never brings it to the end.
 constexpr long kSentenceCap = 10000;
 
+}  // namespace record_sentence
+
 double sf21647(double v1, double v2, double v3) {
   VORN_STANDIN(21647, v1, v2, v3);
+  using namespace record_sentence;
   const double via74 = oVC(286610), noKind = oVC(282593), rNoKind = oVC(293094);
   const double first = oVC(292987), from = oVC(10390), step = oVC(10289), count = oVC(10402);
   const double noVerb = oVC(283525), rNoVerb = oVC(290064), keep = oVC(293085);

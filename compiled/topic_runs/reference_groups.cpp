@@ -11,9 +11,9 @@
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace chain_steps;
+namespace reference_groups {
 
-namespace {
+using namespace chain_steps;
 
 constexpr double kKind = 257630, kEnds = 130918, kParts = 106226;
 
@@ -34,7 +34,7 @@ struct GroupPoint {
 
 // The groups (c, h, i) for each point object i of G far from the line
 // through c and h; false, after message `noneFar`, when there is none.
-bool FarGroups(GroupPoint& c, GroupPoint& h, double G, double H, double T, double noneFar) {
+inline bool FarGroups(GroupPoint& c, GroupPoint& h, double G, double H, double T, double noneFar) {
   sfClearRing(H);
   sf25710(c.p, h.p, G, H);
   if (Empty(H)) {
@@ -49,10 +49,11 @@ bool FarGroups(GroupPoint& c, GroupPoint& h, double G, double H, double T, doubl
   return true;
 }
 
-}  // namespace
+}  // namespace reference_groups
 
 double sf26006(double v1, double v2, double v3) {
   VORN_STANDIN(26006, v1, v2, v3);
+  using namespace reference_groups;
   const double kNone = oVC(271504), selEnds = oVC(269004), selParts = oVC(271032);
   sCSR();
   double r7s = 0.0;

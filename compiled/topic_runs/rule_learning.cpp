@@ -16,18 +16,19 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace rule_learning {
+
+using namespace word_steps;
 
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kAside = 287465, kAsideMark = 287571;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
 constexpr UL kUsed = 288940, kOutcome = 100296, kNamed = 97737;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
+using shape_steps::Empty;
 
 // Appends v to the list that word w holds in its own ring, once.
 inline void AddOnce(double v, double w) {
@@ -36,10 +37,9 @@ inline void AddOnce(double v, double w) {
 
 }  // namespace rule_learning
 
-using namespace rule_learning;
-
 double sf26830(double v1, double v2) {
   VORN_STANDIN(26830, v1, v2);
+  using namespace rule_learning;
   const double i0 = oVC(283313), few = oVC(283674), at1 = oVC(286816), at2 = oVC(286991);
   const double firstIf = oVC(287266), step = oVC(10289), weight = oVC(285781);
   sCSR();
@@ -97,6 +97,7 @@ double sf26830(double v1, double v2) {
 
 double sf22231(double v1, double v2) {
   VORN_STANDIN(22231, v1, v2);
+  using namespace rule_learning;
   const double lvl1 = oVC(290220), lvl1b = oVC(290225), sw1 = oVC(290230), sw2 = oVC(290235);
   const double lvl2 = oVC(290240), guard = oVC(290249), noRule = oVC(290262), raise = oVC(290267);
   const double noLast = oVC(290272), noOutcome = oVC(290301), noRec = oVC(290308), sw3 = oVC(290322);
@@ -161,6 +162,7 @@ double sf22231(double v1, double v2) {
 
 double sf26893(double v1, double v2) {
   VORN_STANDIN(26893, v1, v2);
+  using namespace rule_learning;
   const double noRule = oVC(292514);
   sCSR();
   double r7s = 0.0;
@@ -186,6 +188,7 @@ double sf26893(double v1, double v2) {
 
 double sf26900() {
   VORN_STANDIN(26900);
+  using namespace rule_learning;
   const double w1 = oVC(288278), w2 = oVC(289246);
   sCSR();
   double r7s = 0.0;

@@ -16,17 +16,18 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace rule_matching {
+
+using namespace word_steps;
 
 constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kValue = 287449, kAside = 287465;
 constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
+using shape_steps::Empty;
 
 // Ring r := the values of r that occur in f, in r's order.
 inline void KeepIn(double r, double f) {
@@ -38,10 +39,9 @@ inline void KeepIn(double r, double f) {
 
 }  // namespace rule_matching
 
-using namespace rule_matching;
-
 double sf26838(double v1, double v2, double v3) {
   VORN_STANDIN(26838, v1, v2, v3);
+  using namespace rule_matching;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
@@ -59,6 +59,7 @@ double sf26838(double v1, double v2, double v3) {
 
 double sf26865(double v1, double v2) {
   VORN_STANDIN(26865, v1, v2);
+  using namespace rule_matching;
   const double e0 = oVC(282555), firstIf = oVC(284017), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -86,6 +87,7 @@ double sf26865(double v1, double v2) {
 
 double sf26857(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26857, v1, v2, v3, v4);
+  using namespace rule_matching;
   const double noRef = oVC(286146), noKind = oVC(284804), pairMode = oVC(281600);
   const double noFilterP = oVC(283718), rPairs = oVC(284093), anyMode = oVC(284318), rOther = oVC(284018);
   const double noFilter = oVC(283943), rDirect = oVC(283518);
@@ -135,6 +137,7 @@ double sf26857(double v1, double v2, double v3, double v4) {
 
 double sf26873(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(26873, v1, v2, v3, v4, v5, v6);
+  using namespace rule_matching;
   const double noConcl = oVC(287468), filterT = oVC(287473), modeT = oVC(287488), rPairs = oVC(287502);
   const double bonus = oVC(287514), anyValue = oVC(287521), simMode = oVC(287533), unlike = oVC(287554);
   const double anyKind = oVC(287573);
@@ -196,6 +199,7 @@ double sf26873(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf26848(double v1, double v2) {
   VORN_STANDIN(26848, v1, v2);
+  using namespace rule_matching;
   const double noRule = oVC(289222), least = oVC(289227), noConcl = oVC(289232), filter = oVC(289249);
   sCSR();
   double r7s = 0.0;
@@ -221,6 +225,7 @@ double sf26848(double v1, double v2) {
 
 double sf26882(double v1, double v2, double v3) {
   VORN_STANDIN(26882, v1, v2, v3);
+  using namespace rule_matching;
   const double none = oVC(288060), rNone = oVC(288105), noHolder = oVC(288130);
   const double rNoHolder = oVC(288175), stop96 = oVC(288220), rStop96 = oVC(288250), flat = oVC(288275);
   const double kept = oVC(288355), cut = oVC(288415), rNoRules = oVC(288495);

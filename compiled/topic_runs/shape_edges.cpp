@@ -10,26 +10,21 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
-
-using namespace word_steps;
+#include "compiled/topic_runs/topic_steps.h"
 
 namespace shape_edges {
 
+using namespace word_steps;
+
 constexpr UL kEnds = 130911, kEnds2 = 130918, kKind = 257630, kSource = 267819;
 
-// The answer r with the condition word c, set after the frame closes.
-inline double Answer(double r, double c) {
-  sDSR();
-  oifret = CodeOf(c);
-  return r;
-}
+using topic_steps::Answer;
 
 }  // namespace shape_edges
 
-using namespace shape_edges;
-
 double sf26662(double v1, double v2, double v3) {
   VORN_STANDIN(26662, v1, v2, v3);
+  using namespace shape_edges;
   const double byCode = oVC(276189), plainIf = oVC(269117);
   sCSR();
   double r7s = 0.0;
@@ -45,6 +40,7 @@ double sf26662(double v1, double v2, double v3) {
 
 double sf26609(double v1, double v2) {
   VORN_STANDIN(26609, v1, v2);
+  using namespace shape_edges;
   const double rSame = oVC(275544), ifSame = oVC(271169), res0 = oVC(266533), f0 = oVC(270283);
   const double near = oVC(274033), fNear = oVC(277158), unmatched = oVC(269397), rApart = oVC(279356);
   sCSR();
@@ -67,6 +63,7 @@ double sf26609(double v1, double v2) {
 
 double sf26712(double v1, double v2) {
   VORN_STANDIN(26712, v1, v2);
+  using namespace shape_edges;
   const double shared = oVC(274598), rShared = oVC(274948), ifShared = oVC(274723);
   const double rOther = oVC(275698), ifOther = oVC(275523);
   sCSR();
@@ -83,6 +80,7 @@ double sf26712(double v1, double v2) {
 
 double sf26740(double v1, double v2) {
   VORN_STANDIN(26740, v1, v2);
+  using namespace shape_edges;
   const double none = oVC(268376), open = oVC(268401);
   sCSR();
   double f = none;
@@ -97,6 +95,7 @@ double sf26740(double v1, double v2) {
 
 double sf26475(double v1, double v2) {
   VORN_STANDIN(26475, v1, v2);
+  using namespace shape_edges;
   const double at1 = oVC(278101), at2 = oVC(281256), neither = oVC(281261);
   sCSR();
   double E = Ring();
@@ -114,6 +113,7 @@ double sf26475(double v1, double v2) {
 
 double sf26484(double v1, double v2, double v3) {
   VORN_STANDIN(26484, v1, v2, v3);
+  using namespace shape_edges;
   sCSR();
   double r7s = 0.0;
   double q = sf26475(v1, v2);
@@ -128,6 +128,7 @@ double sf26484(double v1, double v2, double v3) {
 
 double sf26386(double v1, double v2) {
   VORN_STANDIN(26386, v1, v2);
+  using namespace shape_edges;
   const double at1 = oVC(269770), at2 = oVC(270395);
   sCSR();
   double E = Ring();
@@ -142,6 +143,7 @@ double sf26386(double v1, double v2) {
 
 double sf26395(double v1, double v2) {
   VORN_STANDIN(26395, v1, v2);
+  using namespace shape_edges;
   sCSR();
   sfClearRing(v2);
   Walk(v1, [&](double e) {
@@ -155,6 +157,7 @@ double sf26395(double v1, double v2) {
 
 double sf26763(double v1) {
   VORN_STANDIN(26763, v1);
+  using namespace shape_edges;
   sCSR();
   double r7s = 0.0;
   double E = Ring();
@@ -176,6 +179,7 @@ double sf26763(double v1) {
 
 double sf26670(double v1, double v2) {
   VORN_STANDIN(26670, v1, v2);
+  using namespace shape_edges;
   (void)v1;  // not read
   sCSR();
   double r7s = 0.0;
@@ -197,6 +201,7 @@ double sf26670(double v1, double v2) {
 
 double sf26788(double v1, double v2) {
   VORN_STANDIN(26788, v1, v2);
+  using namespace shape_edges;
   const double noA = oVC(271966), noB = oVC(267511), rNone = oVC(271006), ifNone = oVC(266571);
   const double rSame = oVC(277872), ifSame = oVC(270762), rOther = oVC(267516), ifOther = oVC(272066);
   sCSR();

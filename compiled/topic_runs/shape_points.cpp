@@ -15,9 +15,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
-
 namespace shape_points {
+
+using namespace word_steps;
 
 constexpr UL kPoi = 108536;
 
@@ -35,10 +35,9 @@ inline double Coord(double o, double none, Read&& read) {
 
 }  // namespace shape_points
 
-using namespace shape_points;
-
 double sf26617(double v1, double v2, double v3) {
   VORN_STANDIN(26617, v1, v2, v3);
+  using namespace shape_points;
   sCSR();
   double r7s = 0.0;
   double p = sfNewPoi(v1, v2, v3);
@@ -51,6 +50,7 @@ double sf26617(double v1, double v2, double v3) {
 
 double sf26624(double v1) {
   VORN_STANDIN(26624, v1);
+  using namespace shape_points;
   const double none = oVC(278697);
   sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiX(p); });
@@ -60,6 +60,7 @@ double sf26624(double v1) {
 
 double sf26631(double v1) {
   VORN_STANDIN(26631, v1);
+  using namespace shape_points;
   const double none = oVC(266814);
   sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiY(p); });
@@ -69,6 +70,7 @@ double sf26631(double v1) {
 
 double sf26638(double v1) {
   VORN_STANDIN(26638, v1);
+  using namespace shape_points;
   const double none = oVC(268897);
   sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiZ(p); });
@@ -78,6 +80,7 @@ double sf26638(double v1) {
 
 double sf26646(double v1, double v2) {
   VORN_STANDIN(26646, v1, v2);
+  using namespace shape_points;
   const double rSame = oVC(266702), ifSame = oVC(270939), noP = oVC(269827), noQ = oVC(267019);
   const double rNoPoint = oVC(273269);
   sCSR();
@@ -101,6 +104,7 @@ double sf26646(double v1, double v2) {
 
 double sf26654(double v1) {
   VORN_STANDIN(26654, v1);
+  using namespace shape_points;
   const double none = oVC(273394);
   sCSR();
   double r7s = 0.0;
@@ -123,6 +127,7 @@ double sf26370(double v1) {
 
 double sf26466(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(26466, v1, v2, v3, v4);
+  using namespace shape_points;
   const double none = oVC(270995);
   sCSR();
   double r7s = 0.0;
@@ -140,6 +145,7 @@ double sf26466(double v1, double v2, double v3, double v4) {
 
 double sf26361(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(26361, v1, v2, v3, v4, v5);
+  using namespace shape_points;
   sCSR();
   double r7s = 0.0;
   double N = sfNodeCount(), F = sfFaceCount();

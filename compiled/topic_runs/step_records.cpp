@@ -12,10 +12,9 @@
 // value would.
 #include "compiled/topic_runs/shape_steps.h"
 
-using namespace shape_steps;
-
 double sf26308(double v1, double v2) {
   VORN_STANDIN(26308, v1, v2);
+  using namespace shape_steps;
   const double noSucc2 = oVC(282535), mixed = oVC(283421), noSucc3 = oVC(281904), stop3 = oVC(283005);
   const double noSucc4 = oVC(281562), pairMode = oVC(281086), expandMode = oVC(274625);
   const double rEnd = oVC(282177), halted = oVC(283038), rHalted = oVC(283456), noPick = oVC(283516);
@@ -80,6 +79,7 @@ double sf26308(double v1, double v2) {
 
 double sf25404(double v1) {
   VORN_STANDIN(25404, v1);
+  using namespace shape_steps;
   sCSR();
   double r7s = 0.0;
   if (Marked(v1, 281195)) {
@@ -103,6 +103,7 @@ double sf25404(double v1) {
 
 double sf25396(double v1, double v2) {
   VORN_STANDIN(25396, v1, v2);
+  using namespace shape_steps;
   const double noValue = oVC(269595);
   sCSR();
   double o = sfNewRing();
@@ -118,6 +119,7 @@ double sf25396(double v1, double v2) {
 
 double sf25439(double v1, double v2, double v3) {
   VORN_STANDIN(25439, v1, v2, v3);
+  using namespace shape_steps;
   const double noRecord = oVC(277943), rNoRecord = oVC(272693), noPred = oVC(267749);
   const double rNotFound = oVC(271238);
   sCSR();
@@ -152,6 +154,7 @@ double sf25439(double v1, double v2, double v3) {
 
 double sf42125(double v1, double v2) {
   VORN_STANDIN(42125, v1, v2);
+  using namespace shape_steps;
   const double none = oVC(270369);
   const struct {
     double cell, word;
@@ -173,6 +176,7 @@ double sf42125(double v1, double v2) {
 
 double sf26822(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(26822, v1, v2, v3, v4, v5);
+  using namespace shape_steps;
   const double constant = oVC(284295), noExtra = oVC(283738);
   sCSR();
   double o = sfNewRing(), x = sfNewRing(), y = sfNewRing();
