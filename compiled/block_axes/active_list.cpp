@@ -21,15 +21,18 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 
+namespace active_list {
+
 using namespace point_hub_steps;
 
-namespace {
 constexpr UL kListObject = 209698, kList = 151214, kReady = 194192, kReadyMark = 194198;
 constexpr UL kHeldBack = 451786, kWaiting = 242283, kContextRecord = 182535, kContextRing = 90811;
-}  // namespace
+
+}  // namespace active_list
 
 double sf22960(double v1) {
   VORN_STANDIN(22960, v1);
+  using namespace active_list;
   const double empty = HubLit(kSlot22960, 0), none = HubLit(kSlot22960, 1), blocked = HubLit(kSlot22960, 2);
   const double prefLevel = HubLit(kSlot22960, 3), prefNone = HubLit(kSlot22960, 4);
   sCSR();
@@ -79,6 +82,7 @@ double sf22960(double v1) {
 
 double sf22951(double v1) {
   VORN_STANDIN(22951, v1);
+  using namespace active_list;
   double L[12];
   for (UL k = 0; k < 12; k++) L[k] = HubLit(kSlot22951, k);
   const double noItem = L[0], clearLit = L[1], clearCount = L[2], emptied = L[3];

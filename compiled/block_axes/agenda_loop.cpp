@@ -14,6 +14,7 @@
 // kAgendaTurnCap turns and reports it, since a selection that keeps handing
 // back an item, or a phase that keeps repeating, would otherwise never end.
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
@@ -27,12 +28,14 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace agenda_loop {
 
-namespace {
+using namespace word_steps;
+using value_steps::AtOrAbove;
+using value_steps::Replace;
 
 constexpr UL kAgendaLitBase = 3100000;
-double AgendaLit(UL k) { return oVC(kAgendaLitBase + k); }
+inline double AgendaLit(UL k) { return oVC(kAgendaLitBase + k); }
 
 constexpr long kAgendaTurnCap = 10000;
 
@@ -124,34 +127,24 @@ enum AgendaLitIx : UL {
 constexpr UL kContextRecord = 307977, kSaved = 452806, kListObject = 209698, kList = 151214;
 constexpr UL kScene = 426252;
 
-bool AtOrAbove(double x, double y) {
-  sfGeReal(x, y);
-  return oifret == 1;
-}
-
-void ScreenAndTrace(double word) {
+inline void ScreenAndTrace(double word) {
   sfPrtWord(word);
   sfTrWord(word);
 }
 
-void ScreenAndTraceReal(double x) {
+inline void ScreenAndTraceReal(double x) {
   sfPrtReal(x);
   sfTrReal(x);
-}
-
-// (o, a) := v alone.
-void Replace(double o, double a, double v) {
-  sf18500(o, a);
-  Store(o, a, v);
 }
 
 // Where the run goes next.
 enum class AgendaStep { kPass, kDispatch, kAgenda, kRun, kMeasure, kOutcome, kHandOver, kDecide, kEnd };
 
-}  // namespace
+}  // namespace agenda_loop
 
 double sf23978() {
   VORN_STANDIN(23978);
+  using namespace agenda_loop;
   double L[kAgendaLitCount];
   for (UL k = 0; k < kAgendaLitCount; k++) L[k] = AgendaLit(k);
   sCSR();

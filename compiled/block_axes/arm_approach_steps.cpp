@@ -15,16 +15,17 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 
+namespace arm_approach_steps {
+
 using namespace task_steps;
 using hand_task_literals::HandLit;
 
-namespace {
-constexpr double kFailed = 473337, kDone = 106662, kPending = 164316;
+constexpr double kFailed = 473337, kDone = 106662, kStepPending = 164316;
 constexpr UL kStage = 455773, kResult = 471189, kChild = 472434, kTaskMark = 462630, kKindAtr = 463080;
 constexpr UL kArmB = 472939, kArmC = 473024, kArmD = 472534, kArmPoint = 106677, kArmE = 472199;
 
 // A new child record of a of kind k, on the task list.
-double Child(double a, double k) {
+inline double Child(double a, double k) {
   double n = sfNewRing();
   Store(a, kChild, n);
   Store(n, kTaskMark, kTaskMark);
@@ -32,12 +33,14 @@ double Child(double a, double k) {
   sfApndVal(n, kTaskList);
   return n;
 }
-}  // namespace
+
+}  // namespace arm_approach_steps
 
 // Literals: 0 the none record, 1 the start stage, 2 the no-offset result,
 // 3-5 the positions of the grasp-offset numbers.
 double sf32382(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32382, v1, v2, v3, v4, v5, v6);
+  using namespace arm_approach_steps;
   const double none = HandLit(32382, 0), start = HandLit(32382, 1), noOffset = HandLit(32382, 2);
   const double i1 = HandLit(32382, 3), i2 = HandLit(32382, 4), i3 = HandLit(32382, 5);
   sCSR();
@@ -89,7 +92,7 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
       if (!Eq(r, kFailed)) {
         sfDelPoi(p);
         sfDelPoi(q);
-        r7s = kPending;
+        r7s = kStepPending;
         sDSR();
         return r7s;
       }
@@ -123,6 +126,7 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
 // object e, 5 the none block number.
 double sf32402(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32402, v1, v2, v3, v4, v5, v6);
+  using namespace arm_approach_steps;
   const double none = HandLit(32402, 0), start = HandLit(32402, 1);
   const double cp = HandLit(32402, 2), co = HandLit(32402, 3), noneE = HandLit(32402, 4);
   sCSR();
@@ -195,7 +199,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
       sfTrWord(470661);
       step = kFinal;
     } else {
-      r7s = kPending;
+      r7s = kStepPending;
       sDSR();
       return r7s;
     }
@@ -237,7 +241,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
           sfTrWord(471414);
           step = kFinal;
         } else {
-          r7s = kPending;
+          r7s = kStepPending;
           sDSR();
           return r7s;
         }

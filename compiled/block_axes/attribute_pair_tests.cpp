@@ -9,10 +9,10 @@
 // deleted before it returns.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace attribute_pair_tests {
+
 using namespace word_steps;
 using namespace flag_walks;
-
-namespace {
 
 constexpr double kKindAtr = 489679, kStandFor = 472216, kWeight = 106576, kExcluded = 484954;
 constexpr double kCountedKind = 108574, kSecondKind = 489790;
@@ -32,7 +32,7 @@ double PairFlagWalk(double r, double start, double stop, F&& body) {
 
 // The exclusion pass: a pair of ring r whose value is not one of the open
 // values and whose attribute is in the excluded set E sets the flag to hit.
-double ExclusionPass(double r, double E, double start, double stop, double hit) {
+inline double ExclusionPass(double r, double E, double start, double stop, double hit) {
   return PairFlagWalk(r, start, stop, [&](double t, double v, double& f) {
     if (Eq(v, kOpenValue) || Eq(v, kOtherOpenValue)) return;
     sfIsMember(t, E);
@@ -40,10 +40,11 @@ double ExclusionPass(double r, double E, double start, double stop, double hit) 
   });
 }
 
-}  // namespace
+}  // namespace attribute_pair_tests
 
 double sf32574(double v1, double v2) {
   VORN_STANDIN(32574, v1, v2);
+  using namespace attribute_pair_tests;
   const double standard = oVC(482838);
   sCSR();
   double r7s = standard;
@@ -54,6 +55,7 @@ double sf32574(double v1, double v2) {
 
 double sf32522(double v1) {
   VORN_STANDIN(32522, v1);
+  using namespace attribute_pair_tests;
   const double none = oVC(487084), yesIf = oVC(483904), yes = oVC(485879), noIf = oVC(480330), no = oVC(484699);
   sCSR();
   Answer ans;
@@ -67,6 +69,7 @@ double sf32522(double v1) {
 
 double sf32505(double v1) {
   VORN_STANDIN(32505, v1);
+  using namespace attribute_pair_tests;
   const double start = oVC(475729), stop = oVC(488424), none = oVC(484549), found = oVC(483493);
   sCSR();
   double P = Ring();
@@ -83,6 +86,7 @@ double sf32505(double v1) {
 
 double sf32514(double v1) {
   VORN_STANDIN(32514, v1);
+  using namespace attribute_pair_tests;
   const double yesIf = oVC(489854), yes = oVC(478161), noIf = oVC(480710), no = oVC(480789);
   sCSR();
   Answer ans;
@@ -97,6 +101,7 @@ double sf32514(double v1) {
 
 double sf32665(double v1, double v2) {
   VORN_STANDIN(32665, v1, v2);
+  using namespace attribute_pair_tests;
   const double none = oVC(480609), searching = oVC(489168);
   sCSR();
   double r7s = none;
@@ -110,6 +115,7 @@ double sf32665(double v1, double v2) {
 
 double sf32484(double v1, double v2, double v3) {
   VORN_STANDIN(32484, v1, v2, v3);
+  using namespace attribute_pair_tests;
   const double start = oVC(483234), stop = oVC(483859), hit = oVC(484484);
   sCSR();
   double K = Ring();
@@ -127,6 +133,7 @@ double sf32484(double v1, double v2, double v3) {
 
 double sf32472(double v1, double v2, double v3) {
   VORN_STANDIN(32472, v1, v2, v3);
+  using namespace attribute_pair_tests;
   const double start = oVC(474969), stop = oVC(483469), hit = oVC(483594);
   sCSR();
   double K = Ring();
@@ -144,6 +151,7 @@ double sf32472(double v1, double v2, double v3) {
 
 double sf32497(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32497, v1, v2, v3, v4, v5);
+  using namespace attribute_pair_tests;
   const double start1 = oVC(489432), stop1 = oVC(489438), hit1 = oVC(480560), test1 = oVC(476067);
   const double hit1If = oVC(489133), hit1Res = oVC(489719), oneWay = oVC(484189);
   const double oneWayIf = oVC(482864), oneWayRes = oVC(474627);

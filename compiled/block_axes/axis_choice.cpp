@@ -25,28 +25,13 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 
-using namespace point_hub_steps;
+namespace axis_choice {
 
-namespace {
+using namespace point_hub_steps;
 
 constexpr UL kBlockNumber = 108712, kFactor = 107109;
 
-// A new point at axis point (i + j) of block n; none (0) when the engine
-// refuses the block or the point, whose result point would then be another
-// routine's.
-double AxisPoint(double n, double i, double j) {
-  if (sfGetAxisXYZ(n, i, j) == 0.0) return 0.0;
-  return NewHubPoint(ResultHubXyz());
-}
-
-// A new point at the volume centre of the block named by object o; none (0)
-// when o names no block (the engine then leaves the result point as it was).
-double CentreOf(double o) {
-  if (sfBlkCenter2(o) != 1.0) return 0.0;
-  return NewHubPoint(ResultHubXyz());
-}
-
-double AbsDot(double p, double q) {
+inline double AbsDot(double p, double q) {
   if (!IsHubPoint(p) || !IsHubPoint(q)) return 0.0;
   return sfAbs(sf29635(p, q));
 }
@@ -55,10 +40,11 @@ double AbsDot(double p, double q) {
 // meets the end stops here, with its report.
 constexpr long kAxisRoundCap = 1000;
 
-}  // namespace
+}  // namespace axis_choice
 
 double sf31937(double v1, double v2) {
   VORN_STANDIN(31937, v1, v2);
+  using namespace axis_choice;
   double lit[17];
   for (UL k = 0; k < 17; k++) lit[k] = HubLit(kSlot31937, k);
   const double none = lit[0], floor = lit[12], done = lit[16];
@@ -70,8 +56,8 @@ double sf31937(double v1, double v2) {
     sDSR();
     return r7s;
   }
-  double O = AxisPoint(n, lit[1], lit[2]);
-  double E[3] = {AxisPoint(n, lit[3], lit[4]), AxisPoint(n, lit[5], lit[6]), AxisPoint(n, lit[7], lit[8])};
+  double O = AxisHubPoint(n, lit[1], lit[2]);
+  double E[3] = {AxisHubPoint(n, lit[3], lit[4]), AxisHubPoint(n, lit[5], lit[6]), AxisHubPoint(n, lit[7], lit[8])};
   if (!IsHubPoint(O) || !IsHubPoint(E[0]) || !IsHubPoint(E[1]) || !IsHubPoint(E[2])) {
     // an axis point the engine refused: the block is none of the frame's
     DropHubPoint(O);
@@ -134,6 +120,7 @@ double sf31937(double v1, double v2) {
 
 double sf32028(double v1, double v2, double v3) {
   VORN_STANDIN(32028, v1, v2, v3);
+  using namespace axis_choice;
   double lit[10];
   for (UL k = 0; k < 10; k++) lit[k] = HubLit(kSlot32028, k);
   const double angle = lit[0], start = lit[1], step = lit[2], end = lit[3];
@@ -141,7 +128,7 @@ double sf32028(double v1, double v2, double v3) {
   const double none = lit[9];
   sCSR();
   double r7s = none;
-  double C = CentreOf(v2);
+  double C = CentreHubPoint(v2);
   if (!IsHubPoint(C)) {
     sDSR();
     return r7s;
@@ -192,6 +179,7 @@ double sf32028(double v1, double v2, double v3) {
 
 double sf31987(double v1, double v2, double v3) {
   VORN_STANDIN(31987, v1, v2, v3);
+  using namespace axis_choice;
   double lit[20];
   for (UL k = 0; k < 20; k++) lit[k] = HubLit(kSlot31987, k);
   const double none = lit[0];
@@ -204,9 +192,9 @@ double sf31987(double v1, double v2, double v3) {
     sDSR();
     return r7s;
   }
-  double C = CentreOf(v3);
-  double P1 = AxisPoint(n, lit[5], lit[6]);
-  double P2 = AxisPoint(n, lit[7], sfplus(v2, lit[8]));
+  double C = CentreHubPoint(v3);
+  double P1 = AxisHubPoint(n, lit[5], lit[6]);
+  double P2 = AxisHubPoint(n, lit[7], sfplus(v2, lit[8]));
   if (!IsHubPoint(C) || !IsHubPoint(P1) || !IsHubPoint(P2)) {
     // no centre or an axis point the engine refused: no lever arm to measure
     DropHubPoint(C);

@@ -8,14 +8,17 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace axis_points {
+
 using namespace word_steps;
 
-namespace {
 constexpr UL kBlockNumber = 108712;
-}  // namespace
+
+}  // namespace axis_points
 
 double sf31484(double v1, double v2, double v3) {
   VORN_STANDIN(31484, v1, v2, v3);
+  using namespace axis_points;
   const double noBlock = oVC(443947);
   const double fx = oVC(444222), fy = oVC(444347), fz = oVC(444472);
   sCSR();

@@ -19,23 +19,24 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace boundary_crossings {
+
 using namespace word_steps;
 using namespace axis_word_literals;
 using library_steps::IsPoint;
 
-namespace {
-
 constexpr UL kScene = 426252, kPeriod = 107262, kBudget = 107250;
 
-void DropIfPoint(double p) {
+inline void DropIfPoint(double p) {
   if (IsPoint(p)) sfDelPoi(p);
 }
 
-}  // namespace
+}  // namespace boundary_crossings
 
 // literals: 0 tolerance, 1 'none' result
 double sf31123(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(31123, v1, v2, v3, v4, v5, v6, v7);
+  using namespace boundary_crossings;
   const double tol = Lit(kS31123, 0), none = Lit(kS31123, 1);
   sCSR();
   double r7s = none;
@@ -77,6 +78,7 @@ double sf31123(double v1, double v2, double v3, double v4, double v5, double v6,
 // growth start, 3 try-counter start, 4 best-distance start
 double sf31045(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(31045, v1, v2, v3, v4);
+  using namespace boundary_crossings;
   const double none = oVC(437436), growth = oVC(437580), limit = oVC(437526);
   const double sw = Lit(kS31045, 0), first = Lit(kS31045, 1), kStart = Lit(kS31045, 2);
   const double tStart = Lit(kS31045, 3), bestStart = Lit(kS31045, 4);
@@ -165,6 +167,7 @@ double sf31045(double v1, double v2, double v3, double v4) {
 // [436218] and [436225] 'outside'; block: 0 the factor given to sf31123
 double sf31132(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(31132, v1, v2, v3, v4, v5, v6);
+  using namespace boundary_crossings;
   const double emptyIf = oVC(435680), emptyR = oVC(435715), noRayIf = oVC(435840), noRayR = oVC(436187);
   const double inIf = oVC(436199), inR = oVC(436206), outIf = oVC(436218), outR = oVC(436225);
   const double factor = Lit(kS31132, 0);
@@ -208,6 +211,7 @@ double sf31132(double v1, double v2, double v3, double v4, double v5, double v6)
 // 27 the two literals whose difference global 89268 takes
 double sf31412(double v1, double v2) {
   VORN_STANDIN(31412, v1, v2);
+  using namespace boundary_crossings;
   (void)v1;
   (void)v2;
   const double step = oVC(440535);

@@ -11,6 +11,7 @@
 // are deleted on every way out.
 #include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
@@ -19,22 +20,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace candidate_selection_run {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
+using value_steps::AtOrAbove;
 
 constexpr UL kNoValue = 94702, kMadeList = 90875, kPairs = 89928;
 constexpr UL kKindOf = 108596, kKind = 108574, kContext = 135140, kContext2 = 135113, kSubRecord = 327322;
 constexpr UL kKindTable[4] = {437357, 436876, 437251, 432707};
 
-bool AtOrAbove(double x, double y) {
-  sfGeReal(x, y);
-  return oifret == 1;
-}
-
 // Ring r keeps its second member alone; a ring of fewer members is emptied.
-void CutToSecond(double r, double tmp) {
+inline void CutToSecond(double r, double tmp) {
   sfClearRing(tmp);
   double first = sfNextCell(r);
   sfEqint(first, r);
@@ -46,7 +43,7 @@ void CutToSecond(double r, double tmp) {
   sfCpyAry(tmp, r);
 }
 
-}  // namespace
+}  // namespace candidate_selection_run
 
 // literals (block): 0-5 the three set literals of StageLevel with the value
 // each gives global 90183, 6 selector threshold, 7 counter start, 8 'none'
@@ -62,6 +59,7 @@ void CutToSecond(double r, double tmp) {
 // threshold, 37 its 'unset', 38 its threshold for setting 90229 back
 double sf27175(double v1, double v2, double v3) {
   VORN_STANDIN(27175, v1, v2, v3);
+  using namespace candidate_selection_run;
   double L[39];
   for (UL k = 0; k < 39; k++) L[k] = Lit(kS27175, k);
   sCSR();

@@ -17,10 +17,11 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace candidate_series {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kStage = 455773;
 constexpr double kSeriesDone = 469676, kInnerDone = 444571;
 constexpr double kSeriesStage[4] = {261985, 469766, 454077, 459715};
@@ -28,15 +29,17 @@ constexpr double kInnerStage[2] = {450903, 450797};
 
 // The skip switch: when it holds the member's skip literal it takes the
 // member's second literal and the member is passed over.
-bool Skipped(double skip, double second) {
+inline bool Skipped(double skip, double second) {
   if (!Eq(g88857, skip)) return false;
   g88857 = second;
   return true;
 }
-}  // namespace
+
+}  // namespace candidate_series
 
 double sf32199(double v1) {
   VORN_STANDIN(32199, v1);
+  using namespace candidate_series;
   sCSR();
   double r7s = Get(v1, kStage);
   sDSR();
@@ -47,6 +50,7 @@ double sf32199(double v1) {
 // (103510, the literal code, 10802, any other), 8 the literal code.
 double sf32238(double v1) {
   VORN_STANDIN(32238, v1);
+  using namespace candidate_series;
   const double code = HandLit(32238, 8);
   sCSR();
   UL k = 3;
@@ -69,6 +73,7 @@ double sf32238(double v1) {
 // argument, and (third member) the last argument of sf32254.
 double sf32246(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32246, v1, v2, v3, v4, v5, v6);
+  using namespace candidate_series;
   const double none = HandLit(32246, 0), noRecord = HandLit(32246, 1), start = HandLit(32246, 2);
   sCSR();
   double r7s = 0.0;
@@ -123,6 +128,7 @@ double sf32246(double v1, double v2, double v3, double v4, double v5, double v6)
 // two values and last argument.
 double sf32254(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32254, v1, v2, v3, v4, v5, v6);
+  using namespace candidate_series;
   const double none = HandLit(32254, 0), start = HandLit(32254, 1);
   sCSR();
   double r7s = kInnerDone;
@@ -164,6 +170,7 @@ double sf32254(double v1, double v2, double v3, double v4, double v5, double v6)
 // candidate points to a, 3 not found, 4 the stop value, 5 found.
 double sf32451(double v1, double v2) {
   VORN_STANDIN(32451, v1, v2);
+  using namespace candidate_series;
   const double none = HandLit(32451, 0), noCandIf = HandLit(32451, 1), noCand = HandLit(32451, 2);
   const double notFound = HandLit(32451, 3), stop = HandLit(32451, 4), found = HandLit(32451, 5);
   sCSR();
@@ -200,6 +207,7 @@ double sf32451(double v1, double v2) {
 // Literals: 0-2 the three selectors, 3-5 the three codes, 6 the result.
 double sf32190(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32190, v1, v2, v3, v4, v5);
+  using namespace candidate_series;
   constexpr UL kSums[3] = {106815, 106830, 106837};
   const double done = HandLit(32190, 6);
   sCSR();

@@ -20,9 +20,9 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace carry_candidates {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kBlockNumber = 108712, kStructure = 336325, kCarried = 406638;
 constexpr double kGroupA = 481194, kGroupB = 481244;
@@ -31,7 +31,7 @@ constexpr double kGroupA = 481194, kGroupB = 481244;
 // test that holds (two equalities, then one at-or-above, all as integers).
 // A mode that meets none gives 0.0, which makes no candidate (sf31584 makes
 // none for a value of magnitude below its bound).
-double ModeValue(double v, double f, double eq1, double div1, double eq2, double div2, double ge3, double div3) {
+inline double ModeValue(double v, double f, double eq1, double div1, double eq2, double div2, double ge3, double div3) {
   double w = 0.0;
   if (Eq(f, eq1)) w = sfdiv(v, div1);
   if (Eq(f, eq2)) w = sfdiv(v, div2);
@@ -41,17 +41,18 @@ double ModeValue(double v, double f, double eq1, double div1, double eq2, double
 
 // a + the point held by global g, after which the point is deleted and the
 // global takes literal lit.
-double AddAxis(double a, double& g, double lit) {
+inline double AddAxis(double a, double& g, double lit) {
   double s = sf29675(a, g);
   sfDelPoi(g);
   g = lit;
   return s;
 }
 
-}  // namespace
+}  // namespace carry_candidates
 
 double sf38714(double v1, double v2, double v3) {
   VORN_STANDIN(38714, v1, v2, v3);
+  using namespace carry_candidates;
   sCSR();
   sfTrCRLF();
   sfTrWord(480644);
@@ -73,6 +74,7 @@ double sf38714(double v1, double v2, double v3) {
 
 double sf31925(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(31925, v1, v2, v3, v4, v5, v6);
+  using namespace carry_candidates;
   const double t1 = oVC(486018), t2 = oVC(485941);
   const double pMul = oVC(485871), pDiv = oVC(483671);
   const double pEq1 = oVC(486378), pDiv1 = oVC(485536), pEq2 = oVC(474719), pDiv2 = oVC(480130);
@@ -106,6 +108,7 @@ double sf31925(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf31878(double v1, double v2, double v3) {
   VORN_STANDIN(31878, v1, v2, v3);
+  using namespace carry_candidates;
   const double full = oVC(487080), a0 = oVC(487210), s0 = oVC(487295), q0 = oVC(487280);
   const double noBlock = oVC(487250), rNoBlock = oVC(487225), frame = oVC(487165);
   const double op = oVC(487155), oo = oVC(487060), gx = oVC(487045), gy = oVC(486900), gz = oVC(487015);

@@ -13,6 +13,7 @@
 // that would never reach it ends the loop after a hard cap, with a report.
 #include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/range_records/range_records.h"
@@ -21,25 +22,19 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
+namespace contact_records {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
+using value_steps::RemoveAtr;
 
 constexpr UL kBlock = 108712, kHeld = 421590;
 constexpr UL kPoint = 107175, kOwner = 432132, kOther = 435901, kSide = 432107, kFace = 107145;
 constexpr UL kRoot = 432102, kLowerPoints = 107157, kUpperPoints = 107165;
 constexpr UL kLowerSide = 135113, kUpperSide = 135140;
 
-// Removes attribute a of o with all its values, whether a is a number
-// attribute (sfDelAtr) or holds words and rings (sf18500).
-void RemoveAtr(double o, UL a) {
-  sfDelAtr(o, a);
-  sf18500(o, a);
-}
-
 // A counted loop's turn; false (with the report) once the cap is passed.
-bool Turn(long& turns, const char* tag) {
+inline bool Turn(long& turns, const char* tag) {
   if (++turns <= kLoopCap) return true;
   ErMsgN(tag, kLoopCap);
   return false;
@@ -58,13 +53,14 @@ void TakeSupportFaces(double R, double none, F&& each) {
   });
 }
 
-}  // namespace
+}  // namespace contact_records
 
 // literals: 0 face start, 1 face step, 2 vertex start, 3 y offset, 4 z
 // offset, 5 vertex step, 6 end-of-row bound, 7 ContactFace 'none', 8 the
 // 'yes' answer of the face test
 double sf31018(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(31018, v1, v2, v3, v4);
+  using namespace contact_records;
   const double fStart = Lit(kS31018, 0), fStep = Lit(kS31018, 1), vStart = Lit(kS31018, 2);
   const double yOff = Lit(kS31018, 3), zOff = Lit(kS31018, 4), vStep = Lit(kS31018, 5);
   const double end = Lit(kS31018, 6), none = Lit(kS31018, 7), yes = Lit(kS31018, 8);
@@ -121,6 +117,7 @@ double sf31018(double v1, double v2, double v3, double v4) {
 // literals: 0 result; the fixed object 198834 is traced
 double sf31006(double v1, double v2, double v3) {
   VORN_STANDIN(31006, v1, v2, v3);
+  using namespace contact_records;
   const double done = Lit(kS31006, 0);
   sCSR();
   double r7s = 0.0;
@@ -150,6 +147,7 @@ double sf31006(double v1, double v2, double v3) {
 // literals: 0 trace-switch literal of 88658, 1 'delete points', 2 'none'
 double sf31027(double v1, double v2) {
   VORN_STANDIN(31027, v1, v2);
+  using namespace contact_records;
   const double traceOn = Lit(kS31027, 0), delPoints = Lit(kS31027, 1), none = Lit(kS31027, 2);
   sCSR();
   double r7s = 0.0;
@@ -175,6 +173,7 @@ double sf31027(double v1, double v2) {
 // literals: 0 first 'delete points', 1 second 'delete points', 2 'none'
 double sf31036(double v1, double v2) {
   VORN_STANDIN(31036, v1, v2);
+  using namespace contact_records;
   const double del1 = Lit(kS31036, 0), del2 = Lit(kS31036, 1), none = Lit(kS31036, 2);
   sCSR();
   double r7s = 0.0;
@@ -201,6 +200,7 @@ double sf31036(double v1, double v2) {
 // literals: [441297] the 'full' answer of the kernel's list, [442447] result
 double sf31548(double v1) {
   VORN_STANDIN(31548, v1);
+  using namespace contact_records;
   const double full = oVC(441297), done = oVC(442447);
   sCSR();
   double r7s = 0.0;
@@ -218,6 +218,7 @@ double sf31548(double v1) {
 // at most one of the two deleters to delete them.
 double sf31560(double v1, double v2) {
   VORN_STANDIN(31560, v1, v2);
+  using namespace contact_records;
   const double flag1 = Lit(kS31560, 0), flag2 = Lit(kS31560, 1), done = Lit(kS31560, 2);
   sCSR();
   double r7s = 0.0;
@@ -243,6 +244,7 @@ double sf31560(double v1, double v2) {
 // to sf31027
 double sf31200(double v1, double v2, double v3) {
   VORN_STANDIN(31200, v1, v2, v3);
+  using namespace contact_records;
   const double px = Lit(kS31200, 0), py = Lit(kS31200, 1), pz = Lit(kS31200, 2);
   const double s1 = Lit(kS31200, 3), s2 = Lit(kS31200, 4), s3 = Lit(kS31200, 5);
   const double q1 = Lit(kS31200, 6), q2 = Lit(kS31200, 7), q3 = Lit(kS31200, 8);
@@ -285,6 +287,7 @@ double sf31200(double v1, double v2, double v3) {
 // literals: 0 ContactFace 'none', 1 the flag given to sf31027
 double sf31522() {
   VORN_STANDIN(31522);
+  using namespace contact_records;
   const double none = Lit(kS31522, 0), flag = Lit(kS31522, 1);
   sCSR();
   double r7s = 0.0;

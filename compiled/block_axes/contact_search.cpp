@@ -14,18 +14,21 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace contact_search {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kBlockNumber = 108712;
 constexpr UL kReplayRing = 423627, kFinalRing = 455073, kReplayWord = 210691;
-}  // namespace
+
+}  // namespace contact_search
 
 // Literals: 0 the contact mode, 1 the depth method, 2 the search method,
 // 3 the refused result.
 double sf32144(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32144, v1, v2, v3, v4);
+  using namespace contact_search;
   const double contact = HandLit(32144, 0), depth = HandLit(32144, 1), search = HandLit(32144, 2);
   const double refused = HandLit(32144, 3);
   sCSR();
@@ -46,6 +49,7 @@ double sf32144(double v1, double v2, double v3, double v4) {
 // first and second half of the work area, 11 the most trial rounds.
 double sf32155(double v1, double v2, double v3) {
   VORN_STANDIN(32155, v1, v2, v3);
+  using namespace contact_search;
   const double D = HandLit(32155, 0), fStart = HandLit(32155, 1), L0 = HandLit(32155, 2);
   const double div = HandLit(32155, 3), same = HandLit(32155, 4), failed = HandLit(32155, 5);
   const double factor = HandLit(32155, 6), ringMode = HandLit(32155, 7), finalMode = HandLit(32155, 8);
@@ -110,6 +114,7 @@ double sf32155(double v1, double v2, double v3) {
 // Literal: 0 the done result.
 double sf32164(double v1, double v2) {
   VORN_STANDIN(32164, v1, v2);
+  using namespace contact_search;
   const double done = HandLit(32164, 0);
   sCSR();
   double r7s = 0.0;
@@ -126,6 +131,7 @@ double sf32164(double v1, double v2) {
 // Literals: 0 the mode of the replay, 1 the done result.
 double sf32173(double v1, double v2) {
   VORN_STANDIN(32173, v1, v2);
+  using namespace contact_search;
   const double mode = HandLit(32173, 0), done = HandLit(32173, 1);
   sCSR();
   double r7s = 0.0;
@@ -143,6 +149,7 @@ double sf32173(double v1, double v2) {
 // crosses zero.
 double sf32182(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32182, v1, v2, v3, v4);
+  using namespace contact_search;
   const double L = HandLit(32182, 0);
   sCSR();
   double r7s = 0.0;

@@ -10,16 +10,19 @@
 // touches it; sf32417 is the test of the closing against a fixed object.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/hand_task_literals.h"
+#include "compiled/block_axes/task_step_helpers.h"
 #include "compiled/core_motion/core_motion.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace finger_closing {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
+using task_steps::AxisPoint;
 
-namespace {
 constexpr UL kBlockNumber = 108712;
 constexpr UL kPalm = 357021, kHolds = 421590, kTestObject = 469698;
 // The fingers: first segment and fingertip.
@@ -28,11 +31,8 @@ constexpr UL kFingertip[3] = {400291, 400316, 402663};
 
 // A new point at axis point (p, o) of block n; the world's origin when the
 // engine cannot give it (a block number past its tables).
-double AxisPoint(double n, double p, double o) {
-  if (sfGetAxisXYZ(n, p, o) == 0.0) return sfNewPoi(0.0, 0.0, 0.0);
-  return sfNewPoi(sfResX(), sfResY(), sfResZ());
-}
-}  // namespace
+
+}  // namespace finger_closing
 
 // Literals: 0 the start of the finger angle, 1 the none block number,
 // 2 no fingertip, 3 no object, 4 the step counter's start, 5 the step limit,
@@ -41,6 +41,7 @@ double AxisPoint(double n, double p, double o) {
 // tolerance, 14 no turn, 15 zero.
 double sf32076(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32076, v1, v2, v3, v4, v5, v6);
+  using namespace finger_closing;
   const double start = HandLit(32076, 0), none = HandLit(32076, 1), noTip = HandLit(32076, 2);
   const double noObject = HandLit(32076, 3), countStart = HandLit(32076, 4), limit = HandLit(32076, 5);
   const double tooMany = HandLit(32076, 6), reachedDown = HandLit(32076, 7), reachedUp = HandLit(32076, 8);
@@ -136,6 +137,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
 // sf32066.
 double sf32134(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32134, v1, v2, v3, v4);
+  using namespace finger_closing;
   const double none = HandLit(32134, 0), rootMissing = HandLit(32134, 1), skip = HandLit(32134, 2);
   const double move = HandLit(32134, 3), noBlock = HandLit(32134, 4);
   const double pp = HandLit(32134, 5), po = HandLit(32134, 6), qp = HandLit(32134, 7), qo = HandLit(32134, 8);
@@ -207,6 +209,7 @@ double sf32134(double v1, double v2, double v3, double v4) {
 // and second finger.
 double sf32417(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32417, v1, v2, v3, v4);
+  using namespace finger_closing;
   const double none = HandLit(32417, 0), rootMissing = HandLit(32417, 1), done = HandLit(32417, 2);
   sCSR();
   double r7s = 0.0;

@@ -12,24 +12,27 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
+namespace frame_turns {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kBlockNumber = 108712;
 constexpr UL kKept[4] = {460267, 462745, 451947, 461125};
 constexpr UL kFirstTurn = 106778, kSecondTurn = 106800;
 constexpr UL kTracedFrameOwner = 462650;
 
 // The nodes of the four kept points of record a.
-void KeptNodes(double a, double q[4]) {
+inline void KeptNodes(double a, double q[4]) {
   for (int i = 0; i < 4; i++) q[i] = sf25494(Get(a, kKept[i]));
 }
-}  // namespace
+
+}  // namespace frame_turns
 
 // Literals: 0-3 the offsets of the four points of a frame, 4 traced.
 double sf32288(double v1, double v2) {
   VORN_STANDIN(32288, v1, v2);
+  using namespace frame_turns;
   constexpr UL kLabel[4] = {462992, 460642, 463734, 463036};
   const double traced = HandLit(32288, 4);
   sCSR();
@@ -52,6 +55,7 @@ double sf32288(double v1, double v2) {
 // frame made orthonormal, 3-6 the offsets of the four points, 7 kept.
 double sf32296(double v1, double v2, double v3) {
   VORN_STANDIN(32296, v1, v2, v3);
+  using namespace frame_turns;
   const double none = HandLit(32296, 0), noBlock = HandLit(32296, 1), ortho = HandLit(32296, 2);
   const double kept = HandLit(32296, 7);
   sCSR();
@@ -81,6 +85,7 @@ double sf32296(double v1, double v2, double v3) {
 // Literal: 0 freed.
 double sf32304(double v1) {
   VORN_STANDIN(32304, v1);
+  using namespace frame_turns;
   const double freed = HandLit(32304, 0);
   sCSR();
   for (UL a : kKept) {
@@ -96,6 +101,7 @@ double sf32304(double v1) {
 // frame of 462650 that is traced. A turn that is made sets no result (0).
 double sf32314(double v1, double v2) {
   VORN_STANDIN(32314, v1, v2);
+  using namespace frame_turns;
   const double none = HandLit(32314, 0), noBlock = HandLit(32314, 1), traced = HandLit(32314, 2);
   sCSR();
   double r7s = 0.0;
@@ -132,6 +138,7 @@ double sf32314(double v1, double v2) {
 // block hangs, 5 turned.
 double sf32324(double v1, double v2) {
   VORN_STANDIN(32324, v1, v2);
+  using namespace frame_turns;
   const double none = HandLit(32324, 0), noBlock = HandLit(32324, 1), traced = HandLit(32324, 2);
   const double mode1 = HandLit(32324, 3), mode2 = HandLit(32324, 4), turned = HandLit(32324, 5);
   sCSR();

@@ -20,6 +20,7 @@
 // of first-kind and second-kind records 0, 1.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/point_hub_steps.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
@@ -28,25 +29,22 @@
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace point_hub_steps;
+namespace goal_step {
 
-namespace {
+using namespace point_hub_steps;
+using value_steps::Replace;
 
 constexpr UL kRecord = 97737, kStatus = 100296, kFailed = 90337, kSatisfied = 103510;
 constexpr UL kDone = 127809, kHeldOver = 242521, kRefused = 111237;
 constexpr UL kWaitsFor = 242283, kAnswer = 101121, kAccepted = 450589, kFailedKinds = 89984;
 
-void Replace(double o, double a, double v) {
-  sf18500(o, a);
-  Store(o, a, v);
-}
+inline bool Marked(double o, double a) { return Eq(Get(o, a), a); }
 
-bool Marked(double o, double a) { return Eq(Get(o, a), a); }
-
-}  // namespace
+}  // namespace goal_step
 
 double sf18581(double v1) {
   VORN_STANDIN(18581, v1);
+  using namespace goal_step;
   double L[30];
   for (UL k = 0; k < 30; k++) L[k] = HubLit(kSlot18581, k);
   const double classFirst = HubLit(kSlot18581b, 0), classSecond = HubLit(kSlot18581b, 1);

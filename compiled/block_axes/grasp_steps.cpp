@@ -19,23 +19,26 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 
+namespace grasp_steps {
+
 using namespace task_steps;
 using hand_task_literals::HandLit;
 
-namespace {
-constexpr double kFailed = 473337, kDone = 106662, kFirstPhase = 106646, kPending = 164316;
+constexpr double kFailed = 473337, kDone = 106662, kFirstPhase = 106646, kStepPending = 164316;
 constexpr UL kStage = 455773, kResult = 471189, kChild = 472434, kTaskMark = 462630, kPassive = 471134;
 constexpr UL kLink = 104685;
 // The reach sub-task's copies of b, c, d, e.
 constexpr UL kReachArgs[4] = {474665, 474815, 474895, 474945};
 // The grasp task's copies of b, c, d, e and the root of b's chain.
 constexpr UL kGraspArgs[5] = {478571, 478586, 478592, 478600, 478608};
-}  // namespace
+
+}  // namespace grasp_steps
 
 // Literals: 0 the upper bound, 1 zero, 2 the full turn, 3 and 4 the lower
 // bound as the first minus the second.
 double sf32359(double v1, double v2) {
   VORN_STANDIN(32359, v1, v2);
+  using namespace grasp_steps;
   const double upper = HandLit(32359, 0), zero = HandLit(32359, 1), full = HandLit(32359, 2);
   const double lower = sfminus(HandLit(32359, 3), HandLit(32359, 4));
   sCSR();
@@ -58,6 +61,7 @@ double sf32359(double v1, double v2) {
 // degrees-per-radian pair, 21 the none block number.
 double sf32392(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(32392, v1, v2, v3, v4, v5, v6);
+  using namespace grasp_steps;
   g88883 = HandLit(32392, 0);
   g88890 = HandLit(32392, 1);
   g88897 = HandLit(32392, 2);
@@ -92,7 +96,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
       sf32410(v1, n, 475035, 471937);
       double r = sf32382(n, v2, v3, v4, v5, v6);
       if (!Eq(r, kFailed)) {
-        r7s = kPending;
+        r7s = kStepPending;
         sDSR();
         return r7s;
       }
@@ -167,6 +171,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
 // 400291, 33 the none block number.
 double sf32424(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32424, v1, v2, v3, v4, v5);
+  using namespace grasp_steps;
   const double none = HandLit(32424, 0), start = HandLit(32424, 1), fReach = HandLit(32424, 2);
   const double yMove = HandLit(32424, 3), noneBlock = HandLit(32424, 33);
   sCSR();
@@ -219,7 +224,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       sfTrWord(478669);
       step = kFinal;
     } else {
-      r7s = kPending;
+      r7s = kStepPending;
       sDSR();
       return r7s;
     }
@@ -265,7 +270,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       sfTrWord(479168);
       sfTrWord(v1);
       sf21422(v1, kStage, 478548);
-      r7s = kPending;
+      r7s = kStepPending;
       sDSR();
       return r7s;
     }
@@ -282,7 +287,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       sfTrWord(479141);
       step = kFinal;
     } else {
-      r7s = kPending;
+      r7s = kStepPending;
       sDSR();
       return r7s;
     }
@@ -323,7 +328,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
     const double value[3] = {sfminus(HandLit(32424, 25), k), sfminus(HandLit(32424, 26), k), k};
     for (int i = 0; i < 3; i++)
       sf31584(seg[i], HandLit(32424, 19 + i), HandLit(32424, 22 + i), value[i], rec[i], HandLit(32424, 28 + i));
-    r7s = kPending;
+    r7s = kStepPending;
     sDSR();
     return r7s;
   }

@@ -12,10 +12,21 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
+namespace group_records {
+
 using namespace word_steps;
+
+// Returns r with the condition word set to round(cond).
+inline double Answer(double r, double cond) {
+  oifret = CodeOf(cond);
+  return r;
+}
+
+}  // namespace group_records
 
 double sf27940(double v1, double v2, double v3) {
   VORN_STANDIN(27940, v1, v2, v3);
+  using namespace group_records;
   const double kind96 = oVC(477672), kind74 = oVC(476732), under99956 = oVC(472935);
   sCSR();
   double r7s = 0.0;
@@ -33,18 +44,9 @@ double sf27940(double v1, double v2, double v3) {
   return r7s;
 }
 
-namespace {
-
-// Returns r with the condition word set to round(cond).
-inline double Answer(double r, double cond) {
-  oifret = CodeOf(cond);
-  return r;
-}
-
-}  // namespace
-
 double sf24752(double v1) {
   VORN_STANDIN(24752, v1);
+  using namespace group_records;
   const double level = oVC(485559), if74 = oVC(483404), r74 = oVC(489318), ifOther = oVC(473229);
   const double rOther = oVC(484099), none = oVC(487224), ifNone = oVC(489668), rNone = oVC(487154);
   const double ifHeld = oVC(478286), rHeld = oVC(478295);
@@ -71,6 +73,7 @@ double sf24752(double v1) {
 
 double sf24759(double v1) {
   VORN_STANDIN(24759, v1);
+  using namespace group_records;
   const double none = oVC(487684), ifNone = oVC(487334), rNone = oVC(489730);
   const double ifHeld = oVC(484279), rHeld = oVC(489494);
   sCSR();
@@ -88,6 +91,7 @@ double sf24759(double v1) {
 
 double sf24765(double v1) {
   VORN_STANDIN(24765, v1);
+  using namespace group_records;
   const double ifListed = oVC(489553), rListed = oVC(480659), ifOther = oVC(480209), rOther = oVC(474872);
   sCSR();
   double r7s = 0.0, cond = 0.0;

@@ -12,9 +12,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace mass_centres {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kVolume = 107753, kDensity = 107109, kHeld = 402043, kAxis1 = 107867, kAxis2 = 107881;
 constexpr double kBlockSet = 488321, kLineA = 245648, kLineB = 247661;
@@ -25,7 +25,7 @@ struct MassLits {
 
 // A new point: the centre of mass of the objects of ring r and the objects
 // they carry (appended to r).
-double CentreOfMass(double r, const MassLits& L) {
+inline double CentreOfMass(double r, const MassLits& L) {
   sf31190(r);
   double Sx = L.sx, Sy = L.sy, Sz = L.sz, W = L.w;
   Walk(r, [&](double x) {
@@ -50,10 +50,11 @@ double CentreOfMass(double r, const MassLits& L) {
   return sfNewPoi(sfdiv(Sx, W), sfdiv(Sy, W), sfdiv(Sz, W));
 }
 
-}  // namespace
+}  // namespace mass_centres
 
 double sf31915(double v1) {
   VORN_STANDIN(31915, v1);
+  using namespace mass_centres;
   const MassLits L{oVC(485048), oVC(485548), oVC(487014), oVC(488034), oVC(487773), oVC(486288),
                    oVC(484803), oVC(472996), oVC(475858), oVC(489592), 486839};
   sCSR();
@@ -64,6 +65,7 @@ double sf31915(double v1) {
 
 double sf31858(double v1) {
   VORN_STANDIN(31858, v1);
+  using namespace mass_centres;
   const MassLits L{oVC(485038), oVC(485271), oVC(485496), oVC(488021), oVC(488046), oVC(488071),
                    oVC(488096), oVC(488121), oVC(488146), oVC(488201), 488191};
   sCSR();
@@ -77,6 +79,7 @@ double sf31858(double v1) {
 
 double sf38704(double v1, double v2) {
   VORN_STANDIN(38704, v1, v2);
+  using namespace mass_centres;
   const double noRecord = oVC(480549), noAxis1 = oVC(481174), noAxis2 = oVC(483051);
   const double ux = oVC(483226), uy = oVC(483551), uz = oVC(483901), least = oVC(489278);
   sCSR();

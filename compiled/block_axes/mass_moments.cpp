@@ -17,23 +17,23 @@
 #include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
+namespace mass_moments {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
 
 constexpr UL kKind = 409476, kBox = 409185, kDims = 108768, kDensity = 107109;
 constexpr UL kAbsVolume = 107753, kOwnMoment = 107120;
 constexpr UL kMotion = 402043, kAxis1 = 107867, kAxis2 = 107881, kTurnRate = 107379;
 
-bool Below(double x, double y) {
+inline bool Below(double x, double y) {
   sfLtReal(x, y);
   return oifret == 1;
 }
 
 // The object's density: a magnitude below the tolerance counts as missing
 // and the default stands in.
-double DensityOf(double o, double tol, double dflt) {
+inline double DensityOf(double o, double tol, double dflt) {
   double d = Get(o, kDensity);
   if (Below(sfAbs(d), tol)) d = dflt;
   return d;
@@ -41,17 +41,18 @@ double DensityOf(double o, double tol, double dflt) {
 
 // The message word w followed by the object's word, after a line break of the
 // trace file.
-void ReportObject(double w, double o) {
+inline void ReportObject(double w, double o) {
   sfTrCRLF();
   sf22818(w);
   sf22818(o);
 }
 
-}  // namespace
+}  // namespace mass_moments
 
 // literals: 0 zero, 1 base, 2 minimum volume
 double sf31335(double v1) {
   VORN_STANDIN(31335, v1);
+  using namespace mass_moments;
   const double zero = Lit(kS31335, 0), base = Lit(kS31335, 1), minVol = Lit(kS31335, 2);
   sCSR();
   double r7s = 0.0;
@@ -76,6 +77,7 @@ double sf31335(double v1) {
 // value kept for a kind other than the box)
 double sf31346(double v1, double v2) {
   VORN_STANDIN(31346, v1, v2);
+  using namespace mass_moments;
   const double i1 = Lit(kS31346, 0), i2 = Lit(kS31346, 1), i3 = Lit(kS31346, 2);
   const double d1 = Lit(kS31346, 3), d2 = Lit(kS31346, 4), d3 = Lit(kS31346, 5), d4 = Lit(kS31346, 6);
   const double minI = Lit(kS31346, 7), noDims = Lit(kS31346, 8), start = Lit(kS31346, 9);
@@ -118,6 +120,7 @@ double sf31346(double v1, double v2) {
 // literals: 0 density tolerance, 1 default density, 2 minimum moment
 double sf31327(double v1, double v2, double v3) {
   VORN_STANDIN(31327, v1, v2, v3);
+  using namespace mass_moments;
   const double tol = Lit(kS31327, 0), dflt = Lit(kS31327, 1), minI = Lit(kS31327, 2);
   sCSR();
   double r7s = 0.0;
@@ -140,6 +143,7 @@ double sf31327(double v1, double v2, double v3) {
 // literals: 0 zero
 double sf31317(double v1, double v2, double v3) {
   VORN_STANDIN(31317, v1, v2, v3);
+  using namespace mass_moments;
   const double zero = Lit(kS31317, 0);
   sCSR();
   double r7s = 0.0;
@@ -153,6 +157,7 @@ double sf31317(double v1, double v2, double v3) {
 
 double sf31393(double v1, double v2, double v3) {
   VORN_STANDIN(31393, v1, v2, v3);
+  using namespace mass_moments;
   sCSR();
   double r7s = 0.0;
   double R = Ring();
@@ -167,6 +172,7 @@ double sf31393(double v1, double v2, double v3) {
 // literals: 0 zero, 1 density tolerance, 2 default density
 double sf31382(double v1) {
   VORN_STANDIN(31382, v1);
+  using namespace mass_moments;
   const double zero = Lit(kS31382, 0), tol = Lit(kS31382, 1), dflt = Lit(kS31382, 2);
   sCSR();
   double r7s = 0.0;
@@ -185,6 +191,7 @@ double sf31382(double v1) {
 // points, 3 its result, 4 the 'no' answer of the side test, 5 base
 double sf31365(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(31365, v1, v2, v3, v4);
+  using namespace mass_moments;
   const double noneR = Lit(kS31365, 0), rNoneR = Lit(kS31365, 1), noneC = Lit(kS31365, 2);
   const double rNoneC = Lit(kS31365, 3), no = Lit(kS31365, 4), base = Lit(kS31365, 5);
   sCSR();

@@ -7,14 +7,17 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace mass_properties {
+
 using namespace word_steps;
 
-namespace {
 constexpr UL kBlockNumber = 108712, kVolume = 107134;
-}  // namespace
+
+}  // namespace mass_properties
 
 double sf31251(double v1) {
   VORN_STANDIN(31251, v1);
+  using namespace mass_properties;
   const double none = oVC(433173), rNone = oVC(434831);
   sCSR();
   double r7s = 0.0;

@@ -12,19 +12,20 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace method_trials {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kKind = 108574, kMethods = 100551, kValue = 100236, kEntryName = 135140;
 constexpr double kFailedWord = 90337;
 // The kinds whose methods may come from the record's own 135140 entry.
 constexpr double kRecordKinds[] = {327336, 369577, 369584, 369591};
 
-}  // namespace
+}  // namespace method_trials
 
 double sf28286(double v1, double v2) {
   VORN_STANDIN(28286, v1, v2);
+  using namespace method_trials;
   const double handOver = oVC(485611), fromRecord = oVC(485636), mode = oVC(485661);
   const double noEntry = oVC(485686), noValue = oVC(485711), start = oVC(485761), stop = oVC(485786);
   const double third = oVC(485966), failed = oVC(486026), success = oVC(486061);

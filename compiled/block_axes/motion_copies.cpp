@@ -10,6 +10,7 @@
 // motion record; callers rely on that.
 #include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/library_steps.h"
@@ -18,10 +19,11 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace motion_copies {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
+using value_steps::RemoveAtr;
 
 constexpr UL kLink = 104685, kMotion = 402043;
 // (amount, copy) of the motion record and of the object's own axes
@@ -31,13 +33,6 @@ constexpr UL kRecordPoints[3] = {107867, 107881, 107891};
 constexpr UL kRecordFields[9] = {107935, 107379, 107914, 107449, 107462, 107468, 107473, 107479, 107484};
 constexpr UL kOwnTurns[6] = {107399, 107994, 107419, 108005, 107435, 108020};
 
-// Removes attribute a of o with all its values, whether a is a number
-// attribute (sfDelAtr) or holds words and rings (sf18500).
-void RemoveAtr(double o, UL a) {
-  sfDelAtr(o, a);
-  sf18500(o, a);
-}
-
 template <size_t N>
 void CopyPairs(double o, const UL (&pairs)[N][2], bool back) {
   for (const auto& p : pairs) {
@@ -46,11 +41,12 @@ void CopyPairs(double o, const UL (&pairs)[N][2], bool back) {
   }
 }
 
-}  // namespace
+}  // namespace motion_copies
 
 // literals: 0 'none' of the parent query, 1 'none' of the motion record
 double sf30585(double v1) {
   VORN_STANDIN(30585, v1);
+  using namespace motion_copies;
   const double noParent = Lit(kS30585, 0), none = Lit(kS30585, 1);
   sCSR();
   double r7s = 0.0;
@@ -69,6 +65,7 @@ double sf30585(double v1) {
 // literals: 0 'none' of the motion record
 double sf30593(double v1) {
   VORN_STANDIN(30593, v1);
+  using namespace motion_copies;
   const double none = Lit(kS30593, 0);
   sCSR();
   double r7s = 0.0;
@@ -86,6 +83,7 @@ double sf30593(double v1) {
 // literals: 0 'none' of the motion record
 double sf30602(double v1) {
   VORN_STANDIN(30602, v1);
+  using namespace motion_copies;
   const double none = Lit(kS30602, 0);
   sCSR();
   double r7s = 0.0;
@@ -106,6 +104,7 @@ double sf30602(double v1) {
 // trace literal of switch 86740, 1 'none' of the record's points
 double sf30549(double v1) {
   VORN_STANDIN(30549, v1);
+  using namespace motion_copies;
   const double stage = oVC(432624), sw = oVC(434523), none = oVC(433870), done = oVC(434560);
   const double traceOn = Lit(kS30549, 0), noPoint = Lit(kS30549, 1);
   sCSR();
@@ -145,6 +144,7 @@ double sf30549(double v1) {
 
 double sf19787(double v1) {
   VORN_STANDIN(19787, v1);
+  using namespace motion_copies;
   sCSR();
   double r7s = 0.0;
   sf18500(v1, 125878);
@@ -155,6 +155,7 @@ double sf19787(double v1) {
 // literals: 0 result
 double sf31531() {
   VORN_STANDIN(31531);
+  using namespace motion_copies;
   const double done = Lit(kS31531, 0);
   sCSR();
   double r7s = 0.0;

@@ -9,16 +9,16 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/point_hub_steps.h"
 
-using namespace point_hub_steps;
+namespace numbered_pairs {
 
-namespace {
+using namespace point_hub_steps;
 
 constexpr UL kEntries = 466541, kNumber = 106901, kFirst = 106911, kSecond = 106917;
 
 // The value under a of the k-th entry of o's list, or the not-found literal.
 // A position past the end reads as 0, which no entry is, whatever the none
 // literal holds.
-double NthPairValue(double o, double k, double a, double notFound, double none) {
+inline double NthPairValue(double o, double k, double a, double notFound, double none) {
   double r = Ring();
   Values(o, kEntries, r);
   double e = sfNthVal(r, k);
@@ -28,17 +28,18 @@ double NthPairValue(double o, double k, double a, double notFound, double none) 
 }
 
 // Removes every value of (o, a), number variables included.
-void RemoveAll(double o, double a) {
+inline void RemoveAll(double o, double a) {
   if (sfIsNumAtr(a) == 1)
     sfDelAtr(o, a);
   else
     sf18500(o, a);
 }
 
-}  // namespace
+}  // namespace numbered_pairs
 
 double sf31790(double v1) {
   VORN_STANDIN(31790, v1);
+  using namespace numbered_pairs;
   sCSR();
   double r7s = 0.0;
   double r = Ring();
@@ -51,6 +52,7 @@ double sf31790(double v1) {
 
 double sf31799(double v1, double v2, double v3) {
   VORN_STANDIN(31799, v1, v2, v3);
+  using namespace numbered_pairs;
   const double done = oVC(466955);
   sCSR();
   double r7s = 0.0;
@@ -67,6 +69,7 @@ double sf31799(double v1, double v2, double v3) {
 
 double sf31813(double v1, double v2) {
   VORN_STANDIN(31813, v1, v2);
+  using namespace numbered_pairs;
   const double notFound = HubLit(kSlot31813, 0), none = HubLit(kSlot31813, 1);
   sCSR();
   double r7s = NthPairValue(v1, v2, kFirst, notFound, none);
@@ -76,6 +79,7 @@ double sf31813(double v1, double v2) {
 
 double sf31820(double v1, double v2) {
   VORN_STANDIN(31820, v1, v2);
+  using namespace numbered_pairs;
   const double notFound = HubLit(kSlot31820, 0), none = HubLit(kSlot31820, 1);
   sCSR();
   double r7s = NthPairValue(v1, v2, kSecond, notFound, none);
@@ -85,6 +89,7 @@ double sf31820(double v1, double v2) {
 
 double sf31807(double v1) {
   VORN_STANDIN(31807, v1);
+  using namespace numbered_pairs;
   const double done = oVC(467246);
   sCSR();
   double r7s = 0.0;

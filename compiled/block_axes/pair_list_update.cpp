@@ -6,40 +6,38 @@
 // pairs stored on the context object.
 #include "compiled/block_axes/axis_word_literals.h"
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/block_axes/value_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace pair_list_update {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
+using value_steps::AtOrAbove;
 
 constexpr UL kPairs = 89928, kNextList = 89937, kFurtherList = 89946;
 constexpr UL kTrigger = 418274, kKindAtr = 108574, kStaleLink = 97837;
 constexpr UL kGroupKinds[] = {327336, 369577, 369584, 369591};
 
-bool AtOrAbove(double x, double y) {
-  sfGeReal(x, y);
-  return oifret == 1;
-}
-
 // A list traced between its label word and the closing word 135084.
-void TraceList(double label, double ring) {
+inline void TraceList(double label, double ring) {
   sfTrWord(label);
   sf22812(ring);
   sfTrWord(135084);
 }
 
-}  // namespace
+}  // namespace pair_list_update
 
 // literals: 0 'none' of the trigger pair, 1 the 'set' value of global 89671,
 // 2 first stage threshold, 3 the level literal of global 89833, 4 second
 // stage threshold, 5 third stage threshold, 6 result
 double sf29035(double v1, double v2) {
   VORN_STANDIN(29035, v1, v2);
+  using namespace pair_list_update;
   const double none = Lit(kS29035, 0), set = Lit(kS29035, 1), stage1 = Lit(kS29035, 2);
   const double level = Lit(kS29035, 3), stage2 = Lit(kS29035, 4), stage3 = Lit(kS29035, 5);
   const double done = Lit(kS29035, 6);

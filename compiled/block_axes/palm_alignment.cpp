@@ -8,28 +8,27 @@
 // place of a point (0) is not deleted.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/hand_task_literals.h"
+#include "compiled/block_axes/task_step_helpers.h"
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace palm_alignment {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
+using task_steps::DropPoint;
 
-namespace {
 constexpr UL kBlockNumber = 108712;
 constexpr UL kNoObject = 94702;
-
-void DropPoint(double p) {
-  if (CodeOf(p) != 0) sfDelPoi(p);
-}
 
 // One measurement of the twist: the palm point and the target (taken afresh
 // in the palm's frame) with one coordinate each replaced, and the angle of
 // the target's image about the frame of two literal points, in degrees.
 // Literals from `first` on: the two selectors, the two points (three each)
 // and the degrees-per-radian pair.
-double Twist(double palm, double L, double x2, double y2, double z2, UL first) {
+inline double Twist(double palm, double L, double x2, double y2, double z2, UL first) {
   const double sel1 = HandLit(32120, first), sel2 = HandLit(32120, first + 1);
   const double s1x = HandLit(32120, first + 2), s1y = HandLit(32120, first + 3), s1z = HandLit(32120, first + 4);
   const double s2x = HandLit(32120, first + 5), s2y = HandLit(32120, first + 6), s2z = HandLit(32120, first + 7);
@@ -56,13 +55,15 @@ double Twist(double palm, double L, double x2, double y2, double z2, UL first) {
   DropPoint(s2);
   return angle;
 }
-}  // namespace
+
+}  // namespace palm_alignment
 
 // Literals: 0 none, 1 done, 2 and 3 the origin axis point (point, offset),
 // 4 the scale k of the aim vector, 5 the twist tolerance, 6 the twist axis,
 // 10-19 the first measurement, 20-29 the second (see Twist).
 double sf32120(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(32120, v1, v2, v3, v4, v5, v6, v7);
+  using namespace palm_alignment;
   const double none = HandLit(32120, 0), done = HandLit(32120, 1);
   const double op = HandLit(32120, 2), oo = HandLit(32120, 3), k = HandLit(32120, 4);
   const double tol = HandLit(32120, 5), axis = HandLit(32120, 6);

@@ -33,25 +33,15 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 
-using namespace point_hub_steps;
+namespace palm_words {
 
-namespace {
+using namespace point_hub_steps;
 
 constexpr UL kBlockNumber = 108712, kGraspPoint = 106844, kNoObject = 94702;
 
-double AxisPointOf(double n, double i, double j) {
-  if (sfGetAxisXYZ(n, i, j) == 0.0) return 0.0;
-  return NewHubPoint(ResultHubXyz());
-}
-
-double CentrePointOf(double o) {
-  if (sfBlkCenter2(o) != 1.0) return 0.0;
-  return NewHubPoint(ResultHubXyz());
-}
-
 // The grasp point of object o in world co-ordinates, a new point; none (0)
 // when o has none or its frame cannot take it.
-double GraspPoint(double o, double px, double py, double pz) {
+inline double GraspHubPoint(double o, double px, double py, double pz) {
   double V = Ring(), R = Ring();
   Values(o, kGraspPoint, V);
   sfCpyAryN(V, R);
@@ -67,12 +57,13 @@ double GraspPoint(double o, double px, double py, double pz) {
   return IsHubPoint(w) ? w : 0.0;
 }
 
-double Lits(UL slot, UL k) { return HubLit(slot, k); }
+inline double Lits(UL slot, UL k) { return HubLit(slot, k); }
 
-}  // namespace
+}  // namespace palm_words
 
 double sf31997(double v1, double v2) {
   VORN_STANDIN(31997, v1, v2);
+  using namespace palm_words;
   const double none = Lits(kSlot31997, 0), qi = Lits(kSlot31997, 1), qj = Lits(kSlot31997, 2);
   const double done = Lits(kSlot31997, 3);
   sCSR();
@@ -86,7 +77,7 @@ double sf31997(double v1, double v2) {
   }
   double f = sf29882(v1, v2);
   double N = sf29650(f);
-  double Q = AxisPointOf(n, qi, qj);
+  double Q = AxisHubPoint(n, qi, qj);
   double S = IsHubPoint(N) && IsHubPoint(Q) ? sf29675(Q, N) : 0.0;
   HubXyz aim;
   // Without an aim point the plane mode stays off: switched on, it would
@@ -106,6 +97,7 @@ double sf31997(double v1, double v2) {
 
 double sf32038(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(32038, v1, v2, v3, v4, v5, v6, v7);
+  using namespace palm_words;
   double L[7];
   for (UL k = 0; k < 7; k++) L[k] = Lits(kSlot32038, k);
   sCSR();
@@ -124,6 +116,7 @@ double sf32038(double v1, double v2, double v3, double v4, double v5, double v6,
 double sf32048(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8,
                double v9) {
   VORN_STANDIN(32048, v1, v2, v3, v4, v5, v6, v7, v8, v9);
+  using namespace palm_words;
   double L[23];
   for (UL k = 0; k < 23; k++) L[k] = Lits(kSlot32048, k);
   sCSR();
@@ -168,17 +161,18 @@ double sf32048(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf32056(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32056, v1, v2, v3, v4, v5);
+  using namespace palm_words;
   (void)v5;
   double L[7];
   for (UL k = 0; k < 7; k++) L[k] = Lits(kSlot32056, k);
   sCSR();
   double r7s = L[3];
-  double G = GraspPoint(v4, L[0], L[1], L[2]);
+  double G = GraspHubPoint(v4, L[0], L[1], L[2]);
   if (!IsHubPoint(G)) {
     sDSR();
     return r7s;
   }
-  double c = CentrePointOf(v4);
+  double c = CentreHubPoint(v4);
   HubXyz g, cc;
   ReadHubPoint(G, g);
   if (ReadHubPoint(c, cc)) {
@@ -196,6 +190,7 @@ double sf32056(double v1, double v2, double v3, double v4, double v5) {
 
 double sf32066(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32066, v1, v2, v3, v4, v5);
+  using namespace palm_words;
   double L[22];
   for (UL k = 0; k < 22; k++) L[k] = Lits(kSlot32066, k);
   sCSR();
@@ -211,8 +206,8 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
   }
   sfPrtWord(468648);
   sfPrtReal(r);
-  double G = GraspPoint(v4, L[9], L[10], L[11]);
-  double c = CentrePointOf(v4);
+  double G = GraspHubPoint(v4, L[9], L[10], L[11]);
+  double c = CentreHubPoint(v4);
   HubXyz g, cc;
   if (!ReadHubPoint(G, g) || !ReadHubPoint(c, cc)) {
     DropHubPoint(G);
@@ -222,8 +217,8 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
     return r7s;
   }
   double n = Get(v3, kBlockNumber);
-  double p1 = CodeOf(n) == 0 ? 0.0 : AxisPointOf(n, L[12], L[13]);
-  double p2 = CodeOf(n) == 0 ? 0.0 : AxisPointOf(n, L[14], L[15]);
+  double p1 = CodeOf(n) == 0 ? 0.0 : AxisHubPoint(n, L[12], L[13]);
+  double p2 = CodeOf(n) == 0 ? 0.0 : AxisHubPoint(n, L[14], L[15]);
   HubXyz a, b;
   if (!ReadHubPoint(p1, a) || !ReadHubPoint(p2, b)) {
     for (double p : {G, c, p1, p2}) DropHubPoint(p);
@@ -246,6 +241,7 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
 
 double sf32084() {
   VORN_STANDIN(32084);
+  using namespace palm_words;
   double L[9];
   for (UL k = 0; k < 9; k++) L[k] = Lits(kSlot32084, k);
   sCSR();

@@ -60,6 +60,21 @@ inline double NewHubPoint(const HubXyz& v) { return sfNewPoi(v.x, v.y, v.z); }
 // The engine's result point, straight after the routine that wrote it.
 inline HubXyz ResultHubXyz() { return HubXyz{sfResX(), sfResY(), sfResZ()}; }
 
+// A new point at axis point (i + j) of block n; none (0) when the engine
+// refuses the block or the point, whose result point would then be another
+// routine's.
+inline double AxisHubPoint(double n, double i, double j) {
+  if (sfGetAxisXYZ(n, i, j) == 0.0) return 0.0;
+  return NewHubPoint(ResultHubXyz());
+}
+
+// A new point at the volume centre of the block named by object o; none (0)
+// when o names no block (the engine then leaves the result point as it was).
+inline double CentreHubPoint(double o) {
+  if (sfBlkCenter2(o) != 1.0) return 0.0;
+  return NewHubPoint(ResultHubXyz());
+}
+
 // Deletes a point the word made or was handed back; a value that is no point
 // (the none value, a failure literal) stays.
 inline void DropHubPoint(double p) {

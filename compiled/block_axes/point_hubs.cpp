@@ -15,10 +15,19 @@
 #include "compiled/block_axes/point_hub_steps.h"
 #include "compiled/point_library/point_library.h"
 
+namespace point_hubs {
+
 using namespace point_hub_steps;
+
+// A row of points longer than this is no row a segment is divided into: a
+// step literal of 0 or a count past reason would never end or fill the store.
+constexpr long kPointRowCap = 10000;
+
+}  // namespace point_hubs
 
 double sf31907(double v1, double v2, double v3) {
   VORN_STANDIN(31907, v1, v2, v3);
+  using namespace point_hubs;
   const double L = oVC(468914);
   const double none = HubLit(kSlot31907, 0);
   sCSR();
@@ -35,6 +44,7 @@ double sf31907(double v1, double v2, double v3) {
 
 double sf31898(double v1, double v2) {
   VORN_STANDIN(31898, v1, v2);
+  using namespace point_hubs;
   const double none = HubLit(kSlot31898, 0);
   sCSR();
   double r7s = none;
@@ -46,6 +56,7 @@ double sf31898(double v1, double v2) {
 
 double sf31979(double v1, double v2) {
   VORN_STANDIN(31979, v1, v2);
+  using namespace point_hubs;
   const double none = HubLit(kSlot31979, 0);
   sCSR();
   double r7s = none;
@@ -59,6 +70,7 @@ double sf31979(double v1, double v2) {
 
 double sf32101(double v1) {
   VORN_STANDIN(32101, v1);
+  using namespace point_hubs;
   const double tol = oVC(465817), yes = oVC(456789), no = oVC(461174);
   sCSR();
   double r7s = 0.0;
@@ -87,6 +99,7 @@ double sf32101(double v1) {
 
 double sf32018(double v1, double v2) {
   VORN_STANDIN(32018, v1, v2);
+  using namespace point_hubs;
   const double sx = HubLit(kSlot32018, 0), sy = HubLit(kSlot32018, 1), sz = HubLit(kSlot32018, 2);
   const double lx = HubLit(kSlot32018, 3), ly = HubLit(kSlot32018, 4), lz = HubLit(kSlot32018, 5);
   const double fail = HubLit(kSlot32018, 6);
@@ -112,6 +125,7 @@ double sf32018(double v1, double v2) {
 
 double sf32093(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32093, v1, v2, v3, v4);
+  using namespace point_hubs;
   const double M = HubLit(kSlot32093, 0), fail = HubLit(kSlot32093, 1);
   sCSR();
   double r7s = fail;
@@ -133,14 +147,9 @@ double sf32093(double v1, double v2, double v3, double v4) {
   return r7s;
 }
 
-namespace {
-// A row of points longer than this is no row a segment is divided into: a
-// step literal of 0 or a count past reason would never end or fill the store.
-constexpr long kPointRowCap = 10000;
-}  // namespace
-
 double sf32007(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32007, v1, v2, v3, v4);
+  using namespace point_hubs;
   const double start = HubLit(kSlot32007, 0), step = HubLit(kSlot32007, 1);
   sCSR();
   double r7s = v4;
@@ -173,6 +182,7 @@ double sf32007(double v1, double v2, double v3, double v4) {
 
 double sf31958(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(31958, v1, v2, v3, v4);
+  using namespace point_hubs;
   (void)v1;
   const double deg = HubLit(kSlot31958, 0), rad = HubLit(kSlot31958, 1);
   const double sz = HubLit(kSlot31958, 2), sx = HubLit(kSlot31958, 3), sy = HubLit(kSlot31958, 4);
@@ -203,6 +213,7 @@ double sf31958(double v1, double v2, double v3, double v4) {
 
 double sf31948(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(31948, v1, v2, v3, v4);
+  using namespace point_hubs;
   const double fail = HubLit(kSlot31948, 0);
   sCSR();
   double r7s = fail;
@@ -229,6 +240,7 @@ double sf31948(double v1, double v2, double v3, double v4) {
 
 double sf31968(double v1, double v2, double v3) {
   VORN_STANDIN(31968, v1, v2, v3);
+  using namespace point_hubs;
   const double noFace = HubLit(kSlot31968, 0), fail = HubLit(kSlot31968, 1);
   sCSR();
   double r7s = fail;

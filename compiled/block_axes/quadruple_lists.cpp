@@ -9,18 +9,21 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace quadruple_lists {
+
 using namespace word_steps;
 using namespace axis_word_literals;
 
-namespace {
 constexpr UL kTable = 89079, kActive = 209698, kActiveList = 151214, kHeld = 421590;
-}  // namespace
+
+}  // namespace quadruple_lists
 
 // literals: 0 wildcard of the first object, 1 wildcard of the second, 2
 // default, 3-5 the results of a group cut short after its first, second and
 // third cell
 double sf31427(double v1, double v2, double v3) {
   VORN_STANDIN(31427, v1, v2, v3);
+  using namespace quadruple_lists;
   const double any1 = Lit(kS31427, 0), any2 = Lit(kS31427, 1), dflt = Lit(kS31427, 2);
   const double cut1 = Lit(kS31427, 3), cut2 = Lit(kS31427, 4), cut3 = Lit(kS31427, 5);
   sCSR();
@@ -68,6 +71,7 @@ double sf31427(double v1, double v2, double v3) {
 // literals: 0 result
 double sf31708(double v1) {
   VORN_STANDIN(31708, v1);
+  using namespace quadruple_lists;
   const double done = Lit(kS31708, 0);
   sCSR();
   double r7s = 0.0;
@@ -85,6 +89,7 @@ double sf31708(double v1) {
 // literals: 0 result
 double sf31181(double v1, double v2, double v3) {
   VORN_STANDIN(31181, v1, v2, v3);
+  using namespace quadruple_lists;
   const double done = Lit(kS31181, 0);
   sCSR();
   double r7s = 0.0;

@@ -16,10 +16,9 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/point_hub_steps.h"
 
-using namespace point_hub_steps;
-
 double sf31717(double v1, double v2, double v3) {
   VORN_STANDIN(31717, v1, v2, v3);
+  using namespace point_hub_steps;
   sCSR();
   double r7s = 0.0;
   double q = sfNewRing();
@@ -36,6 +35,7 @@ double sf31717(double v1, double v2, double v3) {
 
 double sf31737(double v1, double v2) {
   VORN_STANDIN(31737, v1, v2);
+  using namespace point_hub_steps;
   const double none1 = oVC(455017), none2 = oVC(455142), noKind = oVC(455692);
   sCSR();
   double r7s = 0.0;
@@ -58,6 +58,7 @@ double sf31737(double v1, double v2) {
 
 double sf31746(double v1, double v2, double v3) {
   VORN_STANDIN(31746, v1, v2, v3);
+  using namespace point_hub_steps;
   const double start = HubLit(kSlot31746, 0), firstLit = HubLit(kSlot31746, 1), intersect = oVC(467122);
   const double allMode = HubLit(kSlot31746, 2), kindMode = HubLit(kSlot31746, 3), otherMode = HubLit(kSlot31746, 4);
   const double kindLit = HubLit(kSlot31746, 5), otherLit = HubLit(kSlot31746, 6);

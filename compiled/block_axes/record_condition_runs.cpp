@@ -25,24 +25,25 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace point_hub_steps;
+namespace record_condition_runs {
 
-namespace {
+using namespace point_hub_steps;
 
 constexpr UL kEntryList = 108930, kFirstKind = 108574, kSecondKind = 108596, kCompound = 181023;
 constexpr UL kFailed = 90337, kNoList = 94702;
 
 // A record that sf25371 made for object a, to be deleted: not a itself (an
 // object that had its entry list already) and not one of its refusals.
-bool MadeRecord(double R, double a) {
+inline bool MadeRecord(double R, double a) {
   if (CodeOf(R) == 0 || Eq(R, a) || Eq(R, oVC(440903))) return false;
   return true;
 }
 
-}  // namespace
+}  // namespace record_condition_runs
 
 double sf22719(double v1, double v2) {
   VORN_STANDIN(22719, v1, v2);
+  using namespace record_condition_runs;
   double L[14];
   for (UL k = 0; k < 14; k++) L[k] = HubLit(kSlot22719, k);
   const double refusal = L[0], refusedHigh = L[1], refusedLow = L[2], refusedLevel = L[3];
@@ -121,6 +122,7 @@ double sf22719(double v1, double v2) {
 
 double sf31849(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(31849, v1, v2, v3, v4, v5);
+  using namespace record_condition_runs;
   const double lvMsg = oVC(352411), same = oVC(347259), differ = oVC(347304);
   sCSR();
   double N = sfNewRing();
@@ -149,6 +151,7 @@ double sf31849(double v1, double v2, double v3, double v4, double v5) {
 
 double sf31755(double v1, double v2) {
   VORN_STANDIN(31755, v1, v2);
+  using namespace record_condition_runs;
   const double noKind = oVC(443206), rNoKind = oVC(443331), m = oVC(443456);
   sCSR();
   double r7s = 0.0;
@@ -169,6 +172,7 @@ double sf31755(double v1, double v2) {
 
 double sf31782(double v1) {
   VORN_STANDIN(31782, v1);
+  using namespace record_condition_runs;
   const double no96 = oVC(459714), no74 = oVC(455244), m = oVC(455869), rNoKind = oVC(456494);
   sCSR();
   double r7s = rNoKind;

@@ -14,19 +14,20 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace record_copy_words {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kExcluded = 484954, kSlotA = 135113, kSlotB = 135140, kVerb = 154831;
 constexpr double kKindNumber = 108596, kMembers = 98162;
 constexpr double kWordList = 483942, kScaled = 106627;
 constexpr double kNumberLists[] = {106591, 106598, 106620};
 
-}  // namespace
+}  // namespace record_copy_words
 
 double sf32631(double v1) {
   VORN_STANDIN(32631, v1);
+  using namespace record_copy_words;
   sCSR();
   double A = Ring(), V = Ring();
   sfSelPlain(v1, A);
@@ -51,6 +52,7 @@ double sf32631(double v1) {
 
 double sf32648(double v1, double v2, double v3) {
   VORN_STANDIN(32648, v1, v2, v3);
+  using namespace record_copy_words;
   sCSR();
   double N = sf32631(v3);
   sf21422(N, kSlotA, v1);
@@ -61,6 +63,7 @@ double sf32648(double v1, double v2, double v3) {
 
 double sf32638(double v1) {
   VORN_STANDIN(32638, v1);
+  using namespace record_copy_words;
   const double done = oVC(487327);
   sCSR();
   double A = Ring();
@@ -80,6 +83,7 @@ double sf32638(double v1) {
 
 double sf32689(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32689, v1, v2, v3, v4);
+  using namespace record_copy_words;
   sCSR();
   // the two word lists, the eight number copies and the five merged lists
   double Wb = Ring(), Wc = Ring(), Mw = Ring();
@@ -115,6 +119,7 @@ double sf32689(double v1, double v2, double v3, double v4) {
 
 double sf32590(double v1, double v2) {
   VORN_STANDIN(32590, v1, v2);
+  using namespace record_copy_words;
   const double none = oVC(487744);
   sCSR();
   sfClearRing(v2);
@@ -130,6 +135,7 @@ double sf32590(double v1, double v2) {
 
 double sf32598(double v1, double v2) {
   VORN_STANDIN(32598, v1, v2);
+  using namespace record_copy_words;
   sCSR();
   double M = Ring();
   Values(v1, kMembers, M);
@@ -142,6 +148,7 @@ double sf32598(double v1, double v2) {
 
 double sf32616(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(32616, v1, v2, v3, v4, v5);
+  using namespace record_copy_words;
   const double none = oVC(485752), noVerb = oVC(485892);
   sCSR();
   double r7s = 0.0;

@@ -11,10 +11,32 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
+namespace record_printers {
+
 using namespace word_steps;
+
+// The entry of x on record R: a new entry object with x as its name and the
+// object's value of x, under 108842 for a number attribute, else 100236.
+inline void MakeEntry(double R, double a, double x) {
+  double e = sfNewRing();
+  if (CodeOf(e) == 0) return;
+  Store(R, 108930, e);
+  Store(e, 100111, x);
+  Store(e, sfIsNumAtr(x) == 1 ? 108842 : 100236, Get(a, x));
+}
+
+// x passes the listed-word test, or is the subject 135140 or the second
+// word 135113.
+inline bool EntryWord(double x) {
+  sf24765(x);
+  return oifret == 1 || Eq(x, 135140) || Eq(x, 135113);
+}
+
+}  // namespace record_printers
 
 double sf18753(double v1) {
   VORN_STANDIN(18753, v1);
+  using namespace record_printers;
   // A record without an entry list, and a kind that is not set, read as 0.
   const double noList = 0.0, noKind = 0.0;
   sCSR();
@@ -59,6 +81,7 @@ double sf18753(double v1) {
 
 double sf22845(double v1) {
   VORN_STANDIN(22845, v1);
+  using namespace record_printers;
   const double noList = oVC(444502);
   sCSR();
   double r7s = v1;
@@ -99,29 +122,9 @@ double sf22845(double v1) {
   return r7s;
 }
 
-namespace {
-
-// The entry of x on record R: a new entry object with x as its name and the
-// object's value of x, under 108842 for a number attribute, else 100236.
-void MakeEntry(double R, double a, double x) {
-  double e = sfNewRing();
-  if (CodeOf(e) == 0) return;
-  Store(R, 108930, e);
-  Store(e, 100111, x);
-  Store(e, sfIsNumAtr(x) == 1 ? 108842 : 100236, Get(a, x));
-}
-
-// x passes the listed-word test, or is the subject 135140 or the second
-// word 135113.
-bool EntryWord(double x) {
-  sf24765(x);
-  return oifret == 1 || Eq(x, 135140) || Eq(x, 135113);
-}
-
-}  // namespace
-
 double sf25371(double v1) {
   VORN_STANDIN(25371, v1);
+  using namespace record_printers;
   const double noList = oVC(447433), no96 = oVC(445568), via74 = oVC(440522), no74 = oVC(443647);
   const double noKind = oVC(443449), rNoKind = oVC(440903);
   const double copyLevel = oVC(445338), markLevel = oVC(437084);

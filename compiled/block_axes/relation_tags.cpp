@@ -9,14 +9,17 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace relation_tags {
+
 using namespace word_steps;
 
-namespace {
 constexpr UL kTagList = 98266, kTagged = 10802;
-}  // namespace
+
+}  // namespace relation_tags
 
 double sf29483(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(29483, v1, v2, v3, v4, v5);
+  using namespace relation_tags;
   const double none = oVC(439715), done = oVC(437325);
   sCSR();
   double r7s = 0.0;
@@ -33,6 +36,7 @@ double sf29483(double v1, double v2, double v3, double v4, double v5) {
 
 double sf31452(double v1, double v2) {
   VORN_STANDIN(31452, v1, v2);
+  using namespace relation_tags;
   sCSR();
   double r7s = 0.0;
   double T = Ring(), R = Ring(), H = Ring();
@@ -59,6 +63,7 @@ double sf31452(double v1, double v2) {
 
 double sf31439(double v1, double v2, double v3) {
   VORN_STANDIN(31439, v1, v2, v3);
+  using namespace relation_tags;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v3);

@@ -21,9 +21,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace robot_model_24 {
 
-namespace {
+using namespace word_steps;
 
 constexpr double kKind = 409476, kDims = 108768, kFrames = 108774, kLowerAxis = 108781, kLink = 104685;
 constexpr double kMark = 354633, kMarked = 354767, kBlockNumber = 108712, kList = 233456;
@@ -66,7 +66,7 @@ struct PartRecord {
 };
 
 // The 24 records in store order, each with the links stored just before it.
-const std::vector<PartRecord>& Records() {
+inline const std::vector<PartRecord>& Records() {
   static const std::vector<PartRecord> r = {
       {357021, kBar, {481746, 481751, 481756}, 36, nullptr, 482437, {{401370, 357021}}},
       {407376, kBar, {482444, 482449, 482454}, 18, nullptr, 482621, {{357021, 407376}}},
@@ -99,10 +99,10 @@ const std::vector<PartRecord>& Records() {
 // The parts that carry the mark, in the order they receive it.
 constexpr UL kMarkedParts[9] = {311469, 411598, 402663, 407376, 409186, 400291, 406938, 407540, 400316};
 
-void StoreLit(double o, double a, UL cell) { Store(o, a, oVC(cell)); }
+inline void StoreLit(double o, double a, UL cell) { Store(o, a, oVC(cell)); }
 
 // The further attributes of part 401370, after its lower axis.
-void StoreBalloonData(double part) {
+inline void StoreBalloonData(double part) {
   Store(part, 476156, 473358);
   StoreLit(part, 473419, 474374);
   StoreLit(part, 475624, 475874);
@@ -111,10 +111,11 @@ void StoreBalloonData(double part) {
     for (UL c : kBalloonGroups[g]) StoreLit(part, g % 2 == 0 ? kBalloons : kBalloonLinks, c);
 }
 
-}  // namespace
+}  // namespace robot_model_24
 
 double sf24937(double v1, double v2) {
   VORN_STANDIN(24937, v1, v2);
+  using namespace robot_model_24;
   const double faces = oVC(481736), blocks = oVC(481741), level = oVC(481761);
   const double d1 = oVC(480412), d2 = oVC(480437), d3 = oVC(480462), p4 = oVC(480487), p5 = oVC(480512);
   const double kind = oVC(480537), turn = oVC(480562), mx = oVC(480587), my = oVC(480612), mz = oVC(480637);

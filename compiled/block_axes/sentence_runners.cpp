@@ -19,12 +19,12 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/word_steps.h"
 
+namespace sentence_runners {
+
 using namespace word_steps;
 
-namespace {
-
 // The number record of v, listed in T for deletion.
-double NumberRecord(double v, double T) {
+inline double NumberRecord(double v, double T) {
   double R = sfNewRing();
   if (CodeOf(R) == 0) return v;
   Store(R, 158549, 158549);
@@ -35,7 +35,7 @@ double NumberRecord(double v, double T) {
 
 // Appends v to the sentence S: a number record as a number cell holding
 // its number, anything else as it is.
-void AppendValue(double v, double S) {
+inline void AppendValue(double v, double S) {
   if (Eq(Get(v, 158549), 158549))
     sfApndNum(Get(v, 108848), S);
   else
@@ -43,7 +43,7 @@ void AppendValue(double v, double S) {
 }
 
 // Frees the sentence's number cells and the number records of T.
-void FreeNumbers(double S, double T) {
+inline void FreeNumbers(double S, double T) {
   sfDelSubRings(S);
   sf21437(T);
 }
@@ -65,10 +65,11 @@ void Passes(double n, const char* tag, F&& pass) {
   }
 }
 
-}  // namespace
+}  // namespace sentence_runners
 
 double sf27593(double v1, double v2, double v3) {
   VORN_STANDIN(27593, v1, v2, v3);
+  using namespace sentence_runners;
   (void)v3;
   const double first = oVC(489040), step = oVC(10289), noVerb = oVC(477906), rNoVerb = oVC(472558);
   sCSR();
@@ -120,6 +121,7 @@ double sf27593(double v1, double v2, double v3) {
 
 double sf18573(double v1, double v2, double v3) {
   VORN_STANDIN(18573, v1, v2, v3);
+  using namespace sentence_runners;
   const double first = oVC(488382), step = oVC(10289);
   const double noNamed = oVC(488387), noKind = oVC(488405), noLinked = oVC(488410);
   const double stopValue = oVC(488416), rStopped = oVC(488430);
@@ -227,6 +229,7 @@ double sf18573(double v1, double v2, double v3) {
 
 double sf28370(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(28370, v1, v2, v3, v4);
+  using namespace sentence_runners;
   sCSR();
   double r7s = 0.0;
   double R = sfNewRing(), E1 = sfNewRing(), E2 = sfNewRing();

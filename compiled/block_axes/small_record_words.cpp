@@ -13,19 +13,22 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace small_record_words {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kEntryHolder = 468239, kEntries = 468279, kEntryRecord = 468318;
 constexpr UL kKind = 108574, kSlot1 = 135113, kSlot2 = 135140, kCompound = 181023;
 constexpr UL kPartKind = 409476;
 constexpr UL kScene = 426252, kBudget = 107250, kPeriod = 107262;
-}  // namespace
+
+}  // namespace small_record_words
 
 // Literal: 0 the none result.
 double sf31828(double v1) {
   VORN_STANDIN(31828, v1);
+  using namespace small_record_words;
   const double none = HandLit(31828, 0);
   sCSR();
   double r7s = none;
@@ -46,6 +49,7 @@ double sf31828(double v1) {
 // a), 2 that of the second slot (and of b).
 double sf31870(double v1, double v2, double v3) {
   VORN_STANDIN(31870, v1, v2, v3);
+  using namespace small_record_words;
   const double none = HandLit(31870, 0), unset1 = HandLit(31870, 1), unset2 = HandLit(31870, 2);
   sCSR();
   double r7s = none;
@@ -74,6 +78,7 @@ double sf31870(double v1, double v2, double v3) {
 // 7 the default.
 double sf24192(double v1) {
   VORN_STANDIN(24192, v1);
+  using namespace small_record_words;
   const double none = HandLit(24192, 0), noPart = HandLit(24192, 1), noKind = HandLit(24192, 2);
   const double dflt = HandLit(24192, 7);
   constexpr UL kKinds[4] = {409185, 469821, 469855, 450888};
@@ -101,6 +106,7 @@ double sf24192(double v1) {
 // Literal: 0 the tolerance of the group measure.
 double sf31268(double v1, double v2) {
   VORN_STANDIN(31268, v1, v2);
+  using namespace small_record_words;
   const double tol = HandLit(31268, 0);
   sCSR();
   double r7s = 0.0;
@@ -120,6 +126,7 @@ double sf31268(double v1, double v2) {
 
 double sf31243(double v1, double v2) {
   VORN_STANDIN(31243, v1, v2);
+  using namespace small_record_words;
   sCSR();
   double r7s = sfmulti(sf31276(v1), v2);
   sDSR();
@@ -132,6 +139,7 @@ double sf31243(double v1, double v2) {
 // 89585, 9 stopped, 10 too little time, 11 done.
 double sf30621(double v1, double v2, double v3) {
   VORN_STANDIN(30621, v1, v2, v3);
+  using namespace small_record_words;
   const double thr = HandLit(30621, 0), full = HandLit(30621, 1), stop = HandLit(30621, 2);
   const double kind1 = HandLit(30621, 3), kind2 = HandLit(30621, 4), paying = HandLit(30621, 5);
   const double extra1 = HandLit(30621, 6), extra2 = HandLit(30621, 7), unset = HandLit(30621, 8);
@@ -185,6 +193,7 @@ double sf30621(double v1, double v2, double v3) {
 
 double sf38726(double v1, double v2) {
   VORN_STANDIN(38726, v1, v2);
+  using namespace small_record_words;
   sCSR();
   sf38704(v1, v2);
   double r7s = g89029;
@@ -195,6 +204,7 @@ double sf38726(double v1, double v2) {
 // Literal: 0 the constant.
 double sf31839(double v1) {
   VORN_STANDIN(31839, v1);
+  using namespace small_record_words;
   const double k = HandLit(31839, 0);
   sCSR();
   sDSR();
@@ -204,6 +214,7 @@ double sf31839(double v1) {
 // Literal: 0 the constant.
 double sf32111() {
   VORN_STANDIN(32111);
+  using namespace small_record_words;
   const double k = HandLit(32111, 0);
   sCSR();
   sDSR();
@@ -213,6 +224,7 @@ double sf32111() {
 // Literal: 0 the constant.
 double sf32262(double v1, double v2) {
   VORN_STANDIN(32262, v1, v2);
+  using namespace small_record_words;
   const double k = HandLit(32262, 0);
   sCSR();
   sDSR();

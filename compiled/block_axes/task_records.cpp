@@ -13,20 +13,23 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace task_records {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kTaskMark = 462630, kKindAtr = 463080, kArg1 = 463830, kArg2 = 359513, kArg3 = 135140;
 constexpr UL kArg4 = 106724, kChild = 472434, kStage = 455773;
 constexpr UL kReportWord = 463292, kReportClass = 461100, kReportMark = 469448, kAccepted = 88765;
 constexpr UL kTaskList = 89063;
-}  // namespace
+
+}  // namespace task_records
 
 // Literals: 0 the none record, 1-3 the none values of the second, third and
 // fourth argument, 4 made.
 double sf32231(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(32231, v1, v2, v3, v4, v5, v6, v7);
+  using namespace task_records;
   const double none = HandLit(32231, 0), noneC = HandLit(32231, 1), noneD = HandLit(32231, 2);
   const double noneE = HandLit(32231, 3), made = HandLit(32231, 4);
   sCSR();
@@ -51,6 +54,7 @@ double sf32231(double v1, double v2, double v3, double v4, double v5, double v6,
 // Literal: 0 linked.
 double sf32410(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(32410, v1, v2, v3, v4);
+  using namespace task_records;
   const double linked = HandLit(32410, 0);
   sCSR();
   sf21422(v1, kChild, v2);
@@ -66,6 +70,7 @@ double sf32410(double v1, double v2, double v3, double v4) {
 // Literal: 0 cleared.
 double sf32224(double v1) {
   VORN_STANDIN(32224, v1);
+  using namespace task_records;
   const double cleared = HandLit(32224, 0);
   sCSR();
   for (UL a : {kTaskMark, kKindAtr, kArg1, kArg2, kArg3}) sf18500(v1, a);
@@ -86,6 +91,7 @@ double sf32224(double v1) {
 // Deletes the task record; sets no result (0).
 double sf32442(double v1) {
   VORN_STANDIN(32442, v1);
+  using namespace task_records;
   sCSR();
   sf32373(v1);
   sf32224(v1);
@@ -106,6 +112,7 @@ double sf32442(double v1) {
 // Literals: 0 the true and 1 the false condition, 2 reported, 3 clear.
 double sf32433(double v1) {
   VORN_STANDIN(32433, v1);
+  using namespace task_records;
   const double yes = HandLit(32433, 0), no = HandLit(32433, 1);
   const double reported = HandLit(32433, 2), clear = HandLit(32433, 3);
   sCSR();
@@ -136,6 +143,7 @@ double sf32433(double v1) {
 // Literal: 0 the constant.
 double sf32128(double v1, double v2) {
   VORN_STANDIN(32128, v1, v2);
+  using namespace task_records;
   const double k = HandLit(32128, 0);
   sCSR();
   sDSR();

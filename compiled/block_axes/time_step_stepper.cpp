@@ -16,10 +16,11 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
+namespace time_step_stepper {
+
 using namespace word_steps;
 using hand_task_literals::HandLit;
 
-namespace {
 constexpr UL kMotionRec = 402043;
 constexpr UL kOwnTurns = 89534, kRecordObjects = 89544;
 constexpr UL kLinRate[3] = {107449, 107468, 107479}, kLinRest[3] = {107462, 107473, 107484};
@@ -52,11 +53,12 @@ struct MotionState {
   }
 };
 
-bool AtLeast(double x, double tol) {
+inline bool AtLeast(double x, double tol) {
   sfGeReal(x, tol);
   return oifret == 1;
 }
-}  // namespace
+
+}  // namespace time_step_stepper
 
 // Literals: 0 the tolerance, 1 the moving flag's start and 2 the value it is
 // set to, 3 the ended count's start, 4 its step and 5 the ended threshold,
@@ -67,6 +69,7 @@ bool AtLeast(double x, double tol) {
 // a missing record.
 double sf30538(double v1, double v2, double v3) {
   VORN_STANDIN(30538, v1, v2, v3);
+  using namespace time_step_stepper;
   StepperLits L{};
   L.tol = HandLit(30538, 0);
   L.flagStart = HandLit(30538, 1);

@@ -14,17 +14,16 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/list_steps.h"
 
-using namespace tipping_steps;
-
-namespace {
+namespace tipping_steps {
 
 constexpr double kMoveX = 107449, kMoveY = 107468, kMoveZ = 107479, kTurn = 107379;
 constexpr double kInertia = 107181, kMass = 107187, kScene = 426252, kStepLength = 107262;
 
-}  // namespace
+}  // namespace tipping_steps
 
 double sf30944(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(30944, v1, v2, v3, v4, v5);
+  using namespace tipping_steps;
   const double level = oVC(499265), gravRecord = oVC(499270), gravOutcome = oVC(499275);
   const double noRecord = oVC(499285), rNoRecord = oVC(499290), least = oVC(499244);
   const double rNoInertia = oVC(499306), rNoMass = oVC(499311), unitNum = oVC(499316), unitDen = oVC(499321);
@@ -85,6 +84,7 @@ double sf30944(double v1, double v2, double v3, double v4, double v5) {
 
 double sf31065(double v1, double v2) {
   VORN_STANDIN(31065, v1, v2);
+  using namespace tipping_steps;
   const GateLits L{oVC(491528), oVC(491533), oVC(491538), oVC(491543), oVC(491548), oVC(491553)};
   const RestLits S{oVC(491837), oVC(491523), oVC(491850), oVC(491909)};
   const double result = oVC(491951), noContact = oVC(491568), noContactOut = oVC(491573);
@@ -136,6 +136,7 @@ double sf31065(double v1, double v2) {
 
 double sf31073(double v1, double v2) {
   VORN_STANDIN(31073, v1, v2);
+  using namespace tipping_steps;
   const GateLits L{oVC(490182), oVC(490207), oVC(490232), oVC(490257), oVC(490282), oVC(490307)};
   const RestLits S{oVC(492164), oVC(490132), oVC(492196), oVC(492209)};
   const double rOther = oVC(490157), rNoSecond = oVC(490722), rDecided = oVC(492230);

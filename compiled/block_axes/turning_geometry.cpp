@@ -13,13 +13,13 @@
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace turning_geometry {
 
-namespace {
+using namespace word_steps;
 
 // The moment about an axis: own moment + mass · r · r, r being the distance
 // of the centre g from the line through p and q. The foot is deleted.
-double MomentAbout(double own, double mass, double g, double p, double q, double* r = nullptr) {
+inline double MomentAbout(double own, double mass, double g, double p, double q, double* r = nullptr) {
   double f = sf30914(p, q, g);
   double d = sf30905(f, g);
   sfDelPoi(f);
@@ -29,7 +29,7 @@ double MomentAbout(double own, double mass, double g, double p, double q, double
 
 // The side test of four points put into the node area in order; the fill
 // count is set back.
-double SideOf(double a, double b, double c, double d) {
+inline double SideOf(double a, double b, double c, double d) {
   double count = sfNodeCount();
   double na = sf30338(a), nb = sf30338(b), nc = sf30338(c), nd = sf30338(d);
   double side = sfNodeSideTest(na, nb, nc, nd);
@@ -37,10 +37,11 @@ double SideOf(double a, double b, double c, double d) {
   return side;
 }
 
-}  // namespace
+}  // namespace turning_geometry
 
 double sf30921(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(30921, v1, v2, v3, v4);
+  using namespace turning_geometry;
   const double tol = oVC(448134), noMove = oVC(441630), onAxis = oVC(443130), degenerate = oVC(444005);
   const double bound = oVC(449107), base1 = oVC(448893), sideLit = oVC(441550), base2 = oVC(442800);
   sCSR();
@@ -87,6 +88,7 @@ double sf30921(double v1, double v2, double v3, double v4) {
 
 double sf30928(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
   VORN_STANDIN(30928, v1, v2, v3, v4, v5, v6, v7, v8);
+  using namespace turning_geometry;
   sCSR();
   double r7s = 0.0;
   double I1 = MomentAbout(v1, v2, v4, v5, v6);
@@ -102,6 +104,7 @@ double sf30928(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf30935(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(30935, v1, v2, v3, v4, v5, v6, v7);
+  using namespace turning_geometry;
   const double tol = oVC(441950), onAxisAngle = oVC(449530), iStart = oVC(449093), iStep = oVC(10289);
   const double firstStep = oVC(442745), startSpeed = oVC(448179), accDiv = oVC(440730), limit = oVC(448999);
   const double resDiv = oVC(448182), bound = oVC(449090), base1 = oVC(441355);

@@ -12,15 +12,15 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace world_definitions {
+
 using namespace word_steps;
 using namespace axis_word_literals;
-
-namespace {
 
 constexpr UL kWorld = 198834, kStart = 326806, kGoal = 322989, kNext = 368687, kNextToo = 365928;
 constexpr UL kFollowOn = 352988, kShared = 440220;
 
-void Shown(double w) {
+inline void Shown(double w) {
   sf22818(w);
 }
 
@@ -39,7 +39,7 @@ constexpr UL kGroups[] = {327336, 369577, 369584, 369591, 368920, 368805, 361665
 
 // The entry named 108128 of group g, with its kind and its two numbers, and
 // the number of g under 108156.
-void NumberedEntry(double g, double mode, double n1, double n2, double n3) {
+inline void NumberedEntry(double g, double mode, double n1, double n2, double n3) {
   double e = sf21211(g, mode, 108128);
   Store(e, 152521, 108864);
   Store(e, 108824, n1);
@@ -47,7 +47,7 @@ void NumberedEntry(double g, double mode, double n1, double n2, double n3) {
   Store(g, 108156, n3);
 }
 
-}  // namespace
+}  // namespace world_definitions
 
 // literals: 0-19 the selectors of the groups of kGroups, 20-22 of 361890,
 // 368899, 368788, 23-24 of 368649, 368813, 25 of 447214, 26 of 361890 in the
@@ -58,6 +58,7 @@ void NumberedEntry(double g, double mode, double n1, double n2, double n3) {
 // and 41 the two switch literals, 42 the 'none' follow-on
 double sf31503() {
   VORN_STANDIN(31503);
+  using namespace world_definitions;
   double L[43];
   for (UL k = 0; k < 43; k++) L[k] = Lit(kS31503, k);
   sCSR();
@@ -112,6 +113,7 @@ double sf31503() {
 // literals: 0-3 the selectors of 368920, 445472, 445547 and 445622
 double sf31512() {
   VORN_STANDIN(31512);
+  using namespace world_definitions;
   const double s1 = Lit(kS31512, 0), s2 = Lit(kS31512, 1), s3 = Lit(kS31512, 2), s4 = Lit(kS31512, 3);
   sCSR();
   double r7s = 0.0;

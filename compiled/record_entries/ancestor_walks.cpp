@@ -13,13 +13,13 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/chain_steps.h"
 
-using namespace chain_steps;
+namespace ancestor_walks {
 
-namespace {
+using namespace chain_steps;
 
 // One climbing step: x := the parent of x. False when there is none (0 or
 // the word's no-parent value) or when the parent closes a cycle (reported).
-bool ClimbTo(double& x, double noParent, Visited& seen, long& steps) {
+inline bool ClimbTo(double& x, double noParent, Visited& seen, long& steps) {
   x = Parent(x);
   if (Eq(x, noParent) || CodeOf(x) == 0) return false;
   steps++;
@@ -30,10 +30,11 @@ bool ClimbTo(double& x, double noParent, Visited& seen, long& steps) {
   return true;
 }
 
-}  // namespace
+}  // namespace ancestor_walks
 
 double sf22432(double v1, double v2) {
   VORN_STANDIN(22432, v1, v2);
+  using namespace ancestor_walks;
   const double none = oVC(170846), noParent = oVC(171615), noRec = oVC(171620), noKind = oVC(171625);
   const double plain = oVC(171645);
   sCSR();
@@ -64,6 +65,7 @@ double sf22432(double v1, double v2) {
 
 double sf22363(double v1, double v2) {
   VORN_STANDIN(22363, v1, v2);
+  using namespace ancestor_walks;
   const double none = oVC(170894), rNone = oVC(166483), bestStart = oVC(171267), countStart = oVC(170912);
   const double step = oVC(10289), one = oVC(170956), many = oVC(170009);
   sCSR();
@@ -94,6 +96,7 @@ double sf22363(double v1, double v2) {
 
 double sf22492(double v1) {
   VORN_STANDIN(22492, v1);
+  using namespace ancestor_walks;
   const double noParent = oVC(172229), rNone = oVC(172234), noRec = oVC(172239), unset = oVC(172293);
   sCSR();
   double r7s = rNone;
@@ -117,6 +120,7 @@ double sf22492(double v1) {
 
 double sf22744(double v1) {
   VORN_STANDIN(22744, v1);
+  using namespace ancestor_walks;
   const double noParent = oVC(179157), rNone = oVC(178985);
   sCSR();
   double r7s = rNone;
@@ -136,6 +140,7 @@ double sf22744(double v1) {
 
 double sf22765(double v1, double v2) {
   VORN_STANDIN(22765, v1, v2);
+  using namespace ancestor_walks;
   const double noParent = oVC(175295);
   sCSR();
   double r7s = 0.0;
@@ -157,6 +162,7 @@ double sf22765(double v1, double v2) {
 
 double sf22756(double v1, double v2) {
   VORN_STANDIN(22756, v1, v2);
+  using namespace ancestor_walks;
   const double start = oVC(179012), done = oVC(176093), noRec = oVC(179676), how = oVC(177141);
   const double hit = oVC(179205), keep = oVC(178014);
   sCSR();
@@ -183,6 +189,7 @@ double sf22756(double v1, double v2) {
 
 double sf22798(double v1, double v2, double v3) {
   VORN_STANDIN(22798, v1, v2, v3);
+  using namespace ancestor_walks;
   const double none = oVC(180091);
   sCSR();
   double r7s = 0.0;
@@ -201,6 +208,7 @@ double sf22798(double v1, double v2, double v3) {
 
 double sf21194(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21194, v1, v2, v3, v4);
+  using namespace ancestor_walks;
   const double ansStart = oVC(174321), foundStart = oVC(174469), foundDone = oVC(171187);
   const double foundHit = oVC(173134), toPhase2 = oVC(174009), rNothing = oVC(173728);
   const double noValue = oVC(172112), goOn = oVC(174003), rEmpty = oVC(174078);

@@ -9,11 +9,13 @@
 // first number, after the copies are made.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace assignment_alternatives {
+
 using namespace word_steps;
 using namespace flag_walks;
 
 // A new entry of alternative A: subject s, name n, number x.
-static void AddEntry(double A, double s, double n, double x) {
+inline void AddEntry(double A, double s, double n, double x) {
   double X = sfNewRing();
   Store(A, 149134, X);
   Store(X, 151214, s);
@@ -21,8 +23,11 @@ static void AddEntry(double A, double s, double n, double x) {
   Store(X, 108864, x);
 }
 
+}  // namespace assignment_alternatives
+
 double sf20899(double v1, double v2, double v3) {
   VORN_STANDIN(20899, v1, v2, v3);
+  using namespace assignment_alternatives;
   const double noSubject = oVC(151216), noName = oVC(151237), less = oVC(10300);
   const double iStart = oVC(10390), iStep = oVC(10402);
   sCSR();
@@ -65,6 +70,7 @@ double sf20899(double v1, double v2, double v3) {
 
 double sf20907(double v1) {
   VORN_STANDIN(20907, v1);
+  using namespace assignment_alternatives;
   sCSR();
   double N = sfNewRing();
   double E = Ring();
@@ -78,6 +84,7 @@ double sf20907(double v1) {
 
 double sf20891(double v1) {
   VORN_STANDIN(20891, v1);
+  using namespace assignment_alternatives;
   sCSR();
   double r7s = 0.0;
   double A = Ring(), E = Ring();
@@ -95,6 +102,7 @@ double sf20891(double v1) {
 
 double sf20923(double v1) {
   VORN_STANDIN(20923, v1);
+  using namespace assignment_alternatives;
   sCSR();
   double r7s = 0.0;
   sfPrtWord(132675);
@@ -130,6 +138,7 @@ double sf20923(double v1) {
 
 double sf20931(double v1, double v2, double v3) {
   VORN_STANDIN(20931, v1, v2, v3);
+  using namespace assignment_alternatives;
   const double none = oVC(152595), start = oVC(152590), stop = oVC(152600), hit = oVC(152635);
   const double missed = oVC(152647);
   sCSR();
@@ -158,6 +167,7 @@ double sf20931(double v1, double v2, double v3) {
 
 double sf20940(double v1) {
   VORN_STANDIN(20940, v1);
+  using namespace assignment_alternatives;
   const double none = oVC(152135), start = oVC(151155), stop = oVC(151819), hit = oVC(150782);
   const double wanted = oVC(152068);
   sCSR();
@@ -177,6 +187,7 @@ double sf20940(double v1) {
 
 double sf20948(double v1) {
   VORN_STANDIN(20948, v1);
+  using namespace assignment_alternatives;
   sCSR();
   double r7s = 0.0;
   double A = Ring();
@@ -189,6 +200,7 @@ double sf20948(double v1) {
 
 double sf20991(double v1, double v2, double v3) {
   VORN_STANDIN(20991, v1, v2, v3);
+  using namespace assignment_alternatives;
   const double noCurrent = oVC(153385), rNoCurrent = oVC(153410), none = oVC(153480);
   const double start = oVC(153435), stop = oVC(153540), hit = oVC(153575);
   sCSR();

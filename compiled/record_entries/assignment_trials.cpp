@@ -14,15 +14,18 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace assignment_trials {
+
 using namespace chain_steps;
 
-namespace {
 // Numbers a range gives at most.
 constexpr long kRangeCap = 10000;
-}  // namespace
+
+}  // namespace assignment_trials
 
 double sf20883(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(20883, v1, v2, v3, v4);
+  using namespace assignment_trials;
   const double step1 = oVC(10289), jStart = oVC(176160), iStart = oVC(10390), iStep = oVC(10402);
   sCSR();
   double r7s = 0.0;
@@ -54,6 +57,7 @@ double sf20883(double v1, double v2, double v3, double v4) {
 
 double sf20915(double v1) {
   VORN_STANDIN(20915, v1);
+  using namespace assignment_trials;
   const double noRec = oVC(174544), noKind = oVC(174579), count = oVC(174659);
   const double cStart = oVC(174087), step = oVC(10289), first = oVC(177465);
   sCSR();
@@ -126,6 +130,7 @@ double sf20915(double v1) {
 
 double sf23198(double v1) {
   VORN_STANDIN(23198, v1);
+  using namespace assignment_trials;
   const double cStart = oVC(178001), noRec = oVC(178026), noSet = oVC(178181), bestStart = oVC(178206);
   const double step = oVC(10289), most = oVC(175909), none = oVC(176359), unscored = oVC(176834);
   const double scoreFor = oVC(177234), level = oVC(174683);
@@ -180,6 +185,7 @@ double sf23198(double v1) {
 
 double sf23192(double v1) {
   VORN_STANDIN(23192, v1);
+  using namespace assignment_trials;
   const double noParent = oVC(178289), rNoParent = oVC(178300), noRec = oVC(178309), rNoRec = oVC(178320);
   const double noCheck = oVC(178325), rNoCheck = oVC(178336);
   sCSR();
@@ -224,6 +230,7 @@ done:
 
 double sf23185(double v1) {
   VORN_STANDIN(23185, v1);
+  using namespace assignment_trials;
   const double none = oVC(172487), r1 = oVC(177407), c1 = oVC(177402), noSet = oVC(177416);
   const double r2 = oVC(177445), c2 = oVC(177440), r3 = oVC(177460), c3 = oVC(177455);
   sCSR();
@@ -244,6 +251,7 @@ double sf23185(double v1) {
 
 double sf22372(double v1) {
   VORN_STANDIN(22372, v1);
+  using namespace assignment_trials;
   const double noRec = oVC(176752), rNoRec = oVC(178804), noKind1 = oVC(178674), noKind = oVC(176039);
   const double rNoKind = oVC(175060), start = oVC(175833), open = oVC(174557);
   sCSR();

@@ -16,24 +16,37 @@
 #include <unordered_set>
 
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace assoc_entries {
 
-namespace {
-// Answers value r with condition c.
-double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
+using namespace word_steps;
+using entry_steps::Answer;
+using entry_steps::Marked;
+
+// The first element of L1 that occurs in L2, as a stop-flag walk of two
+// levels: the flag passes while it equals `open` outside and `openIn`
+// inside, and becomes `hit` at the match.
+inline double OverlapFlag(double L1, double L2, double start, double open, double openIn, double hit) {
+  double flag = start;
+  Walk(L1, [&](double x) {
+    if (Eq(flag, open)) return;
+    Walk(L2, [&](double y) {
+      if (Eq(flag, openIn)) return;
+      if (Eq(x, y)) flag = hit;
+    });
+  });
+  return flag;
 }
-// x carries mark m: its value under m is m itself.
-bool Marked(double x, double m) { return Eq(Get(x, m), m); }
-}  // namespace
+
+}  // namespace assoc_entries
 
 double sf21861(double v1, double v2) {
   VORN_STANDIN(21861, v1, v2);
+  using namespace assoc_entries;
   const double least = oVC(183891), start = oVC(183886), step = oVC(10289), limit = oVC(183896);
   const double hi = oVC(183924), lo = oVC(183929);
   sCSR();
@@ -101,6 +114,7 @@ double sf21861(double v1, double v2) {
 
 double sf21870(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21870, v1, v2, v3, v4);
+  using namespace assoc_entries;
   const double skipA = oVC(182318), any = oVC(180568), crit = oVC(179788), yes = oVC(180567);
   sCSR();
   double r7s = 0.0;
@@ -140,6 +154,7 @@ double sf21870(double v1, double v2, double v3, double v4) {
 
 double sf21878(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21878, v1, v2, v3, v4);
+  using namespace assoc_entries;
   const double start = oVC(184120), open = oVC(184133), skipV = oVC(184138), anyW = oVC(184143);
   const double hitA = oVC(184148), crit = oVC(184153), hitB = oVC(184196);
   sCSR();
@@ -176,6 +191,7 @@ double sf21878(double v1, double v2, double v3, double v4) {
 
 double sf22199(double v1, double v2, double v3) {
   VORN_STANDIN(22199, v1, v2, v3);
+  using namespace assoc_entries;
   const double notFound = oVC(184386), noneLeft = oVC(184420);
   sCSR();
   double r7s = 0.0;
@@ -203,6 +219,7 @@ double sf22199(double v1, double v2, double v3) {
 
 double sf22207(double v1) {
   VORN_STANDIN(22207, v1);
+  using namespace assoc_entries;
   const double sw1 = oVC(182722), noCell = oVC(180641), weak = oVC(183905), keepA = oVC(181890);
   const double sw2 = oVC(182747), c108918 = oVC(183801), c108925 = oVC(182631);
   const double noEntry = oVC(181939), noCount = oVC(183757);
@@ -250,6 +267,7 @@ double sf22207(double v1) {
 
 double sf23335(double v1, double v2) {
   VORN_STANDIN(23335, v1, v2);
+  using namespace assoc_entries;
   const double skipA = oVC(189809);
   sCSR();
   sfClearRing(v2);
@@ -276,6 +294,7 @@ double sf23335(double v1, double v2) {
 
 double sf23325(double v1, double v2) {
   VORN_STANDIN(23325, v1, v2);
+  using namespace assoc_entries;
   const double skipO = oVC(195541);
   sCSR();
   sfClearRing(v2);
@@ -302,6 +321,7 @@ double sf23325(double v1, double v2) {
 
 double sf23281(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23281, v1, v2, v3, v4);
+  using namespace assoc_entries;
   const double sw1 = oVC(193557), unused = oVC(193792), sw2 = oVC(195364);
   sCSR();
   double r7s = 0.0;
@@ -330,6 +350,7 @@ double sf23281(double v1, double v2, double v3, double v4) {
 
 double sf22932(double v1, double v2, double v3) {
   VORN_STANDIN(22932, v1, v2, v3);
+  using namespace assoc_entries;
   const double noY = oVC(184656), anyB = oVC(187724), anyZ = oVC(187554);
   sCSR();
   double r7s = 0.0;
@@ -364,6 +385,7 @@ double sf22932(double v1, double v2, double v3) {
 
 double sf22941(double v1, double v2, double v3) {
   VORN_STANDIN(22941, v1, v2, v3);
+  using namespace assoc_entries;
   const double anyB = oVC(186005), anyZ = oVC(182635);
   sCSR();
   double r7s = 0.0;
@@ -388,6 +410,7 @@ double sf22941(double v1, double v2, double v3) {
 
 double sf22893(double v1, double v2) {
   VORN_STANDIN(22893, v1, v2);
+  using namespace assoc_entries;
   const double fStart = oVC(186582), fOpen = oVC(186607), iStart = oVC(186587), step = oVC(10289);
   const double fOpenIn = oVC(186641), jStart = oVC(186624), hit = oVC(186653), fNone = oVC(186660);
   const double rNone = oVC(186681), iMax = oVC(186700), jMax = oVC(186712), rNear = oVC(186726);
@@ -427,23 +450,9 @@ double sf22893(double v1, double v2) {
   return r7s;
 }
 
-// The first element of L1 that occurs in L2, as a stop-flag walk of two
-// levels: the flag passes while it equals `open` outside and `openIn`
-// inside, and becomes `hit` at the match.
-static double OverlapFlag(double L1, double L2, double start, double open, double openIn, double hit) {
-  double flag = start;
-  Walk(L1, [&](double x) {
-    if (Eq(flag, open)) return;
-    Walk(L2, [&](double y) {
-      if (Eq(flag, openIn)) return;
-      if (Eq(x, y)) flag = hit;
-    });
-  });
-  return flag;
-}
-
 double sf22903(double v1, double v2, double v3) {
   VORN_STANDIN(22903, v1, v2, v3);
+  using namespace assoc_entries;
   const double noR = oVC(181037), noC = oVC(184620), noA = oVC(180325), noB = oVC(180417);
   const double noCrit = oVC(183658), noTypeA = oVC(184104), noClassA = oVC(184610), plainC = oVC(184800);
   const double f1Start = oVC(184895), f1Open = oVC(184930), f1OpenIn = oVC(184955), f1Hit = oVC(185115);

@@ -7,10 +7,9 @@
 // of running past the head.
 #include "compiled/record_entries/chain_steps.h"
 
-using namespace chain_steps;
-
 double sf22449(double v1, double v2) {
   VORN_STANDIN(22449, v1, v2);
+  using namespace chain_steps;
   sCSR();
   sfSelPairs(v1, v2);
   double r7s = v2;
@@ -20,6 +19,7 @@ double sf22449(double v1, double v2) {
 
 double sf22463(double v1, double v2) {
   VORN_STANDIN(22463, v1, v2);
+  using namespace chain_steps;
   sCSR();
   double r7s = 0.0;
   WalkPairs(v2, [&](double t, double v) { Store(v1, t, v); });
@@ -29,6 +29,7 @@ double sf22463(double v1, double v2) {
 
 double sf22456(double v1, double v2, double v3) {
   VORN_STANDIN(22456, v1, v2, v3);
+  using namespace chain_steps;
   const double start = oVC(174079), done = oVC(174104), level = oVC(174129), number = oVC(172161);
   const double fineHit = oVC(171536), plainHit = oVC(172167), keep = oVC(172418);
   sCSR();
@@ -55,6 +56,7 @@ double sf22456(double v1, double v2, double v3) {
 
 double sf22787(double v1) {
   VORN_STANDIN(22787, v1);
+  using namespace chain_steps;
   sCSR();
   double r7s = 0.0;
   sf21844(v1);
@@ -65,6 +67,7 @@ double sf22787(double v1) {
 
 double sf22472(double v1) {
   VORN_STANDIN(22472, v1);
+  using namespace chain_steps;
   const double step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -77,6 +80,7 @@ double sf22472(double v1) {
 
 double sf18565(double v1, double v2) {
   VORN_STANDIN(18565, v1, v2);
+  using namespace chain_steps;
   const double direct = oVC(174695), start = oVC(178769), none = oVC(176129), done = oVC(176847);
   const double hit = oVC(177071);
   sCSR();

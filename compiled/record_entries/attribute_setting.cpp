@@ -16,12 +16,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace attribute_setting {
+
 using namespace word_steps;
 
-namespace {
-
 // Removes every value of (a, t): the number test chooses the way.
-void ClearAttribute(double a, double t) {
+inline void ClearAttribute(double a, double t) {
   if (sfIsNumAtr(t) == 1)
     sfDelAtr(a, t);
   else
@@ -29,17 +29,18 @@ void ClearAttribute(double a, double t) {
 }
 
 // Removes every value of every attribute of a, each by the number test.
-void ClearObject(double a) {
+inline void ClearObject(double a) {
   double A = Ring();
   sfSelPlain(a, A);
   Walk(A, [&](double x) { ClearAttribute(a, x); });
   Drop(A);
 }
 
-}  // namespace
+}  // namespace attribute_setting
 
 double sf21422(double v1, double v2, double v3) {
   VORN_STANDIN(21422, v1, v2, v3);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   ClearAttribute(v1, v2);
@@ -50,6 +51,7 @@ double sf21422(double v1, double v2, double v3) {
 
 double sf21461(double v1, double v2, double v3) {
   VORN_STANDIN(21461, v1, v2, v3);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   if (sfIsNumAtr(v1) == 1) {
@@ -62,6 +64,7 @@ double sf21461(double v1, double v2, double v3) {
 
 double sf21844(double v1) {
   VORN_STANDIN(21844, v1);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   ClearObject(v1);
@@ -71,6 +74,7 @@ double sf21844(double v1) {
 
 double sf21589(double v1) {
   VORN_STANDIN(21589, v1);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   double A = Ring();
@@ -83,6 +87,7 @@ double sf21589(double v1) {
 
 double sf22037(double v1) {
   VORN_STANDIN(22037, v1);
+  using namespace attribute_setting;
   const double none = oVC(167829), noEntries = oVC(164522);
   sCSR();
   double r7s = 0.0;
@@ -117,6 +122,7 @@ double sf22037(double v1) {
 
 double sf22045(double v1) {
   VORN_STANDIN(22045, v1);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [](double x) { sf22037(x); });
@@ -126,6 +132,7 @@ double sf22045(double v1) {
 
 double sf21437(double v1) {
   VORN_STANDIN(21437, v1);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [](double x) {
@@ -139,6 +146,7 @@ double sf21437(double v1) {
 
 double sf21815(double v1, double v2) {
   VORN_STANDIN(21815, v1, v2);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   Walk(v2, [&](double v) {
@@ -151,6 +159,7 @@ double sf21815(double v1, double v2) {
 
 double sf21822(double v1, double v2) {
   VORN_STANDIN(21822, v1, v2);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   ClearAttribute(v1, v2);
@@ -160,6 +169,7 @@ double sf21822(double v1, double v2) {
 
 double sf22053(double v1, double v2) {
   VORN_STANDIN(22053, v1, v2);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   Store(v1, 167568, v2);
@@ -169,6 +179,7 @@ double sf22053(double v1, double v2) {
 
 double sf21978(double v1, double v2) {
   VORN_STANDIN(21978, v1, v2);
+  using namespace attribute_setting;
   sCSR();
   double r7s = 0.0;
   double A = Ring();

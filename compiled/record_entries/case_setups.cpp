@@ -9,9 +9,9 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace chain_steps;
+namespace case_setups {
 
-namespace {
+using namespace chain_steps;
 
 // Working rings of a case: the copied names and the builder's two rings.
 struct CaseRings {
@@ -35,7 +35,7 @@ struct CaseRings {
 
 // The range entry e: word 108864 under 152521, bounds under 108824 and 108830.
 // A lookup that found no entry (0) marks nothing.
-void MarkRange(double e, double b1, double b2) {
+inline void MarkRange(double e, double b1, double b2) {
   if (CodeOf(e) == 0) return;
   Store(e, 152521, 108864);
   Store(e, 108824, b1);
@@ -43,15 +43,16 @@ void MarkRange(double e, double b1, double b2) {
 }
 
 // Object o of kind k (under attribute ka) owned by object 177189.
-void Member(double o, double ka, double k) {
+inline void Member(double o, double ka, double k) {
   Store(o, ka, k);
   Store(o, 135140, 177189);
 }
 
-}  // namespace
+}  // namespace case_setups
 
 double sf25027() {
   VORN_STANDIN(25027);
+  using namespace case_setups;
   const double b1 = oVC(176062), b2 = oVC(178583), p = oVC(176060), q = oVC(176283);
   sCSR();
   double r7s = 0.0;
@@ -73,6 +74,7 @@ double sf25027() {
 
 double sf25036() {
   VORN_STANDIN(25036);
+  using namespace case_setups;
   const double mode = oVC(177137), p = oVC(178707), q = oVC(176933);
   sCSR();
   double r7s = 0.0;
@@ -95,6 +97,7 @@ double sf25036() {
 
 double sf25088() {
   VORN_STANDIN(25088);
+  using namespace case_setups;
   const double mode = oVC(176705), b1 = oVC(176104), b2 = oVC(176729), set = oVC(174526);
   const double p = oVC(174651), q = oVC(175251), g1 = oVC(176076), g2 = oVC(176026);
   sCSR();
@@ -124,6 +127,7 @@ double sf25088() {
 
 double sf25096() {
   VORN_STANDIN(25096);
+  using namespace case_setups;
   const double mode1 = oVC(175623), b1 = oVC(176223), b2 = oVC(176323);
   const double mode2 = oVC(176448), b3 = oVC(177198), b4 = oVC(177323);
   const double p = oVC(174547), q = oVC(174647), g = oVC(175247);
@@ -156,6 +160,7 @@ double sf25096() {
 
 double sf25105() {
   VORN_STANDIN(25105);
+  using namespace case_setups;
   const double n1 = oVC(178063), n2 = oVC(178108), n3 = oVC(178133);
   const double mode1 = oVC(178283), b1 = oVC(175944), b2 = oVC(176069);
   const double mode2 = oVC(176419), b3 = oVC(176619), b4 = oVC(176844);
@@ -220,6 +225,7 @@ double sf25105() {
 
 double sf25113() {
   VORN_STANDIN(25113);
+  using namespace case_setups;
   const double mode1 = oVC(178359), b1 = oVC(179715), b2 = oVC(179720), mode2 = oVC(179725);
   const double set = oVC(179730), p = oVC(179735), q = oVC(179740), g1 = oVC(179746), g2 = oVC(179750);
   sCSR();

@@ -10,15 +10,15 @@
 // its limit (a step of 0) is held by a hard cap of kLoopCap steps, reported
 // with "...Ovr". sf18684 counts nothing: it keeps the objects it has passed
 // and stops, reported, where the links close a cycle.
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
+namespace chain_walks {
+
 using namespace word_steps;
-
-namespace {
-
-inline bool Marked(double x, double mark) { return Eq(Get(x, mark), mark); }
-inline double Parent(double x) { return FirstHolder(x, 104685); }
+using chain_steps::Marked;
+using chain_steps::Parent;
 
 // One more step of a counted climb: false, reported, past the hard cap.
 inline bool UnderCap(long& steps, const char* tag) {
@@ -27,10 +27,11 @@ inline bool UnderCap(long& steps, const char* tag) {
   return false;
 }
 
-}  // namespace
+}  // namespace chain_walks
 
 double sf18557(double v1) {
   VORN_STANDIN(18557, v1);
+  using namespace chain_walks;
   const double count0 = oVC(165600), none = oVC(166893), rNone = oVC(167518);
   const double noParent = oVC(168407), rNoParent = oVC(168732), step = oVC(10289);
   const double limit = oVC(168857), rLong = oVC(166411);
@@ -65,6 +66,7 @@ double sf18557(double v1) {
 
 double sf21912(double v1) {
   VORN_STANDIN(21912, v1);
+  using namespace chain_walks;
   const double count0 = oVC(158135), limit = oVC(161191), rLimit = oVC(160429);
   const double step = oVC(10289), rEnd = oVC(162181);
   sCSR();
@@ -93,6 +95,7 @@ double sf21912(double v1) {
 
 double sf21921(double v1, double v2) {
   VORN_STANDIN(21921, v1, v2);
+  using namespace chain_walks;
   const double noA = oVC(163045), noB = oVC(163050), blockA = oVC(163072);
   const double count0 = oVC(163038), limit = oVC(163084), step = oVC(10289), block = oVC(163089);
   sCSR();
@@ -123,6 +126,7 @@ double sf21921(double v1, double v2) {
 
 double sf21936(double v1, double v2, double v3) {
   VORN_STANDIN(21936, v1, v2, v3);
+  using namespace chain_walks;
   const double noA = oVC(163700), noB = oVC(163705), count0 = oVC(163695), limit = oVC(163726);
   const double noEntry = oVC(163748), noName = oVC(163755), step = oVC(10289);
   sCSR();
@@ -153,6 +157,7 @@ double sf21936(double v1, double v2, double v3) {
 
 double sf21929(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(21929, v1, v2, v3, v4, v5, v6);
+  using namespace chain_walks;
   const double noA = oVC(164596), noB = oVC(167401), rNo = oVC(164970), rSame = oVC(166179);
   const double count0 = oVC(166404), limit = oVC(166354), rLimit = oVC(164539);
   const double noRecA = oVC(166004), noRecB = oVC(167095), rMarkedB = oVC(167345);
@@ -205,6 +210,7 @@ double sf21929(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf18684(double v1, double v2) {
   VORN_STANDIN(18684, v1, v2);
+  using namespace chain_walks;
   const double none = oVC(168584), rNone = oVC(168609), rType = oVC(168654);
   const double noVal = oVC(168689), noProto = oVC(168714), noProtoVal = oVC(168784);
   const double rEnd = oVC(168819);
@@ -253,6 +259,7 @@ double sf18684(double v1, double v2) {
 
 double sf22423(double v1, double v2) {
   VORN_STANDIN(22423, v1, v2);
+  using namespace chain_walks;
   const double noChild = oVC(171069), children = oVC(170561);
   sCSR();
   double r7s = 0.0;

@@ -19,22 +19,25 @@
 
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
-using namespace word_steps;
+namespace collect_walks {
 
-namespace {
+using namespace word_steps;
+using chain_steps::Marked;
+
 // The walk down stops after this many objects followed (a tree whose paths
 // multiply through shared objects could otherwise fill the store).
 constexpr size_t kCollectCap = 1000000;
 
-bool Marked(double x, double m) { return Eq(Get(x, m), m); }
-}  // namespace
+}  // namespace collect_walks
 
 double sf22997(double v1) {
   VORN_STANDIN(22997, v1);
+  using namespace collect_walks;
   const double none = oVC(188129), end = oVC(186367), rEnd = oVC(186508), noVal = oVC(186378);
   sCSR();
   double r7s = 0.0;
@@ -75,6 +78,7 @@ double sf22997(double v1) {
 
 double sf23129(double v1, double v2) {
   VORN_STANDIN(23129, v1, v2);
+  using namespace collect_walks;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
@@ -126,6 +130,7 @@ double sf23129(double v1, double v2) {
 
 double sf23315(double v1, double v2, double v3) {
   VORN_STANDIN(23315, v1, v2, v3);
+  using namespace collect_walks;
   const double none = oVC(191491), all = oVC(192784);
   sCSR();
   double r7s = v3;
@@ -148,6 +153,7 @@ double sf23315(double v1, double v2, double v3) {
 
 double sf22547(double v1, double v2, double v3) {
   VORN_STANDIN(22547, v1, v2, v3);
+  using namespace collect_walks;
   const double sw1 = oVC(195025), mode = oVC(195030), sw2 = oVC(195046);
   sCSR();
   double H = sfNewRing(), T = sfNewRing(), M = sfNewRing();

@@ -10,10 +10,9 @@
 // those of the plain level-by-level walk.
 #include "compiled/record_entries/entry_steps.h"
 
-using namespace entry_steps;
-
 double sf19399(double v1, double v2) {
   VORN_STANDIN(19399, v1, v2);
+  using namespace entry_steps;
   const double noObj = oVC(170109), noneFirst = oVC(167188);
   sCSR();
   double r7s = v2;
@@ -50,6 +49,7 @@ double sf19399(double v1, double v2) {
 
 double sf19406(double v1, double v2) {
   VORN_STANDIN(19406, v1, v2);
+  using namespace entry_steps;
   const double noObj = oVC(170166);
   sCSR();
   double r7s = v2;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
@@ -14,7 +15,7 @@ namespace entry_steps {
 using namespace word_steps;
 
 // Object x carries the mark m: its first value under m is m itself.
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+using chain_steps::Marked;
 
 // The answer "cell value a with condition value c": the condition word takes
 // round(c) and the caller returns a.

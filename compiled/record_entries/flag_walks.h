@@ -11,6 +11,7 @@
 
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
@@ -48,12 +49,7 @@ struct Answer {
 // The mode test of a call site: the mode level (TLan global 90695) at least
 // the site's level, and the threshold guard passing the site's number. Both
 // halves run, the level first.
-inline bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
+using chain_steps::ModeTest;
 
 // The first cell of ring r (its head when r is empty).
 inline double FirstCell(double r) { return sfNextCell(r); }

@@ -9,13 +9,15 @@
 // under 98266) grades a number on the five bands of its scale object.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace group_bindings {
+
 using namespace word_steps;
 using namespace flag_walks;
 
-static constexpr double kUsed = 94702;
+constexpr double kUsed = 94702;
 
 // Appends to o the owners of the entries named n that are open to binding.
-static void AddCandidates(double n, double o) {
+inline void AddCandidates(double n, double o) {
   double H = Ring();
   Holders(n, 100111, H);
   Walk(H, [&](double X) {
@@ -25,8 +27,11 @@ static void AddCandidates(double n, double o) {
   Drop(H);
 }
 
+}  // namespace group_bindings
+
 double sf21032(double v1, double v2) {
   VORN_STANDIN(21032, v1, v2);
+  using namespace group_bindings;
   sCSR();
   double r7s = 0.0;
   double G = Ring(), C = Ring();
@@ -42,6 +47,7 @@ double sf21032(double v1, double v2) {
 
 double sf21007(double v1, double v2, double v3) {
   VORN_STANDIN(21007, v1, v2, v3);
+  using namespace group_bindings;
   const double outerStart = oVC(156372), none = oVC(156378), outerStop = oVC(156399);
   const double fits = oVC(156421), innerStart = oVC(156433), innerStop = oVC(156471);
   const double noGroup = oVC(156500), bound = oVC(156512), covered = oVC(156517);
@@ -89,6 +95,7 @@ double sf21007(double v1, double v2, double v3) {
 
 double sf21024(double v1, double v2) {
   VORN_STANDIN(21024, v1, v2);
+  using namespace group_bindings;
   const double noName = oVC(154619);
   sCSR();
   double r7s = 0.0;
@@ -110,6 +117,7 @@ double sf21024(double v1, double v2) {
 
 double sf21047(double v1, double v2) {
   VORN_STANDIN(21047, v1, v2);
+  using namespace group_bindings;
   sCSR();
   AddCandidates(v1, v2);
   double r7s = v2;
@@ -119,6 +127,7 @@ double sf21047(double v1, double v2) {
 
 double sf22326(double v1) {
   VORN_STANDIN(22326, v1);
+  using namespace group_bindings;
   const double noWord = oVC(155965), rNoWord = oVC(156030);
   sCSR();
   double r7s = 0.0;
@@ -133,6 +142,7 @@ double sf22326(double v1) {
 
 double sf21039(double v1, double v2) {
   VORN_STANDIN(21039, v1, v2);
+  using namespace group_bindings;
   const double noScale = oVC(154742), rNoScale = oVC(153193), upOnly = oVC(153119);
   const double up1 = oVC(155593), up2 = oVC(155107), up3 = oVC(154978), up4 = oVC(154690), up5 = oVC(154645);
   const double dn1 = oVC(151940), dn2 = oVC(153120), dn3 = oVC(155992), dn4 = oVC(154746), dn5 = oVC(152415);
@@ -163,6 +173,7 @@ double sf21039(double v1, double v2) {
 
 double sf22333(double v1, double v2, double v3) {
   VORN_STANDIN(22333, v1, v2, v3);
+  using namespace group_bindings;
   const double band1 = oVC(154674), band2 = oVC(154636);
   sCSR();
   double r7s = 0.0;
@@ -183,6 +194,7 @@ double sf22333(double v1, double v2, double v3) {
 
 double sf21066(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21066, v1, v2, v3, v4);
+  using namespace group_bindings;
   const double noGroup = oVC(155425), bound = oVC(153024), noValue = oVC(154335);
   sCSR();
   double r7s = 0.0;

@@ -11,10 +11,9 @@
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace flag_walks;
-
 double sf23082(double v1) {
   VORN_STANDIN(23082, v1);
+  using namespace flag_walks;
   const double noY = oVC(195765), noZ = oVC(195776), noV = oVC(195796), rNoV = oVC(195824), cNoV = oVC(195819);
   const double noT = oVC(195836), rNoT = oVC(195877), cNoT = oVC(195872), show5 = oVC(195898);
   const double number6 = oVC(195760), show7 = oVC(195983), noO = oVC(195992), rNoO = oVC(196017);

@@ -10,20 +10,25 @@
 // gives it two kinds and two sets of entries.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace instance_records {
+
 using namespace word_steps;
 using namespace flag_walks;
 
 // The trace gate: the number 148270 at least the site's literal, and object
 // 101560 carrying the number mark 148320.
-static bool TraceGate(double lit) {
+inline bool TraceGate(double lit) {
   double a = sfGeInt(148270, lit);
   double b = sfEqint(Get(101560, 148320), 148320);
   sfAnd(a, b);
   return oifret == 1;
 }
 
+}  // namespace instance_records
+
 double sf20739(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(20739, v1, v2, v3, v4);
+  using namespace instance_records;
   const double gate = oVC(148280);
   sCSR();
   double r7s = 0.0;
@@ -49,6 +54,7 @@ double sf20739(double v1, double v2, double v3, double v4) {
 
 double sf20747(double v1, double v2, double v3) {
   VORN_STANDIN(20747, v1, v2, v3);
+  using namespace instance_records;
   const double gate = oVC(148901), level = oVC(148932), number = oVC(148937);
   sCSR();
   double r7s = 0.0;
@@ -79,6 +85,7 @@ double sf20747(double v1, double v2, double v3) {
 
 double sf20844(double v1) {
   VORN_STANDIN(20844, v1);
+  using namespace instance_records;
   sCSR();
   double r7s = 0.0;
   sfTrWord(149452);
@@ -99,6 +106,7 @@ double sf20844(double v1) {
 
 double sf20852(double v1) {
   VORN_STANDIN(20852, v1);
+  using namespace instance_records;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf20844(x); });
@@ -108,6 +116,7 @@ double sf20852(double v1) {
 
 double sf20860(double v1) {
   VORN_STANDIN(20860, v1);
+  using namespace instance_records;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf22845(x); });
@@ -117,6 +126,7 @@ double sf20860(double v1) {
 
 double sf21015(double v1, double v2) {
   VORN_STANDIN(21015, v1, v2);
+  using namespace instance_records;
   const double pStart = oVC(154791), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double noVerb = oVC(154881), rNoVerb = oVC(154956);
   sCSR();
@@ -161,6 +171,7 @@ double sf21015(double v1, double v2) {
 
 double sf20999(double v1) {
   VORN_STANDIN(20999, v1);
+  using namespace instance_records;
   (void)v1;  // not read
   const double noRecord = oVC(151850), noName = oVC(152903), noValue = oVC(153053);
   const double firstPos = oVC(153203), firstIndex = oVC(153703), step = oVC(10289);
@@ -213,6 +224,7 @@ double sf20999(double v1) {
 
 double sf21115(double v1) {
   VORN_STANDIN(21115, v1);
+  using namespace instance_records;
   sCSR();
   double r7s = v1;
   sfPrtWord(157015);

@@ -8,24 +8,22 @@
 // between instances of one kind, pair two rings of instances by kind and
 // gather what describes the record of an object.
 #include "compiled/joint_angles/joint_angles.h"
+#include "compiled/record_entries/chain_steps.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace kind_matching {
 
-namespace {
-double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
-}
-bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
-}  // namespace
+using namespace word_steps;
+using chain_steps::Empty;
+using entry_steps::Answer;
+
+}  // namespace kind_matching
 
 double sf23229(double v1) {
   VORN_STANDIN(23229, v1);
+  using namespace kind_matching;
   const double cStart = oVC(190425), noKind = oVC(190550), step = oVC(10289), noSig = oVC(190675);
   const double least = oVC(190800), rMany = oVC(191122), rFew = oVC(191147);
   sCSR();
@@ -43,6 +41,7 @@ double sf23229(double v1) {
 
 double sf23245(double v1) {
   VORN_STANDIN(23245, v1);
+  using namespace kind_matching;
   const double firstStart = oVC(193193), sStart = oVC(193368), sDone = oVC(193668), noKind = oVC(193843);
   const double noVal = oVC(190792), sMissing = oVC(185675), sNoObj = oVC(194287), sNoHolder = oVC(193040);
   const double firstYes = oVC(192519), firstNo = oVC(191790), sNoCommon = oVC(193439);
@@ -103,6 +102,7 @@ double sf23245(double v1) {
 
 double sf23255(double v1, double v2) {
   VORN_STANDIN(23255, v1, v2);
+  using namespace kind_matching;
   const double start = oVC(192767), done = oVC(193615), hit = oVC(193094);
   // Without an instance of the kind there is no value: the answer is the
   // value sf23238 takes for a missing one.
@@ -123,6 +123,7 @@ double sf23255(double v1, double v2) {
 
 double sf23238(double v1, double v2) {
   VORN_STANDIN(23238, v1, v2);
+  using namespace kind_matching;
   const double noKind = oVC(192637), missing = oVC(191429);
   sCSR();
   double r7s = 0.0;
@@ -145,6 +146,7 @@ double sf23238(double v1, double v2) {
 
 double sf23272(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23272, v1, v2, v3, v4);
+  using namespace kind_matching;
   const double noKindB = oVC(194675), fStart = oVC(191614), pStart = oVC(191829), done = oVC(192034);
   const double noKindA = oVC(192878), hit = oVC(193972), found = oVC(191201);
   sCSR();
@@ -182,6 +184,7 @@ double sf23272(double v1, double v2, double v3, double v4) {
 
 double sf23101(double v1, double v2) {
   VORN_STANDIN(23101, v1, v2);
+  using namespace kind_matching;
   const double tOther = oVC(187972), noRec = oVC(188032), rNoRec = oVC(188772), cNoRec = oVC(188162);
   const double rUnmarked = oVC(188803), cUnmarked = oVC(188785), sOk = oVC(188810), rS = oVC(188831);
   const double cS = oVC(188824), noU = oVC(188844), rNoU = oVC(188866), cNoU = oVC(188852);

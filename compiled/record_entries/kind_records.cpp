@@ -8,28 +8,25 @@
 // of an object (158196) holds one value under 159933 and one under 173700.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/chain_steps.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace kind_records {
 
-namespace {
-double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
-}
-bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
-bool MarkedEntry(double e) { return Eq(Get(e, 152521), 108864); }
-}  // namespace
+using namespace word_steps;
+using chain_steps::ModeTest;
+using entry_steps::Answer;
+
+inline bool MarkedEntry(double e) { return Eq(Get(e, 152521), 108864); }
+
+}  // namespace kind_records
 
 double sf20818(double v1, double v2, double v3) {
   VORN_STANDIN(20818, v1, v2, v3);
+  using namespace kind_records;
   const double none = oVC(194831), rNone = oVC(190786), sort = oVC(189709), pStart = oVC(191125);
   const double step = oVC(10289);
   sCSR();
@@ -62,6 +59,7 @@ double sf20818(double v1, double v2, double v3) {
 
 double sf20663(double v1, double v2, double v3) {
   VORN_STANDIN(20663, v1, v2, v3);
+  using namespace kind_records;
   const double pStart = oVC(193110), cStart = oVC(10390), cStep = oVC(10402), none = oVC(193735);
   const double pStep = oVC(10289), rStart = oVC(188935), noVerb = oVC(191214), rNoVerb = oVC(191464);
   const double yes = oVC(192464), rYes = oVC(191735);
@@ -114,6 +112,7 @@ double sf20663(double v1, double v2, double v3) {
 
 double sf20708(double v1, double v2, double v3) {
   VORN_STANDIN(20708, v1, v2, v3);
+  using namespace kind_records;
   const double start = oVC(191686), done = oVC(191711), anyPos = oVC(191736), hitName = oVC(191781);
   const double noPos = oVC(191806), hitBoth = oVC(191831);
   sCSR();
@@ -133,6 +132,7 @@ double sf20708(double v1, double v2, double v3) {
 
 double sf20720(double v1, double v2) {
   VORN_STANDIN(20720, v1, v2);
+  using namespace kind_records;
   const double start = oVC(193056), done = oVC(194147), noName = oVC(191685), found = oVC(194172);
   const double hit = oVC(193250);
   sCSR();
@@ -155,6 +155,7 @@ double sf20720(double v1, double v2) {
 
 double sf23137(double v1, double v2) {
   VORN_STANDIN(23137, v1, v2);
+  using namespace kind_records;
   const double noRec = oVC(186437), rNoRec = oVC(185835), noKind = oVC(185442), rNoKind = oVC(188095);
   const double cStart = oVC(187624), noName = oVC(182901), level = oVC(186337), number = oVC(187790);
   const double step = oVC(10289);
@@ -196,6 +197,7 @@ double sf23137(double v1, double v2) {
 
 double sf23170(double v1) {
   VORN_STANDIN(23170, v1);
+  using namespace kind_records;
   const double cStart = oVC(187772), step = oVC(10289), one = oVC(186180), none = oVC(190190);
   sCSR();
   double I = Ring();
@@ -217,6 +219,7 @@ double sf23170(double v1) {
 
 double sf23178(double v1) {
   VORN_STANDIN(23178, v1);
+  using namespace kind_records;
   const double start = oVC(190012), open = oVC(189438);
   sCSR();
   double I = Ring();
@@ -233,6 +236,7 @@ double sf23178(double v1) {
 
 double sf22861(double v1, double v2) {
   VORN_STANDIN(22861, v1, v2);
+  using namespace kind_records;
   const double noKind = oVC(182977), noSort = oVC(184954);
   sCSR();
   double r7s = 0.0;
@@ -260,6 +264,7 @@ double sf22861(double v1, double v2) {
 
 double sf23110(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(23110, v1, v2, v3, v4);
+  using namespace kind_records;
   const double noRec = oVC(187178), noLink = oVC(187598);
   sCSR();
   double r7s = 0.0;
@@ -288,6 +293,7 @@ double sf23110(double v1, double v2, double v3, double v4) {
 
 double sf23118(double v1) {
   VORN_STANDIN(23118, v1);
+  using namespace kind_records;
   const double none = oVC(190280);
   sCSR();
   double r7s = 0.0;
@@ -310,6 +316,7 @@ double sf23118(double v1) {
 
 double sf23212(double v1) {
   VORN_STANDIN(23212, v1);
+  using namespace kind_records;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) {

@@ -10,10 +10,55 @@
 // so no triple is ever stored on the cell 0.
 #include "compiled/record_entries/entry_steps.h"
 
+namespace know_records {
+
 using namespace entry_steps;
+
+// Ring out := the names (100111) of the values of (o, a), leaving out names
+// equal to `skip` when one is given.
+inline void NamesOf(double o, double a, double out, const double* skip) {
+  double E = Ring();
+  Values(o, a, E);
+  Walk(E, [&](double e) {
+    double n = Get(e, 100111);
+    if (skip != nullptr && Eq(n, *skip)) return;
+    sfApndVal(n, out);
+  });
+  Drop(E);
+}
+
+// The record of object a when it has a kind under `atr`: [noRec] gives
+// rNoRec, a record whose kind equals [noKind] gives rNoKind.
+inline double RecordByKind(double a, double atr, double noRec, double rNoRec, double noKind, double rNoKind) {
+  double k = Get(a, 97737);
+  if (Eq(k, noRec)) return rNoRec;
+  if (Eq(Get(k, atr), noKind)) return rNoKind;
+  return k;
+}
+
+// Stores the kinds of `from` (108574, 108596) on N unless they equal the
+// no-kind values.
+inline void CopyKinds(double from, double N, double no74, double no96) {
+  double k = Get(from, 108574);
+  if (!Eq(k, no74)) Store(N, 108574, k);
+  k = Get(from, 108596);
+  if (!Eq(k, no96)) Store(N, 108596, k);
+}
+
+// The datum of entry e named n: a number under 108842 when the name carries
+// the number mark, else a word under 100236.
+inline void SetDatum(double e, double n, double c) {
+  if (Marked(n, 148320))
+    sf21422(e, 108842, c);
+  else
+    sf21422(e, 100236, c);
+}
+
+}  // namespace know_records
 
 double sf21137(double v1, double v2, double v3) {
   VORN_STANDIN(21137, v1, v2, v3);
+  using namespace know_records;
   const double start = oVC(157634), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -44,6 +89,7 @@ double sf21137(double v1, double v2, double v3) {
 
 double sf21185(double v1) {
   VORN_STANDIN(21185, v1);
+  using namespace know_records;
   const double noCopy = oVC(157633), first = oVC(157658), firstIdx = oVC(157683), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -104,6 +150,7 @@ double sf21185(double v1) {
 
 double sf21211(double v1, double v2, double v3) {
   VORN_STANDIN(21211, v1, v2, v3);
+  using namespace know_records;
   const double start = oVC(157645), byName = oVC(159779), hit = oVC(159784);
   const double none = oVC(159789), rNone = oVC(159798);
   const FirstMatch L = FirstMatchLits();
@@ -134,6 +181,7 @@ double sf21211(double v1, double v2, double v3) {
 
 double sf18550(double v1, double v2) {
   VORN_STANDIN(18550, v1, v2);
+  using namespace know_records;
   const double start = oVC(166173), stop = oVC(166899), hit = oVC(168687), none = oVC(168777);
   sCSR();
   double r7s = none;
@@ -151,21 +199,9 @@ double sf18550(double v1, double v2) {
   return r7s;
 }
 
-// Ring out := the names (100111) of the values of (o, a), leaving out names
-// equal to `skip` when one is given.
-static void NamesOf(double o, double a, double out, const double* skip) {
-  double E = Ring();
-  Values(o, a, E);
-  Walk(E, [&](double e) {
-    double n = Get(e, 100111);
-    if (skip != nullptr && Eq(n, *skip)) return;
-    sfApndVal(n, out);
-  });
-  Drop(E);
-}
-
 double sf21627(double v1, double v2) {
   VORN_STANDIN(21627, v1, v2);
+  using namespace know_records;
   const double skip = oVC(160864);
   sCSR();
   double r7s = 0.0;
@@ -177,6 +213,7 @@ double sf21627(double v1, double v2) {
 
 double sf21430(double v1, double v2) {
   VORN_STANDIN(21430, v1, v2);
+  using namespace know_records;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
@@ -187,6 +224,7 @@ double sf21430(double v1, double v2) {
 
 double sf21742(double v1, double v2) {
   VORN_STANDIN(21742, v1, v2);
+  using namespace know_records;
   const double noKind = oVC(167456), noRec = oVC(169235), skip = oVC(166103);
   const double noKind2 = oVC(168631), noRec2 = oVC(163635), skip2 = oVC(169045);
   sCSR();
@@ -214,6 +252,7 @@ double sf21742(double v1, double v2) {
 
 double sf21218(double v1, double v2) {
   VORN_STANDIN(21218, v1, v2);
+  using namespace know_records;
   (void)v2;  // not read
   const double noRec = oVC(160119), rNoRec = oVC(158660), no96 = oVC(158685), no74 = oVC(158710);
   const double rNoKind = oVC(158775);
@@ -235,17 +274,9 @@ double sf21218(double v1, double v2) {
   return r7s;
 }
 
-// The record of object a when it has a kind under `atr`: [noRec] gives
-// rNoRec, a record whose kind equals [noKind] gives rNoKind.
-static double RecordByKind(double a, double atr, double noRec, double rNoRec, double noKind, double rNoKind) {
-  double k = Get(a, 97737);
-  if (Eq(k, noRec)) return rNoRec;
-  if (Eq(Get(k, atr), noKind)) return rNoKind;
-  return k;
-}
-
 double sf21490(double v1) {
   VORN_STANDIN(21490, v1);
+  using namespace know_records;
   const double noRec = oVC(158997), rNoRec = oVC(160424), noKind = oVC(158146), rNoKind = oVC(158640);
   sCSR();
   double r7s = RecordByKind(v1, 108596, noRec, rNoRec, noKind, rNoKind);
@@ -255,6 +286,7 @@ double sf21490(double v1) {
 
 double sf21497(double v1) {
   VORN_STANDIN(21497, v1);
+  using namespace know_records;
   const double noRec = oVC(160508), rNoRec = oVC(158916), noKind = oVC(160548), rNoKind = oVC(155997);
   sCSR();
   double r7s = RecordByKind(v1, 108574, noRec, rNoRec, noKind, rNoKind);
@@ -262,17 +294,9 @@ double sf21497(double v1) {
   return r7s;
 }
 
-// Stores the kinds of `from` (108574, 108596) on N unless they equal the
-// no-kind values.
-static void CopyKinds(double from, double N, double no74, double no96) {
-  double k = Get(from, 108574);
-  if (!Eq(k, no74)) Store(N, 108574, k);
-  k = Get(from, 108596);
-  if (!Eq(k, no96)) Store(N, 108596, k);
-}
-
 double sf21945(double v1) {
   VORN_STANDIN(21945, v1);
+  using namespace know_records;
   const double no74 = oVC(164057), no96 = oVC(164062);
   sCSR();
   double r7s = 0.0;
@@ -295,6 +319,7 @@ double sf21945(double v1) {
 
 double sf21954(double v1) {
   VORN_STANDIN(21954, v1);
+  using namespace know_records;
   const double skip = oVC(164092), no74 = oVC(163147), no96 = oVC(163272);
   sCSR();
   double r7s = 0.0;
@@ -317,17 +342,9 @@ double sf21954(double v1) {
   return r7s;
 }
 
-// The datum of entry e named n: a number under 108842 when the name carries
-// the number mark, else a word under 100236.
-static void SetDatum(double e, double n, double c) {
-  if (Marked(n, 148320))
-    sf21422(e, 108842, c);
-  else
-    sf21422(e, 100236, c);
-}
-
 double sf21505(double v1, double v2, double v3) {
   VORN_STANDIN(21505, v1, v2, v3);
+  using namespace know_records;
   const double noName = oVC(160220), start = oVC(160596), stop = oVC(155824);
   const double hit = oVC(159469), none = oVC(160218);
   sCSR();
@@ -359,6 +376,7 @@ double sf21505(double v1, double v2, double v3) {
 
 double sf21514(double v1, double v2, double v3) {
   VORN_STANDIN(21514, v1, v2, v3);
+  using namespace know_records;
   const double noRec = oVC(159693), rNoRec = oVC(161301), rSet = oVC(161306);
   sCSR();
   double r7s = 0.0;

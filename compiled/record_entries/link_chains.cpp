@@ -11,6 +11,8 @@
 // sf18718 collects.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace link_chains {
+
 using namespace word_steps;
 using namespace flag_walks;
 
@@ -18,7 +20,7 @@ using namespace flag_walks;
 // 0, ends the chain as well); after each object appended above x, `more`
 // says whether the chain may grow.
 template <class More>
-static void Chain(double x, double o, double none, More&& more) {
+inline void Chain(double x, double o, double none, More&& more) {
   sfClearRing(o);
   sfApndVal(x, o);
   Visited seen;
@@ -36,8 +38,19 @@ static void Chain(double x, double o, double none, More&& more) {
   }
 }
 
+// The element before the first cell of ring r that holds m: 0 when m is the
+// first element (or r does not hold it).
+inline double Before(double r, double m) {
+  double p = sfPrevCellOfVal(r, m);
+  if (CodeOf(p) == 0 || Eq(p, r)) return 0.0;
+  return sfCellVal(p);
+}
+
+}  // namespace link_chains
+
 double sf20965(double v1, double v2) {
   VORN_STANDIN(20965, v1, v2);
+  using namespace link_chains;
   const double none = oVC(152391);
   sCSR();
   double r7s = 0.0;
@@ -48,6 +61,7 @@ double sf20965(double v1, double v2) {
 
 double sf21090(double v1, double v2) {
   VORN_STANDIN(21090, v1, v2);
+  using namespace link_chains;
   const double none = oVC(155059), cStart = oVC(155205), step = oVC(10289), limit = oVC(154855);
   sCSR();
   double r7s = 0.0;
@@ -66,6 +80,7 @@ double sf21090(double v1, double v2) {
 
 double sf20957(double v1, double v2) {
   VORN_STANDIN(20957, v1, v2);
+  using namespace link_chains;
   const double cStart = oVC(150727), none = oVC(152013), start = oVC(152444), stop = oVC(149176);
   const double hit = oVC(152464), step = oVC(10289);
   sCSR();
@@ -82,16 +97,9 @@ double sf20957(double v1, double v2) {
   return r7s;
 }
 
-// The element before the first cell of ring r that holds m: 0 when m is the
-// first element (or r does not hold it).
-static double Before(double r, double m) {
-  double p = sfPrevCellOfVal(r, m);
-  if (CodeOf(p) == 0 || Eq(p, r)) return 0.0;
-  return sfCellVal(p);
-}
-
 double sf20973(double v1, double v2) {
   VORN_STANDIN(20973, v1, v2);
+  using namespace link_chains;
   const double start = oVC(151169), stop = oVC(151703), innerStop = oVC(152045), hit = oVC(152408);
   const double apart = oVC(151671), rApart = oVC(148476), noPa = oVC(151661), noPb = oVC(148347);
   const double rNoBefore = oVC(150241), rUnordered = oVC(148848);
@@ -134,6 +142,7 @@ double sf20973(double v1, double v2) {
 
 double sf20981(double v1) {
   VORN_STANDIN(20981, v1);
+  using namespace link_chains;
   const double none = oVC(154005), open = oVC(154010), start = oVC(154023), after = oVC(154028);
   const double first = oVC(154033);
   sCSR();
@@ -153,6 +162,7 @@ double sf20981(double v1) {
 
 double sf21073(double v1) {
   VORN_STANDIN(21073, v1);
+  using namespace link_chains;
   const double no280 = oVC(157282), no308 = oVC(157310);
   sCSR();
   double r7s = 0.0;
@@ -169,6 +179,7 @@ double sf21073(double v1) {
 
 double sf21081(double v1) {
   VORN_STANDIN(21081, v1);
+  using namespace link_chains;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf21073(x); });
@@ -178,6 +189,7 @@ double sf21081(double v1) {
 
 double sf21099(double v1) {
   VORN_STANDIN(21099, v1);
+  using namespace link_chains;
   sCSR();
   double r7s = 0.0;
   double C = Ring();
@@ -191,6 +203,7 @@ double sf21099(double v1) {
 
 double sf21122(double v1) {
   VORN_STANDIN(21122, v1);
+  using namespace link_chains;
   const double noRec = oVC(157062), noKnow = oVC(157087), no574 = oVC(157012), no596 = oVC(157002);
   static const struct {
     double field, value, word;
@@ -230,6 +243,7 @@ double sf21122(double v1) {
 
 double sf21169(double v1) {
   VORN_STANDIN(21169, v1);
+  using namespace link_chains;
   const double noRec = oVC(151876), rNoRec = oVC(153034), cNoRec = oVC(152909);
   const double rNotClosure = oVC(153851), cNotClosure = oVC(153977);
   const double noKind = oVC(153100), rNoKind = oVC(153021), cNoKind = oVC(153147);
@@ -265,6 +279,7 @@ double sf21169(double v1) {
 
 double sf21178(double v1, double v2) {
   VORN_STANDIN(21178, v1, v2);
+  using namespace link_chains;
   sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
@@ -281,6 +296,7 @@ double sf21178(double v1, double v2) {
 
 double sf21152(double v1) {
   VORN_STANDIN(21152, v1);
+  using namespace link_chains;
   const double rEmpty = oVC(153229), cEmpty = oVC(153277), rSome = oVC(153339), cSome = oVC(153254);
   sCSR();
   Answer ans;
@@ -297,6 +313,7 @@ double sf21152(double v1) {
 
 double sf21162(double v1) {
   VORN_STANDIN(21162, v1);
+  using namespace link_chains;
   const double marked = oVC(153814);
   sCSR();
   double r7s = 0.0;

@@ -8,10 +8,24 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/entry_steps.h"
 
+namespace number_lists {
+
 using namespace entry_steps;
+
+// Sets every number entry n of record x to base minus its present datum.
+inline void TurnNumbers(double x, double names, double base) {
+  Walk(names, [&](double n) {
+    if (!Marked(n, 148320)) return;
+    double f = sf18565(x, n);
+    sf21505(x, n, sfminus(base, f));
+  });
+}
+
+}  // namespace number_lists
 
 double sf21533(double v1, double v2, double v3) {
   VORN_STANDIN(21533, v1, v2, v3);
+  using namespace number_lists;
   const double noName = oVC(160913), start = oVC(162123), stop = oVC(162128);
   const double hit = oVC(162133), none = oVC(162146);
   sCSR();
@@ -42,6 +56,7 @@ double sf21533(double v1, double v2, double v3) {
 
 double sf21620(double v1) {
   VORN_STANDIN(21620, v1);
+  using namespace number_lists;
   sCSR();
   double r7s = 0.0;
   double E = Ring();
@@ -58,6 +73,7 @@ double sf21620(double v1) {
 
 double sf21525(double v1, double v2) {
   VORN_STANDIN(21525, v1, v2);
+  using namespace number_lists;
   const double noRec = oVC(161243), skip = oVC(161103);
   sCSR();
   double r7s = 0.0;
@@ -87,17 +103,9 @@ double sf21525(double v1, double v2) {
   return r7s;
 }
 
-// Sets every number entry n of record x to base minus its present datum.
-static void TurnNumbers(double x, double names, double base) {
-  Walk(names, [&](double n) {
-    if (!Marked(n, 148320)) return;
-    double f = sf18565(x, n);
-    sf21505(x, n, sfminus(base, f));
-  });
-}
-
 double sf21445(double v1) {
   VORN_STANDIN(21445, v1);
+  using namespace number_lists;
   const double before = oVC(160161), mode = oVC(158674), after = oVC(155349);
   sCSR();
   double r7s = 0.0;
@@ -120,6 +128,7 @@ double sf21445(double v1) {
 
 double sf21581(double v1, double v2) {
   VORN_STANDIN(21581, v1, v2);
+  using namespace number_lists;
   const double noRec = oVC(160428), base = oVC(160131), mode = oVC(161146);
   sCSR();
   double r7s = 0.0;
@@ -148,6 +157,7 @@ double sf21581(double v1, double v2) {
 
 double sf21788(double v1) {
   VORN_STANDIN(21788, v1);
+  using namespace number_lists;
   const double none = oVC(158087);
   sCSR();
   double r7s = 0.0;
@@ -164,6 +174,7 @@ double sf21788(double v1) {
 
 double sf21808(double v1) {
   VORN_STANDIN(21808, v1);
+  using namespace number_lists;
   const double noEntries = oVC(159212), none = oVC(157247);
   sCSR();
   double r7s = 0.0;

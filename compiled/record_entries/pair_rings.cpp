@@ -8,13 +8,28 @@
 // element that a binding has used.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace pair_rings {
+
 using namespace word_steps;
 using namespace flag_walks;
 
-static constexpr double kSeparator = 97319;
+constexpr double kSeparator = 97319;
+
+// One entry (name k, value v) added to the record for each pair of P.
+inline void PairsToEntries(double P, double rec) {
+  WalkPairs(P, [&](double k, double v) {
+    double X = sfNewRing();
+    Store(rec, 108930, X);
+    Store(X, 100111, k);
+    Store(X, 100236, v);
+  });
+}
+
+}  // namespace pair_rings
 
 double sf20765(double v1) {
   VORN_STANDIN(20765, v1);
+  using namespace pair_rings;
   const double start = oVC(147563), stop = oVC(149512), hit = oVC(149517), keep = oVC(149522);
   sCSR();
   double r7s = 0.0;
@@ -40,6 +55,7 @@ double sf20765(double v1) {
 
 double sf20836(double v1, double v2) {
   VORN_STANDIN(20836, v1, v2);
+  using namespace pair_rings;
   const double none = oVC(150598), start = oVC(150219), stop = oVC(148798), hit = oVC(147562);
   sCSR();
   double r7s = none;
@@ -57,6 +73,7 @@ double sf20836(double v1, double v2) {
 
 double sf20686(double v1, double v2, double v3) {
   VORN_STANDIN(20686, v1, v2, v3);
+  using namespace pair_rings;
   const double end = oVC(148397);
   sCSR();
   double r7s = 0.0;
@@ -86,6 +103,7 @@ double sf20686(double v1, double v2, double v3) {
 
 double sf20679(double v1, double v2, double v3) {
   VORN_STANDIN(20679, v1, v2, v3);
+  using namespace pair_rings;
   sCSR();
   double r7s = 0.0;
   WalkCells(v3, [&](double c, double x) {
@@ -97,6 +115,7 @@ double sf20679(double v1, double v2, double v3) {
 
 double sf20557(double v1, double v2, double v3) {
   VORN_STANDIN(20557, v1, v2, v3);
+  using namespace pair_rings;
   (void)v2;  // the callers' count of the objects is not needed
   sCSR();
   double r7s = 0.0;
@@ -118,6 +137,7 @@ double sf20557(double v1, double v2, double v3) {
 
 double sf20810(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(20810, v1, v2, v3, v4);
+  using namespace pair_rings;
   const double none = oVC(147761), start = oVC(148788), stop = oVC(146385), hit = oVC(146408);
   sCSR();
   double r7s = none;
@@ -136,6 +156,7 @@ double sf20810(double v1, double v2, double v3, double v4) {
 
 double sf20827(double v1, double v2) {
   VORN_STANDIN(20827, v1, v2);
+  using namespace pair_rings;
   const double none = oVC(148372), open = oVC(150508);
   sCSR();
   double r7s = none;
@@ -153,6 +174,7 @@ double sf20827(double v1, double v2) {
 
 double sf20756(double v1, double v2) {
   VORN_STANDIN(20756, v1, v2);
+  using namespace pair_rings;
   const double fStart = oVC(149190), fStop = oVC(149195), gStart = oVC(149200), gStop = oVC(149205);
   const double skipName = oVC(149222), gHit = oVC(149228), gFound = oVC(149241), fHit = oVC(149253);
   sCSR();
@@ -175,6 +197,7 @@ double sf20756(double v1, double v2) {
 
 double sf20730(double v1, double v2) {
   VORN_STANDIN(20730, v1, v2);
+  using namespace pair_rings;
   const double noName = oVC(147834), noValue = oVC(147959);
   sCSR();
   double r7s = 0.0;
@@ -195,18 +218,9 @@ double sf20730(double v1, double v2) {
   return r7s;
 }
 
-// One entry (name k, value v) added to the record for each pair of P.
-static void PairsToEntries(double P, double rec) {
-  WalkPairs(P, [&](double k, double v) {
-    double X = sfNewRing();
-    Store(rec, 108930, X);
-    Store(X, 100111, k);
-    Store(X, 100236, v);
-  });
-}
-
 double sf21057(double v1, double v2) {
   VORN_STANDIN(21057, v1, v2);
+  using namespace pair_rings;
   sCSR();
   double r7s = 0.0;
   PairsToEntries(v1, v2);
@@ -216,6 +230,7 @@ double sf21057(double v1, double v2) {
 
 double sf21129(double v1, double v2) {
   VORN_STANDIN(21129, v1, v2);
+  using namespace pair_rings;
   sCSR();
   double r7s = 0.0;
   PairsToEntries(v2, v1);

@@ -14,29 +14,23 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/record_entries/chain_steps.h"
+#include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
+namespace record_evaluation {
 
-namespace {
-double Answer(double r, double c) {
-  oifret = CodeOf(c);
-  return r;
-}
-// The mode test of a call site: the mode level at least the site's level,
-// and the threshold guard passing the site's number (both always run).
-bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
-}  // namespace
+using namespace word_steps;
+using chain_steps::ModeTest;
+using entry_steps::Answer;
+
+}  // namespace record_evaluation
 
 double sf23038(double v1, double v2, double v3) {
   VORN_STANDIN(23038, v1, v2, v3);
+  using namespace record_evaluation;
   const double none = oVC(184442), rNone = oVC(188189);
   sCSR();
   double v = Get(v1, v2);
@@ -47,6 +41,7 @@ double sf23038(double v1, double v2, double v3) {
 
 double sf23067(double v1) {
   VORN_STANDIN(23067, v1);
+  using namespace record_evaluation;
   const double noKind = oVC(188283), rNoKind = oVC(188555), cNoKind = oVC(188565);
   const double noRec = oVC(188554), rNoRec = oVC(188485), cNoRec = oVC(188500);
   const double noDef = oVC(188472), rNoDef = oVC(188474), cNoDef = oVC(188437);
@@ -73,6 +68,7 @@ double sf23067(double v1) {
 
 double sf23046(double v1) {
   VORN_STANDIN(23046, v1);
+  using namespace record_evaluation;
   const double noKind = oVC(188420), rNoKind = oVC(185706), rNoDefs = oVC(186680);
   const double noSig = oVC(186023), rNoSig = oVC(180980), rSig = oVC(184987);
   sCSR();
@@ -95,6 +91,7 @@ double sf23046(double v1) {
 
 double sf18812(double v1) {
   VORN_STANDIN(18812, v1);
+  using namespace record_evaluation;
   const double noKind = oVC(188381), rNoKind = oVC(187521), plain = oVC(187546), none = oVC(187591);
   const double pStart = oVC(187636), cStart = oVC(10390), cStep = oVC(10402), pStep = oVC(10289);
   const double missing = oVC(187696), noVerb = oVC(187756), rNoVerb = oVC(187941);
@@ -143,6 +140,7 @@ double sf18812(double v1) {
 
 double sf23058(double v1, double v2) {
   VORN_STANDIN(23058, v1, v2);
+  using namespace record_evaluation;
   const double start = oVC(182329), open = oVC(187099), match = oVC(187124);
   sCSR();
   double G = Ring();
@@ -159,6 +157,7 @@ double sf23058(double v1, double v2) {
 
 double sf18836(double v1) {
   VORN_STANDIN(18836, v1);
+  using namespace record_evaluation;
   const double noRec = oVC(190302), rNoRec = oVC(187643), noKind = oVC(187371), rNoKind = oVC(189831);
   const double cNone = oVC(189731), rNone = oVC(189087), cDirect = oVC(187777), rNo = oVC(189765);
   const double unexpanded = oVC(189225), noKindRec = oVC(189142), rNoKindRec = oVC(189962);
@@ -226,6 +225,7 @@ done:
 
 double sf18819(double v1, double v2) {
   VORN_STANDIN(18819, v1, v2);
+  using namespace record_evaluation;
   const double noRec = oVC(194100), rNoRec = oVC(194110), noDefs = oVC(194122), rNoDefs = oVC(194132);
   const double noKind = oVC(194141), noVal = oVC(194209), noName = oVC(194216), failed = oVC(194238);
   const double rDone = oVC(194252);
@@ -283,6 +283,7 @@ double sf18819(double v1, double v2) {
 
 double sf18804(double v1) {
   VORN_STANDIN(18804, v1);
+  using namespace record_evaluation;
   const double noRec = oVC(190891), noKind = oVC(190914), rNoKind = oVC(190926), off = oVC(190938);
   const double rOff = oVC(190944), cCompare = oVC(190957), cSig = oVC(190968), rOther = oVC(190977);
   // the comparison way
@@ -419,6 +420,7 @@ done:
 
 double sf23074(double v1) {
   VORN_STANDIN(23074, v1);
+  using namespace record_evaluation;
   const double cNone = oVC(194716), rNone = oVC(190651), cDirect = oVC(190776), cTree1 = oVC(189773);
   const double cTree2 = oVC(183749), plain = oVC(187447), cResult = oVC(189741), mode = oVC(190605);
   sCSR();
@@ -448,6 +450,7 @@ double sf23074(double v1) {
 
 double sf18827(double v1) {
   VORN_STANDIN(18827, v1);
+  using namespace record_evaluation;
   sCSR();
   double t = sfNewRing();
   Store(t, 97737, v1);
@@ -460,6 +463,7 @@ double sf18827(double v1) {
 
 double sf23023(double v1) {
   VORN_STANDIN(23023, v1);
+  using namespace record_evaluation;
   const double noRec = oVC(188760);
   sCSR();
   double r7s = 0.0;
@@ -481,6 +485,7 @@ double sf23023(double v1) {
 
 double sf23031(double v1) {
   VORN_STANDIN(23031, v1);
+  using namespace record_evaluation;
   sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double e) {
@@ -493,6 +498,7 @@ double sf23031(double v1) {
 
 double sf23146(double v1) {
   VORN_STANDIN(23146, v1);
+  using namespace record_evaluation;
   const double start = oVC(180501), yes = oVC(184906), other = oVC(184819);
   sCSR();
   double L = Ring();

@@ -11,10 +11,32 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace record_lists {
+
 using namespace chain_steps;
+
+// The entries of a's entry list, all of them when n is the all-entries
+// value, else the one whose running number (from start, in steps of cell
+// 10289) is n; each given to show.
+inline void ShowEntries(double a, double n, double start, double all, double step, double (*show)(double)) {
+  double R = Ring();
+  Values(a, 142580, R);
+  double i = start;
+  Walk(R, [&](double x) {
+    i = sfplus(i, step);
+    if (Eq(n, all))
+      show(x);
+    else if (Eq(i, n))
+      show(x);
+  });
+  Drop(R);
+}
+
+}  // namespace record_lists
 
 double sf22441(double v1, double v2) {
   VORN_STANDIN(22441, v1, v2);
+  using namespace record_lists;
   const double start = oVC(171100), none = oVC(169125), done = oVC(171551), hit = oVC(168439);
   sCSR();
   double r7s = none;
@@ -35,6 +57,7 @@ double sf22441(double v1, double v2) {
 
 double sf22539(double v1, double v2) {
   VORN_STANDIN(22539, v1, v2);
+  using namespace record_lists;
   const double none = oVC(172862), noOwner = oVC(172887);
   sCSR();
   double r7s = 0.0;
@@ -56,6 +79,7 @@ double sf22539(double v1, double v2) {
 
 double sf22593(double v1) {
   VORN_STANDIN(22593, v1);
+  using namespace record_lists;
   const double none1 = oVC(179321), none2 = oVC(179851);
   sCSR();
   double r7s = 0.0;
@@ -78,6 +102,7 @@ double sf22593(double v1) {
 
 double sf22481(double v1) {
   VORN_STANDIN(22481, v1);
+  using namespace record_lists;
   const double r1 = oVC(171877), c1 = oVC(171865), r2 = oVC(171904), c2 = oVC(171897);
   const double lo = oVC(171909), hi = oVC(171921), r3 = oVC(171946), c3 = oVC(171934);
   const double r4 = oVC(171918), c4 = oVC(171940);
@@ -107,6 +132,7 @@ double sf22481(double v1) {
 
 double sf22503(double v1, double v2, double v3) {
   VORN_STANDIN(22503, v1, v2, v3);
+  using namespace record_lists;
   const double r1 = oVC(171972), c1 = oVC(171967), r2 = oVC(172015), c2 = oVC(172010);
   const double r3 = oVC(172025), c3 = oVC(172020);
   sCSR();
@@ -132,6 +158,7 @@ double sf22503(double v1, double v2, double v3) {
 
 double sf22585(double v1) {
   VORN_STANDIN(22585, v1);
+  using namespace record_lists;
   sCSR();
   double r7s = 0.0;
   double R = Ring();
@@ -147,6 +174,7 @@ double sf22585(double v1) {
 
 double sf22578(double v1, double v2) {
   VORN_STANDIN(22578, v1, v2);
+  using namespace record_lists;
   const double fNone = oVC(186345), gNone = oVC(185034), hNone = oVC(185334), kNone = oVC(185834);
   const double iNone = oVC(186134);
   sCSR();
@@ -186,6 +214,7 @@ double sf22578(double v1, double v2) {
 
 double sf22642(double v1) {
   VORN_STANDIN(22642, v1);
+  using namespace record_lists;
   const double self = oVC(178252), level = oVC(179670), level2 = oVC(179695);
   const double sw1 = oVC(175487), sw2 = oVC(175596);
   sCSR();
@@ -207,6 +236,7 @@ double sf22642(double v1) {
 
 double sf22617(double v1) {
   VORN_STANDIN(22617, v1);
+  using namespace record_lists;
   sCSR();
   double r7s = 0.0;
   sfPrtWord(173356);
@@ -219,6 +249,7 @@ double sf22617(double v1) {
 
 double sf22632(double v1) {
   VORN_STANDIN(22632, v1);
+  using namespace record_lists;
   sCSR();
   double r7s = 0.0;
   sfTrWord(173356);
@@ -229,29 +260,9 @@ double sf22632(double v1) {
   return r7s;
 }
 
-namespace {
-
-// The entries of a's entry list, all of them when n is the all-entries
-// value, else the one whose running number (from start, in steps of cell
-// 10289) is n; each given to show.
-void ShowEntries(double a, double n, double start, double all, double step, double (*show)(double)) {
-  double R = Ring();
-  Values(a, 142580, R);
-  double i = start;
-  Walk(R, [&](double x) {
-    i = sfplus(i, step);
-    if (Eq(n, all))
-      show(x);
-    else if (Eq(i, n))
-      show(x);
-  });
-  Drop(R);
-}
-
-}  // namespace
-
 double sf22610(double v1, double v2) {
   VORN_STANDIN(22610, v1, v2);
+  using namespace record_lists;
   const double start = oVC(173874), all = oVC(172506), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -263,6 +274,7 @@ double sf22610(double v1, double v2) {
 
 double sf22625(double v1, double v2) {
   VORN_STANDIN(22625, v1, v2);
+  using namespace record_lists;
   const double start = oVC(172404), all = oVC(173059), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -274,6 +286,7 @@ double sf22625(double v1, double v2) {
 
 double sf22602(double v1) {
   VORN_STANDIN(22602, v1);
+  using namespace record_lists;
   sCSR();
   double r7s = 0.0;
   double R = Ring();

@@ -4,10 +4,9 @@
 // missing value shows as 0, or as the word of code 0, which prints nothing.
 #include "compiled/record_entries/entry_steps.h"
 
-using namespace entry_steps;
-
 double sf21597(double v1, double v2) {
   VORN_STANDIN(21597, v1, v2);
+  using namespace entry_steps;
   sCSR();
   double r7s = 0.0;
   double L = Ring();
@@ -32,6 +31,7 @@ double sf21597(double v1, double v2) {
 
 double sf21605(double v1) {
   VORN_STANDIN(21605, v1);
+  using namespace entry_steps;
   sCSR();
   double r7s = 0.0;
   double S = Ring();
@@ -48,6 +48,7 @@ double sf21605(double v1) {
 
 double sf21612(double v1) {
   VORN_STANDIN(21612, v1);
+  using namespace entry_steps;
   sCSR();
   double r7s = 0.0;
   double E = Ring(), V = Ring();
@@ -70,6 +71,7 @@ double sf21612(double v1) {
 
 double sf21780(double v1) {
   VORN_STANDIN(21780, v1);
+  using namespace entry_steps;
   sCSR();
   double r7s = 0.0;
   double S = Ring();
@@ -88,6 +90,7 @@ double sf21780(double v1) {
 
 double sf21415(double v1) {
   VORN_STANDIN(21415, v1);
+  using namespace entry_steps;
   sCSR();
   double r7s = 0.0;
   if (Eq(Get(v1, 105040), 103635)) {

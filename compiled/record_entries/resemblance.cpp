@@ -8,10 +8,9 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/record_entries/chain_steps.h"
 
-using namespace chain_steps;
-
 double sf21749(double v1, double v2) {
   VORN_STANDIN(21749, v1, v2);
+  using namespace chain_steps;
   const double noKind = oVC(170704), stop = oVC(165603);
   const double lvlM = oVC(171512), numM = oVC(172128), lvlC = oVC(172031), numC = oVC(165192);
   const double lvlB = oVC(170897), numB = oVC(167275);
@@ -63,6 +62,7 @@ double sf21749(double v1, double v2) {
 
 double sf18629(double v1) {
   VORN_STANDIN(18629, v1);
+  using namespace chain_steps;
   sCSR();
   double r7s = 111237;
   double t = Get(v1, 105040);
@@ -88,6 +88,7 @@ double sf18629(double v1) {
 
 double sf22412(double v1, double v2) {
   VORN_STANDIN(22412, v1, v2);
+  using namespace chain_steps;
   const double xNone = oVC(173255), rX = oVC(173280), kNone = oVC(173315), rK = oVC(173355);
   const double rNone = oVC(173390), rR = oVC(173430), nNone = oVC(173465), rN = oVC(173505);
   const double eNone = oVC(173535), rE = oVC(173580), mNone = oVC(173605), rM = oVC(173655);

@@ -13,11 +13,13 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/entry_steps.h"
 
+namespace similarity_tests {
+
 using namespace entry_steps;
 
 // The attribute list of x for the similarity test: its attributes, with word
 // 135140 added under the mode test when sf24059 grants it.
-static void SimilarityAttrs(double x, double R, double level, double number) {
+inline void SimilarityAttrs(double x, double R, double level, double number) {
   sf21854(x, R);
   if (FineMode(level, number)) {
     sf24059(x, 135140);
@@ -25,8 +27,33 @@ static void SimilarityAttrs(double x, double R, double level, double number) {
   }
 }
 
+// Ring out := the union, without repeats, of sf22090 over the members of g.
+inline void UnionOfRelated(double g, double out) {
+  double X = Ring();
+  sfClearRing(out);
+  Walk(g, [&](double p) {
+    sf22090(p, X);
+    sfApA(X, out);
+    sfUniqAry(out);
+  });
+  Drop(X);
+}
+
+// The cell at place k (from 1) of ring r, 0 when the ring is shorter.
+inline double CellAt(double r, long k) {
+  long i = 0;
+  double at = 0.0;
+  WalkCells(r, [&](double cell, double) {
+    if (++i == k) at = cell;
+  });
+  return at;
+}
+
+}  // namespace similarity_tests
+
 double sf21969(double v1, double v2, double v3) {
   VORN_STANDIN(21969, v1, v2, v3);
+  using namespace similarity_tests;
   const double rSame = oVC(164402), cSame = oVC(164335);
   const double noA74 = oVC(164439), noB74 = oVC(164368);
   const double noneA = oVC(164413), noneB = oVC(164464);
@@ -136,6 +163,7 @@ done:
 
 double sf22023(double v1, double v2, double v3) {
   VORN_STANDIN(22023, v1, v2, v3);
+  using namespace similarity_tests;
   const double rSame = oVC(166782), cSame = oVC(167781);
   sCSR();
   double r7s = 0.0;
@@ -151,6 +179,7 @@ double sf22023(double v1, double v2, double v3) {
 
 double sf22082(double v1, double v2, double v3) {
   VORN_STANDIN(22082, v1, v2, v3);
+  using namespace similarity_tests;
   const double noObj = oVC(165926), rNoObj = oVC(168304), cNoObj = oVC(166342);
   const double noAtr = oVC(167617), rNoAtr = oVC(164611), cNoAtr = oVC(163960);
   const double noVal = oVC(165161), rNoVal = oVC(165036), cNoVal = oVC(164936);
@@ -173,6 +202,7 @@ double sf22082(double v1, double v2, double v3) {
 
 double sf22098(double v1, double v2, double v3) {
   VORN_STANDIN(22098, v1, v2, v3);
+  using namespace similarity_tests;
   const double anyA = oVC(166087), anyB = oVC(165882), anyC = oVC(167670);
   const double lv = oVC(167915), nm = oVC(166117);
   const double valA = oVC(166112), valB = oVC(165282), valC = oVC(165992);
@@ -201,20 +231,9 @@ double sf22098(double v1, double v2, double v3) {
   return r7s;
 }
 
-// Ring out := the union, without repeats, of sf22090 over the members of g.
-static void UnionOfRelated(double g, double out) {
-  double X = Ring();
-  sfClearRing(out);
-  Walk(g, [&](double p) {
-    sf22090(p, X);
-    sfApA(X, out);
-    sfUniqAry(out);
-  });
-  Drop(X);
-}
-
 double sf22106(double v1, double v2) {
   VORN_STANDIN(22106, v1, v2);
+  using namespace similarity_tests;
   const double sLen = oVC(164879), rSLen = oVC(164999), cSLen = oVC(164929);
   const double rEmpty = oVC(164809), cEmpty = oVC(164784);
   const double oLen1 = oVC(165059), rOLen1 = oVC(165154), cOLen1 = oVC(165094);
@@ -280,6 +299,7 @@ done:
 
 double sf22141(double v1) {
   VORN_STANDIN(22141, v1);
+  using namespace similarity_tests;
   const double n = oVC(169459);
   sCSR();
   double r7s = 0.0;
@@ -298,6 +318,7 @@ double sf22141(double v1) {
 
 double sf22090(double v1, double v2) {
   VORN_STANDIN(22090, v1, v2);
+  using namespace similarity_tests;
   const double pa = oVC(173896), pb = oVC(172859), sel = oVC(173689), mode = oVC(173527);
   sCSR();
   double r7s = 0.0;
@@ -322,6 +343,7 @@ double sf22090(double v1, double v2) {
 
 double sf22152(double v1, double v2, double v3) {
   VORN_STANDIN(22152, v1, v2, v3);
+  using namespace similarity_tests;
   const double emptyLen = oVC(169649), rEmpty = oVC(168781), cEmpty = oVC(168756);
   const double hStart = oVC(168806), nStart = oVC(168871), step = oVC(10289), want = oVC(168976);
   const double shareFrom = oVC(169001), less = oVC(169026), per = oVC(169051);
@@ -348,6 +370,7 @@ double sf22152(double v1, double v2, double v3) {
 
 double sf22163(double v1, double v2, double v3) {
   VORN_STANDIN(22163, v1, v2, v3);
+  using namespace similarity_tests;
   const double start = oVC(168966), stop = oVC(168887), hit = oVC(169137), want = oVC(169012);
   sCSR();
   double r7s = 0.0;
@@ -365,6 +388,7 @@ double sf22163(double v1, double v2, double v3) {
 
 double sf22123(double v1, double v2) {
   VORN_STANDIN(22123, v1, v2);
+  using namespace similarity_tests;
   const double start = oVC(169260), step = oVC(10289);
   sCSR();
   double r7s = start;
@@ -377,6 +401,7 @@ double sf22123(double v1, double v2) {
 
 double sf21986(double v1, double v2, double v3) {
   VORN_STANDIN(21986, v1, v2, v3);
+  using namespace similarity_tests;
   sCSR();
   double r7s = 0.0;
   double W = Ring();
@@ -390,18 +415,9 @@ double sf21986(double v1, double v2, double v3) {
   return r7s;
 }
 
-// The cell at place k (from 1) of ring r, 0 when the ring is shorter.
-static double CellAt(double r, long k) {
-  long i = 0;
-  double at = 0.0;
-  WalkCells(r, [&](double cell, double) {
-    if (++i == k) at = cell;
-  });
-  return at;
-}
-
 double sf21995(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21995, v1, v2, v3, v4);
+  using namespace similarity_tests;
   const double start = oVC(164787), hit = oVC(164822), none = oVC(164847);
   sCSR();
   double r7s = 0.0;

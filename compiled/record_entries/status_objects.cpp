@@ -8,10 +8,29 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/record_entries/entry_steps.h"
 
+namespace status_objects {
+
 using namespace entry_steps;
+
+// Hangs a new sub-goal with goal word g on goal a.
+inline void SubGoal(double a, double g) {
+  double S = sfNewRing();
+  if (CodeOf(S) == 0) return;
+  Store(a, 104685, S);
+  Store(S, 105040, 133222);
+  Store(S, 168878, g);
+}
+
+inline bool IsVerdict(double r) {
+  sfOr(sfEqint(r, 103510), sfEqint(r, 90337));
+  return oifret == 1;
+}
+
+}  // namespace status_objects
 
 double sf18645(double v1) {
   VORN_STANDIN(18645, v1);
+  using namespace status_objects;
   const double weight = oVC(166618);
   sCSR();
   double N = sfNewRing();
@@ -29,6 +48,7 @@ double sf18645(double v1) {
 
 double sf18654(double v1) {
   VORN_STANDIN(18654, v1);
+  using namespace status_objects;
   sCSR();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
@@ -43,6 +63,7 @@ double sf18654(double v1) {
 
 double sf18662(double v1) {
   VORN_STANDIN(18662, v1);
+  using namespace status_objects;
   sCSR();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
@@ -55,17 +76,9 @@ double sf18662(double v1) {
   return r7s;
 }
 
-// Hangs a new sub-goal with goal word g on goal a.
-static void SubGoal(double a, double g) {
-  double S = sfNewRing();
-  if (CodeOf(S) == 0) return;
-  Store(a, 104685, S);
-  Store(S, 105040, 133222);
-  Store(S, 168878, g);
-}
-
 double sf18677(double v1) {
   VORN_STANDIN(18677, v1);
+  using namespace status_objects;
   const double noGoal = oVC(164575), noWord = oVC(167583);
   sCSR();
   double r7s = 90337;
@@ -93,13 +106,9 @@ double sf18677(double v1) {
   return r7s;
 }
 
-static bool IsVerdict(double r) {
-  sfOr(sfEqint(r, 103510), sfEqint(r, 90337));
-  return oifret == 1;
-}
-
 double sf18669(double v1) {
   VORN_STANDIN(18669, v1);
+  using namespace status_objects;
   const double noWord = oVC(167070), rNoWord = oVC(165200);
   sCSR();
   double r7s = 0.0;
@@ -123,6 +132,7 @@ double sf18669(double v1) {
 
 double sf18692(double v1) {
   VORN_STANDIN(18692, v1);
+  using namespace status_objects;
   const double rOther = oVC(166433);
   sCSR();
   double r7s = 0.0;

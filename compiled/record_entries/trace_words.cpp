@@ -10,10 +10,9 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/word_steps.h"
 
-using namespace word_steps;
-
 double sf22805(double v1) {
   VORN_STANDIN(22805, v1);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   sfTrNum(v1);
@@ -24,6 +23,7 @@ double sf22805(double v1) {
 
 double sf22812(double v1) {
   VORN_STANDIN(22812, v1);
+  using namespace word_steps;
   const double limit = oVC(177191);
   const double kind = oVC(179368);
   sCSR();
@@ -53,6 +53,7 @@ double sf22812(double v1) {
 
 double sf22556() {
   VORN_STANDIN(22556);
+  using namespace word_steps;
   sCSR();
   double r7s = 0.0;
   sfPrtWord(179572);

@@ -11,10 +11,9 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace chain_steps;
-
 double sf22185(double v1, double v2) {
   VORN_STANDIN(22185, v1, v2);
+  using namespace chain_steps;
   sCSR();
   double r7s = 0.0;
   Store(v1, 183260, v2);
@@ -26,6 +25,7 @@ double sf22185(double v1, double v2) {
 
 double sf22192(double v1, double v2) {
   VORN_STANDIN(22192, v1, v2);
+  using namespace chain_steps;
   const double start = oVC(179100), how = oVC(183153), same = oVC(182723), hit = oVC(183083);
   const double limit = oVC(182643), step = oVC(10289), none = oVC(180310), first = oVC(180845);
   sCSR();
@@ -71,6 +71,7 @@ double sf22192(double v1, double v2) {
 
 double sf22876(double v1, double v2) {
   VORN_STANDIN(22876, v1, v2);
+  using namespace chain_steps;
   const double none = oVC(181598), open = oVC(179113), how = oVC(179066), same = oVC(177065);
   sCSR();
   double r7s = none;
@@ -101,6 +102,7 @@ double sf22876(double v1, double v2) {
 
 double sf22177(double v1, double v2) {
   VORN_STANDIN(22177, v1, v2);
+  using namespace chain_steps;
   const double how = oVC(178132), near = oVC(177040), same = oVC(181789), any = oVC(181630);
   sCSR();
   double r7s = 0.0;
@@ -140,6 +142,7 @@ double sf22177(double v1, double v2) {
 
 double sf22170(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22170, v1, v2, v3, v4);
+  using namespace chain_steps;
   (void)v3;  // not used
   const double all = oVC(183262), sStart = oVC(183271), how = oVC(183280), near = oVC(183298);
   const double same = oVC(183321), least = oVC(183328), sHit = oVC(183339), keep = oVC(183365);
@@ -181,6 +184,7 @@ double sf22170(double v1, double v2, double v3, double v4) {
 
 double sf22115(double v1, double v2) {
   VORN_STANDIN(22115, v1, v2);
+  using namespace chain_steps;
   const double delStart = oVC(182044), noRec = oVC(180849), noKind = oVC(181124), noEntries = oVC(180051);
   const double delDerived = oVC(180748), noOwner = oVC(179400), noVerb = oVC(179558);
   const double level = oVC(180447), number = oVC(180672), yes = oVC(179222);
@@ -247,6 +251,7 @@ done:
 
 double sf24652(double v1, double v2) {
   VORN_STANDIN(24652, v1, v2);
+  using namespace chain_steps;
   const double none = oVC(180852);
   sCSR();
   double r7s = 0.0;

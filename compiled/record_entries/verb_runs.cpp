@@ -7,10 +7,9 @@
 // cap: a step cell of 0 would otherwise never end them.
 #include "compiled/record_entries/entry_steps.h"
 
-using namespace entry_steps;
-
 double sf22060(double v1, double v2) {
   VORN_STANDIN(22060, v1, v2);
+  using namespace entry_steps;
   const double noVerb = oVC(168637), rNoVerb = oVC(166944);
   sCSR();
   double r7s = 0.0;
@@ -30,6 +29,7 @@ double sf22060(double v1, double v2) {
 
 double sf22067(double v1, double v2) {
   VORN_STANDIN(22067, v1, v2);
+  using namespace entry_steps;
   const double noObj = oVC(168963), rNoObj = oVC(167410), start = oVC(164763), goOn = oVC(167881);
   sCSR();
   double r7s = 0.0;
@@ -49,6 +49,7 @@ double sf22067(double v1, double v2) {
 
 double sf22030(double v1, double v2) {
   VORN_STANDIN(22030, v1, v2);
+  using namespace entry_steps;
   const double start = oVC(167507), end = oVC(167761), rEnd = oVC(163393), step = oVC(10289);
   const double limit = oVC(168306), rLong = oVC(165337), rRound = oVC(165687);
   sCSR();
@@ -94,6 +95,7 @@ double sf22030(double v1, double v2) {
 
 double sf21476(double v1, double v2) {
   VORN_STANDIN(21476, v1, v2);
+  using namespace entry_steps;
   const double slack = oVC(159622), rIn = oVC(160197), rBelow = oVC(160267), rOther = oVC(160302);
   sCSR();
   double r7s = rOther;
@@ -108,6 +110,7 @@ double sf21476(double v1, double v2) {
 
 double sf22869(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
   VORN_STANDIN(22869, v1, v2, v3, v4, v5, v6, v7, v8);
+  using namespace entry_steps;
   (void)v1, (void)v2, (void)v3, (void)v4, (void)v5, (void)v6, (void)v7, (void)v8;  // not read
   const double r = oVC(164943);
   sCSR();
@@ -118,6 +121,7 @@ double sf22869(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf21961(double v1) {
   VORN_STANDIN(21961, v1);
+  using namespace entry_steps;
   sCSR();
   double r7s = v1;
   sDSR();
@@ -126,6 +130,7 @@ double sf21961(double v1) {
 
 double sf22237() {
   VORN_STANDIN(22237);
+  using namespace entry_steps;
   const double from = oVC(10390), to_ = oVC(168557), step = oVC(10402);
   sCSR();
   double r7s = 0.0;

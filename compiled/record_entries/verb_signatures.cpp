@@ -9,15 +9,80 @@
 // elements like the pattern's instances.
 #include "compiled/record_entries/flag_walks.h"
 
+namespace verb_signatures {
+
 using namespace word_steps;
 using namespace flag_walks;
 
 // The signature record of element y, and the verb of signature record s.
-static double SigOf(double y) { return FirstHolder(y, 143568); }
-static double VerbOf(double s) { return FirstHolder(s, 146375); }
+inline double SigOf(double y) { return FirstHolder(y, 143568); }
+
+inline double VerbOf(double s) { return FirstHolder(s, 146375); }
+
+// The walk of a signature's entries: the literals of the empty answer and of
+// the stop-flag walk, read by each word from its own cells.
+struct EntryWalk {
+  double empty, rEmpty, cEmpty, start, stop, match, hit;
+};
+
+// Every entry e of ring v2 fits: fit(e) gives the match value. An empty v2
+// answers its own pair.
+template <class Fit>
+double EveryEntryFits(double v2, const EntryWalk& L, Fit fit) {
+  sCSR();
+  Answer ans;
+  if (Eq(sfRingLen(v2), L.empty)) {
+    ans.Set(L.rEmpty, L.cEmpty);
+  } else {
+    double f = StopFlagWalk(v2, L.start, L.stop, [&](double e, double& f) {
+      if (Eq(fit(e), L.match)) f = L.hit;
+    });
+    ans.Set(f, f);
+  }
+  sDSR();
+  return ans.Give();
+}
+
+// The three answers of a signature test: a miss of the entry walk, a
+// signature of v1's length, or another one.
+struct SigAnswers {
+  double miss, rMiss, cMiss, rSame, cSame, rOther, cOther;
+};
+
+inline double SignatureAnswer(double walked, double v1, double v2, const SigAnswers& L) {
+  sCSR();
+  Answer ans;
+  if (Eq(walked, L.miss))
+    ans.Set(L.rMiss, L.cMiss);
+  else if (Eq(sf20567(v1), sfRingLen(v2)))
+    ans.Set(L.rSame, L.cSame);
+  else
+    ans.Set(L.rOther, L.cOther);
+  sDSR();
+  return ans.Give();
+}
+
+// Some subject of v1 (its values under 146375) passes test(s).
+template <class Test>
+double AnySubject(double v1, double start, double stop, double match, double hit, Test test) {
+  sCSR();
+  Answer ans;
+  double S = Ring();
+  Values(v1, 146375, S);
+  double f = StopFlagWalk(S, start, stop, [&](double s, double& f) {
+    if (Eq(test(s), match)) f = hit;
+  });
+  ans.Set(f, f);
+  sDSR();
+  Drop(S);
+  return ans.Give();
+}
+
+}  // namespace verb_signatures
 
 double sf20803(double v1, double v2) {
   VORN_STANDIN(20803, v1, v2);
+  using namespace verb_signatures;
   sCSR();
   double s = sfNewRing();
   Store(v1, 146375, s);
@@ -36,6 +101,7 @@ double sf20803(double v1, double v2) {
 
 double sf20567(double v1) {
   VORN_STANDIN(20567, v1);
+  using namespace verb_signatures;
   sCSR();
   double E = Ring();
   Values(v1, 143568, E);
@@ -47,6 +113,7 @@ double sf20567(double v1) {
 
 double sf20576(double v1, double v2, double v3) {
   VORN_STANDIN(20576, v1, v2, v3);
+  using namespace verb_signatures;
   const double noRec = oVC(141764), rNoRec = oVC(143589), cNoRec = oVC(145858);
   const double noKind = oVC(146031), rNoKind = oVC(142668), cNoKind = oVC(145906);
   const double noVal = oVC(141668), rNoVal = oVC(142252), cNoVal = oVC(145938);
@@ -79,89 +146,30 @@ double sf20576(double v1, double v2, double v3) {
   return ans.Give();
 }
 
-namespace {
-
-// The walk of a signature's entries: the literals of the empty answer and of
-// the stop-flag walk, read by each word from its own cells.
-struct EntryWalk {
-  double empty, rEmpty, cEmpty, start, stop, match, hit;
-};
-
-// Every entry e of ring v2 fits: fit(e) gives the match value. An empty v2
-// answers its own pair.
-template <class Fit>
-double EveryEntryFits(double v2, const EntryWalk& L, Fit fit) {
-  sCSR();
-  Answer ans;
-  if (Eq(sfRingLen(v2), L.empty)) {
-    ans.Set(L.rEmpty, L.cEmpty);
-  } else {
-    double f = StopFlagWalk(v2, L.start, L.stop, [&](double e, double& f) {
-      if (Eq(fit(e), L.match)) f = L.hit;
-    });
-    ans.Set(f, f);
-  }
-  sDSR();
-  return ans.Give();
-}
-
-// The three answers of a signature test: a miss of the entry walk, a
-// signature of v1's length, or another one.
-struct SigAnswers {
-  double miss, rMiss, cMiss, rSame, cSame, rOther, cOther;
-};
-
-double SignatureAnswer(double walked, double v1, double v2, const SigAnswers& L) {
-  sCSR();
-  Answer ans;
-  if (Eq(walked, L.miss))
-    ans.Set(L.rMiss, L.cMiss);
-  else if (Eq(sf20567(v1), sfRingLen(v2)))
-    ans.Set(L.rSame, L.cSame);
-  else
-    ans.Set(L.rOther, L.cOther);
-  sDSR();
-  return ans.Give();
-}
-
-// Some subject of v1 (its values under 146375) passes test(s).
-template <class Test>
-double AnySubject(double v1, double start, double stop, double match, double hit, Test test) {
-  sCSR();
-  Answer ans;
-  double S = Ring();
-  Values(v1, 146375, S);
-  double f = StopFlagWalk(S, start, stop, [&](double s, double& f) {
-    if (Eq(test(s), match)) f = hit;
-  });
-  ans.Set(f, f);
-  sDSR();
-  Drop(S);
-  return ans.Give();
-}
-
-}  // namespace
-
 double sf20585(double v1, double v2) {
   VORN_STANDIN(20585, v1, v2);
+  using namespace verb_signatures;
   const EntryWalk L{oVC(146843), oVC(146855), oVC(146850), oVC(146861), oVC(146867), oVC(146872), oVC(146879)};
   return EveryEntryFits(v2, L, [&](double e) { return sf20576(v1, Get(e, 108574), Get(e, 145283)); });
 }
 
 double sf20595(double v1, double v2) {
   VORN_STANDIN(20595, v1, v2);
+  using namespace verb_signatures;
   const SigAnswers L{oVC(142790), oVC(142750), oVC(141348), oVC(142724), oVC(146045), oVC(145446), oVC(144727)};
   return SignatureAnswer(sf20585(v1, v2), v1, v2, L);
 }
 
 double sf20604(double v1, double v2) {
   VORN_STANDIN(20604, v1, v2);
+  using namespace verb_signatures;
   return AnySubject(v1, oVC(146425), oVC(146550), oVC(142480), oVC(146222),
                     [&](double s) { return sf20595(s, v2); });
 }
 
 double sf20612(double v1, double v2) {
   VORN_STANDIN(20612, v1, v2);
+  using namespace verb_signatures;
   const double noKind = oVC(143277), rNoKind = oVC(146729), cNoKind = oVC(146704);
   const double start = oVC(146794), stop = oVC(141395), hit = oVC(143176);
   sCSR();
@@ -183,24 +191,28 @@ double sf20612(double v1, double v2) {
 
 double sf20621(double v1, double v2) {
   VORN_STANDIN(20621, v1, v2);
+  using namespace verb_signatures;
   const EntryWalk L{oVC(146613), oVC(146663), oVC(146638), oVC(146728), oVC(146763), oVC(146788), oVC(147062)};
   return EveryEntryFits(v2, L, [&](double e) { return sf20612(v1, Get(e, 108574)); });
 }
 
 double sf20630(double v1, double v2) {
   VORN_STANDIN(20630, v1, v2);
+  using namespace verb_signatures;
   const SigAnswers L{oVC(146297), oVC(147239), oVC(147234), oVC(147257), oVC(147244), oVC(147272), oVC(147267)};
   return SignatureAnswer(sf20621(v1, v2), v1, v2, L);
 }
 
 double sf20639(double v1, double v2) {
   VORN_STANDIN(20639, v1, v2);
+  using namespace verb_signatures;
   return AnySubject(v1, oVC(147278), oVC(143563), oVC(146646), oVC(146772),
                     [&](double s) { return sf20630(s, v2); });
 }
 
 double sf20647(double v1, double v2) {
   VORN_STANDIN(20647, v1, v2);
+  using namespace verb_signatures;
   const double cStart = oVC(147452), first = oVC(147466), step = oVC(10289);
   sCSR();
   double r7s = 0.0;
@@ -226,6 +238,7 @@ double sf20647(double v1, double v2) {
 
 double sf20656(double v1, double v2) {
   VORN_STANDIN(20656, v1, v2);
+  using namespace verb_signatures;
   const double noKind = oVC(147653), noVerb = oVC(147692);
   sCSR();
   double r7s = 0.0;
@@ -252,6 +265,7 @@ double sf20656(double v1, double v2) {
 
 double sf20780(double v1, double v2) {
   VORN_STANDIN(20780, v1, v2);
+  using namespace verb_signatures;
   const double cStart = oVC(148415), noKind = oVC(148888), noVal = oVC(149425);
   const double level = oVC(149450), number = oVC(149495), step = oVC(10289);
   const double cEmpty = oVC(149739), cNarrow = oVC(149746), noSig = oVC(149768), noVerb = oVC(149784);
@@ -302,6 +316,7 @@ double sf20780(double v1, double v2) {
 
 double sf20788(double v1, double v2, double v3) {
   VORN_STANDIN(20788, v1, v2, v3);
+  using namespace verb_signatures;
   const double noSig = oVC(150829);
   sCSR();
   sfClearRing(v3);
@@ -320,6 +335,7 @@ double sf20788(double v1, double v2, double v3) {
 
 double sf20795(double v1, double v2) {
   VORN_STANDIN(20795, v1, v2);
+  using namespace verb_signatures;
   const double noSig = oVC(151125);
   sCSR();
   sfClearRing(v2);

@@ -11,10 +11,9 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace chain_steps;
-
 double sf21895(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21895, v1, v2, v3, v4);
+  using namespace chain_steps;
   const double none1 = oVC(181256), none2 = oVC(181261), none3 = oVC(181266);
   const double rNoKind = oVC(181290), cNoKind = oVC(181275);
   const double start = oVC(181315), done = oVC(181320), noMatch = oVC(181337), plain = oVC(181344);
@@ -78,6 +77,7 @@ double sf21895(double v1, double v2, double v3, double v4) {
 
 double sf21902(double v1, double v2, double v3) {
   VORN_STANDIN(21902, v1, v2, v3);
+  using namespace chain_steps;
   const double none = oVC(181867), noFirst = oVC(181872), rNoFirst = oVC(181898), cNoFirst = oVC(181881);
   const double fYes = oVC(181903), fNo = oVC(181908);
   sCSR();
@@ -113,6 +113,7 @@ double sf21902(double v1, double v2, double v3) {
 
 double sf22005(double v1) {
   VORN_STANDIN(22005, v1);
+  using namespace chain_steps;
   const double b = oVC(182184), c = oVC(181638);
   sCSR();
   double r7s = sf21902(v1, b, c);
@@ -124,6 +125,7 @@ double sf22005(double v1) {
 
 double sf22015(double v1) {
   VORN_STANDIN(22015, v1);
+  using namespace chain_steps;
   const double b = oVC(180979), c = oVC(180335);
   sCSR();
   double r7s = sf21902(v1, b, c);
@@ -135,6 +137,7 @@ double sf22015(double v1) {
 
 double sf22222(double v1, double v2) {
   VORN_STANDIN(22222, v1, v2);
+  using namespace chain_steps;
   const double noVerdict = oVC(179103), noRec = oVC(179366), noEntries = oVC(177318), how = oVC(179662);
   const double found = oVC(178998), noFirst = oVC(179498), limit = oVC(179067), step = oVC(10289);
   const double firstYes = oVC(179489), firstNo = oVC(176350), noSit = oVC(176674);

@@ -10,9 +10,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
-
 namespace block_moves {
+
+using namespace word_steps;
 
 constexpr UL kBlock = 108712, kLink = 104685;
 
@@ -31,10 +31,9 @@ inline Centre CentreOf(double name) {
 
 }  // namespace block_moves
 
-using namespace block_moves;
-
 double sf28621(double v1, double v2) {
   VORN_STANDIN(28621, v1, v2);
+  using namespace block_moves;
   const double done = oVC(339198);
   const double ox = oVC(356699), dvx = oVC(361744);
   const double oy = oVC(360738), dvy = oVC(357746);
@@ -60,6 +59,7 @@ double sf28621(double v1, double v2) {
 
 double sf28630(double v1, double v2, double v3) {
   VORN_STANDIN(28630, v1, v2, v3);
+  using namespace block_moves;
   const double s1 = oVC(362308), s2 = oVC(362933), s3 = oVC(349093);
   const double unknown = oVC(352218), noBlock = oVC(353272), done = oVC(358352);
   sCSR();
@@ -89,6 +89,7 @@ double sf28630(double v1, double v2, double v3) {
 
 double sf28643(double v1, double v2) {
   VORN_STANDIN(28643, v1, v2);
+  using namespace block_moves;
   const double noLink = oVC(361501), rNoLink = oVC(362738);
   const double noHanger = oVC(347493), rNoHanger = oVC(361078);
   const double index = oVC(362552), done = oVC(359996);
@@ -117,6 +118,7 @@ double sf28643(double v1, double v2) {
 
 double sf28652(double v1, double v2) {
   VORN_STANDIN(28652, v1, v2);
+  using namespace block_moves;
   sCSR();
   Centre a = CentreOf(v1), b = CentreOf(v2);
   double d = sf28695(a.x, a.y, a.z, b.x, b.y, b.z);
@@ -133,6 +135,7 @@ double sf28652(double v1, double v2) {
 
 double sf28695(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(28695, v1, v2, v3, v4, v5, v6);
+  using namespace block_moves;
   sCSR();
   double dx = sfminus(v1, v4), dy = sfminus(v2, v5), dz = sfminus(v3, v6);
   double s = sfplus(sfplus(sfmulti(dx, dx), sfmulti(dy, dy)), sfmulti(dz, dz));
@@ -143,6 +146,7 @@ double sf28695(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf24979() {
   VORN_STANDIN(24979);
+  using namespace block_moves;
   const double win = oVC(357929);
   sCSR();
   double r7s = 0.0;

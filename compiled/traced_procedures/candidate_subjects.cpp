@@ -12,16 +12,17 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace candidate_subjects {
+
+using namespace word_steps;
 
 constexpr UL kDefined = 322989, kRelatives = 366566, kStandsFor = 323171, kValueWord = 367758;
 
 inline bool AtLevel(double lit) { return sfGeInt(g90695, lit) == 1; }
 
-// Writes a marker word, a ring and the closing word 135084 to the trace file.
-inline void TraceRing(double word, double ring) {
+// Writes a marker word, a ring and the closing word 135084 to the trace file,
+// on the line the trace is on.
+inline void TraceRingInLine(double word, double ring) {
   sfTrWord(word);
   sf22812(ring);
   sfTrWord(135084);
@@ -55,7 +56,7 @@ inline void MarkIfAsked(double R, double y, const Proposal& p) {
 inline double PlantNode(double x, double y, const Proposal& p, double N) {
   sfClearRing(N);
   sf27672(x, N);
-  TraceRing(p.nodeMarker, N);
+  TraceRingInLine(p.nodeMarker, N);
   if (sfIsEmpty(N) == 1) {
     sf22818(p.nodeMessage);
     sfTrWord(y);
@@ -72,10 +73,9 @@ inline bool SubjectPassed(double x, double level) { return AtLevel(level) && !Eq
 
 }  // namespace candidate_subjects
 
-using namespace candidate_subjects;
-
 double sf27636(double v1, double v2, double v3) {
   VORN_STANDIN(27636, v1, v2, v3);
+  using namespace candidate_subjects;
   const Proposal p{oVC(365091), oVC(365216), oVC(365441), oVC(365741), oVC(365866), oVC(359850), 367544, 367623};
   const double borrow = oVC(365566), giveBack = oVC(366041);
   sCSR();
@@ -83,7 +83,7 @@ double sf27636(double v1, double v2, double v3) {
   sfClearRing(v3);
   double S = Ring(), Y = Ring(), N = Ring();
   sf22989(v1, S);
-  TraceRing(362600, S);
+  TraceRingInLine(362600, S);
   Walk(S, [&](double x) {
     if (SubjectPassed(x, p.passLevel)) return;
     sf27647(x, Y);
@@ -111,6 +111,7 @@ double sf27636(double v1, double v2, double v3) {
 
 double sf27826(double v1, double v2, double v3) {
   VORN_STANDIN(27826, v1, v2, v3);
+  using namespace candidate_subjects;
   const Proposal p{oVC(352158), oVC(344087), oVC(345212), oVC(346712), oVC(347587), oVC(344217), 351212, 352087};
   const double firstAll = oVC(358392), firstNone = oVC(341593), firstMode = oVC(352259);
   const double firstPart = oVC(359844), firstMarkLevel = oVC(334094), firstMark = oVC(360037);
@@ -124,7 +125,7 @@ double sf27826(double v1, double v2, double v3) {
   sfPrtRingWords(S);
   sfPrtWord(135084);
   sf24208(336325, A);
-  TraceRing(360869, A);
+  TraceRingInLine(360869, A);
   const double s = 362473;
   Walk(A, [&](double x) {
     if (!(AtLevel(firstAll) || sfLtInt(g90695, firstNone) == 1 || Eq(s, g90229))) return;
@@ -154,7 +155,7 @@ double sf27826(double v1, double v2, double v3) {
     sfTrWord(135084);
     if (SubjectPassed(x, p.passLevel)) return;
     sf27790(x, mode, Y);
-    TraceRing(343837, Y);
+    TraceRingInLine(343837, Y);
     Walk(Y, [&](double y) {
       if (PassedOver(x, y, p)) return;
       double R = sfNewRing();
@@ -178,6 +179,7 @@ double sf27826(double v1, double v2, double v3) {
 
 double sf27873(double v1, double v2, double v3) {
   VORN_STANDIN(27873, v1, v2, v3);
+  using namespace candidate_subjects;
   const Proposal p{oVC(364382), oVC(347518), oVC(351697), oVC(359162), oVC(362287), 0, 0, 0};
   const double partLevel = oVC(351608);
   sCSR();
@@ -185,7 +187,7 @@ double sf27873(double v1, double v2, double v3) {
   sfClearRing(v3);
   double S = Ring(), Y = Ring(), T = Ring();
   sf22989(v1, S);
-  TraceRing(364279, S);
+  TraceRingInLine(364279, S);
   Walk(S, [&](double x) {
     sfTrWord(350928);
     sf22805(x);
@@ -223,6 +225,7 @@ double sf27873(double v1, double v2, double v3) {
 
 double sf27647(double v1, double v2) {
   VORN_STANDIN(27647, v1, v2);
+  using namespace candidate_subjects;
   const double score = oVC(366843), match = oVC(366848), noValue = oVC(366853);
   sCSR();
   sfClearRing(v2);
@@ -252,6 +255,7 @@ double sf27647(double v1, double v2) {
 
 double sf27790(double v1, double v2, double v3) {
   VORN_STANDIN(27790, v1, v2, v3);
+  using namespace candidate_subjects;
   const double relatives = oVC(366121), lvNone = oVC(366211), noRec = oVC(366236), noTrace = oVC(366281);
   sCSR();
   sfTrWord(366111);
@@ -268,7 +272,7 @@ double sf27790(double v1, double v2, double v3) {
       sfUniqAry(v3);
     });
     Drop(M);
-    TraceRing(366621, v3);
+    TraceRingInLine(366621, v3);
   } else if (!AtLevel(lvNone)) {
     double r = Get(v1, kStandsFor);
     if (!Eq(r, noRec)) sfApndVal(r, v3);
@@ -287,6 +291,7 @@ double sf27790(double v1, double v2, double v3) {
 
 double sf28387(double v1) {
   VORN_STANDIN(28387, v1);
+  using namespace candidate_subjects;
   const double none = oVC(365622);
   sCSR();
   double v = Get(v1, 208031);

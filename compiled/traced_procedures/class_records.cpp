@@ -13,34 +13,27 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
-
-using namespace word_steps;
 
 namespace class_records {
 
+using namespace word_steps;
+using namespace trace_steps;
+
 constexpr UL kClass = 143153, kMembers = 142858, kSubject = 135140, kHolder = 184659, kPartner = 185720;
-constexpr UL kWord = 186295, kOverride = 381644, kEnd = 135084;
+constexpr UL kWord = 186295, kOverride = 381644;
 constexpr UL kState = 171513, kOpen = 171888, kMarked = 171855, kKindOf = 171958, kOutcome = 108818;
 constexpr UL kSteps = 142580, kList = 185609;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
-inline bool AtLeast(double level) { return sfGeReal(g90695, level) == 1; }
 inline bool G89833AtLeast(double level) { return sfGeReal(g89833, level) == 1; }
-inline void TraceRing(UL label, double r) {
-  sfTrCRLF();
-  sfTrWord(label);
-  sf22812(r);
-  sfTrWord(kEnd);
-}
 inline void TraceRecords(double r) { Walk(r, [](double x) { sf23212(x); }); }
 
 }  // namespace class_records
 
-using namespace class_records;
-
 double sf22530(double v1, double v2) {
   VORN_STANDIN(22530, v1, v2);
+  using namespace class_records;
   const double res0 = oVC(382953), noKa = oVC(382983), rNoKa = oVC(383008), noKb = oVC(383043);
   const double rNoKb = oVC(383113), first0 = oVC(383223), switch1 = oVC(383358), noU = oVC(383468);
   const double noV = oVC(383503), fewest = oVC(383753), shared = oVC(383788), kindLevel = oVC(383938);
@@ -118,6 +111,7 @@ double sf22530(double v1, double v2) {
 
 double sf22521(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22521, v1, v2, v3, v4);
+  using namespace class_records;
   const double tLevel = oVC(383047), tLevel2 = oVC(384933), noPartner = oVC(381742), noKa = oVC(382367);
   const double noKp = oVC(383934), noHolder = oVC(376420), noKh = oVC(380477), oLevel = oVC(381539);
   const double oLevel2 = oVC(384039), noT = oVC(382164), noT2 = oVC(381623), plainRec = oVC(382033);
@@ -196,6 +190,7 @@ double sf22521(double v1, double v2, double v3, double v4) {
 
 double sf22562(double v1) {
   VORN_STANDIN(22562, v1);
+  using namespace class_records;
   const double skipKind = oVC(391241), noPrev = oVC(391246), noNext = oVC(391251), same = oVC(391256);
   const double F0 = oVC(391236);
   const double aNoPrev = oVC(391266), oNoPrev = oVC(391271), oFirst = oVC(391276), aNoV = oVC(391281);

@@ -17,9 +17,9 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace example_groups {
+
+using namespace word_steps;
 
 constexpr double kGroupEnd = 97319, kUsed = 94702, kMet = 90337;
 constexpr double kRuleHolder = 101619, kRules = 98266, kRecordAtr = 97737;
@@ -49,10 +49,9 @@ inline bool LevelOn(double lit, double sel) { return Level(lit) && sf24892(sel) 
 
 }  // namespace example_groups
 
-using namespace example_groups;
-
 double sf20867(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(20867, v1, v2, v3, v4, v5, v6);
+  using namespace example_groups;
   const double flagStart = oVC(360804), applies = oVC(361279), stateStart = oVC(361404);
   const double stateEnd = oVC(361779), noGroup = oVC(361904), accepted = oVC(362729);
   const double covered = oVC(347323), stateMatched = oVC(347823), flagMatched = oVC(349073);
@@ -149,6 +148,7 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf20875(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(20875, v1, v2, v3, v4, v5, v6, v7);
+  using namespace example_groups;
   const double lvlCopy = oVC(360192), selCopy = oVC(361067);
   const double lvlMore = oVC(362067), selMore = oVC(362442), moreFound = oVC(360067);
   const double lvlOne = oVC(349347), noOne = oVC(357192);

@@ -20,9 +20,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace goal_prover {
+
+using namespace word_steps;
 
 constexpr long kDepthCap = 200;
 
@@ -79,10 +79,9 @@ inline void Append3(double s, double p, double o, double r) {
 
 }  // namespace goal_prover
 
-using namespace goal_prover;
-
 double sf29207(double v1, double v2) {
   VORN_STANDIN(29207, v1, v2);
+  using namespace goal_prover;
   (void)v1;
   (void)v2;
   const double ok = oVC(378424);
@@ -93,6 +92,7 @@ double sf29207(double v1, double v2) {
 
 double sf29124(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29124, v1, v2, v3, v4);
+  using namespace goal_prover;
   const double flag0 = oVC(373078), count0 = oVC(371211), limit = oVC(370929), skip = oVC(371390);
   const double noDef = oVC(370623), noSub = oVC(372106), failed = oVC(372256), failFlag = oVC(372406);
   const double one = oVC(10289);
@@ -143,6 +143,7 @@ double sf29124(double v1, double v2, double v3, double v4) {
 
 double sf29402(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29402, v1, v2, v3, v4);
+  using namespace goal_prover;
   const double flag0 = oVC(369097), total0 = oVC(373188), count0 = oVC(373193), limit = oVC(373198);
   const double skip = oVC(373215), noDef = oVC(373224), noSub = oVC(373229), failed = oVC(373234);
   const double failFlag = oVC(373239), one = oVC(10289);
@@ -199,6 +200,7 @@ double sf29402(double v1, double v2, double v3, double v4) {
 
 double sf29111(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_STANDIN(29111, v1, v2, v3, v4, v5, v6, v7);
+  using namespace goal_prover;
   const double noList = oVC(373749), need0 = oVC(373754), perPair = oVC(373759);
   const double rej1 = oVC(373764), rej1If = oVC(373769), rRej1 = oVC(373793);
   const double rej2 = oVC(373813), rej2If = oVC(373820), rRej2 = oVC(373825);
@@ -315,6 +317,7 @@ double sf29111(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf29280(double v1, double v2, double v3) {
   VORN_STANDIN(29280, v1, v2, v3);
+  using namespace goal_prover;
   const double count0 = oVC(373489), limit = oVC(375883), mode = oVC(373668), one = oVC(10289);
   sCSR();
   sfClearRing(v3);
@@ -333,6 +336,7 @@ double sf29280(double v1, double v2, double v3) {
 
 double sf24825(double v1, double v2, double v3) {
   VORN_STANDIN(24825, v1, v2, v3);
+  using namespace goal_prover;
   const double same = oVC(369276);
   sCSR();
   double r7s = 0.0, cond = 0.0;

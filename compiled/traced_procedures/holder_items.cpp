@@ -14,9 +14,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace holder_items {
+
+using namespace word_steps;
 
 constexpr UL kSource = 210415, kFirstPart = 162909, kHolderOf = 198811, kListOne = 198817, kListTwo = 370739;
 constexpr UL kFirstWord = 198827, kSecondWord = 198856, kDone = 100296;
@@ -53,10 +53,9 @@ inline void KindsInPairs(double x, double F, double K, double C) {
 
 }  // namespace holder_items
 
-using namespace holder_items;
-
 double sf29198(double v1) {
   VORN_STANDIN(29198, v1);
+  using namespace holder_items;
   const double noSource = oVC(370321), atRoot = oVC(365799), noParent = oVC(353888), ranOut = oVC(369369);
   sCSR();
   double r7s = 0.0;
@@ -88,6 +87,7 @@ double sf29198(double v1) {
 
 double sf29190(double v1) {
   VORN_STANDIN(29190, v1);
+  using namespace holder_items;
   const double noFirst = oVC(366018), rNone = oVC(368495);
   sCSR();
   double t = Get(v1, kFirstPart);
@@ -98,6 +98,7 @@ double sf29190(double v1) {
 
 double sf29167(double v1, double v2) {
   VORN_STANDIN(29167, v1, v2);
+  using namespace holder_items;
   const double none = oVC(369344), done = oVC(347747);
   sCSR();
   sfClearRing(v2);
@@ -109,6 +110,7 @@ double sf29167(double v1, double v2) {
 
 double sf29174(double v1, double v2) {
   VORN_STANDIN(29174, v1, v2);
+  using namespace holder_items;
   const double noHolder = oVC(369155), skipped = oVC(370146), done = oVC(348387);
   sCSR();
   double r7s = Prune(v1, v2, kListOne, noHolder, skipped, done);
@@ -118,6 +120,7 @@ double sf29174(double v1, double v2) {
 
 double sf29182(double v1, double v2) {
   VORN_STANDIN(29182, v1, v2);
+  using namespace holder_items;
   const double noHolder = oVC(370729), skipped = oVC(370749), done = oVC(370754);
   sCSR();
   double r7s = Prune(v1, v2, kListTwo, noHolder, skipped, done);
@@ -127,6 +130,7 @@ double sf29182(double v1, double v2) {
 
 double sf29160(double v1, double v2) {
   VORN_STANDIN(29160, v1, v2);
+  using namespace holder_items;
   const double empty = oVC(370945), noHolder = oVC(370950), rNoHolder = oVC(370959), some = oVC(370968);
   sCSR();
   double r = empty;
@@ -150,6 +154,7 @@ double sf29160(double v1, double v2) {
 
 double sf29151(double v1, double v2, double v3) {
   VORN_STANDIN(29151, v1, v2, v3);
+  using namespace holder_items;
   const double zAny = oVC(366077), zOne = oVC(369400), done = oVC(370378);
   sCSR();
   sfClearRing(v3);
@@ -175,6 +180,7 @@ double sf29151(double v1, double v2, double v3) {
 
 double sf29132(double v1) {
   VORN_STANDIN(29132, v1);
+  using namespace holder_items;
   const double noNode = oVC(371535), noSource = oVC(371552), noHolder = oVC(371557), noPairs = oVC(371564);
   const double noStatus = oVC(371569), flag0 = oVC(371586), skip = oVC(371593), statusA = oVC(371598);
   const double flagA = oVC(371619), flagHeld = oVC(371630), prune = oVC(371646), done = oVC(371668);
@@ -221,6 +227,7 @@ double sf29132(double v1) {
 
 double sf29141(double v1) {
   VORN_STANDIN(29141, v1);
+  using namespace holder_items;
   const double noNode = oVC(372644), noSource = oVC(372649), noPairs = oVC(372654), flag0 = oVC(372659);
   const double skip = oVC(372668), statusA = oVC(372673), prune = oVC(372678), done = oVC(372698);
   sCSR();

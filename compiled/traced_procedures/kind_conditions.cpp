@@ -13,9 +13,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace kind_conditions {
+
+using namespace word_steps;
 
 constexpr UL kAdmits = 354096, kConditions = 100551, kRelated = 326806, kTied = 98266;
 constexpr UL kSubRecords = 98162, kDef = 108596, kSubject = 135140, kStep = 135113, kValue = 100236;
@@ -23,10 +23,9 @@ constexpr UL kAnyWord = 94702, kMet = 90337;
 
 }  // namespace kind_conditions
 
-using namespace kind_conditions;
-
 double sf28518(double v1, double v2, double v3) {
   VORN_STANDIN(28518, v1, v2, v3);
+  using namespace kind_conditions;
   const double yes = oVC(334070), no = oVC(353971);
   sCSR();
   double X = Ring();
@@ -40,6 +39,7 @@ double sf28518(double v1, double v2, double v3) {
 
 double sf28508(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(28508, v1, v2, v3, v4);
+  using namespace kind_conditions;
   sCSR();
   double X = Ring();
   Holders(v1, kConditions, X);
@@ -55,6 +55,7 @@ double sf28508(double v1, double v2, double v3, double v4) {
 
 double sf28476(double v1, double v2) {
   VORN_STANDIN(28476, v1, v2);
+  using namespace kind_conditions;
   const double gatherA = oVC(344440), gatherB = oVC(347565), arg = oVC(353955);
   const double only = oVC(355673), both = oVC(355893);
   sCSR();
@@ -83,6 +84,7 @@ double sf28476(double v1, double v2) {
 
 double sf28527(double v1) {
   VORN_STANDIN(28527, v1);
+  using namespace kind_conditions;
   const double empty = oVC(345301), start = oVC(344291), skip = oVC(344846);
   sCSR();
   double X = Ring();
@@ -102,6 +104,7 @@ double sf28527(double v1) {
 
 double sf28486(double v1, double v2) {
   VORN_STANDIN(28486, v1, v2);
+  using namespace kind_conditions;
   const double m1 = oVC(339593), m2 = oVC(346176), none = oVC(355869);
   sCSR();
   sfClearRing(v2);
@@ -120,6 +123,7 @@ double sf28486(double v1, double v2) {
 
 double sf28537(double v1, double v2, double v3) {
   VORN_STANDIN(28537, v1, v2, v3);
+  using namespace kind_conditions;
   const double mode = oVC(339862), lvRead = oVC(339568), lvBack = oVC(340039);
   sCSR();
   double d = sf28476(v1, mode);
@@ -157,6 +161,7 @@ double sf28537(double v1, double v2, double v3) {
 
 double sf28344(double v1) {
   VORN_STANDIN(28344, v1);
+  using namespace kind_conditions;
   const double level = oVC(352855), start = oVC(346334), mode = oVC(346459), met = oVC(346484);
   sCSR();
   double X = Ring();
@@ -176,6 +181,7 @@ double sf28344(double v1) {
 
 double sf28362(double v1, double v2) {
   VORN_STANDIN(28362, v1, v2);
+  using namespace kind_conditions;
   const double level = oVC(346374), start = oVC(348390), mode = oVC(344166), met = oVC(345694);
   sCSR();
   double X = Ring();
@@ -195,6 +201,7 @@ double sf28362(double v1, double v2) {
 
 double sf28420(double v1, double v2, double v3) {
   VORN_STANDIN(28420, v1, v2, v3);
+  using namespace kind_conditions;
   const double m2 = oVC(346128), m1 = oVC(362947), anyB = oVC(362952), no2 = oVC(362961);
   const double rB = oVC(362974), anyC = oVC(362979), rAnyC = oVC(362984), no1 = oVC(362989);
   const double rNo1 = oVC(362994), rSame = oVC(362999), rDiffer = oVC(363004);
@@ -217,6 +224,7 @@ double sf28420(double v1, double v2, double v3) {
 
 double sf28437(double v1) {
   VORN_STANDIN(28437, v1);
+  using namespace kind_conditions;
   sCSR();
   double r7s = sf27466(v1);
   sDSR();

@@ -6,9 +6,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace kind_marks {
+
+using namespace word_steps;
 
 constexpr UL kKind = 108596, kWord = 329071, kLinked = 321352, kHolds = 323171;
 
@@ -17,10 +17,9 @@ inline bool Marked(double w, UL m) { return Eq(Get(w, m), m); }
 
 }  // namespace kind_marks
 
-using namespace kind_marks;
-
 double sf28838(double v1) {
   VORN_STANDIN(28838, v1);
+  using namespace kind_marks;
   const double noWord = oVC(365993), noLinked = oVC(362223), noHolder = oVC(365520);
   sCSR();
   double r = Get(v1, kKind);
@@ -50,6 +49,7 @@ double sf28838(double v1) {
 
 double sf28831(double v1) {
   VORN_STANDIN(28831, v1);
+  using namespace kind_marks;
   sCSR();
   Walk(v1, [](double x) { sf28838(x); });
   sDSR();
@@ -58,6 +58,7 @@ double sf28831(double v1) {
 
 double sf28846(double v1, double v2) {
   VORN_STANDIN(28846, v1, v2);
+  using namespace kind_marks;
   const double uOff = oVC(351503), uOn = oVC(358710), wOff = oVC(349437), wOn = oVC(366413);
   const double plain = oVC(367234);
   const double mode1 = oVC(352347), u1 = oVC(365922), r1 = oVC(362480);
@@ -77,6 +78,7 @@ double sf28846(double v1, double v2) {
 
 double sf28956(double v1) {
   VORN_STANDIN(28956, v1);
+  using namespace kind_marks;
   const double yesIf = oVC(367782), yes = oVC(368522), noIf = oVC(368996), no = oVC(369041);
   sCSR();
   bool marked = Marked(v1, 365848);

@@ -12,19 +12,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace known_records {
+
+using namespace word_steps;
 
 constexpr UL kCount = 108911, kContext = 212789, kEntries = 108930, kHolderPart = 198811;
 constexpr UL kSubject = 135140, kKind = 108574;
 
 }  // namespace known_records
 
-using namespace known_records;
-
 double sf22673(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(22673, v1, v2, v3, v4, v5, v6);
+  using namespace known_records;
   const double lvPlain = oVC(364537), noEntries = oVC(364524), lvSplit = oVC(364496), noE = oVC(364130);
   const double noG6 = oVC(364166), noG7 = oVC(364177), rEmpty = oVC(364186);
   const double lvCover = oVC(364200), covered = oVC(364174), rCovered = oVC(364128);
@@ -155,6 +154,7 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf22728(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22728, v1, v2, v3, v4);
+  using namespace known_records;
   const double lvMsg = oVC(352411), same = oVC(347259), differ = oVC(347304);
   sCSR();
   double R = sfNewRing();

@@ -12,23 +12,17 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace link_tree {
+
+using namespace word_steps;
+using namespace trace_steps;
 
 constexpr UL kLink = 104685, kRootHolder = 323108, kRoots = 310395, kSubject = 135140, kRecord = 93853;
 constexpr UL kValue = 367758, kCalled = 103510, kRelValue = 352988, kEnd = 135084;
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
-inline bool AtLeast(double level) { return sfGeReal(g90695, level) == 1; }
-inline void TraceRing(UL label, double r) {
-  sfTrCRLF();
-  sfTrWord(label);
-  sf22812(r);
-  sfTrWord(kEnd);
-}
 inline void TraceCode(UL label, double x) {
   sfTrWord(label);
   sf22805(x);
@@ -36,10 +30,9 @@ inline void TraceCode(UL label, double x) {
 
 }  // namespace link_tree
 
-using namespace link_tree;
-
 double sf27844(double v1) {
   VORN_STANDIN(27844, v1);
+  using namespace link_tree;
   const double secondLevel = oVC(381282), noNode = oVC(381304), fixedLevel = oVC(381335);
   const double fixedSwitch = oVC(381345), noRecord = oVC(381404), leaf = oVC(381409);
   const double noParent = oVC(381435), recLevel = oVC(381473), failQ = oVC(381494), failR = oVC(381506);
@@ -131,6 +124,7 @@ double sf27844(double v1) {
 
 double sf27892(double v1, double v2, double v3) {
   VORN_STANDIN(27892, v1, v2, v3);
+  using namespace link_tree;
   const double noS = oVC(384547), rNoS = oVC(384552), noR = oVC(384561), rNoR = oVC(384566);
   const double other = oVC(384571), noPairs = oVC(384576), all0 = oVC(384581), allOff = oVC(384586);
   const double found0 = oVC(384591), foundOn = oVC(384596), hit = oVC(384601), miss = oVC(384606);
@@ -171,6 +165,7 @@ double sf27892(double v1, double v2, double v3) {
 
 double sf28761(double v1, double v2) {
   VORN_STANDIN(28761, v1, v2);
+  using namespace link_tree;
   const double none = oVC(375004), open = oVC(383097), skip = oVC(383122);
   sCSR();
   double P = Ring();
@@ -187,6 +182,7 @@ double sf28761(double v1, double v2) {
 
 double sf27911(double v1, double v2, double v3) {
   VORN_STANDIN(27911, v1, v2, v3);
+  using namespace link_tree;
   const double top = oVC(381734), all = oVC(381652), one = oVC(382984), four = oVC(381698);
   const double holder = oVC(384538), plainSwitch = oVC(375034);
   sCSR();
@@ -235,6 +231,7 @@ double sf27911(double v1, double v2, double v3) {
 
 double sf27863(double v1, double v2, double v3) {
   VORN_STANDIN(27863, v1, v2, v3);
+  using namespace link_tree;
   const double secondLevel = oVC(380005), fixedLevel = oVC(380880), fixedSwitch = oVC(380938);
   const double mode = oVC(377739), oneLevel = oVC(378629), noValue = oVC(375715), noValueLow = oVC(365212);
   sCSR();

@@ -15,9 +15,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace node_expansion {
+
+using namespace word_steps;
 
 constexpr UL kLink = 104685, kKnowRec = 97737, kKindAtr = 105040, kType = 112378, kU = 126028;
 constexpr UL kRole = 157275, kItemRecord = 318718, kItemObject = 184858, kHeld = 97179;
@@ -37,10 +37,9 @@ inline void NodeMarks(double x, double type, double role) {
 
 }  // namespace node_expansion
 
-using namespace node_expansion;
-
 double sf21398(double v1, double v2, double v3) {
   VORN_STANDIN(21398, v1, v2, v3);
+  using namespace node_expansion;
   const double made0 = oVC(348169), madeHit = oVC(346846), madeYes = oVC(328600);
   const double rMade = oVC(346841), rNone = oVC(353505), counter0 = oVC(348374), step = oVC(10289);
   const double noRoot = oVC(348149), noRootRec = oVC(347999), noRec = oVC(345075), noLinked = oVC(345729);

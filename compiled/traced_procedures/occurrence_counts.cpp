@@ -7,10 +7,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf21885(double v1, double v2, double v3) {
   VORN_STANDIN(21885, v1, v2, v3);
+  using namespace word_steps;
   const double fits = oVC(351627), cap = oVC(350602), one = oVC(10289), lvBare = oVC(351852);
   const double bare = oVC(351977), start = oVC(352102);
   sCSR();

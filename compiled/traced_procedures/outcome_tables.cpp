@@ -14,9 +14,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace outcome_tables {
+
+using namespace word_steps;
 
 constexpr UL kTestWords = 351495, kOutcomes = 351856, kNumbers = 108195;
 constexpr UL kKnowRec = 97737, kDef = 108596, kKind = 108574, kEntries = 108930;
@@ -32,10 +32,9 @@ inline void DropArgRecord(double R, double failed) {
 
 }  // namespace outcome_tables
 
-using namespace outcome_tables;
-
 double sf28334(double v1) {
   VORN_STANDIN(28334, v1);
+  using namespace outcome_tables;
   const double yesIf = oVC(345835), yes = oVC(345960), noIf = oVC(346085), no = oVC(346410);
   sCSR();
   bool numeric = Eq(Get(v1, 345785), kYesWord);
@@ -46,6 +45,7 @@ double sf28334(double v1) {
 
 double sf28296(double v1) {
   VORN_STANDIN(28296, v1);
+  using namespace outcome_tables;
   const double yes = oVC(356188), no = oVC(349110);
   sCSR();
   bool comparing = Eq(Get(v1, 351160), kYesWord);
@@ -56,6 +56,7 @@ double sf28296(double v1) {
 
 double sf28326(double v1, double v2) {
   VORN_STANDIN(28326, v1, v2);
+  using namespace outcome_tables;
   const double mode1 = oVC(335839), none1 = oVC(346196), failed = oVC(348241);
   const double mode2 = oVC(352156), none2 = oVC(352781);
   sCSR();
@@ -87,6 +88,7 @@ double sf28326(double v1, double v2) {
 
 double sf28260(double v1, double v2) {
   VORN_STANDIN(28260, v1, v2);
+  using namespace outcome_tables;
   const double noRec = oVC(355902), mode = oVC(352360), noNumber = oVC(345160), failed = oVC(348241);
   sCSR();
   sf18500(v2, kTestWords);
@@ -120,6 +122,7 @@ double sf28260(double v1, double v2) {
 
 double sf28277(double v1, double v2) {
   VORN_STANDIN(28277, v1, v2);
+  using namespace outcome_tables;
   const double start = oVC(351485), flag0 = oVC(349300), found = oVC(356502);
   const double missing = oVC(352525), rMissing = oVC(350840);
   sCSR();
@@ -167,6 +170,7 @@ double sf28277(double v1, double v2) {
 
 double sf28268(double v1, double v2, double v3) {
   VORN_STANDIN(28268, v1, v2, v3);
+  using namespace outcome_tables;
   const double mode = oVC(351801), failed = oVC(348241);
   const double differ = oVC(353426), same = oVC(355089), less = oVC(354702), notLess = oVC(354469);
   sCSR();
@@ -189,6 +193,7 @@ double sf28268(double v1, double v2, double v3) {
 
 double sf28316(double v1) {
   VORN_STANDIN(28316, v1);
+  using namespace outcome_tables;
   const double none = oVC(351415), skip = oVC(352215);
   sCSR();
   double S = Ring();
@@ -205,6 +210,7 @@ double sf28316(double v1) {
 
 double sf28306(double v1) {
   VORN_STANDIN(28306, v1);
+  using namespace outcome_tables;
   const double count0 = oVC(350490), noRec = oVC(351100), plain = oVC(351075), step = oVC(10289);
   const double odd = oVC(344405), wantCount = oVC(346421), countIf = oVC(354076), rCount = oVC(349125);
   const double flag0 = oVC(348795), notDone = oVC(351015), flagHit = oVC(344876);
@@ -252,6 +258,7 @@ double sf28306(double v1) {
 
 double sf28238(double v1) {
   VORN_STANDIN(28238, v1);
+  using namespace outcome_tables;
   const double notReady = oVC(355759), first = oVC(344170), firstN = oVC(344295), step = oVC(10289);
   const double limit = oVC(344420), noChoice = oVC(344845), rNoChoice = oVC(345645);
   sCSR();
@@ -291,6 +298,7 @@ double sf28238(double v1) {
 
 double sf28380(double v1, double v2) {
   VORN_STANDIN(28380, v1, v2);
+  using namespace outcome_tables;
   const double i0 = oVC(346746), step = oVC(10289), limit = oVC(356088), stop = oVC(348791);
   sCSR();
   double i = i0, x = v2;
@@ -314,6 +322,7 @@ double sf28380(double v1, double v2) {
 
 double sf28248(double v1) {
   VORN_STANDIN(28248, v1);
+  using namespace outcome_tables;
   sCSR();
   double S = Ring();
   sf24208(v1, S);
@@ -325,6 +334,7 @@ double sf28248(double v1) {
 
 double sf28351() {
   VORN_STANDIN(28351);
+  using namespace outcome_tables;
   sCSR();
   double T = Ring();
   struct Row {

@@ -9,9 +9,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace pair_kinds {
+
+using namespace word_steps;
 
 constexpr UL kKind = 108574, kSubject = 135140, kPair = 181023, kKnowRec = 97737;
 
@@ -24,10 +24,9 @@ inline bool Special(double k) { return Eq(k, 327336) || Eq(k, 369577) || Eq(k, 3
 
 }  // namespace pair_kinds
 
-using namespace pair_kinds;
-
 double sf28779(double v1, double v2) {
   VORN_STANDIN(28779, v1, v2);
+  using namespace pair_kinds;
   const double count0 = oVC(356985), one = oVC(10289), warn = oVC(366558), done = oVC(348497);
   sCSR();
   sfClearRing(v2);
@@ -54,6 +53,7 @@ double sf28779(double v1, double v2) {
 
 double sf29226(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29226, v1, v2, v3, v4);
+  using namespace pair_kinds;
   sCSR();
   double R = sfNewRing();
   Store(R, kKind, kPair);
@@ -66,6 +66,7 @@ double sf29226(double v1, double v2, double v3, double v4) {
 
 double sf28771(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(28771, v1, v2, v3, v4, v5);
+  using namespace pair_kinds;
   const double noSubject = oVC(360590), done = oVC(365817), noAtr = oVC(366384), noHolder = oVC(360460);
   const double noReorder = oVC(359745);
   sCSR();
@@ -113,6 +114,7 @@ double sf28771(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28856(double v1, double v2) {
   VORN_STANDIN(28856, v1, v2);
+  using namespace pair_kinds;
   const double done = oVC(361235), count0 = oVC(365994), one = oVC(10289), less = oVC(10300);
   const double enough = oVC(352687);
   sCSR();
@@ -144,6 +146,7 @@ double sf28856(double v1, double v2) {
 
 double sf28900(double v1) {
   VORN_STANDIN(28900, v1);
+  using namespace pair_kinds;
   const double noRec = oVC(368145), rNoRec = oVC(366564), noKind = oVC(365876), rNoKind = oVC(358310);
   const double r0 = oVC(366170), open = oVC(366013);
   sCSR();
@@ -174,6 +177,7 @@ double sf28900(double v1) {
 
 double sf28949(double v1) {
   VORN_STANDIN(28949, v1);
+  using namespace pair_kinds;
   const double noRel = oVC(369593), noDef = oVC(369612), fits = oVC(369621), noNew = oVC(369650);
   const double noRec = oVC(369670), done = oVC(369689);
   sCSR();
@@ -201,6 +205,7 @@ double sf28949(double v1) {
 
 double sf28969(double v1, double v2, double v3) {
   VORN_STANDIN(28969, v1, v2, v3);
+  using namespace pair_kinds;
   const double mode = oVC(365299), rMode = oVC(345137), rTop = oVC(365128), rSpecial = oVC(366467);
   const double added = oVC(368573);
   sCSR();

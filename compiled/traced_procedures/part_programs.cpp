@@ -12,9 +12,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace part_programs {
+
+using namespace word_steps;
 
 constexpr UL kProgram = 154831, kMark = 217206, kPart = 216269, kFace = 217216, kWord = 216287;
 
@@ -32,10 +32,9 @@ inline double RunVerb(UL verb, std::initializer_list<double> args) {
 
 }  // namespace part_programs
 
-using namespace part_programs;
-
 double sf24292(double v1, double v2) {
   VORN_STANDIN(24292, v1, v2);
+  using namespace part_programs;
   const double count0 = oVC(343540), noAnchor = oVC(343535), c0 = oVC(343517), i0 = oVC(10390);
   const double iStep = oVC(10402), step = oVC(10289), lvCount = oVC(343543), testArg = oVC(343525);
   const double lvNoMore = oVC(341962);
@@ -109,6 +108,7 @@ double sf24292(double v1, double v2) {
 
 double sf43166(double v1, double v2, double v3) {
   VORN_STANDIN(43166, v1, v2, v3);
+  using namespace part_programs;
   const double empty = oVC(344106), first = oVC(345731), noCell = oVC(346356);
   const double notThere = oVC(346981), last = oVC(348606);
   sCSR();

@@ -14,11 +14,11 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace pattern_records {
+
 using namespace word_steps;
 using triple_rings::Empty;
 using triple_rings::WalkTriples;
-
-namespace pattern_records {
 
 constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSecond = 135113, kMembers = 98266;
 constexpr UL kPart1 = 162909, kPart2 = 97837, kPart3 = 98162, kGenMark = 374834, kGenMark2 = 378234;
@@ -42,10 +42,9 @@ inline void Narrow(double C, double D) {
 
 }  // namespace pattern_records
 
-using namespace pattern_records;
-
 double sf29233(double v1, double v2) {
   VORN_STANDIN(29233, v1, v2);
+  using namespace pattern_records;
   const double done = oVC(375904);
   sCSR();
   double P = Ring();
@@ -60,6 +59,7 @@ double sf29233(double v1, double v2) {
 
 double sf29306(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29306, v1, v2, v3, v4);
+  using namespace pattern_records;
   const double len1 = oVC(374343), len2 = oVC(371449), len3 = oVC(374565), none = oVC(375690);
   const double step = oVC(10289);
   struct Part {
@@ -108,6 +108,7 @@ double sf29306(double v1, double v2, double v3, double v4) {
 
 double sf29364(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29364, v1, v2, v3, v4);
+  using namespace pattern_records;
   const double done = oVC(379708);
   sCSR();
   double v = sf29376(v4, v3);
@@ -118,6 +119,7 @@ double sf29364(double v1, double v2, double v3, double v4) {
 
 double sf29376(double v1, double v2) {
   VORN_STANDIN(29376, v1, v2);
+  using namespace pattern_records;
   const double fewest = oVC(372498), few = oVC(377763), noSecond = oVC(379296);
   const double start = oVC(378365), step = oVC(10289), limit = oVC(376482), over = oVC(375267);
   sCSR();
@@ -152,6 +154,7 @@ double sf29376(double v1, double v2) {
 
 double sf29253(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(29253, v1, v2, v3, v4, v5, v6);
+  using namespace pattern_records;
   const double best0 = oVC(376780), bx0 = oVC(376565), by0 = oVC(371794);
   const double failed = oVC(376634), sFailed = oVC(374148), sNone12 = oVC(374941), sNone3 = oVC(374891);
   const double noX = oVC(374841), rNoX = oVC(374591), noY = oVC(374416), rNoY = oVC(374441);
@@ -205,6 +208,7 @@ double sf29253(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf29287(double v1, double v2, double v3) {
   VORN_STANDIN(29287, v1, v2, v3);
+  using namespace pattern_records;
   const double noMembers = oVC(372621), n0 = oVC(374406), s0 = oVC(344062), skip = oVC(374095);
   const double step = oVC(10289), emptyState = oVC(374220), firstMember = oVC(369546);
   const double failed = oVC(348737), failState = oVC(373508), second = oVC(372103);
@@ -269,6 +273,7 @@ double sf29287(double v1, double v2, double v3) {
 
 double sf29295(double v1) {
   VORN_STANDIN(29295, v1);
+  using namespace pattern_records;
   const double n0 = oVC(372551), stop = oVC(374174), step = oVC(10289);
   sCSR();
   double U = Ring(), P = Ring();
@@ -290,6 +295,7 @@ double sf29295(double v1) {
 
 double sf29324(double v1) {
   VORN_STANDIN(29324, v1);
+  using namespace pattern_records;
   const double done = oVC(378924);
   sCSR();
   double K = Ring();
@@ -307,6 +313,7 @@ double sf29324(double v1) {
 
 double sf29315(double v1, double v2) {
   VORN_STANDIN(29315, v1, v2);
+  using namespace pattern_records;
   const double n0 = oVC(375694), s0 = oVC(377495), skip = oVC(377520), noPairs = oVC(377580);
   const double filtered = oVC(377615), step = oVC(10289), firstMember = oVC(377725), none = oVC(377755);
   sCSR();
@@ -348,6 +355,7 @@ double sf29315(double v1, double v2) {
 
 double sf29346(double v1, double v2) {
   VORN_STANDIN(29346, v1, v2);
+  using namespace pattern_records;
   const double noMembers = oVC(380154), plain = oVC(379984), rPlain = oVC(380084), common = oVC(380109);
   sCSR();
   double r7s = 0.0;
@@ -364,6 +372,7 @@ double sf29346(double v1, double v2) {
 
 double sf29338(double v1) {
   VORN_STANDIN(29338, v1);
+  using namespace pattern_records;
   const double done = oVC(378404);
   sCSR();
   Walk(v1, [](double v) {
@@ -376,6 +385,7 @@ double sf29338(double v1) {
 
 double sf29355(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(29355, v1, v2, v3, v4);
+  using namespace pattern_records;
   const double fewest = oVC(376090), few = oVC(378624), n0 = oVC(375185), step = oVC(10289);
   const double limit = oVC(378867), over = oVC(376647), noCommon = oVC(377848), low = oVC(378681);
   const double first = oVC(366629), narrow = oVC(375529);
@@ -446,6 +456,7 @@ double sf29355(double v1, double v2, double v3, double v4) {
 
 double sf29425(double v1, double v2) {
   VORN_STANDIN(29425, v1, v2);
+  using namespace pattern_records;
   const double noOwner = oVC(379875), done = oVC(380264);
   sCSR();
   double P = Ring(), Q = Ring(), S = Ring();
@@ -465,6 +476,7 @@ double sf29425(double v1, double v2) {
 
 double sf29388(double v1) {
   VORN_STANDIN(29388, v1);
+  using namespace pattern_records;
   const double c1 = oVC(380754), r1 = oVC(380759), noSubject = oVC(380764), c2 = oVC(380785), r2 = oVC(380790);
   const double mode = oVC(380795), noRecord = oVC(380800), c3 = oVC(380805), r3 = oVC(380810);
   const double c4 = oVC(380815), r4 = oVC(380820), per = oVC(380825), share = oVC(380830);

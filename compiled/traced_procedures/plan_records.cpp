@@ -15,24 +15,17 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace plan_records {
+
+using namespace word_steps;
+using namespace trace_steps;
 
 constexpr UL kKind = 108574, kPairKind = 181023, kKindOf = 108596, kEntries = 108930, kName = 100111;
 constexpr UL kValue = 100236, kNumber = 108842, kSubject = 135140, kSecond = 135113, kRecord = 97737;
 constexpr UL kParts = 334263, kList = 308239, kEnd = 135084, kFailed = 90337;
-
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
-inline bool AtLeast(double level) { return sfGeReal(g90695, level) == 1; }
-inline void TraceRing(UL label, double r) {
-  sfTrCRLF();
-  sfTrWord(label);
-  sf22812(r);
-  sfTrWord(kEnd);
-}
 
 // A new entry of record n named name: its value v, or at the number level
 // and for a number attribute, the number that v holds under 108377.
@@ -101,10 +94,9 @@ inline void CompositeList(double N, double e, bool withE, double b, double fallb
 
 }  // namespace plan_records
 
-using namespace plan_records;
-
 double sf21203(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(21203, v1, v2, v3, v4);
+  using namespace plan_records;
   const double f0 = oVC(389454), noRecord = oVC(396474), rRecord = oVC(397082), byHolder = oVC(389610);
   const double noHolder = oVC(394479), rNoHolder = oVC(388191), byAncestor = oVC(387974);
   const double noAncestor = oVC(397006), rNoAncestor = oVC(388526), noRec = oVC(388298);
@@ -231,6 +223,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
 
 double sf30095(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(30095, v1, v2, v3, v4, v5);
+  using namespace plan_records;
   const double noFirst = oVC(390175), noSecond = oVC(390019), failed = oVC(390332), done = oVC(390051);
   const double m1 = oVC(389738), m4 = oVC(383076), m5 = oVC(388832), failLit = oVC(389457);
   const double b1 = oVC(388676), b4 = oVC(389426);
@@ -281,6 +274,7 @@ double sf30095(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28865(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(28865, v1, v2, v3, v4, v5, v6);
+  using namespace plan_records;
   const double keyLevel = oVC(395867), noPlan = oVC(389180), rPlan = oVC(388774), position = oVC(381833);
   const double fLevel = oVC(388919), level1 = oVC(392066), none1 = oVC(392316), level2 = oVC(392616);
   const double none2 = oVC(392791), rNoCand = oVC(393841), noB = oVC(394091), noA = oVC(394466);
@@ -345,6 +339,7 @@ double sf28865(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf28985(double v1) {
   VORN_STANDIN(28985, v1);
+  using namespace plan_records;
   const double empty = oVC(395213), n0 = oVC(395463), step = oVC(10289), posC = oVC(395588);
   const double posE = oVC(395713), posB = oVC(388416), posA = oVC(380627), fLevel = oVC(389998);
   const double posF = oVC(382022), done = oVC(389956);
@@ -388,6 +383,7 @@ double sf28985(double v1) {
 
 double sf28996(double v1, double v2) {
   VORN_STANDIN(28996, v1, v2);
+  using namespace plan_records;
   const double fixedLevel = oVC(394624), rFixed = oVC(395199), compLevel = oVC(395324);
   const double c1 = oVC(395449), c2 = oVC(395624), rComp = oVC(395924), rRing = oVC(390347);
   sCSR();
@@ -413,6 +409,7 @@ double sf28996(double v1, double v2) {
 
 double sf27498(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(27498, v1, v2, v3, v4, v5, v6);
+  using namespace plan_records;
   sCSR();
   sfClearRing(v6);
   double X = Ring();
@@ -428,6 +425,7 @@ double sf27498(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf27376(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(27376, v1, v2, v3, v4, v5, v6);
+  using namespace plan_records;
   const double noC = oVC(396023), noD = oVC(396028), noE = oVC(396040), mode = oVC(396045);
   const double none = oVC(396050), lo = oVC(396055), hi = oVC(396060);
   sCSR();
@@ -449,6 +447,7 @@ double sf27376(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf27486(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(27486, v1, v2, v3, v4, v5);
+  using namespace plan_records;
   const double noC = oVC(392384), noKind = oVC(392409), noPair = oVC(392434), mode = oVC(392664);
   const double none = oVC(392714), lo = oVC(392739), hi = oVC(392774);
   sCSR();
@@ -479,6 +478,7 @@ double sf27486(double v1, double v2, double v3, double v4, double v5) {
 
 double sf27739(double v1) {
   VORN_STANDIN(27739, v1);
+  using namespace plan_records;
   const double laterLevel = oVC(386124), noExpand = oVC(386129), noKind = oVC(386139), xMode = oVC(386149);
   const double yMode = oVC(386154), noX = oVC(386167), noY = oVC(386186), testLevel = oVC(386230);
   const double seenLevel = oVC(386253), noW = oVC(386276), filterLevel = oVC(386314), tMode = oVC(386327);
@@ -562,6 +562,7 @@ double sf27739(double v1) {
 
 double sf28891(double v1) {
   VORN_STANDIN(28891, v1);
+  using namespace plan_records;
   const double noEnd = oVC(396169), rNoEnd = oVC(389236), endLevel = oVC(388131), rNotEnd = oVC(393864);
   const double rNoTop = oVC(394189), rOpen = oVC(394414), noT = oVC(394714), rNoT = oVC(394889);
   const double noU = oVC(395439), rNoU = oVC(395964), noR = oVC(387929), rNoR = oVC(389923);
@@ -603,6 +604,7 @@ double sf28891(double v1) {
 
 double sf28793(double v1, double v2) {
   VORN_STANDIN(28793, v1, v2);
+  using namespace plan_records;
   const double level = oVC(392836), x183 = oVC(388447), x003 = oVC(392772), x750 = oVC(395897);
   const double done = oVC(392571);
   sCSR();
@@ -617,6 +619,7 @@ double sf28793(double v1, double v2) {
 
 double sf28430(double v1) {
   VORN_STANDIN(28430, v1);
+  using namespace plan_records;
   const double mode = oVC(388451), none = oVC(394546), noValue = oVC(393743);
   sCSR();
   double x = sf18780(v1, mode, kSecond);

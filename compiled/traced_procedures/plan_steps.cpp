@@ -9,9 +9,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace plan_steps {
+
+using namespace word_steps;
 
 constexpr UL kPlanMark = 368037, kPlan = 134883, kNext = 108133, kCandidates = 351842;
 
@@ -24,10 +24,9 @@ inline bool KeyFits(double o, UL atr, double w, double anyLit) {
 
 }  // namespace plan_steps
 
-using namespace plan_steps;
-
 double sf28872(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(28872, v1, v2, v3, v4, v5);
+  using namespace plan_steps;
   const double none = oVC(368047), open = oVC(368064), anyA = oVC(368069), anyB = oVC(368079);
   const double anyD = oVC(368130);
   sCSR();
@@ -49,6 +48,7 @@ double sf28872(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28786(double v1, double v2) {
   VORN_STANDIN(28786, v1, v2);
+  using namespace plan_steps;
   const double made = oVC(368657), other = oVC(368662);
   sCSR();
   double r7s = other;
@@ -62,6 +62,7 @@ double sf28786(double v1, double v2) {
 
 double sf28881(double v1, double v2, double v3) {
   VORN_STANDIN(28881, v1, v2, v3);
+  using namespace plan_steps;
   const double noEnd = oVC(365806), rNoEnd = oVC(366522), rNotEnd = oVC(367859), rNoPlan = oVC(346362);
   const double noPlan = oVC(368085), rPlanNone = oVC(358210), noY1 = oVC(365439), noY2 = oVC(347937);
   const double one = oVC(10289), done = oVC(361765);
@@ -118,6 +119,7 @@ double sf28881(double v1, double v2, double v3) {
 
 double sf29004(double v1) {
   VORN_STANDIN(29004, v1);
+  using namespace plan_steps;
   const double noEnd = oVC(369023), rNoEnd = oVC(366577), rNoPlan = oVC(366387), rNoTop = oVC(369292);
   sCSR();
   double r7s = 0.0;
@@ -139,6 +141,7 @@ double sf29004(double v1) {
 
 double sf28929(double v1) {
   VORN_STANDIN(28929, v1);
+  using namespace plan_steps;
   const double none = oVC(368763), some = oVC(365149);
   sCSR();
   double L = Ring();

@@ -16,9 +16,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
+namespace program_runs {
 
-namespace part_programs {
+using namespace word_steps;
 
 constexpr UL kProgram = 154831, kStandsFor = 323171, kVerbKey = 325067, kOnRec = 356696;
 constexpr UL kParam = 108351, kAsNumber = 148320, kDef = 108596, kKind = 108574;
@@ -52,12 +52,11 @@ inline void HolderOf(double holder, double x, UL names, double N) {
   sf21137(holder, x, N);
 }
 
-}  // namespace part_programs
-
-using namespace part_programs;
+}  // namespace program_runs
 
 double sf28593(double v1, double v2, double v3) {
   VORN_STANDIN(28593, v1, v2, v3);
+  using namespace program_runs;
   const double done = oVC(360734);
   sCSR();
   double r = sfNewRing();
@@ -70,6 +69,7 @@ double sf28593(double v1, double v2, double v3) {
 
 double sf28613(double v1, double v2, double v3) {
   VORN_STANDIN(28613, v1, v2, v3);
+  using namespace program_runs;
   const double done = oVC(360123);
   sCSR();
   double r = sfNewRing();
@@ -82,6 +82,7 @@ double sf28613(double v1, double v2, double v3) {
 
 double sf28603(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(28603, v1, v2, v3, v4, v5);
+  using namespace program_runs;
   (void)v4;
   const double done = oVC(359878);
   sCSR();
@@ -96,6 +97,7 @@ double sf28603(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28567(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(28567, v1, v2, v3, v4);
+  using namespace program_runs;
   (void)v4;
   const double p357186 = oVC(357186), which = oVC(357246), lo = oVC(357306), hi = oVC(357341);
   sCSR();
@@ -148,6 +150,7 @@ double sf28567(double v1, double v2, double v3, double v4) {
 
 double sf24284(double v1, double v2, double v3) {
   VORN_STANDIN(24284, v1, v2, v3);
+  using namespace program_runs;
   const double n0 = oVC(359948), noVerb = oVC(360323), lvPart = oVC(359593), lvPart2 = oVC(351598);
   const double p360083 = oVC(360083), which = oVC(358504), lo = oVC(359838), hi = oVC(358049);
   const double lvA = oVC(357159), lvB = oVC(363131), ruleArg = oVC(359693), lvRec = oVC(359049);

@@ -13,9 +13,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace record_likeness {
+
+using namespace word_steps;
 
 constexpr UL kClass = 182535, kMarked = 330288, kSource = 232085, kClassValue = 184360;
 constexpr UL kDerived = 178344, kAnyClass = 307977;
@@ -23,10 +23,9 @@ constexpr UL kComparableHolder = 99401, kComparable = 99551, kDeriveRing = 90811
 
 }  // namespace record_likeness
 
-using namespace record_likeness;
-
 double sf22911(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22911, v1, v2, v3, v4);
+  using namespace record_likeness;
   const double noA = oVC(338485), noB = oVC(338642), sNone = oVC(332654), sSame = oVC(338591);
   const double wildA = oVC(338628), wildB = oVC(333303), sWild = oVC(334175);
   const double preFail = oVC(338142), sPre = oVC(335505);
@@ -140,6 +139,7 @@ double sf22911(double v1, double v2, double v3, double v4) {
 
 double sf22883(double v1, double v2) {
   VORN_STANDIN(22883, v1, v2);
+  using namespace record_likeness;
   sCSR();
   double L = Ring(), P = Ring();
   Values(kComparableHolder, kComparable, L);
@@ -159,6 +159,7 @@ double sf22883(double v1, double v2) {
 
 double sf22074(double v1, double v2, double v3) {
   VORN_STANDIN(22074, v1, v2, v3);
+  using namespace record_likeness;
   const double numAtr = oVC(337471), flagged = oVC(328715), none = oVC(332729);
   sCSR();
   double L = Ring();
@@ -185,6 +186,7 @@ double sf22074(double v1, double v2, double v3) {
 
 double sf22922(double v1, double v2) {
   VORN_STANDIN(22922, v1, v2);
+  using namespace record_likeness;
   const double noSource = oVC(342078);
   sCSR();
   double r7s = 0.0;
@@ -212,6 +214,7 @@ double sf22922(double v1, double v2) {
 
 double sf22982(double v1) {
   VORN_STANDIN(22982, v1);
+  using namespace record_likeness;
   const double noRec = oVC(342443), noClass = oVC(342422), noSource = oVC(342402);
   const double noValue = oVC(342365), object = oVC(342411), keep = oVC(342440), drop = oVC(342486);
   sCSR();
@@ -263,6 +266,7 @@ double sf22982(double v1) {
 
 double sf22967(double v1) {
   VORN_STANDIN(22967, v1);
+  using namespace record_likeness;
   sCSR();
   double H = Ring();
   sfSelSub1(v1, H);

@@ -19,9 +19,9 @@
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace record_steps {
+
+using namespace word_steps;
 
 constexpr UL kState = 100296, kKindAtr = 105040, kR = 124191, kQ = 333946, kLink = 104685;
 constexpr UL kU = 126028, kKnowRec = 97737;
@@ -39,10 +39,9 @@ inline bool TwinKinds(double k) { return Eq(k, 129488) || Eq(k, 131247); }
 
 }  // namespace record_steps
 
-using namespace record_steps;
-
 double sf18636(double v1) {
   VORN_STANDIN(18636, v1);
+  using namespace record_steps;
   const double failEarly = oVC(341774), rFailEarly = oVC(335788), goOn = oVC(334135);
   const double hStart = oVC(341324), hMarked = oVC(343613), hRetried = oVC(341713);
   const double link8a = oVC(340013), link8b = oVC(340513);

@@ -13,18 +13,17 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
+#include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace related_records {
+
+using namespace word_steps;
+using namespace trace_steps;
 
 constexpr UL kKind = 108574, kPairKind = 181023, kEntries = 108930, kName = 100111, kValue = 100236;
 constexpr UL kSubject = 135140, kSecond = 135113, kCandidates = 384997, kKindList = 89984, kFailed = 90337;
 constexpr UL kEnd = 135084;
-
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
-inline bool AtLeast(double level) { return sfGeReal(g90695, level) == 1; }
 
 // Ring r keeps, in order, only the elements for which keep holds.
 template <class F>
@@ -62,10 +61,9 @@ inline void Trial(double k, double a, double mode, double failed, double level, 
 
 }  // namespace related_records
 
-using namespace related_records;
-
 double sf29331(double v1, double v2, double v3) {
   VORN_STANDIN(29331, v1, v2, v3);
+  using namespace related_records;
   const double first0 = oVC(375629), anyLevel = oVC(378053), relLevel = oVC(378098), guard = oVC(378123);
   const double firstState = oVC(378148), second = oVC(378173), later = oVC(378238);
   const double entryLevel = oVC(378298), entryValue = oVC(378333), accepted = oVC(378393), done = oVC(378428);
@@ -118,6 +116,7 @@ double sf29331(double v1, double v2, double v3) {
 
 double sf29413(double v1) {
   VORN_STANDIN(29413, v1);
+  using namespace related_records;
   const double kind = oVC(380329);
   sCSR();
   double x = sf21370(kind, v1);
@@ -131,6 +130,7 @@ double sf29413(double v1) {
 
 double sf29445(double v1) {
   VORN_STANDIN(29445, v1);
+  using namespace related_records;
   const double mode = oVC(377441), done = oVC(378212);
   sCSR();
   double y = sf28476(v1, mode);
@@ -143,6 +143,7 @@ double sf29445(double v1) {
 
 double sf29436(double v1) {
   VORN_STANDIN(29436, v1);
+  using namespace related_records;
   const double done = oVC(380655);
   sCSR();
   Walk(v1, [](double x) { sf29445(x); });
@@ -152,6 +153,7 @@ double sf29436(double v1) {
 
 double sf28939(double v1, double v2) {
   VORN_STANDIN(28939, v1, v2);
+  using namespace related_records;
   const double lastLevel = oVC(394060), listLevel = oVC(395151), none = oVC(395572), open = oVC(395501);
   const double mode = oVC(386919), failed = oVC(394912);
   sCSR();
@@ -193,6 +195,7 @@ double sf28939(double v1, double v2) {
 
 double sf29473(double v1, double v2) {
   VORN_STANDIN(29473, v1, v2);
+  using namespace related_records;
   const double done = oVC(382966);
   sCSR();
   sfClearRing(v2);
@@ -206,6 +209,7 @@ double sf29473(double v1, double v2) {
 
 double sf29520(double v1) {
   VORN_STANDIN(29520, v1);
+  using namespace related_records;
   const double done = oVC(386924);
   sCSR();
   if (!Empty(v1)) {
@@ -222,6 +226,7 @@ double sf29520(double v1) {
 
 double sf27672(double v1, double v2) {
   VORN_STANDIN(27672, v1, v2);
+  using namespace related_records;
   const double mode = oVC(387400), failed = oVC(387399), level = oVC(387434);
   sCSR();
   sfClearRing(v2);
@@ -240,6 +245,7 @@ double sf27672(double v1, double v2) {
 
 double sf28498(double v1, double v2) {
   VORN_STANDIN(28498, v1, v2);
+  using namespace related_records;
   const double none = oVC(387282), mode = oVC(385910), failed = oVC(386035), level = oVC(385785);
   const double second = oVC(383311);
   sCSR();

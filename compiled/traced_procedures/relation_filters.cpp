@@ -10,10 +10,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf28660(double v1, double v2, double v3) {
   VORN_STANDIN(28660, v1, v2, v3);
+  using namespace word_steps;
   const double noValue = oVC(348642);
   sCSR();
   double X = Ring(), Y = Ring();
@@ -36,6 +35,7 @@ double sf28660(double v1, double v2, double v3) {
 
 double sf29028(double v1, double v2, double v3) {
   VORN_STANDIN(29028, v1, v2, v3);
+  using namespace word_steps;
   const double r0 = oVC(349363), open = oVC(350613), noValue = oVC(351238), found = oVC(351863);
   sCSR();
   sfClearRing(v3);

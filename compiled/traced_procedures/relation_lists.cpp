@@ -12,19 +12,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace relation_lists {
+
+using namespace word_steps;
 
 constexpr UL kRelations = 326806, kResult = 368687, kListed = 365928, kRelValue = 352988, kYes = 10802;
 constexpr UL kEnd = 135084;
 
 }  // namespace relation_lists
 
-using namespace relation_lists;
-
 double sf29501(double v1, double v2, double v3, double v4, double v5, double v6) {
   VORN_STANDIN(29501, v1, v2, v3, v4, v5, v6);
+  using namespace relation_lists;
   const double noResult = oVC(383426), done = oVC(383511);
   sCSR();
   sf29483(v1, v2, v4, v6, v5);
@@ -35,6 +34,7 @@ double sf29501(double v1, double v2, double v3, double v4, double v5, double v6)
 
 double sf43716(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(43716, v1, v2, v3, v4);
+  using namespace relation_lists;
   const double level = oVC(384171), done = oVC(381908);
   sCSR();
   if (sfGeReal(g90695, level) != 1) Store(135025, 322899, v1);
@@ -50,6 +50,7 @@ double sf43716(double v1, double v2, double v3, double v4) {
 
 double sf29043(double v1, double v2, double v3) {
   VORN_STANDIN(29043, v1, v2, v3);
+  using namespace relation_lists;
   const double none = oVC(379785), mode = oVC(385336), failed = oVC(382034), some = oVC(384523);
   const double yes = oVC(382612);
   sCSR();
@@ -72,6 +73,7 @@ double sf29043(double v1, double v2, double v3) {
 
 double sf29052(double v1, double v2) {
   VORN_STANDIN(29052, v1, v2);
+  using namespace relation_lists;
   const double done = oVC(382956);
   sCSR();
   sfClearRing(v2);
@@ -82,6 +84,7 @@ double sf29052(double v1, double v2) {
 
 double sf29063(double v1, double v2) {
   VORN_STANDIN(29063, v1, v2);
+  using namespace relation_lists;
   const double done = oVC(382017);
   sCSR();
   sfClearRing(v2);

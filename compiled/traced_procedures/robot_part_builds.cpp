@@ -16,17 +16,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
+namespace robot_part_builds {
+
 using namespace word_steps;
 
-namespace {
-
 // The build marks of a part at the earlier levels.
-bool BuildMark(double m) { return Eq(m, 354767) || Eq(m, 354805) || Eq(m, 354859) || Eq(m, 354924); }
+inline bool BuildMark(double m) { return Eq(m, 354767) || Eq(m, 354805) || Eq(m, 354859) || Eq(m, 354924); }
 
-}  // namespace
+}  // namespace robot_part_builds
 
 double sf27527(double v1, double v2, double v3) {
   VORN_STANDIN(27527, v1, v2, v3);
+  using namespace robot_part_builds;
   const double lvAll = oVC(354481), lvOne = oVC(354558), noMark = oVC(354645), lvFirst = oVC(354705);
   const double lvEmpty = oVC(354942), noLink = oVC(354384), noKey = oVC(354411), noSame = oVC(354606);
   const double noItems = oVC(354637), noOwnKey = oVC(354692), buildArg = oVC(354735), lvCollect = oVC(354771);
@@ -85,6 +86,7 @@ double sf27527(double v1, double v2, double v3) {
 
 double sf28214(double v1, double v2) {
   VORN_STANDIN(28214, v1, v2);
+  using namespace robot_part_builds;
   const double endCount = oVC(347561), rEnd = oVC(348650);
   sCSR();
   sfClearRing(v2);

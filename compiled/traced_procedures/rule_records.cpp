@@ -14,9 +14,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace rule_records {
+
+using namespace word_steps;
 
 constexpr UL kMember = 97837, kCondition = 162909, kPrior = 98162, kSource = 184985;
 constexpr UL kRuleKind = 333184, kCount = 108911, kFlagA = 307681, kFlagB = 315153;
@@ -31,10 +31,9 @@ inline void Fill(double r, std::initializer_list<double> vals) {
 
 }  // namespace rule_records
 
-using namespace rule_records;
-
 double sf22650(double v1, double v2, double v3, double v4) {
   VORN_STANDIN(22650, v1, v2, v3, v4);
+  using namespace rule_records;
   const double noTest = oVC(330328), selfCond = oVC(332705), keepAll = oVC(334455);
   const double mode = oVC(335830), noCond = oVC(328822), count = oVC(332684), noCopy = oVC(334258);
   const double lvPlain = oVC(335479), noHolder = oVC(336128), passKind = oVC(332508);
@@ -99,6 +98,7 @@ double sf22650(double v1, double v2, double v3, double v4) {
 
 double sf27466(double v1) {
   VORN_STANDIN(27466, v1);
+  using namespace rule_records;
   sCSR();
   double P = Ring();
   sfSelPlain(v1, P);
@@ -113,6 +113,7 @@ double sf27466(double v1) {
 
 double sf27921(double v1, double v2, double v3) {
   VORN_STANDIN(27921, v1, v2, v3);
+  using namespace rule_records;
   const double noStep = oVC(342465);
   sCSR();
   double N = sfNewRing();
@@ -128,6 +129,7 @@ double sf27921(double v1, double v2, double v3) {
 
 double sf27836(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(27836, v1, v2, v3, v4, v5);
+  using namespace rule_records;
   const double lvRead = oVC(339936), lvSet = oVC(339186), noA = oVC(339736), noC = oVC(333590);
   const double rNoA = oVC(339211), rNoC = oVC(329039), noB = oVC(325675), rNoB = oVC(341661);
   const double noK = oVC(341286), rNoK = oVC(342685), noS = oVC(342333), rNoS = oVC(332821);
@@ -238,6 +240,7 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
 
 double sf28186() {
   VORN_STANDIN(28186);
+  using namespace rule_records;
   const double src = oVC(337234);
   sCSR();
   double T = Ring();
@@ -257,6 +260,7 @@ double sf28186() {
 
 double sf28394(double v1) {
   VORN_STANDIN(28394, v1);
+  using namespace rule_records;
   const double none = oVC(354264);
   sCSR();
   double v = Get(v1, 313674);
@@ -274,6 +278,7 @@ double sf28394(double v1) {
 
 double sf27727(double v1, double v2) {
   VORN_STANDIN(27727, v1, v2);
+  using namespace rule_records;
   const double yes = oVC(341277), yesIf = oVC(341252), no = oVC(341427), noIf = oVC(341342);
   sCSR();
   double R = Ring();

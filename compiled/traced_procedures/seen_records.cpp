@@ -10,19 +10,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace seen_records {
+
+using namespace word_steps;
 
 constexpr UL kRegistryHolder = 332576, kRegistry = 340669, kRecord = 339083;
 constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSubRecords = 98162;
 
 }  // namespace seen_records
 
-using namespace seen_records;
-
 double sf28448(double v1, double v2) {
   VORN_STANDIN(28448, v1, v2);
+  using namespace seen_records;
   const double anyA = oVC(352866), anyB = oVC(353491), rKeys = oVC(354116), rLength = oVC(354806);
   const double pairKind = oVC(338023), oneLen = oVC(348206), rOne = oVC(350410);
   const double start = oVC(348446), stop = oVC(347955), found0 = oVC(344241), foundStop = oVC(353851);
@@ -63,6 +62,7 @@ double sf28448(double v1, double v2) {
 
 double sf28467(double v1, double v2) {
   VORN_STANDIN(28467, v1, v2);
+  using namespace seen_records;
   const double none = oVC(340333);
   sCSR();
   double X = Ring();
@@ -80,6 +80,7 @@ double sf28467(double v1, double v2) {
 
 double sf28456(double v1, double v2) {
   VORN_STANDIN(28456, v1, v2);
+  using namespace seen_records;
   const double start = oVC(351896), stop = oVC(348575), hit = oVC(355865);
   sCSR();
   double R = Ring();
@@ -98,6 +99,7 @@ double sf28456(double v1, double v2) {
 
 double sf28545(double v1) {
   VORN_STANDIN(28545, v1);
+  using namespace seen_records;
   const double passKind = oVC(353185), noKey = oVC(353535);
   sCSR();
   double X = Ring();
@@ -123,6 +125,7 @@ double sf28545(double v1) {
 
 double sf28558(double v1, double v2) {
   VORN_STANDIN(28558, v1, v2);
+  using namespace seen_records;
   const double pass = oVC(355229);
   sCSR();
   double R = Ring(), P = Ring();

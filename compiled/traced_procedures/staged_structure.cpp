@@ -18,9 +18,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace staged_structure {
+
+using namespace word_steps;
 
 constexpr UL kRoot = 198834, kStages = 326806, kTop = 322989, kFirst = 368920, kNext = 368687;
 constexpr UL kAlsoNext = 365928, kRelValue = 352988, kRegistry = 347392, kAttrs = 98266, kYes = 10802;
@@ -227,10 +227,9 @@ const Variant kFourth{390428, 390430, 391056,
 
 }  // namespace staged_structure
 
-using namespace staged_structure;
-
 double sf28749() {
   VORN_STANDIN(28749);
+  using namespace staged_structure;
   sCSR();
   Run(kBase);
   sDSR();
@@ -239,6 +238,7 @@ double sf28749() {
 
 double sf28713() {
   VORN_STANDIN(28713);
+  using namespace staged_structure;
   sCSR();
   sf22818(368516);
   sDSR();
@@ -247,6 +247,7 @@ double sf28713() {
 
 double sf28722() {
   VORN_STANDIN(28722);
+  using namespace staged_structure;
   sCSR();
   sf22818(367816);
   sDSR();
@@ -255,6 +256,7 @@ double sf28722() {
 
 double sf28731() {
   VORN_STANDIN(28731);
+  using namespace staged_structure;
   sCSR();
   sf22818(359085);
   sDSR();
@@ -263,6 +265,7 @@ double sf28731() {
 
 double sf28740() {
   VORN_STANDIN(28740);
+  using namespace staged_structure;
   sCSR();
   sf22818(345247);
   sDSR();
@@ -271,6 +274,7 @@ double sf28740() {
 
 double sf29454() {
   VORN_STANDIN(29454);
+  using namespace staged_structure;
   sCSR();
   Run(kFirstVariant);
   sDSR();
@@ -279,6 +283,7 @@ double sf29454() {
 
 double sf29463() {
   VORN_STANDIN(29463);
+  using namespace staged_structure;
   sCSR();
   Run(kModel);
   sDSR();
@@ -287,6 +292,7 @@ double sf29463() {
 
 double sf29492() {
   VORN_STANDIN(29492);
+  using namespace staged_structure;
   sCSR();
   Run(kThird);
   sDSR();
@@ -295,6 +301,7 @@ double sf29492() {
 
 double sf29510() {
   VORN_STANDIN(29510);
+  using namespace staged_structure;
   sCSR();
   Run(kFourth);
   sDSR();

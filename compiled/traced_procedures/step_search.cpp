@@ -16,9 +16,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/primitives/entries.h"
 
-using namespace word_steps;
-
 namespace step_search {
+
+using namespace word_steps;
 
 constexpr UL kKnowRec = 97737, kSkip = 98686, kKind = 108574, kDef = 108596, kTarget = 108172;
 constexpr UL kStepBase = 108156, kExecutor = 334263, kNumber = 108842;
@@ -34,10 +34,9 @@ inline void Carry(double R, double RD, double b, double direct) {
 
 }  // namespace step_search
 
-using namespace step_search;
-
 double sf28688(double v1, double v2, double v3) {
   VORN_STANDIN(28688, v1, v2, v3);
+  using namespace step_search;
   const double f0 = oVC(356624), noName = oVC(359749), fSet = oVC(362874), fNone = oVC(358144);
   const double rNoParam = oVC(353273), which = oVC(364377), none = oVC(346903), rNoEntry = oVC(359039);
   sCSR();
@@ -70,6 +69,7 @@ double sf28688(double v1, double v2, double v3) {
 
 double sf29015(double v1) {
   VORN_STANDIN(29015, v1);
+  using namespace step_search;
   const double r0 = oVC(357386), open = oVC(361308);
   sCSR();
   double L = Ring();
@@ -89,6 +89,7 @@ double sf29015(double v1) {
 
 double sf28680(double v1, double v2) {
   VORN_STANDIN(28680, v1, v2);
+  using namespace step_search;
   const double qNone = oVC(346753), rQNone = oVC(362263), rQSkip = oVC(346172);
   const double rNone = oVC(349297), rRNone = oVC(360344), rRSkip = oVC(362574);
   const double qdNone = oVC(364226), rQdNone = oVC(351798), lvPick = oVC(358039), qdPicked = oVC(348272);

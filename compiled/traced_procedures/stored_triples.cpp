@@ -6,9 +6,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace stored_triples {
+
+using namespace word_steps;
 
 constexpr UL kList = 369949, kListed = 369941, kFirst = 369929, kRelation = 100881, kSecond = 369960;
 
@@ -21,10 +21,9 @@ inline bool ListedWith(double R, double b) {
 
 }  // namespace stored_triples
 
-using namespace stored_triples;
-
 double sf29090(double v1, double v2, double v3) {
   VORN_STANDIN(29090, v1, v2, v3);
+  using namespace stored_triples;
   const double none = oVC(361845), open = oVC(369020);
   sCSR();
   double S = Ring();
@@ -41,6 +40,7 @@ double sf29090(double v1, double v2, double v3) {
 
 double sf29083(double v1, double v2, double v3) {
   VORN_STANDIN(29083, v1, v2, v3);
+  using namespace stored_triples;
   const double absent = oVC(369480), done = oVC(358560);
   sCSR();
   if (Eq(sf29090(v1, v2, v3), absent)) {
@@ -56,6 +56,7 @@ double sf29083(double v1, double v2, double v3) {
 
 double sf29100(double v1, double v2, double v3) {
   VORN_STANDIN(29100, v1, v2, v3);
+  using namespace stored_triples;
   const double none = oVC(367613), done = oVC(370149);
   sCSR();
   double R = sf29090(v1, v2, v3);
@@ -74,6 +75,7 @@ double sf29100(double v1, double v2, double v3) {
 
 double sf29073(double v1, double v2, double v3) {
   VORN_STANDIN(29073, v1, v2, v3);
+  using namespace stored_triples;
   const double r0 = oVC(369931), found = oVC(369951), noSecond = oVC(369962);
   sCSR();
   sfClearRing(v3);

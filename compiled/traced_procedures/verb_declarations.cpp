@@ -12,9 +12,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace verb_declarations {
+
+using namespace word_steps;
 
 constexpr UL kProgram = 154831, kLevel = 108629, kHolder = 101006;
 
@@ -31,10 +31,9 @@ inline void Declare(double V, double n, double m, double one, double two, double
 
 }  // namespace verb_declarations
 
-using namespace verb_declarations;
-
 double sf23263(double v1, double v2, double v3, double v4, double v5) {
   VORN_STANDIN(23263, v1, v2, v3, v4, v5);
+  using namespace verb_declarations;
   const double rNoB = oVC(349026), k1 = oVC(349051), k2 = oVC(349076), k3 = oVC(349101);
   const double rNoC = oVC(349241), step = oVC(10289), nTop = oVC(349266), nCap = oVC(349326);
   const double searchIf = oVC(349426), refused = oVC(349486), rRefused = oVC(349521);

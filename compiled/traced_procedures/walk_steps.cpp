@@ -12,10 +12,9 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 double sf28222() {
   VORN_STANDIN(28222);
+  using namespace word_steps;
   const double notBegun = oVC(347413), first = oVC(357948), fromStart = oVC(353667), stepped = oVC(361573);
   const double still = oVC(361617), noNext = oVC(347918), noPart = oVC(344192), ended = oVC(356972);
   const double restart = oVC(360923);
@@ -44,6 +43,7 @@ double sf28222() {
 
 double sf28670(double v1, double v2) {
   VORN_STANDIN(28670, v1, v2);
+  using namespace word_steps;
   const double save1 = oVC(358396), back1 = oVC(358076), noVerb = oVC(356786), rNoVerb = oVC(346898);
   const double save2 = oVC(351373), back2 = oVC(363677), done = oVC(332849);
   sCSR();
@@ -82,6 +82,7 @@ double sf28670(double v1, double v2) {
 
 double sf28705(double v1, double v2) {
   VORN_STANDIN(28705, v1, v2);
+  using namespace word_steps;
   sCSR();
   // Walked on a copy: the step appends to ring 90875, which may be b itself.
   double B = Ring();

@@ -11,19 +11,18 @@
 #include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
-using namespace word_steps;
-
 namespace walk_subjects {
+
+using namespace word_steps;
 
 constexpr UL kSubject = 135140, kEntryValue = 100236, kOpen = 358334;
 constexpr UL kPartOf = 344072, kKnowRec = 97737, kSubjectWord = 349893;
 
 }  // namespace walk_subjects
 
-using namespace walk_subjects;
-
 double sf28205(double v1, double v2) {
   VORN_STANDIN(28205, v1, v2);
+  using namespace walk_subjects;
   const double level = oVC(351143), self = oVC(358202), other = oVC(353122);
   const double empty = oVC(356592), first = oVC(357467), absent = oVC(359342);
   const double notOn = oVC(359967), last = oVC(361717);
@@ -57,6 +56,7 @@ double sf28205(double v1, double v2) {
 
 double sf28817(double v1) {
   VORN_STANDIN(28817, v1);
+  using namespace walk_subjects;
   const double keep = oVC(349817), none = oVC(350322);
   sCSR();
   double old = g90229;
@@ -70,6 +70,7 @@ double sf28817(double v1) {
 
 double sf28575(double v1) {
   VORN_STANDIN(28575, v1);
+  using namespace walk_subjects;
   const double which = oVC(356959), none = oVC(358434);
   const double filled = oVC(357509), closed = oVC(357059), noEntry = oVC(358109);
   sCSR();
@@ -89,6 +90,7 @@ double sf28575(double v1) {
 
 double sf28583(double v1) {
   VORN_STANDIN(28583, v1);
+  using namespace walk_subjects;
   const double which = oVC(360884), none = oVC(362534), done = oVC(362634);
   sCSR();
   double e = sf18780(v1, which, kSubject);
@@ -99,6 +101,7 @@ double sf28583(double v1) {
 
 double sf28824(double v1) {
   VORN_STANDIN(28824, v1);
+  using namespace walk_subjects;
   const double plain = oVC(361033), noEnd = oVC(349658), noRec = oVC(362496);
   sCSR();
   double r7s = 0.0;
@@ -116,6 +119,7 @@ double sf28824(double v1) {
 
 double sf28810(double v1) {
   VORN_STANDIN(28810, v1);
+  using namespace walk_subjects;
   const double none = oVC(346808), rNone = oVC(358447);
   const double which = oVC(359072), noEntry = oVC(359697), rNoEntry = oVC(360322);
   sCSR();
@@ -133,6 +137,7 @@ double sf28810(double v1) {
 
 double sf28802(double v1) {
   VORN_STANDIN(28802, v1);
+  using namespace walk_subjects;
   const double none = oVC(350918), rNone = oVC(363304);
   sCSR();
   double e = sf18557(v1);
