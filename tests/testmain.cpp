@@ -47,7 +47,7 @@ class FreshCase : public ::testing::EmptyTestEventListener {
 
 // The gtest filter that names the cases whose "Suite.Case" matches VORN_CASES
 // and not VORN_CASES_EXCLUDE; false when neither is set.
-bool CaseFilter(std::string* filter) {
+static bool CaseFilter(std::string* filter) {
   auto env = [](const char* name) {
     const char* v = std::getenv(name);
     return std::string(v ? v : "");

@@ -68,6 +68,13 @@ UL CompiledWordCount() {
   return (UL)gIndex.size();
 }
 
+UL AddedCompiledWordCount() {
+  using namespace translator_dispatch;
+  UL n = 0;
+  for (UL i = 0; i < gAddedCount; i++) n += gAdded[i]->count;
+  return n;
+}
+
 int AddCompiledSection(const CompiledSection* s) {
   using namespace translator_dispatch;
   if (s == nullptr || gAddedCount >= MaxAddedSections) return 0;

@@ -78,6 +78,9 @@ int AddCompiledSection(const CompiledSection* s);
 const CompiledEntry* FindCompiledWord(UL v);
 // Entries held by the dispatcher.
 UL CompiledWordCount();
+// The words of the sections added with AddCompiledSection (tests add small
+// sections of their own; the library's sections are not among them).
+UL AddedCompiledWordCount();
 // Prints, per section, its words not built yet against its words, then the
 // total (the sections keep the lists; the program's "--pending").
 void PrintPendingWords();

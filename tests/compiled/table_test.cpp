@@ -87,7 +87,8 @@ TEST(CompiledTable, CodesUniqueAndAritiesAsDeclared) {
       total++;
     }
   }
-  EXPECT_EQ(CompiledWordCount(), total);
+  // sections other cases of this program added for themselves come on top
+  EXPECT_EQ(CompiledWordCount(), total + AddedCompiledWordCount());
   EXPECT_GT(CompiledSections[0]->count, 0u) << "the first section's words";
   EXPECT_EQ(FindCompiledWord(0), nullptr);
 }
@@ -113,7 +114,7 @@ TEST(CompiledTable, SectionsWithinTheirFigures) {
 
 // The whole table: its size, its arities, and the rows at their places.
 TEST(CompiledTable, WholeTableAgainstItsRows) {
-  UL total = CompiledWordCount();
+  UL total = CompiledWordCount() - AddedCompiledWordCount();
   for (const Row& r : kRows) {
     const CompiledEntry* e = FindCompiledWord(r.code);
     if (e) EXPECT_EQ(e->arity, r.arity) << e->name;
