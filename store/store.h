@@ -123,6 +123,16 @@ void ReportNoRoom();
 // Taking and releasing cells (all on the registers; none returns what callers
 // must use, except where said).
 void tim();               // new cell after tb with tbe, tbc
+// tim for a cell of the type and value after `after`: the new cell, or 0 when
+// none was put in.
+inline UL InsCell(UL after, US type, UL value) {
+  tb = after;
+  tbe = type;
+  tbc = value;
+  UL before = tp[after];
+  tim();
+  return tp[after] != before ? tp[after] : 0;
+}
 UL tlch();                // new empty ring head with value tbc; returns it, 0 when refused
 void ter();               // releases the cell after tb
 void txch();              // releases tb when it is an empty ring

@@ -327,15 +327,6 @@ UL StoreCells(UL o, UL a, UL v, bool freshV) {
   return n;
 }
 
-UL InsertCell(UL after, US type, UL value) {
-  tb = after;
-  tbe = type;
-  tbc = value;
-  UL before = tp[after];
-  tim();
-  return tp[after] != before ? tp[after] : 0;
-}
-
 }  // namespace triples
 
 void StoreTriple() {
@@ -382,9 +373,9 @@ void StoreTriple() {
   // again (not for sequence attributes), or a new value at the run's end.
   UL cell;
   if (!atr) {
-    cell = InsertCell(before, TeVal, v);
+    cell = InsCell(before, TeVal, v);
     if (!cell) return;
-    InsertCell(before, TeAtr, a);
+    InsCell(before, TeAtr, a);
     StampValCell(cell, 1);
   } else {
     UL last = 0;
@@ -397,7 +388,7 @@ void StoreTriple() {
       cell = again;
       StampValCell(cell, 2);
     } else {
-      cell = InsertCell(last, TeVal, v);
+      cell = InsCell(last, TeVal, v);
       if (!cell) return;
       StampValCell(cell, 1);
     }
@@ -406,7 +397,7 @@ void StoreTriple() {
   // Value back-link.
   if (VLinkSw && IsRingHead(v)) {
     UL p = ValLinkPlace(v, o);
-    if (p) InsertCell(p, TeValLink, o);
+    if (p) InsCell(p, TeValLink, o);
   }
   // Attribute back-link.
   if (ALinkSw) {
@@ -419,7 +410,7 @@ void StoreTriple() {
     UL p = AtrLinkPlace(a, o);
     if (p) {
       AtrLinkRing = a;
-      UL c = InsertCell(p, TeAtrLink, o);
+      UL c = InsCell(p, TeAtrLink, o);
       AtrLinkRing = 0;
       if (c) AtrLinkWalked(a, c, 0);  // the new last cell
     }
@@ -487,7 +478,7 @@ bool AddAnswer(AnsRings& r, UL v1, UL v2, UL v3, UL v4, UL v5) {
   }
   UL v[5] = {v1, v2, v3, v4, v5};
   for (int i = 0; i < 5; i++) {
-    UL c = InsertCell(r.tail[i], TeList, v[i]);
+    UL c = InsCell(r.tail[i], TeList, v[i]);
     if (c) r.tail[i] = c;
   }
   return true;

@@ -441,20 +441,6 @@ UL RunVerbRing(UL verb);
 void RegProgByAry(UL verb, UL ring);
 
 // ---------------------------------------------------------------------------
-// Cells of the interpreter's own rings.
-
-// Inserts a cell of the type after `after`; the new cell, or 0 when none was
-// put in.
-inline UL InsCell(UL after, US type, UL value) {
-  tb = after;
-  tbe = type;
-  tbc = value;
-  UL before = tp[after];
-  tim();
-  return tp[after] != before ? tp[after] : 0;
-}
-
-// ---------------------------------------------------------------------------
 // Points: a list ring of exactly three list cells holding the number
 // variables of x, y and z, which belong to the point. What makes a point
 // returns a new one that its caller deletes with DelPoi (0 when the store is

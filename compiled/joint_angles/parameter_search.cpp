@@ -12,7 +12,7 @@
 // that closes on itself ends the climb as a chain without a top. The restart
 // of a search step goes back to its limit tests at most kLoopCap times.
 #include "compiled/joint_angles/joint_angles.h"
-#include "compiled/joint_angles/stored_values.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
@@ -29,7 +29,7 @@ constexpr double kLinkAtr = 104685, kStateAtr = 108936;
 
 using entry_steps::Marked;
 
-using stored_values::Replace;
+using sole_values::Replace;
 
 }  // namespace parameter_search
 

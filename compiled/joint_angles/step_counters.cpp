@@ -8,7 +8,7 @@
 // close a cycle, so the climb keeps the objects it has passed and ends, with a
 // report, where one comes round again.
 #include "compiled/joint_angles/joint_angles.h"
-#include "compiled/joint_angles/stored_values.h"
+#include "compiled/point_library/sole_values.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
@@ -23,7 +23,7 @@ constexpr double kState = 100296, kLink = 104685, kRoot = 104140;
 
 inline bool Holds(double o) { return sfHasPlainVal(o, kInnerLimit) == 1; }
 
-using stored_values::Replace;
+using sole_values::Replace;
 
 }  // namespace step_counters
 
