@@ -42,14 +42,7 @@ UL ElemValue(UL e) {
   return tc[e];
 }
 
-UL AppendArg(UL tail, UL v) {
-  tb = tail;
-  tbe = TeList;
-  tbc = v;
-  UL before = tp[tail];
-  tim();
-  return tp[tail] != before ? tp[tail] : 0;
-}
+UL AppendArg(UL tail, UL v) { return InsCell(tail, TeList, v); }
 
 // The argument ring of the statement at cell, for a verb that is a T verb
 // (tverb) or an L verb (lverb) or neither.

@@ -17,14 +17,7 @@
 namespace lists {
 
 // Inserts a list cell after `after`; the new cell, or 0 when the store refused.
-UL InsList(UL after, UL value) {
-  tb = after;
-  tbe = TeList;
-  tbc = value;
-  UL before = tp[after];
-  tim();
-  return tp[after] != before ? tp[after] : 0;
-}
+UL InsList(UL after, UL value) { return InsCell(after, TeList, value); }
 
 // The elements of a ring in order; false at a free cell or a bad link (the
 // elements before it are kept), or when the ring does not close.
