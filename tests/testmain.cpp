@@ -69,6 +69,12 @@ static bool CaseFilter(std::string* filter) {
       *filter += name;
     }
   }
+  // A program run for one case by name keeps to it, if it is chosen.
+  const std::string given = GTEST_FLAG_GET(filter);
+  if (given.find_first_of("*?:-") == std::string::npos) {
+    const std::string padded = ":" + *filter + ":";
+    *filter = padded.find(":" + given + ":") != std::string::npos ? given : "";
+  }
   if (filter->empty()) *filter = "-*";  // nothing matches: run nothing
   return true;
 }

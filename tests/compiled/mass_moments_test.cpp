@@ -170,7 +170,7 @@ TEST_F(MassMomentWords, TurnRateChangesBySignOfTheMomentAboutTheRecordAxis) {
   for (const auto& c : kCases) {
     auto [o, R] = record(true);
     double v = sfNewPoi(0, c.cy, 0);
-    EXPECT_EQ(CodeOf(Checked([&] { return sf31365(o, b, v, 1.5); })), R);
+    EXPECT_EQ(CodeOf(Checked([&, o = o] { return sf31365(o, b, v, 1.5); })), R);
     EXPECT_DOUBLE_EQ(Num(R, kTurnRate), c.want);
     EXPECT_EQ(ValuesOf(R, kTurnRate).size(), 1u);
     sfDelPoi(v);
@@ -179,7 +179,7 @@ TEST_F(MassMomentWords, TurnRateChangesBySignOfTheMomentAboutTheRecordAxis) {
   UL bare = Obj();
   EXPECT_EQ(Checked([&] { return sf31365(bare, b, b, 1.5); }), -11);
   auto [o, R] = record(false);
-  EXPECT_EQ(Checked([&] { return sf31365(o, b, b, 1.5); }), -22);
+  EXPECT_EQ(Checked([&, o = o] { return sf31365(o, b, b, 1.5); }), -22);
   EXPECT_DOUBLE_EQ(Num(R, kTurnRate), 4);
 }
 

@@ -232,7 +232,7 @@ TEST_F(FrameMotion, TurnFromFourSetUpCallsThenReset) {
   StandIn turn(55091, 0.0);
   StandIn record(30558, 0.0);
   for (auto [step, c, d] : std::vector<std::tuple<double, double, double>>{{1, 1, 2}, {2, 3, 0}, {3, 4, 5}, {4, 6, 0}})
-    EXPECT_EQ(Checked([&] { return sf56580(o, step, c, d); }), Sentinel(5));
+    EXPECT_EQ(Checked([&, step = step, c = c, d = d] { return sf56580(o, step, c, d); }), Sentinel(5));
   EXPECT_EQ(Checked([&] { return sf56580(o, 5, 90, 0); }), Sentinel(5));
   ASSERT_EQ(turn.Calls(), 1u);
   EXPECT_EQ(turn.Args(0)[2], 90);
