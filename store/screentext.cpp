@@ -110,23 +110,25 @@ void NotYetAvailable(const char* what, long n) {
   PrnLabelNum(buf, (double)n);
 }
 
-namespace {
+namespace screentext {
+// The reports made once so far, each as its kind and key.
 std::set<std::string>& ReportsSaid() {
   static std::set<std::string> said;
   return said;
 }
-}  // namespace
+}  // namespace screentext
 
 int SaidOnce(const char* kind, const char* key) {
   std::string k = kind ? kind : "";
   k += '\x1f';
   k += key ? key : "";
-  return ReportsSaid().insert(std::move(k)).second ? 1 : 0;
+  return screentext::ReportsSaid().insert(std::move(k)).second ? 1 : 0;
 }
 
 int SaidOnceN(const char* kind, unsigned long key) { return SaidOnce(kind, std::to_string(key).c_str()); }
 
 void ForgetSaidOnce(const char* kind) {
+  using screentext::ReportsSaid;
   if (!kind) {
     ReportsSaid().clear();
     return;
