@@ -82,6 +82,27 @@ int iStandIn(UL code, const double* args, UL n, double* r);
     }                                                                               \
   } while (0)
 
+// The opening of a word that works in a frame of the scratch-ring register:
+// the stand-in hook, the names of the word's own file (the namespace ns) and
+// the word's mark in the register (sCSR). Literal loads follow it; every way
+// out of the word then goes through Leave, or sDSR where the word deletes
+// its own lists after the frame. VORN_ENTER_WORD is the same for a word whose
+// file has no names of its own.
+#define VORN_ENTER(ns, code, ...)  \
+  VORN_STANDIN(code, __VA_ARGS__); \
+  using namespace ns;              \
+  sCSR()
+#define VORN_ENTER_WORD(code, ...) \
+  VORN_STANDIN(code, __VA_ARGS__); \
+  sCSR()
+
+// The way out of a framed word: deletes the rings listed in the register
+// since the word's mark (sDSR) and gives the word's answer.
+inline double Leave(double answer) {
+  sDSR();
+  return answer;
+}
+
 // ---------------------------------------------------------------------------
 // Words not built yet. A word marked PENDING in its section's list gets a body
 // that answers through PendingWord (a stand-in in force, else NotYetBuilt),

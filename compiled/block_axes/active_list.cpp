@@ -31,15 +31,12 @@ constexpr UL kHeldBack = 451786, kWaiting = 242283, kContextRecord = 182535, kCo
 }  // namespace active_list
 
 double sf22960(double v1) {
-  VORN_STANDIN(22960, v1);
-  using namespace active_list;
+  VORN_ENTER(active_list, 22960, v1);
   const double empty = HubLit(kSlot22960, 0), none = HubLit(kSlot22960, 1), blocked = HubLit(kSlot22960, 2);
   const double prefLevel = HubLit(kSlot22960, 3), prefNone = HubLit(kSlot22960, 4);
-  sCSR();
   double r7s = empty;
   if (sfIsEmpty(v1) == 1) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (sfGeInt(g90695, prefLevel) == 1) {
     sf27059(v1);
@@ -48,8 +45,7 @@ double sf22960(double v1) {
       double c = sf27067(v1);
       if (!Eq(c, prefNone)) {
         r7s = c;
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
     }
   }
@@ -76,22 +72,18 @@ double sf22960(double v1) {
   } else {
     r7s = isBlocked ? blocked : none;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22951(double v1) {
-  VORN_STANDIN(22951, v1);
-  using namespace active_list;
+  VORN_ENTER(active_list, 22951, v1);
   double L[12];
   for (UL k = 0; k < 12; k++) L[k] = HubLit(kSlot22951, k);
   const double noItem = L[0], clearLit = L[1], clearCount = L[2], emptied = L[3];
   const double cEmpty = HubLit(kSlot22960, 0), cNone = HubLit(kSlot22960, 1), cBlocked = HubLit(kSlot22960, 2);
-  sCSR();
   double r7s = v1;
   if (Eq(Get(v1, kReady), kReadyMark)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double C = Ring();
   Values(kListObject, kList, C);
@@ -104,8 +96,7 @@ double sf22951(double v1) {
     sf18500(kListObject, kList);
     Drop(C);
     r7s = emptied;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   bool handed = !Eq(v1, noItem);
   if (handed) sfApndVal(v1, C);
@@ -120,14 +111,12 @@ double sf22951(double v1) {
     }
     Drop(C);
     r7s = handed ? L[6] : L[4];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (Eq(c, cBlocked)) {
     Drop(C);
     r7s = handed ? L[7] : L[5];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (!(handed && Eq(c, v1))) {
     sfTrWord(457416);
@@ -137,16 +126,14 @@ double sf22951(double v1) {
       sf22818(457437);
       Drop(C);
       r7s = L[8];
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double e = Get(d, kContextRecord);
     if (Eq(e, L[11])) {
       sfPrtWord(457468);
       Drop(C);
       r7s = L[9];
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     sf22989(e, kContextRing);
   }
@@ -155,6 +142,5 @@ double sf22951(double v1) {
   sf19567(kListObject, kList, C);
   Drop(C);
   r7s = c;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

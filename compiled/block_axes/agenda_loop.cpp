@@ -143,11 +143,9 @@ enum class AgendaStep { kPass, kDispatch, kAgenda, kRun, kMeasure, kOutcome, kHa
 }  // namespace agenda_loop
 
 double sf23978() {
-  VORN_STANDIN(23978);
-  using namespace agenda_loop;
+  VORN_ENTER(agenda_loop, 23978);
   double L[kAgendaLitCount];
   for (UL k = 0; k < kAgendaLitCount; k++) L[k] = AgendaLit(k);
-  sCSR();
   double r7s = 0.0;
   double phase = 0.0, x = 0.0, h = 0.0, rep = L[kRepeatStart];
   double ctx = kContextRecord;
@@ -635,6 +633,5 @@ double sf23978() {
   Drop(ctxLists);
   Drop(words);
   Drop(scratch);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

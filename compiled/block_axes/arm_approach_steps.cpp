@@ -39,17 +39,14 @@ inline double Child(double a, double k) {
 // Literals: 0 the none record, 1 the start stage, 2 the no-offset result,
 // 3-5 the positions of the grasp-offset numbers.
 double sf32382(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32382, v1, v2, v3, v4, v5, v6);
-  using namespace arm_approach_steps;
+  VORN_ENTER(arm_approach_steps, 32382, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32382, 0), start = HandLit(32382, 1), noOffset = HandLit(32382, 2);
   const double i1 = HandLit(32382, 3), i2 = HandLit(32382, 4), i3 = HandLit(32382, 5);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
     r7s = kFailed;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double result = kFailed;
   double p = 0.0, q = 0.0;
@@ -66,8 +63,7 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
       double g = GraspPoint(v5, i1, i2, i3);
       if (CodeOf(g) == 0) {
         r7s = noOffset;
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
       sfTrWord(476999);
       sfTrNum(g);
@@ -93,8 +89,7 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
         sfDelPoi(p);
         sfDelPoi(q);
         r7s = kStepPending;
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
       sfTrWord(477326);
     } else if (Eq(stage, 471937)) {
@@ -117,19 +112,16 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
   sfTrWord(477050);
   sfTrNum(result);
   r7s = result;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none record, 1 the start stage, 2 and 3 the axis point of
 // c's block traced before the second operation (point, offset), 4 the none
 // object e, 5 the none block number.
 double sf32402(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32402, v1, v2, v3, v4, v5, v6);
-  using namespace arm_approach_steps;
+  VORN_ENTER(arm_approach_steps, 32402, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32402, 0), start = HandLit(32402, 1);
   const double cp = HandLit(32402, 2), co = HandLit(32402, 3), noneE = HandLit(32402, 4);
-  sCSR();
   double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(471631);
@@ -139,8 +131,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
   if (Eq(v1, none)) {
     sf22818(470831);
     r7s = kFailed;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double result = kFailed;
   enum Step { kStart, kFirstDone, kSecondDone, kFinal } step = kStart;
@@ -200,8 +191,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
       step = kFinal;
     } else {
       r7s = kStepPending;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
   } else if (step == kFirstDone) {
     double r = Get(v1, kResult);
@@ -242,8 +232,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
           step = kFinal;
         } else {
           r7s = kStepPending;
-          sDSR();
-          return r7s;
+          return Leave(r7s);
         }
       }
     }
@@ -266,6 +255,5 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
   sfTrWord(472067);
   sfTrNum(result);
   r7s = result;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -43,21 +43,16 @@ inline double ExclusionPass(double r, double E, double start, double stop, doubl
 }  // namespace attribute_pair_tests
 
 double sf32574(double v1, double v2) {
-  VORN_STANDIN(32574, v1, v2);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32574, v1, v2);
   const double standard = oVC(482838);
-  sCSR();
   double r7s = standard;
   if (sfHasPlainVal(v1, kWeight) == 1) r7s = Get(v1, kWeight);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32522(double v1) {
-  VORN_STANDIN(32522, v1);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32522, v1);
   const double none = oVC(487084), yesIf = oVC(483904), yes = oVC(485879), noIf = oVC(480330), no = oVC(484699);
-  sCSR();
   Answer ans;
   if (sfNeInt(Get(v1, kStandFor), none), oifret == 1)
     ans.Set(yes, yesIf);
@@ -68,10 +63,8 @@ double sf32522(double v1) {
 }
 
 double sf32505(double v1) {
-  VORN_STANDIN(32505, v1);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32505, v1);
   const double start = oVC(475729), stop = oVC(488424), none = oVC(484549), found = oVC(483493);
-  sCSR();
   double P = Ring();
   sfSelPairs(v1, P);
   double f = PairFlagWalk(P, start, stop, [&](double t, double, double& flag) {
@@ -85,10 +78,8 @@ double sf32505(double v1) {
 }
 
 double sf32514(double v1) {
-  VORN_STANDIN(32514, v1);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32514, v1);
   const double yesIf = oVC(489854), yes = oVC(478161), noIf = oVC(480710), no = oVC(480789);
-  sCSR();
   Answer ans;
   double k = Get(v1, kKindAtr);
   if (Eq(k, kCountedKind) || Eq(k, kSecondKind))
@@ -100,24 +91,19 @@ double sf32514(double v1) {
 }
 
 double sf32665(double v1, double v2) {
-  VORN_STANDIN(32665, v1, v2);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32665, v1, v2);
   const double none = oVC(480609), searching = oVC(489168);
-  sCSR();
   double r7s = none;
   WalkPairs(v2, [&](double t, double v) {
     if (!Eq(r7s, searching)) return;
     if (Eq(t, v1)) r7s = v;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32484(double v1, double v2, double v3) {
-  VORN_STANDIN(32484, v1, v2, v3);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32484, v1, v2, v3);
   const double start = oVC(483234), stop = oVC(483859), hit = oVC(484484);
-  sCSR();
   double K = Ring();
   sf19406(v2, K);
   double f = PairFlagWalk(v3, start, stop, [&](double t, double v, double& flag) {
@@ -132,10 +118,8 @@ double sf32484(double v1, double v2, double v3) {
 }
 
 double sf32472(double v1, double v2, double v3) {
-  VORN_STANDIN(32472, v1, v2, v3);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32472, v1, v2, v3);
   const double start = oVC(474969), stop = oVC(483469), hit = oVC(483594);
-  sCSR();
   double K = Ring();
   double f = PairFlagWalk(v3, start, stop, [&](double t, double v, double& flag) {
     sf19406(v, K);
@@ -150,14 +134,12 @@ double sf32472(double v1, double v2, double v3) {
 }
 
 double sf32497(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32497, v1, v2, v3, v4, v5);
-  using namespace attribute_pair_tests;
+  VORN_ENTER(attribute_pair_tests, 32497, v1, v2, v3, v4, v5);
   const double start1 = oVC(489432), stop1 = oVC(489438), hit1 = oVC(480560), test1 = oVC(476067);
   const double hit1If = oVC(489133), hit1Res = oVC(489719), oneWay = oVC(484189);
   const double oneWayIf = oVC(482864), oneWayRes = oVC(474627);
   const double start2 = oVC(485679), stop2 = oVC(477886), hit2 = oVC(475087), test2 = oVC(485659);
   const double hit2If = oVC(489537), hit2Res = oVC(479759), missIf = oVC(476332), missRes = oVC(489660);
-  sCSR();
   Answer ans;
   double Ea = Ring(), Eb = Ring();
   Values(v1, kExcluded, Ea);

@@ -43,18 +43,15 @@ constexpr long kAxisRoundCap = 1000;
 }  // namespace axis_choice
 
 double sf31937(double v1, double v2) {
-  VORN_STANDIN(31937, v1, v2);
-  using namespace axis_choice;
+  VORN_ENTER(axis_choice, 31937, v1, v2);
   double lit[17];
   for (UL k = 0; k < 17; k++) lit[k] = HubLit(kSlot31937, k);
   const double none = lit[0], floor = lit[12], done = lit[16];
   const double code[3] = {lit[13], lit[14], lit[15]};
-  sCSR();
   double r7s = none;
   double n = Get(v1, kBlockNumber);
   if (CodeOf(n) == 0) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double O = AxisHubPoint(n, lit[1], lit[2]);
   double E[3] = {AxisHubPoint(n, lit[3], lit[4]), AxisHubPoint(n, lit[5], lit[6]), AxisHubPoint(n, lit[7], lit[8])};
@@ -62,8 +59,7 @@ double sf31937(double v1, double v2) {
     // an axis point the engine refused: the block is none of the frame's
     DropHubPoint(O);
     for (double e : E) DropHubPoint(e);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   const double missing[3] = {467670, 467247, 468907};
   double V[3], U[3];
@@ -114,24 +110,20 @@ double sf31937(double v1, double v2) {
   DropHubPoint(bo);
   DropHubPoint(u);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32028(double v1, double v2, double v3) {
-  VORN_STANDIN(32028, v1, v2, v3);
-  using namespace axis_choice;
+  VORN_ENTER(axis_choice, 32028, v1, v2, v3);
   double lit[10];
   for (UL k = 0; k < 10; k++) lit[k] = HubLit(kSlot32028, k);
   const double angle = lit[0], start = lit[1], step = lit[2], end = lit[3];
   const double ratioFloor = lit[4], partner = lit[5], bestFloor = lit[6], nearer = lit[7], farther = lit[8];
   const double none = lit[9];
-  sCSR();
   double r7s = none;
   double C = CentreHubPoint(v2);
   if (!IsHubPoint(C)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double C0 = sf31979(C, v3);
   double d0 = IsHubPoint(C0) ? sf30905(C, C0) : 0.0;
@@ -173,24 +165,20 @@ double sf32028(double v1, double v2, double v3) {
   DropHubPoint(C0);
   DropHubPoint(C2);
   r7s = chosen;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31987(double v1, double v2, double v3) {
-  VORN_STANDIN(31987, v1, v2, v3);
-  using namespace axis_choice;
+  VORN_ENTER(axis_choice, 31987, v1, v2, v3);
   double lit[20];
   for (UL k = 0; k < 20; k++) lit[k] = HubLit(kSlot31987, k);
   const double none = lit[0];
-  sCSR();
   double r7s = none;
   double n = Get(v1, kBlockNumber);
   if (CodeOf(n) == 0) {
     sfTrCRLF();
     sf22818(461529);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double C = CentreHubPoint(v3);
   double P1 = AxisHubPoint(n, lit[5], lit[6]);
@@ -200,8 +188,7 @@ double sf31987(double v1, double v2, double v3) {
     DropHubPoint(C);
     DropHubPoint(P1);
     DropHubPoint(P2);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double V = sfNewPoi(lit[1], sfminus(lit[2], lit[3]), lit[4]);
   double T = sfNewPoi(sfplus(sfPoiX(C), sfPoiX(V)), sfplus(sfPoiY(C), sfPoiY(V)), sfplus(sfPoiZ(C), sfPoiZ(V)));
@@ -224,6 +211,5 @@ double sf31987(double v1, double v2, double v3) {
   if (oifret == 1) g = lit[19];
   r7s = sfmulti(k, sfmulti(sfmulti(m, g), g));
   for (double p : {C, V, T, P1, P2, F}) DropHubPoint(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

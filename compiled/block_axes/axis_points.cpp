@@ -17,29 +17,24 @@ constexpr UL kBlockNumber = 108712;
 }  // namespace axis_points
 
 double sf31484(double v1, double v2, double v3) {
-  VORN_STANDIN(31484, v1, v2, v3);
-  using namespace axis_points;
+  VORN_ENTER(axis_points, 31484, v1, v2, v3);
   const double noBlock = oVC(443947);
   const double fx = oVC(444222), fy = oVC(444347), fz = oVC(444472);
-  sCSR();
   double r7s = 0.0;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, noBlock)) {
     sf22818(444172);
     sf22818(v1);
     r7s = sfNewPoi(fx, fy, fz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   // The engine reports a block number or an index outside its tables and
   // then leaves the result point as an earlier call set it; such a point
   // belongs to another block, so the word answers with its fallback point.
   if (sfGetAxisXYZ(n, v2, v3) == 0.0) {
     r7s = sfNewPoi(fx, fy, fz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   r7s = sfNewPoi(sfResX(), sfResY(), sfResZ());
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -35,24 +35,20 @@ inline void DropIfPoint(double p) {
 
 // literals: 0 tolerance, 1 'none' result
 double sf31123(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(31123, v1, v2, v3, v4, v5, v6, v7);
-  using namespace boundary_crossings;
+  VORN_ENTER(boundary_crossings, 31123, v1, v2, v3, v4, v5, v6, v7);
   const double tol = Lit(kS31123, 0), none = Lit(kS31123, 1);
-  sCSR();
   double r7s = none;
   const double count = sfNodeCount();
   double far = sf31105(v1, v6);
   if (!IsPoint(far)) {
     sfSetNodeCount(count);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sf30851(v1, v4, v5);
   sf31140(v1, v4, v5, tol);
   if (oifret == 1) {
     sfSetNodeCount(count);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double q = sf29675(v2, v3);
   double p = sf30870(q);
@@ -69,20 +65,17 @@ double sf31123(double v1, double v2, double v3, double v4, double v5, double v6,
   DropIfPoint(p);
   DropIfPoint(q);
   sfSetNodeCount(count);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: [437436] 'none' result, [437580] growth factor, [437526] try
 // limit; block: 0 the switch literal of global 89250, 1 first factor, 2
 // growth start, 3 try-counter start, 4 best-distance start
 double sf31045(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(31045, v1, v2, v3, v4);
-  using namespace boundary_crossings;
+  VORN_ENTER(boundary_crossings, 31045, v1, v2, v3, v4);
   const double none = oVC(437436), growth = oVC(437580), limit = oVC(437526);
   const double sw = Lit(kS31045, 0), first = Lit(kS31045, 1), kStart = Lit(kS31045, 2);
   const double tStart = Lit(kS31045, 3), bestStart = Lit(kS31045, 4);
-  sCSR();
   double r7s = none;
   const double count = sfNodeCount();
   double push = v3, own = 0.0;
@@ -95,8 +88,7 @@ double sf31045(double v1, double v2, double v3, double v4) {
     DropIfPoint(own);
     sfClearRing(v4);
     sfSetNodeCount(count);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   const double R = sf30905(c0, sf31105(c0, v1));
   double best = bestStart, bi = 0.0, bj = 0.0, bestP = 0.0;
@@ -158,28 +150,24 @@ double sf31045(double v1, double v2, double v3, double v4) {
   sfDelPoi(c0);
   DropIfPoint(own);
   sfSetNodeCount(count);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: [435680] and [435715] condition and result for an empty ring,
 // [435840] and [436187] for no ray point, [436199] and [436206] 'inside',
 // [436218] and [436225] 'outside'; block: 0 the factor given to sf31123
 double sf31132(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(31132, v1, v2, v3, v4, v5, v6);
-  using namespace boundary_crossings;
+  VORN_ENTER(boundary_crossings, 31132, v1, v2, v3, v4, v5, v6);
   const double emptyIf = oVC(435680), emptyR = oVC(435715), noRayIf = oVC(435840), noRayR = oVC(436187);
   const double inIf = oVC(436199), inR = oVC(436206), outIf = oVC(436218), outR = oVC(436225);
   const double factor = Lit(kS31132, 0);
-  sCSR();
   double r7s = 0.0;
   const double count = sfNodeCount();
   double c0 = sf31114(v6);
   if (!IsPoint(c0)) {
     sfSetNodeCount(count);
     oifret = CodeOf(emptyIf);
-    sDSR();
-    return emptyR;
+    return Leave(emptyR);
   }
   double q = sf29675(c0, v3);
   double r = sf31123(c0, v2, v3, v4, v5, v6, factor);
@@ -188,8 +176,7 @@ double sf31132(double v1, double v2, double v3, double v4, double v5, double v6)
     DropIfPoint(q);
     sfSetNodeCount(count);
     oifret = CodeOf(noRayIf);
-    sDSR();
-    return noRayR;
+    return Leave(noRayR);
   }
   double foot = sf30914(c0, r, q);
   double D1 = sf30905(c0, v1), D2 = sf30905(c0, foot);
@@ -202,22 +189,19 @@ double sf31132(double v1, double v2, double v3, double v4, double v5, double v6)
   bool inside = oifret == 1;
   oifret = CodeOf(inside ? inIf : outIf);
   r7s = inside ? inR : outR;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: [440535] the time step; block: 0 the value of global 89520, 1-25
 // the values of the other globals in the order below (89268 aside), 26 and
 // 27 the two literals whose difference global 89268 takes
 double sf31412(double v1, double v2) {
-  VORN_STANDIN(31412, v1, v2);
-  using namespace boundary_crossings;
+  VORN_ENTER(boundary_crossings, 31412, v1, v2);
   (void)v1;
   (void)v2;
   const double step = oVC(440535);
   double L[28];
   for (UL k = 0; k < 28; k++) L[k] = Lit(kS31412, k);
-  sCSR();
   double r7s = 0.0;
   g89520 = L[0];
   Store(kScene, kPeriod, step);
@@ -230,6 +214,5 @@ double sf31412(double v1, double v2) {
   UL k = 1;
   for (double* g : globals) *g = L[k++];
   g89268 = sfminus(L[26], L[27]);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

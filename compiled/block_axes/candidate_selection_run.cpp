@@ -58,11 +58,9 @@ inline void CutToSecond(double r, double tmp) {
 // literal, 35 'none' of the table object, 36 the table path's kind
 // threshold, 37 its 'unset', 38 its threshold for setting 90229 back
 double sf27175(double v1, double v2, double v3) {
-  VORN_STANDIN(27175, v1, v2, v3);
-  using namespace candidate_selection_run;
+  VORN_ENTER(candidate_selection_run, 27175, v1, v2, v3);
   double L[39];
   for (UL k = 0; k < 39; k++) L[k] = Lit(kS27175, k);
-  sCSR();
   double r7s = 0.0;
   double E = Ring(), B = Ring(), C = Ring(), Cand = Ring(), Vals = Ring();
   double O = Ring(), Q = Ring(), P = Ring(), T = Ring(), X = Ring();
@@ -258,6 +256,5 @@ double sf27175(double v1, double v2, double v3) {
     });
   }
   for (double r : {E, B, C, Cand, Vals, O, Q, P, T, X}) Drop(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

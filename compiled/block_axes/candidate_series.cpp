@@ -38,21 +38,15 @@ inline bool Skipped(double skip, double second) {
 }  // namespace candidate_series
 
 double sf32199(double v1) {
-  VORN_STANDIN(32199, v1);
-  using namespace candidate_series;
-  sCSR();
-  double r7s = Get(v1, kStage);
-  sDSR();
-  return r7s;
+  VORN_ENTER(candidate_series, 32199, v1);
+  return Leave(Get(v1, kStage));
 }
 
 // Literals: 0-3 the condition values and 4-7 the results of the four cases
 // (103510, the literal code, 10802, any other), 8 the literal code.
 double sf32238(double v1) {
-  VORN_STANDIN(32238, v1);
-  using namespace candidate_series;
+  VORN_ENTER(candidate_series, 32238, v1);
   const double code = HandLit(32238, 8);
-  sCSR();
   UL k = 3;
   if (Eq(v1, 103510))
     k = 0;
@@ -72,16 +66,13 @@ double sf32238(double v1) {
 // it no value, so it tests 0), its candidate's kind, two values and last
 // argument, and (third member) the last argument of sf32254.
 double sf32246(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32246, v1, v2, v3, v4, v5, v6);
-  using namespace candidate_series;
+  VORN_ENTER(candidate_series, 32246, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32246, 0), noRecord = HandLit(32246, 1), start = HandLit(32246, 2);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(455878);
     r7s = noRecord;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double s = sf32199(v1);
   int begin = 0;
@@ -106,37 +97,31 @@ double sf32246(double v1, double v2, double v3, double v4, double v5, double v6)
       sf31584(v2, HandLit(32246, b + 3), HandLit(32246, b + 4), HandLit(32246, b + 5), v1, HandLit(32246, b + 6));
       sf21422(v1, kStage, kSeriesStage[m]);
       r7s = kSeriesStage[m];
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     if (!Eq(s, kInnerStage[0]) && !Eq(s, kInnerStage[1])) sf18500(v1, kStage);
     double r = sf32254(v1, v2, v3, v4, v5, HandLit(32246, b + 7));
     if (!Eq(r, kInnerDone)) {
       r7s = r;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     sf21422(v1, kStage, kSeriesStage[2]);
   }
   r7s = kSeriesDone;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none record, 1 the start stage; inner member i (0, 1)
 // from 2 + 6i: its skip literal, its second literal, its candidate's kind,
 // two values and last argument.
 double sf32254(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32254, v1, v2, v3, v4, v5, v6);
-  using namespace candidate_series;
+  VORN_ENTER(candidate_series, 32254, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32254, 0), start = HandLit(32254, 1);
-  sCSR();
   double r7s = kInnerDone;
   // No candidate is made for the none object: its series counts as done.
   if (Eq(v1, none)) {
     sf22818(465336);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double s = sf32199(v1);
   int begin = 0;
@@ -145,8 +130,7 @@ double sf32254(double v1, double v2, double v3, double v4, double v5, double v6)
   } else if (Eq(s, kInnerStage[1])) {
     begin = 1;
   } else if (Eq(s, kInnerDone)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   } else {
     sf22818(465952);
     sfTrWord(s);
@@ -159,21 +143,17 @@ double sf32254(double v1, double v2, double v3, double v4, double v5, double v6)
     sf31584(v2, HandLit(32254, b + 2), HandLit(32254, b + 3), HandLit(32254, b + 4), v1, HandLit(32254, b + 5));
     sf21422(v1, kStage, kInnerStage[i]);
     r7s = kInnerStage[i];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none candidate, 1 the condition and 2 the result when no
 // candidate points to a, 3 not found, 4 the stop value, 5 found.
 double sf32451(double v1, double v2) {
-  VORN_STANDIN(32451, v1, v2);
-  using namespace candidate_series;
+  VORN_ENTER(candidate_series, 32451, v1, v2);
   const double none = HandLit(32451, 0), noCandIf = HandLit(32451, 1), noCand = HandLit(32451, 2);
   const double notFound = HandLit(32451, 3), stop = HandLit(32451, 4), found = HandLit(32451, 5);
-  sCSR();
   double r7s = 0.0;
   double owners = Ring(), closure = Ring();
   sfTrCRLF();
@@ -206,17 +186,14 @@ double sf32451(double v1, double v2) {
 
 // Literals: 0-2 the three selectors, 3-5 the three codes, 6 the result.
 double sf32190(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32190, v1, v2, v3, v4, v5);
-  using namespace candidate_series;
+  VORN_ENTER(candidate_series, 32190, v1, v2, v3, v4, v5);
   constexpr UL kSums[3] = {106815, 106830, 106837};
   const double done = HandLit(32190, 6);
-  sCSR();
   double d = v4;
   for (UL i = 0; i < 3; i++) {
     if (!Eq(v5, HandLit(32190, i)) || !Eq(v3, HandLit(32190, 3 + i))) continue;
     d = sfplus(Get(v2, kSums[i]), d);
     sf21422(v2, kSums[i], d);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }

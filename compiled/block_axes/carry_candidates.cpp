@@ -51,9 +51,7 @@ inline double AddAxis(double a, double& g, double lit) {
 }  // namespace carry_candidates
 
 double sf38714(double v1, double v2, double v3) {
-  VORN_STANDIN(38714, v1, v2, v3);
-  using namespace carry_candidates;
-  sCSR();
+  VORN_ENTER(carry_candidates, 38714, v1, v2, v3);
   sfTrCRLF();
   sfTrWord(480644);
   sfTrWord(v1);
@@ -73,8 +71,7 @@ double sf38714(double v1, double v2, double v3) {
 }
 
 double sf31925(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(31925, v1, v2, v3, v4, v5, v6);
-  using namespace carry_candidates;
+  VORN_ENTER(carry_candidates, 31925, v1, v2, v3, v4, v5, v6);
   const double t1 = oVC(486018), t2 = oVC(485941);
   const double pMul = oVC(485871), pDiv = oVC(483671);
   const double pEq1 = oVC(486378), pDiv1 = oVC(485536), pEq2 = oVC(474719), pDiv2 = oVC(480130);
@@ -82,7 +79,6 @@ double sf31925(double v1, double v2, double v3, double v4, double v5, double v6)
   const double qMul = oVC(481050), qDiv = oVC(481670);
   const double qEq1 = oVC(475796), qDiv1 = oVC(483855), qEq2 = oVC(483740), qDiv2 = oVC(483440);
   const double qGe3 = oVC(483400), qDiv3 = oVC(483170), qLast = oVC(483010), done = oVC(481644);
-  sCSR();
   double A = Ring(), B = Ring(), S = Ring();
   sf24208(v1, A);
   sf24208(v2, B);
@@ -107,15 +103,13 @@ double sf31925(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf31878(double v1, double v2, double v3) {
-  VORN_STANDIN(31878, v1, v2, v3);
-  using namespace carry_candidates;
+  VORN_ENTER(carry_candidates, 31878, v1, v2, v3);
   const double full = oVC(487080), a0 = oVC(487210), s0 = oVC(487295), q0 = oVC(487280);
   const double noBlock = oVC(487250), rNoBlock = oVC(487225), frame = oVC(487165);
   const double op = oVC(487155), oo = oVC(487060), gx = oVC(487045), gy = oVC(486900), gz = oVC(487015);
   const double scale = oVC(486975), turnBelow = oVC(486925), turnAdd = oVC(486840), turnAbove = oVC(486865);
   const double turnSub = oVC(486830), least = oVC(487145), rNear = oVC(486775), sNear = oVC(486630);
   const double qNear = oVC(486685), sFull = oVC(486620), kDefault = oVC(486415);
-  sCSR();
   // the engine plane is set through three new nodes each time; the node count
   // is set back before the word returns
   const double nodes = sfNodeCount();
@@ -125,8 +119,7 @@ double sf31878(double v1, double v2, double v3) {
   double r7s = full;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, noBlock)) {
-    sDSR();
-    return rNoBlock;
+    return Leave(rNoBlock);
   }
   sfOrthoBlkAxis(n, frame);
   sf31937(v1, v3);
@@ -174,6 +167,5 @@ double sf31878(double v1, double v2, double v3) {
   }
   for (double pt : {O, X, Y, Z, Pb, F, V, Vs, R, Pb2, Pc2, Db, Dc, Nc, Ny, N, Pp}) sfDelPoi(pt);
   sfSetNodeCount(nodes);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -27,11 +27,9 @@ constexpr UL kReplayRing = 423627, kFinalRing = 455073, kReplayWord = 210691;
 // Literals: 0 the contact mode, 1 the depth method, 2 the search method,
 // 3 the refused result.
 double sf32144(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32144, v1, v2, v3, v4);
-  using namespace contact_search;
+  VORN_ENTER(contact_search, 32144, v1, v2, v3, v4);
   const double contact = HandLit(32144, 0), depth = HandLit(32144, 1), search = HandLit(32144, 2);
   const double refused = HandLit(32144, 3);
-  sCSR();
   double r7s = refused;
   if (Eq(v3, contact)) {
     if (Eq(v4, depth))
@@ -39,8 +37,7 @@ double sf32144(double v1, double v2, double v3, double v4) {
     else if (Eq(v4, search))
       r7s = sf32155(v1, v2, v3);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the search range D, 1 the start fraction, 2 the offset L0,
@@ -48,21 +45,18 @@ double sf32144(double v1, double v2, double v3, double v4) {
 // walk, 6 the factor, 7 the ring mode, 8 the final-replay mode, 9 and 10 the
 // first and second half of the work area, 11 the most trial rounds.
 double sf32155(double v1, double v2, double v3) {
-  VORN_STANDIN(32155, v1, v2, v3);
-  using namespace contact_search;
+  VORN_ENTER(contact_search, 32155, v1, v2, v3);
   const double D = HandLit(32155, 0), fStart = HandLit(32155, 1), L0 = HandLit(32155, 2);
   const double div = HandLit(32155, 3), same = HandLit(32155, 4), failed = HandLit(32155, 5);
   const double factor = HandLit(32155, 6), ringMode = HandLit(32155, 7), finalMode = HandLit(32155, 8);
   const double half1 = HandLit(32155, 9), half2 = HandLit(32155, 10), rounds = HandLit(32155, 11);
-  sCSR();
   double r7s = D;
   const double N = sfFaceCount();
   const double a = Get(v1, kBlockNumber), b = Get(v2, kBlockNumber);
   double M = sPVb461(N, a, b);
   if (Eq(M, N)) {
     sfSetFaceCount(N);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sPVb462(N, M, half1);
   double f = fStart;
@@ -107,16 +101,13 @@ double sf32155(double v1, double v2, double v3) {
     r7s = estimate;
   }
   sfSetFaceCount(N);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literal: 0 the done result.
 double sf32164(double v1, double v2) {
-  VORN_STANDIN(32164, v1, v2);
-  using namespace contact_search;
+  VORN_ENTER(contact_search, 32164, v1, v2);
   const double done = HandLit(32164, 0);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(kReplayRing);
   double r = Ring();
@@ -124,37 +115,30 @@ double sf32164(double v1, double v2) {
   sf32173(v1, r);
   Drop(r);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the mode of the replay, 1 the done result.
 double sf32173(double v1, double v2) {
-  VORN_STANDIN(32173, v1, v2);
-  using namespace contact_search;
+  VORN_ENTER(contact_search, 32173, v1, v2);
   const double mode = HandLit(32173, 0), done = HandLit(32173, 1);
-  sCSR();
   double r7s = 0.0;
   sPVb426();
   sf30593(v2);
   sf30602(v2);
   sf31573(v1, mode, v2);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literal: 0 the offset L. The reference value is the first value a: with L
 // at 0 the result is c - a / k, where the line through (c, a) and (d, b)
 // crosses zero.
 double sf32182(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32182, v1, v2, v3, v4);
-  using namespace contact_search;
+  VORN_ENTER(contact_search, 32182, v1, v2, v3, v4);
   const double L = HandLit(32182, 0);
-  sCSR();
   double r7s = 0.0;
   double k = sfdiv(sfminus(v1, v2), sfminus(v3, v4));
   r7s = sfminus(L, sfdiv(sfminus(v1, sfmulti(k, v3)), k));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

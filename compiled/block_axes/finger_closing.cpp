@@ -40,28 +40,24 @@ constexpr UL kFingertip[3] = {400291, 400316, 402663};
 // no-contact depth, 10 the depth limit, 11 contact, 12 blocked, 13 the
 // tolerance, 14 no turn, 15 zero.
 double sf32076(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32076, v1, v2, v3, v4, v5, v6);
-  using namespace finger_closing;
+  VORN_ENTER(finger_closing, 32076, v1, v2, v3, v4, v5, v6);
   const double start = HandLit(32076, 0), none = HandLit(32076, 1), noTip = HandLit(32076, 2);
   const double noObject = HandLit(32076, 3), countStart = HandLit(32076, 4), limit = HandLit(32076, 5);
   const double tooMany = HandLit(32076, 6), reachedDown = HandLit(32076, 7), reachedUp = HandLit(32076, 8);
   const double noContact = HandLit(32076, 9), depthLimit = HandLit(32076, 10), contact = HandLit(32076, 11);
   const double blocked = HandLit(32076, 12), tol = HandLit(32076, 13), noTurn = HandLit(32076, 14);
   const double zero = HandLit(32076, 15);
-  sCSR();
   double r7s = 0.0;
   g88870 = start;
   double tip = Get(v3, kBlockNumber);
   if (Eq(tip, none)) {
     r7s = noTip;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double obj = Get(v4, kBlockNumber);
   if (Eq(obj, none)) {
     r7s = noObject;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sf22818(453522);
   sfPrtWord(v3);
@@ -87,8 +83,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
       sf22818(460135);
       sPVb426();
       r7s = tooMany;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double before = acc;
     acc = sfplus(acc, s);
@@ -114,8 +109,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
     sf22818(460485);
     sPVb426();
     r7s = blocked;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sPVb426();
   sf22818(460360);
@@ -124,8 +118,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
   g88870 = acc;
   sfLeReal(sfAbs(acc), tol);
   if (oifret == 1) r7s = noTurn;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none root (and block number), 1 root missing, 2 the skip
@@ -136,8 +129,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
 // three fingers, 23 the closed result of sf32076, 24 the fifth argument of
 // sf32066.
 double sf32134(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32134, v1, v2, v3, v4);
-  using namespace finger_closing;
+  VORN_ENTER(finger_closing, 32134, v1, v2, v3, v4);
   const double none = HandLit(32134, 0), rootMissing = HandLit(32134, 1), skip = HandLit(32134, 2);
   const double move = HandLit(32134, 3), noBlock = HandLit(32134, 4);
   const double pp = HandLit(32134, 5), po = HandLit(32134, 6), qp = HandLit(32134, 7), qo = HandLit(32134, 8);
@@ -145,15 +137,13 @@ double sf32134(double v1, double v2, double v3, double v4) {
   const double passStart = HandLit(32134, 12), passLimit = HandLit(32134, 13);
   const double givenUp = HandLit(32134, 14), grasped = HandLit(32134, 15), passAngle = HandLit(32134, 16);
   const double closed = HandLit(32134, 23), fifth = HandLit(32134, 24);
-  sCSR();
   double r7s = 0.0;
   double r = sf30981(v1);
   sf22818(473574);
   sfPrtCodeWord(r);
   if (Eq(r, none)) {
     r7s = rootMissing;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double res = sf32066(v1, v2, v3, v4, fifth);
   sf22818(460876);
@@ -164,8 +154,7 @@ double sf32134(double v1, double v2, double v3, double v4) {
       double n = Get(r, kBlockNumber);
       if (Eq(n, none)) {
         r7s = noBlock;
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
       double p = AxisPoint(n, pp, po), q = AxisPoint(n, qp, qo);
       double t = sfNewPoi(sfplus(sfPoiX(q), sx), sfPoiY(q), sfplus(sfPoiZ(q), sz));
@@ -199,8 +188,7 @@ double sf32134(double v1, double v2, double v3, double v4) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none root, 1 root missing, 2 done, 3-5 the axes and 6-8
@@ -208,10 +196,8 @@ double sf32134(double v1, double v2, double v3, double v4) {
 // 12-14 the targets and 15-17 the steps of the closings of the third, first
 // and second finger.
 double sf32417(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32417, v1, v2, v3, v4);
-  using namespace finger_closing;
+  VORN_ENTER(finger_closing, 32417, v1, v2, v3, v4);
   const double none = HandLit(32417, 0), rootMissing = HandLit(32417, 1), done = HandLit(32417, 2);
-  sCSR();
   double r7s = 0.0;
   double r = sf30981(v1);
   sfTrCRLF();
@@ -220,8 +206,7 @@ double sf32417(double v1, double v2, double v3, double v4) {
   sfTrWord(r);
   if (Eq(r, none)) {
     r7s = rootMissing;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   constexpr UL kTurned[3] = {311469, 407376, 406938};
   for (UL i = 0; i < 3; i++) sPVb407(kTurned[i], HandLit(32417, 3 + i), HandLit(32417, 6 + i));
@@ -238,6 +223,5 @@ double sf32417(double v1, double v2, double v3, double v4) {
     sfTrReal(g88870);
   }
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

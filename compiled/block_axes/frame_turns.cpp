@@ -31,11 +31,9 @@ inline void KeptNodes(double a, double q[4]) {
 
 // Literals: 0-3 the offsets of the four points of a frame, 4 traced.
 double sf32288(double v1, double v2) {
-  VORN_STANDIN(32288, v1, v2);
-  using namespace frame_turns;
+  VORN_ENTER(frame_turns, 32288, v1, v2);
   constexpr UL kLabel[4] = {462992, 460642, 463734, 463036};
   const double traced = HandLit(32288, 4);
-  sCSR();
   double n = Get(v1, kBlockNumber);
   for (UL i = 0; i < 4; i++) {
     sfTrCRLF();
@@ -47,25 +45,21 @@ double sf32288(double v1, double v2) {
     sfTrReal(sfResY());
     sfTrReal(sfResZ());
   }
-  sDSR();
-  return traced;
+  return Leave(traced);
 }
 
 // Literals: 0 the none block number, 1 no block, 2 the first point of the
 // frame made orthonormal, 3-6 the offsets of the four points, 7 kept.
 double sf32296(double v1, double v2, double v3) {
-  VORN_STANDIN(32296, v1, v2, v3);
-  using namespace frame_turns;
+  VORN_ENTER(frame_turns, 32296, v1, v2, v3);
   const double none = HandLit(32296, 0), noBlock = HandLit(32296, 1), ortho = HandLit(32296, 2);
   const double kept = HandLit(32296, 7);
-  sCSR();
   double r7s = 0.0;
   double n = Get(v2, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(462610);
     r7s = noBlock;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sfOrthoBlkAxis(n, ortho);
   for (UL i = 0; i < 4; i++) {
@@ -78,32 +72,26 @@ double sf32296(double v1, double v2, double v3) {
     Store(v1, kKept[i], sfNewPoi(x, y, z));
   }
   r7s = kept;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literal: 0 freed.
 double sf32304(double v1) {
-  VORN_STANDIN(32304, v1);
-  using namespace frame_turns;
+  VORN_ENTER(frame_turns, 32304, v1);
   const double freed = HandLit(32304, 0);
-  sCSR();
   for (UL a : kKept) {
     double p = Get(v1, a);
     sf18500(v1, a);
     if (CodeOf(p) != 0) sfDelPoi(p);
   }
-  sDSR();
-  return freed;
+  return Leave(freed);
 }
 
 // Literals: 0 the none block number, 1 no block, 2 the first point of the
 // frame of 462650 that is traced. A turn that is made sets no result (0).
 double sf32314(double v1, double v2) {
-  VORN_STANDIN(32314, v1, v2);
-  using namespace frame_turns;
+  VORN_ENTER(frame_turns, 32314, v1, v2);
   const double none = HandLit(32314, 0), noBlock = HandLit(32314, 1), traced = HandLit(32314, 2);
-  sCSR();
   double r7s = 0.0;
   double count = sfNodeCount();
   double n = Get(v2, kBlockNumber);
@@ -111,8 +99,7 @@ double sf32314(double v1, double v2) {
     sf22818(462410);
     sfSetNodeCount(count);
     r7s = noBlock;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double q[4];
   KeptNodes(v1, q);
@@ -129,19 +116,16 @@ double sf32314(double v1, double v2) {
   sfTrWord(470001);
   sf32288(kTracedFrameOwner, traced);
   sfSetNodeCount(count);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none block number, 1 no block, 2 the first point of the
 // traced frame, 3 and 4 the two modes of the turn of the frame on which the
 // block hangs, 5 turned.
 double sf32324(double v1, double v2) {
-  VORN_STANDIN(32324, v1, v2);
-  using namespace frame_turns;
+  VORN_ENTER(frame_turns, 32324, v1, v2);
   const double none = HandLit(32324, 0), noBlock = HandLit(32324, 1), traced = HandLit(32324, 2);
   const double mode1 = HandLit(32324, 3), mode2 = HandLit(32324, 4), turned = HandLit(32324, 5);
-  sCSR();
   double r7s = 0.0;
   double count = sfNodeCount();
   double n = Get(v2, kBlockNumber);
@@ -149,8 +133,7 @@ double sf32324(double v1, double v2) {
     sf22818(465485);
     sfSetNodeCount(count);
     r7s = noBlock;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double q[4];
   KeptNodes(v1, q);
@@ -173,6 +156,5 @@ double sf32324(double v1, double v2) {
   sPVb475(n, mode2, first);
   sfSetNodeCount(count);
   r7s = turned;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -43,13 +43,11 @@ inline bool Marked(double o, double a) { return Eq(Get(o, a), a); }
 }  // namespace goal_step
 
 double sf18581(double v1) {
-  VORN_STANDIN(18581, v1);
-  using namespace goal_step;
+  VORN_ENTER(goal_step, 18581, v1);
   double L[30];
   for (UL k = 0; k < 30; k++) L[k] = HubLit(kSlot18581, k);
   const double classFirst = HubLit(kSlot18581b, 0), classSecond = HubLit(kSlot18581b, 1);
   const double no = L[2], yes = L[3], none = L[20];
-  sCSR();
   const double g = v1;
   double result = L[0], answer = 0.0, bind = L[14], kind = 0.0, kindClass = 0.0;
   double r = 0.0;
@@ -57,8 +55,7 @@ double sf18581(double v1) {
   // every way out puts the record's context entry back when it was bound
   auto leave = [&](double code) {
     if (Eq(bind, L[15])) sf28583(r);
-    sDSR();
-    return code;
+    return Leave(code);
   };
   auto setStatus = [&](double s) { Replace(g, kStatus, s); };
 

@@ -50,8 +50,7 @@ double sf32359(double v1, double v2) {
     sfLtReal(v2, lower);
     if (oifret == 1) r7s = sfplus(v2, full);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0-3 the start values of 88883, 88890, 88897 and 88904, 4 the
@@ -60,8 +59,7 @@ double sf32359(double v1, double v2) {
 // d's block (point, offset each), 15-18 the heights h1 to h4, 19 and 20 the
 // degrees-per-radian pair, 21 the none block number.
 double sf32392(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(32392, v1, v2, v3, v4, v5, v6);
-  using namespace grasp_steps;
+  VORN_ENTER(grasp_steps, 32392, v1, v2, v3, v4, v5, v6);
   g88883 = HandLit(32392, 0);
   g88890 = HandLit(32392, 1);
   g88897 = HandLit(32392, 2);
@@ -72,13 +70,11 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
   const double pp = HandLit(32392, 11), po = HandLit(32392, 12), qp = HandLit(32392, 13), qo = HandLit(32392, 14);
   const double h1 = HandLit(32392, 15), h2 = HandLit(32392, 16), h3 = HandLit(32392, 17), h4 = HandLit(32392, 18);
   const double deg = HandLit(32392, 19), rad = HandLit(32392, 20), noneBlock = HandLit(32392, 21);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
     r7s = kFailed;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   enum { kBodyMove, kFinal } next = kFinal;
   double result = kFailed;
@@ -97,8 +93,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
       double r = sf32382(n, v2, v3, v4, v5, v6);
       if (!Eq(r, kFailed)) {
         r7s = kStepPending;
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
       next = kBodyMove;
     } else if (Eq(stage, 471937)) {
@@ -121,8 +116,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
     double g = GraspPoint(e, i1, i2, i3);
     if (CodeOf(g) == 0) {
       r7s = noData1;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     sfBlkCenter(e);
     const double cx = sfResX(), cz = sfResZ();
@@ -130,8 +124,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
     if (Eq(n, noneBlock)) {
       sfDelPoi(g);
       r7s = noData2;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double P = AxisPoint(n, pp, po), Q = AxisPoint(n, qp, qo);
     g88890 = sfminus(sfPoiX(g), sfPoiX(Q));
@@ -156,8 +149,7 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
   sfTrWord(476480);
   sfTrNum(result);
   r7s = result;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none record, 1 the start stage, 2 the last argument of
@@ -170,18 +162,15 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
 // candidates, 25 L1, 26 L2, 27 k, 31 and 32 the axis point traced for
 // 400291, 33 the none block number.
 double sf32424(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32424, v1, v2, v3, v4, v5);
-  using namespace grasp_steps;
+  VORN_ENTER(grasp_steps, 32424, v1, v2, v3, v4, v5);
   const double none = HandLit(32424, 0), start = HandLit(32424, 1), fReach = HandLit(32424, 2);
   const double yMove = HandLit(32424, 3), noneBlock = HandLit(32424, 33);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(478445);
   if (Eq(v1, none)) {
     sf22818(478457);
     r7s = kFailed;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   enum Step { kStart, kReachDone, kBodyMove, kSecond, kSecondDone, kFingers, kFinal };
   Step step = kStart;
@@ -225,8 +214,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       step = kFinal;
     } else {
       r7s = kStepPending;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
   } else if (step == kReachDone) {
     double s = Get(v1, kResult);
@@ -271,8 +259,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       sfTrWord(v1);
       sf21422(v1, kStage, 478548);
       r7s = kStepPending;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
   }
   if (step == kSecond) {
@@ -288,8 +275,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       step = kFinal;
     } else {
       r7s = kStepPending;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
   }
   if (step == kSecondDone) {
@@ -329,8 +315,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
     for (int i = 0; i < 3; i++)
       sf31584(seg[i], HandLit(32424, 19 + i), HandLit(32424, 22 + i), value[i], rec[i], HandLit(32424, 28 + i));
     r7s = kStepPending;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   // The final step.
   sfTrWord(478971);
@@ -346,6 +331,5 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
   sfTrWord(478928);
   sfTrNum(result);
   r7s = result;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

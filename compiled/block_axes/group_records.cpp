@@ -25,10 +25,8 @@ inline double Answer(double r, double cond) {
 }  // namespace group_records
 
 double sf27940(double v1, double v2, double v3) {
-  VORN_STANDIN(27940, v1, v2, v3);
-  using namespace group_records;
+  VORN_ENTER(group_records, 27940, v1, v2, v3);
   const double kind96 = oVC(477672), kind74 = oVC(476732), under99956 = oVC(472935);
-  sCSR();
   double r7s = 0.0;
   double R = sfNewRing();
   Walk(v2, [](double m) { sf21422(m, 489679, 223670); });
@@ -40,17 +38,14 @@ double sf27940(double v1, double v2, double v3) {
     Store(R, Eq(v3, under99956) ? 99956 : 101006, v1);
     sf21137(R, v1, v2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24752(double v1) {
-  VORN_STANDIN(24752, v1);
-  using namespace group_records;
+  VORN_ENTER(group_records, 24752, v1);
   const double level = oVC(485559), if74 = oVC(483404), r74 = oVC(489318), ifOther = oVC(473229);
   const double rOther = oVC(484099), none = oVC(487224), ifNone = oVC(489668), rNone = oVC(487154);
   const double ifHeld = oVC(478286), rHeld = oVC(478295);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (sfGeInt(g90695, level) == 1) {
     if (Eq(Get(v1, 489679), 108574)) {
@@ -72,11 +67,9 @@ double sf24752(double v1) {
 }
 
 double sf24759(double v1) {
-  VORN_STANDIN(24759, v1);
-  using namespace group_records;
+  VORN_ENTER(group_records, 24759, v1);
   const double none = oVC(487684), ifNone = oVC(487334), rNone = oVC(489730);
   const double ifHeld = oVC(484279), rHeld = oVC(489494);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (Eq(FirstHolder(v1, 99956), none)) {
     r7s = rNone;
@@ -90,10 +83,8 @@ double sf24759(double v1) {
 }
 
 double sf24765(double v1) {
-  VORN_STANDIN(24765, v1);
-  using namespace group_records;
+  VORN_ENTER(group_records, 24765, v1);
   const double ifListed = oVC(489553), rListed = oVC(480659), ifOther = oVC(480209), rOther = oVC(474872);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (Eq(FirstHolder(v1, 98266), 223670)) {
     r7s = rListed;

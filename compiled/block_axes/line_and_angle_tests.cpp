@@ -16,13 +16,11 @@
 // result, [434721] the 'no' answer of the line test; block: 0 count start,
 // 1 count step, 2 first-member index, 3 'none', 4 stop value
 double sf31374(double v1, double v2) {
-  VORN_STANDIN(31374, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 31374, v1, v2);
   using namespace axis_word_literals;
   const double onLine = oVC(434596), offLine = oVC(430896), no = oVC(434721);
   const double start = Lit(kS31374, 0), step = Lit(kS31374, 1), first = Lit(kS31374, 2);
   const double none = Lit(kS31374, 3), stop = Lit(kS31374, 4);
-  sCSR();
   double r7s = 0.0;
   double count = start, p1 = none, p2 = none, result = onLine;
   Walk(v1, [&](double x) {
@@ -41,17 +39,14 @@ double sf31374(double v1, double v2) {
   });
   r7s = result;
   oifret = CodeOf(result);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 tolerance
 double sf31476(double v1, double v2, double v3) {
-  VORN_STANDIN(31476, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 31476, v1, v2, v3);
   using namespace axis_word_literals;
   const double tol = Lit(kS31476, 0);
-  sCSR();
   double r7s = 0.0;
   double bx = sfPoiX(v2), by = sfPoiY(v2), bz = sfPoiZ(v2);
   double dx = sfminus(sfPoiX(v1), bx), dy = sfminus(sfPoiY(v1), by), dz = sfminus(sfPoiZ(v1), bz);
@@ -60,23 +55,19 @@ double sf31476(double v1, double v2, double v3) {
   if (oifret == 1) {
     sf22818(448442);
     r7s = sfNewPoi(bx, by, bz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   auto along = [&](double b, double d) { return sfplus(b, sfmulti(sfdiv(d, L), v3)); };
   r7s = sfNewPoi(along(bx, dx), along(by, dy), along(bz, dz));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 bound, 1 base, 2 'yes', 3 'yes' result, 4 'no', 5 'no' result
 double sf31494(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(31494, v1, v2, v3, v4, v5, v6);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 31494, v1, v2, v3, v4, v5, v6);
   using namespace axis_word_literals;
   const double bound = Lit(kS31494, 0), base = Lit(kS31494, 1), yes = Lit(kS31494, 2);
   const double yesR = Lit(kS31494, 3), no = Lit(kS31494, 4), noR = Lit(kS31494, 5);
-  sCSR();
   double r7s = 0.0;
   double count = sfNodeCount();
   double nc = sf30338(v3), nd = sf30338(v4), ne = sf30338(v5), na = sf30338(v1), nb = sf30338(v2);
@@ -92,6 +83,5 @@ double sf31494(double v1, double v2, double v3, double v4, double v5, double v6)
     oifret = CodeOf(no);
     r7s = noR;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

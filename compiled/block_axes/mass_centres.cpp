@@ -53,22 +53,16 @@ inline double CentreOfMass(double r, const MassLits& L) {
 }  // namespace mass_centres
 
 double sf31915(double v1) {
-  VORN_STANDIN(31915, v1);
-  using namespace mass_centres;
+  VORN_ENTER(mass_centres, 31915, v1);
   const MassLits L{oVC(485048), oVC(485548), oVC(487014), oVC(488034), oVC(487773), oVC(486288),
                    oVC(484803), oVC(472996), oVC(475858), oVC(489592), 486839};
-  sCSR();
-  double r7s = CentreOfMass(v1, L);
-  sDSR();
-  return r7s;
+  return Leave(CentreOfMass(v1, L));
 }
 
 double sf31858(double v1) {
-  VORN_STANDIN(31858, v1);
-  using namespace mass_centres;
+  VORN_ENTER(mass_centres, 31858, v1);
   const MassLits L{oVC(485038), oVC(485271), oVC(485496), oVC(488021), oVC(488046), oVC(488071),
                    oVC(488096), oVC(488121), oVC(488146), oVC(488201), 488191};
-  sCSR();
   double S = Ring();
   sfCpyAry(kBlockSet, S);
   double r7s = CentreOfMass(S, L);
@@ -78,11 +72,9 @@ double sf31858(double v1) {
 }
 
 double sf38704(double v1, double v2) {
-  VORN_STANDIN(38704, v1, v2);
-  using namespace mass_centres;
+  VORN_ENTER(mass_centres, 38704, v1, v2);
   const double noRecord = oVC(480549), noAxis1 = oVC(481174), noAxis2 = oVC(483051);
   const double ux = oVC(483226), uy = oVC(483551), uz = oVC(483901), least = oVC(489278);
-  sCSR();
   double r7s = 103510;
   sfTrCRLF();
   sfTrWord(480299);
@@ -94,8 +86,7 @@ double sf38704(double v1, double v2) {
                  Eq(Get(f, kAxis1), noAxis1) || Eq(Get(f, kAxis2), noAxis2);
   if (missing) {
     sfDelPoi(P);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double M = sf30914(kLineA, kLineB, P);
   double D = sf29683(P, M);
@@ -107,6 +98,5 @@ double sf38704(double v1, double v2) {
   sfDelPoi(D);
   sfDelPoi(U);
   if (sfGeReal(cosine, least), oifret != 1) r7s = 90337;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -51,15 +51,12 @@ inline void ReportObject(double w, double o) {
 
 // literals: 0 zero, 1 base, 2 minimum volume
 double sf31335(double v1) {
-  VORN_STANDIN(31335, v1);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31335, v1);
   const double zero = Lit(kS31335, 0), base = Lit(kS31335, 1), minVol = Lit(kS31335, 2);
-  sCSR();
   double r7s = 0.0;
   if (sfHasPlainVal(v1, kAbsVolume) == 1) {
     r7s = Get(v1, kAbsVolume);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sfBlkCenter(v1);
   double v = sPVb421();
@@ -68,25 +65,21 @@ double sf31335(double v1) {
   sfDelAtr(v1, kAbsVolume);
   Store(v1, kAbsVolume, v);
   r7s = v;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0-2 the indexes of the three dimensions, 3-6 the divisors D1 to
 // D4, 7 minimum moment, 8 'no dimensions' result, 9 the moment start (the
 // value kept for a kind other than the box)
 double sf31346(double v1, double v2) {
-  VORN_STANDIN(31346, v1, v2);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31346, v1, v2);
   const double i1 = Lit(kS31346, 0), i2 = Lit(kS31346, 1), i3 = Lit(kS31346, 2);
   const double d1 = Lit(kS31346, 3), d2 = Lit(kS31346, 4), d3 = Lit(kS31346, 5), d4 = Lit(kS31346, 6);
   const double minI = Lit(kS31346, 7), noDims = Lit(kS31346, 8), start = Lit(kS31346, 9);
-  sCSR();
   double r7s = 0.0;
   if (sfHasPlainVal(v1, kOwnMoment) == 1) {
     r7s = Get(v1, kOwnMoment);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double I = start;
   if (Eq(Get(v1, kKind), kBox)) {
@@ -98,8 +91,7 @@ double sf31346(double v1, double v2) {
       sf22818(429356);
       sf22818(318636);
       r7s = noDims;
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double x = sfNthNum(T, i1), y = sfNthNum(T, i2), z = sfNthNum(T, i3);
     Drop(T, true);
@@ -113,16 +105,13 @@ double sf31346(double v1, double v2) {
   sfDelAtr(v1, kOwnMoment);
   Store(v1, kOwnMoment, I);
   r7s = I;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 density tolerance, 1 default density, 2 minimum moment
 double sf31327(double v1, double v2, double v3) {
-  VORN_STANDIN(31327, v1, v2, v3);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31327, v1, v2, v3);
   const double tol = Lit(kS31327, 0), dflt = Lit(kS31327, 1), minI = Lit(kS31327, 2);
-  sCSR();
   double r7s = 0.0;
   sfBlkCenter(v1);
   double m = sfNewPoi(sfResX(), sfResY(), sfResZ());
@@ -136,45 +125,36 @@ double sf31327(double v1, double v2, double v3) {
   double I = sfplus(sfmulti(sfmulti(r, r), M), I0);
   if (Below(I, minI)) ReportObject(431678, v1);
   r7s = I;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 zero
 double sf31317(double v1, double v2, double v3) {
-  VORN_STANDIN(31317, v1, v2, v3);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31317, v1, v2, v3);
   const double zero = Lit(kS31317, 0);
-  sCSR();
   double r7s = 0.0;
   sf31190(v1);
   double sum = zero;
   Walk(v1, [&](double o) { sum = sfplus(sum, sf31327(o, v2, v3)); });
   r7s = sum;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31393(double v1, double v2, double v3) {
-  VORN_STANDIN(31393, v1, v2, v3);
-  using namespace mass_moments;
-  sCSR();
+  VORN_ENTER(mass_moments, 31393, v1, v2, v3);
   double r7s = 0.0;
   double R = Ring();
   sf24208(v1, R);
   sf31190(R);
   r7s = sf31317(R, v2, v3);
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 zero, 1 density tolerance, 2 default density
 double sf31382(double v1) {
-  VORN_STANDIN(31382, v1);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31382, v1);
   const double zero = Lit(kS31382, 0), tol = Lit(kS31382, 1), dflt = Lit(kS31382, 2);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   sf24208(v1, R);
@@ -183,30 +163,25 @@ double sf31382(double v1) {
   Walk(R, [&](double o) { total = sfplus(total, sfmulti(sf31335(o), DensityOf(o, tol, dflt))); });
   Drop(R);
   r7s = total;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 'none' of the record, 1 its result, 2 'none' of the axis
 // points, 3 its result, 4 the 'no' answer of the side test, 5 base
 double sf31365(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(31365, v1, v2, v3, v4);
-  using namespace mass_moments;
+  VORN_ENTER(mass_moments, 31365, v1, v2, v3, v4);
   const double noneR = Lit(kS31365, 0), rNoneR = Lit(kS31365, 1), noneC = Lit(kS31365, 2);
   const double rNoneC = Lit(kS31365, 3), no = Lit(kS31365, 4), base = Lit(kS31365, 5);
-  sCSR();
   double r7s = 0.0;
   double R = Get(v1, kMotion);
   if (Eq(R, noneR)) {
     r7s = rNoneR;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double c1 = Get(R, kAxis1), c2 = Get(R, kAxis2), t = Get(R, kTurnRate);
   if (Eq(c1, noneC) || Eq(c2, noneC)) {
     r7s = rNoneC;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double count = sfNodeCount();
   double n1 = sf30338(c1), n2 = sf30338(c2), nb = sf30338(v2), nc = sf30338(v3);
@@ -217,6 +192,5 @@ double sf31365(double v1, double v2, double v3, double v4) {
   sfDelAtr(R, kTurnRate);
   Store(R, kTurnRate, sfplus(t, d));
   r7s = R;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

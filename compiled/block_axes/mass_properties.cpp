@@ -16,15 +16,12 @@ constexpr UL kBlockNumber = 108712, kVolume = 107134;
 }  // namespace mass_properties
 
 double sf31251(double v1) {
-  VORN_STANDIN(31251, v1);
-  using namespace mass_properties;
+  VORN_ENTER(mass_properties, 31251, v1);
   const double none = oVC(433173), rNone = oVC(434831);
-  sCSR();
   double r7s = 0.0;
   if (sfHasPlainVal(v1, kVolume) == 1) {
     r7s = Get(v1, kVolume);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double n = Get(v1, kBlockNumber);
   if (Eq(n, none)) {
@@ -32,12 +29,10 @@ double sf31251(double v1) {
     sf22818(434837);
     sf22818(v1);
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double v = sfBlkVol(n);
   Store(v1, kVolume, v);
   r7s = v;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -24,16 +24,13 @@ constexpr double kRecordKinds[] = {327336, 369577, 369584, 369591};
 }  // namespace method_trials
 
 double sf28286(double v1, double v2) {
-  VORN_STANDIN(28286, v1, v2);
-  using namespace method_trials;
+  VORN_ENTER(method_trials, 28286, v1, v2);
   const double handOver = oVC(485611), fromRecord = oVC(485636), mode = oVC(485661);
   const double noEntry = oVC(485686), noValue = oVC(485711), start = oVC(485761), stop = oVC(485786);
   const double third = oVC(485966), failed = oVC(486026), success = oVC(486061);
-  sCSR();
   if (sfGeInt(g90695, handOver), oifret == 1) {
     double r = sf33006(v1, v2);
-    sDSR();
-    return r;
+    return Leave(r);
   }
   double M = Ring(), L = Ring();
   double k = Get(v1, kKind);

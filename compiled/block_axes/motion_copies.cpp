@@ -45,10 +45,8 @@ void CopyPairs(double o, const UL (&pairs)[N][2], bool back) {
 
 // literals: 0 'none' of the parent query, 1 'none' of the motion record
 double sf30585(double v1) {
-  VORN_STANDIN(30585, v1);
-  using namespace motion_copies;
+  VORN_ENTER(motion_copies, 30585, v1);
   const double noParent = Lit(kS30585, 0), none = Lit(kS30585, 1);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double e) {
     if (Eq(FirstHolder(e, kLink), noParent)) {
@@ -58,16 +56,13 @@ double sf30585(double v1) {
       CopyPairs(e, kOwnPairs, false);
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 'none' of the motion record
 double sf30593(double v1) {
-  VORN_STANDIN(30593, v1);
-  using namespace motion_copies;
+  VORN_ENTER(motion_copies, 30593, v1);
   const double none = Lit(kS30593, 0);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double e) {
     double n = Get(e, kMotion);
@@ -76,16 +71,13 @@ double sf30593(double v1) {
     else
       CopyPairs(e, kOwnPairs, true);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 'none' of the motion record
 double sf30602(double v1) {
-  VORN_STANDIN(30602, v1);
-  using namespace motion_copies;
+  VORN_ENTER(motion_copies, 30602, v1);
   const double none = Lit(kS30602, 0);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double e) {
     double n = Get(e, kMotion);
@@ -95,19 +87,16 @@ double sf30602(double v1) {
       for (const auto& p : kOwnPairs) RemoveAtr(e, p[1]);
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: [432624] stage threshold, [434523] the switch value of global
 // 89040, [433870] 'none' of the motion record, [434560] result; block: 0 the
 // trace literal of switch 86740, 1 'none' of the record's points
 double sf30549(double v1) {
-  VORN_STANDIN(30549, v1);
-  using namespace motion_copies;
+  VORN_ENTER(motion_copies, 30549, v1);
   const double stage = oVC(432624), sw = oVC(434523), none = oVC(433870), done = oVC(434560);
   const double traceOn = Lit(kS30549, 0), noPoint = Lit(kS30549, 1);
-  sCSR();
   double r7s = 0.0;
   sfGeReal(g90695, stage);
   if (oifret == 1) {
@@ -138,32 +127,25 @@ double sf30549(double v1) {
   });
   Drop(R);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19787(double v1) {
-  VORN_STANDIN(19787, v1);
-  using namespace motion_copies;
-  sCSR();
+  VORN_ENTER(motion_copies, 19787, v1);
   double r7s = 0.0;
   sf18500(v1, 125878);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 result
 double sf31531() {
-  VORN_STANDIN(31531);
-  using namespace motion_copies;
+  VORN_ENTER(motion_copies, 31531);
   const double done = Lit(kS31531, 0);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Values(426252, 443202, S);
   Walk(S, [&](double x) { sf18500(x, 444077); });
   Drop(S);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -38,23 +38,18 @@ inline void RemoveAll(double o, double a) {
 }  // namespace numbered_pairs
 
 double sf31790(double v1) {
-  VORN_STANDIN(31790, v1);
-  using namespace numbered_pairs;
-  sCSR();
+  VORN_ENTER(numbered_pairs, 31790, v1);
   double r7s = 0.0;
   double r = Ring();
   Values(v1, kEntries, r);
   r7s = sfRingLen(r);
   Drop(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31799(double v1, double v2, double v3) {
-  VORN_STANDIN(31799, v1, v2, v3);
-  using namespace numbered_pairs;
+  VORN_ENTER(numbered_pairs, 31799, v1, v2, v3);
   const double done = oVC(466955);
-  sCSR();
   double r7s = 0.0;
   double e = sfNewRing();
   Store(v1, kEntries, e);
@@ -63,35 +58,24 @@ double sf31799(double v1, double v2, double v3) {
   Store(e, kFirst, v2);
   Store(e, kSecond, v3);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31813(double v1, double v2) {
-  VORN_STANDIN(31813, v1, v2);
-  using namespace numbered_pairs;
+  VORN_ENTER(numbered_pairs, 31813, v1, v2);
   const double notFound = HubLit(kSlot31813, 0), none = HubLit(kSlot31813, 1);
-  sCSR();
-  double r7s = NthPairValue(v1, v2, kFirst, notFound, none);
-  sDSR();
-  return r7s;
+  return Leave(NthPairValue(v1, v2, kFirst, notFound, none));
 }
 
 double sf31820(double v1, double v2) {
-  VORN_STANDIN(31820, v1, v2);
-  using namespace numbered_pairs;
+  VORN_ENTER(numbered_pairs, 31820, v1, v2);
   const double notFound = HubLit(kSlot31820, 0), none = HubLit(kSlot31820, 1);
-  sCSR();
-  double r7s = NthPairValue(v1, v2, kSecond, notFound, none);
-  sDSR();
-  return r7s;
+  return Leave(NthPairValue(v1, v2, kSecond, notFound, none));
 }
 
 double sf31807(double v1) {
-  VORN_STANDIN(31807, v1);
-  using namespace numbered_pairs;
+  VORN_ENTER(numbered_pairs, 31807, v1);
   const double done = oVC(467246);
-  sCSR();
   double r7s = 0.0;
   double r = Ring();
   Values(v1, kEntries, r);
@@ -104,6 +88,5 @@ double sf31807(double v1) {
   });
   Drop(r);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

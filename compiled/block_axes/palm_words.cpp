@@ -62,18 +62,15 @@ inline double Lits(UL slot, UL k) { return HubLit(slot, k); }
 }  // namespace palm_words
 
 double sf31997(double v1, double v2) {
-  VORN_STANDIN(31997, v1, v2);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 31997, v1, v2);
   const double none = Lits(kSlot31997, 0), qi = Lits(kSlot31997, 1), qj = Lits(kSlot31997, 2);
   const double done = Lits(kSlot31997, 3);
-  sCSR();
   double r7s = none;
   double n = Get(v1, kBlockNumber);
   if (CodeOf(n) == 0) {
     sfTrCRLF();
     sf22818(444424);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double f = sf29882(v1, v2);
   double N = sf29650(f);
@@ -91,16 +88,13 @@ double sf31997(double v1, double v2) {
   DropHubPoint(N);
   DropHubPoint(Q);
   DropHubPoint(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32038(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(32038, v1, v2, v3, v4, v5, v6, v7);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 32038, v1, v2, v3, v4, v5, v6, v7);
   double L[7];
   for (UL k = 0; k < 7; k++) L[k] = Lits(kSlot32038, k);
-  sCSR();
   double r7s = L[6];
   double r = sPVb389(v1, v2, v4, v5, v6, L[0], L[1]);
   if (Eq(r, L[2])) {
@@ -109,25 +103,21 @@ double sf32038(double v1, double v2, double v3, double v4, double v5, double v6,
     double q = sPVb376(v3, v7);
     if (!Eq(q, L[4])) r7s = L[5];
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32048(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8,
                double v9) {
-  VORN_STANDIN(32048, v1, v2, v3, v4, v5, v6, v7, v8, v9);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 32048, v1, v2, v3, v4, v5, v6, v7, v8, v9);
   double L[23];
   for (UL k = 0; k < 23; k++) L[k] = Lits(kSlot32048, k);
-  sCSR();
   double r7s = L[6];
   double R = Ring();
   double r = sPVb389(v1, v2, v4, v5, v6, L[0], L[1]);
   if (Eq(r, L[2])) {
     Drop(R);
     r7s = L[3];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   const double blocks = sfBlkCount(), faces = sfFaceCount();
   double n = blocks;
@@ -155,22 +145,18 @@ double sf32048(double v1, double v2, double v3, double v4, double v5, double v6,
   sfSetFaceCount(faces);
   Drop(R);
   if (!built || !Eq(q, L[4])) r7s = L[5];
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32056(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32056, v1, v2, v3, v4, v5);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 32056, v1, v2, v3, v4, v5);
   (void)v5;
   double L[7];
   for (UL k = 0; k < 7; k++) L[k] = Lits(kSlot32056, k);
-  sCSR();
   double r7s = L[3];
   double G = GraspHubPoint(v4, L[0], L[1], L[2]);
   if (!IsHubPoint(G)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double c = CentreHubPoint(v4);
   HubXyz g, cc;
@@ -184,16 +170,13 @@ double sf32056(double v1, double v2, double v3, double v4, double v5) {
   }
   DropHubPoint(G);
   DropHubPoint(c);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32066(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32066, v1, v2, v3, v4, v5);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 32066, v1, v2, v3, v4, v5);
   double L[22];
   for (UL k = 0; k < 22; k++) L[k] = Lits(kSlot32066, k);
-  sCSR();
   g88883 = L[0];
   g88890 = L[1];
   g88897 = L[2];
@@ -201,8 +184,7 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
   double r7s = L[5];
   double r = sf32056(v1, v2, v3, v4, v5);
   if (Eq(r, L[4])) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sfPrtWord(468648);
   sfPrtReal(r);
@@ -213,8 +195,7 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
     DropHubPoint(G);
     DropHubPoint(c);
     r7s = L[6];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double n = Get(v3, kBlockNumber);
   double p1 = CodeOf(n) == 0 ? 0.0 : AxisHubPoint(n, L[12], L[13]);
@@ -223,8 +204,7 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
   if (!ReadHubPoint(p1, a) || !ReadHubPoint(p2, b)) {
     for (double p : {G, c, p1, p2}) DropHubPoint(p);
     r7s = L[7];
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   g88890 = sfminus(g.x, b.x);
   g88897 = sfminus(g.y, b.y);
@@ -235,23 +215,19 @@ double sf32066(double v1, double v2, double v3, double v4, double v5) {
   g88883 = sfmulti(sf31889(s1, s3, s4, s2), sfdiv(L[20], L[21]));
   for (double p : {s1, s2, s3, s4, G, c, p1, p2}) DropHubPoint(p);
   r7s = L[8];
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32084() {
-  VORN_STANDIN(32084);
-  using namespace palm_words;
+  VORN_ENTER(palm_words, 32084);
   double L[9];
   for (UL k = 0; k < 9; k++) L[k] = Lits(kSlot32084, k);
-  sCSR();
   double r7s = L[8];
   double n = sfBlkCount();
   sfSetEngParm(L[0], L[1], L[2], L[3], L[4]);
   if (sfDefPrim(L[5], n) == 0.0 && CodeOf(n) != 0) {
     // a full block table: the wrapper has reported it; nothing is named
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   // The object takes the new block as its only one: a number left from an
   // earlier block would be the one read back, and the frame set on it.
@@ -266,6 +242,5 @@ double sf32084() {
   sfCpyAryN(464292, R);
   sfSetBlkAxisPois(n, L[7], R);
   Drop(R, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

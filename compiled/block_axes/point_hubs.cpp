@@ -26,11 +26,9 @@ constexpr long kPointRowCap = 10000;
 }  // namespace point_hubs
 
 double sf31907(double v1, double v2, double v3) {
-  VORN_STANDIN(31907, v1, v2, v3);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31907, v1, v2, v3);
   const double L = oVC(468914);
   const double none = HubLit(kSlot31907, 0);
-  sCSR();
   double r7s = none;
   HubXyz a, b;
   if (ReadHubPoint(v1, a) && ReadHubPoint(v2, b)) {
@@ -38,41 +36,32 @@ double sf31907(double v1, double v2, double v3) {
     r7s = sfNewPoi(sfplus(sfmulti(a.x, w), sfmulti(b.x, v3)), sfplus(sfmulti(a.y, w), sfmulti(b.y, v3)),
                    sfplus(sfmulti(a.z, w), sfmulti(b.z, v3)));
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31898(double v1, double v2) {
-  VORN_STANDIN(31898, v1, v2);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31898, v1, v2);
   const double none = HubLit(kSlot31898, 0);
-  sCSR();
   double r7s = none;
   HubXyz a;
   if (ReadHubPoint(v1, a)) r7s = sfNewPoi(sfmulti(a.x, v2), sfmulti(a.y, v2), sfmulti(a.z, v2));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31979(double v1, double v2) {
-  VORN_STANDIN(31979, v1, v2);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31979, v1, v2);
   const double none = HubLit(kSlot31979, 0);
-  sCSR();
   double r7s = none;
   HubXyz a;
   // A face the engine refuses leaves the result point as an earlier routine
   // set it, a point of something else: the word then makes none.
   if (ReadHubPoint(v1, a) && sfNewNodeTagged(a.x, a.y, a.z, v2) != 0.0) r7s = NewHubPoint(ResultHubXyz());
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32101(double v1) {
-  VORN_STANDIN(32101, v1);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 32101, v1);
   const double tol = oVC(465817), yes = oVC(456789), no = oVC(461174);
-  sCSR();
   double r7s = 0.0;
   // A value that is no point has no direction: it counts as the zero vector,
   // so a caller that gives up on a zero vector gives up on it too.
@@ -98,12 +87,10 @@ double sf32101(double v1) {
 // (0); sf31968 the no-face value of sf29882 (0) and its failure literal (1).
 
 double sf32018(double v1, double v2) {
-  VORN_STANDIN(32018, v1, v2);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 32018, v1, v2);
   const double sx = HubLit(kSlot32018, 0), sy = HubLit(kSlot32018, 1), sz = HubLit(kSlot32018, 2);
   const double lx = HubLit(kSlot32018, 3), ly = HubLit(kSlot32018, 4), lz = HubLit(kSlot32018, 5);
   const double fail = HubLit(kSlot32018, 6);
-  sCSR();
   double r7s = fail;
   HubXyz a;
   bool known = Eq(v2, sx) || Eq(v2, sy) || Eq(v2, sz);
@@ -119,15 +106,12 @@ double sf32018(double v1, double v2) {
       a.z = lz;
     r7s = NewHubPoint(a);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32093(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32093, v1, v2, v3, v4);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 32093, v1, v2, v3, v4);
   const double M = HubLit(kSlot32093, 0), fail = HubLit(kSlot32093, 1);
-  sCSR();
   double r7s = fail;
   HubXyz a, b, c;
   if (ReadHubPoint(v1, a) && ReadHubPoint(v2, b) && ReadHubPoint(v3, c)) {
@@ -143,15 +127,12 @@ double sf32093(double v1, double v2, double v3, double v4) {
       r7s = np;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32007(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32007, v1, v2, v3, v4);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 32007, v1, v2, v3, v4);
   const double start = HubLit(kSlot32007, 0), step = HubLit(kSlot32007, 1);
-  sCSR();
   double r7s = v4;
   HubXyz a, b;
   // The counter is compared with the count as codes, unsigned: a count at
@@ -176,18 +157,15 @@ double sf32007(double v1, double v2, double v3, double v4) {
       made++;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31958(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(31958, v1, v2, v3, v4);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31958, v1, v2, v3, v4);
   (void)v1;
   const double deg = HubLit(kSlot31958, 0), rad = HubLit(kSlot31958, 1);
   const double sz = HubLit(kSlot31958, 2), sx = HubLit(kSlot31958, 3), sy = HubLit(kSlot31958, 4);
   const double fail = HubLit(kSlot31958, 5);
-  sCSR();
   double r7s = fail;
   double t = sfdiv(v3, sfdiv(deg, rad));
   double c = sfCos(t), s = sfSin(t);
@@ -207,15 +185,12 @@ double sf31958(double v1, double v2, double v3, double v4) {
     }
     r7s = NewHubPoint(q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31948(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(31948, v1, v2, v3, v4);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31948, v1, v2, v3, v4);
   const double fail = HubLit(kSlot31948, 0);
-  sCSR();
   double r7s = fail;
   // Each step's failure is its word's failure literal, which is no point:
   // the test is whether a point came back.
@@ -234,15 +209,12 @@ double sf31948(double v1, double v2, double v3, double v4) {
     }
     sfDelPoi(q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31968(double v1, double v2, double v3) {
-  VORN_STANDIN(31968, v1, v2, v3);
-  using namespace point_hubs;
+  VORN_ENTER(point_hubs, 31968, v1, v2, v3);
   const double noFace = HubLit(kSlot31968, 0), fail = HubLit(kSlot31968, 1);
-  sCSR();
   double r7s = fail;
   double f = sf29882(v1, v2);
   if (!Eq(f, noFace)) {
@@ -255,6 +227,5 @@ double sf31968(double v1, double v2, double v3) {
     DropHubPoint(p1);
     DropHubPoint(q1);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

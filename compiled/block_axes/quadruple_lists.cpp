@@ -22,11 +22,9 @@ constexpr UL kTable = 89079, kActive = 209698, kActiveList = 151214, kHeld = 421
 // default, 3-5 the results of a group cut short after its first, second and
 // third cell
 double sf31427(double v1, double v2, double v3) {
-  VORN_STANDIN(31427, v1, v2, v3);
-  using namespace quadruple_lists;
+  VORN_ENTER(quadruple_lists, 31427, v1, v2, v3);
   const double any1 = Lit(kS31427, 0), any2 = Lit(kS31427, 1), dflt = Lit(kS31427, 2);
   const double cut1 = Lit(kS31427, 3), cut2 = Lit(kS31427, 4), cut3 = Lit(kS31427, 5);
-  sCSR();
   double r7s = dflt;
   const double head = kTable;
   LoopGuard g;
@@ -64,16 +62,13 @@ double sf31427(double v1, double v2, double v3) {
     }
     c = WalkNext(c4, head, g);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 result
 double sf31708(double v1) {
-  VORN_STANDIN(31708, v1);
-  using namespace quadruple_lists;
+  VORN_ENTER(quadruple_lists, 31708, v1);
   const double done = Lit(kS31708, 0);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Values(kActive, kActiveList, S);
@@ -82,16 +77,13 @@ double sf31708(double v1) {
   sf19567(kActive, kActiveList, S);
   Drop(S);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0 result
 double sf31181(double v1, double v2, double v3) {
-  VORN_STANDIN(31181, v1, v2, v3);
-  using namespace quadruple_lists;
+  VORN_ENTER(quadruple_lists, 31181, v1, v2, v3);
   const double done = Lit(kS31181, 0);
-  sCSR();
   double r7s = 0.0;
   double R = Ring(), H = Ring();
   sf24208(v1, R);
@@ -101,6 +93,5 @@ double sf31181(double v1, double v2, double v3) {
   Drop(R);
   Drop(H);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -17,9 +17,7 @@
 #include "compiled/block_axes/point_hub_steps.h"
 
 double sf31717(double v1, double v2, double v3) {
-  VORN_STANDIN(31717, v1, v2, v3);
-  using namespace point_hub_steps;
-  sCSR();
+  VORN_ENTER(point_hub_steps, 31717, v1, v2, v3);
   double r7s = 0.0;
   double q = sfNewRing();
   double r = sfNewRing();
@@ -29,15 +27,12 @@ double sf31717(double v1, double v2, double v3) {
   Store(q, 468371, r);
   Store(q, 468392, v1);
   r7s = r;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31737(double v1, double v2) {
-  VORN_STANDIN(31737, v1, v2);
-  using namespace point_hub_steps;
+  VORN_ENTER(point_hub_steps, 31737, v1, v2);
   const double none1 = oVC(455017), none2 = oVC(455142), noKind = oVC(455692);
-  sCSR();
   double r7s = 0.0;
   double n = sfNewRing();
   double p = Get(v2, 135113);
@@ -52,17 +47,14 @@ double sf31737(double v1, double v2) {
   sfTrWord(455642);
   sfTrReal(w);
   r7s = n;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31746(double v1, double v2, double v3) {
-  VORN_STANDIN(31746, v1, v2, v3);
-  using namespace point_hub_steps;
+  VORN_ENTER(point_hub_steps, 31746, v1, v2, v3);
   const double start = HubLit(kSlot31746, 0), firstLit = HubLit(kSlot31746, 1), intersect = oVC(467122);
   const double allMode = HubLit(kSlot31746, 2), kindMode = HubLit(kSlot31746, 3), otherMode = HubLit(kSlot31746, 4);
   const double kindLit = HubLit(kSlot31746, 5), otherLit = HubLit(kSlot31746, 6);
-  sCSR();
   double r7s = v3;
   sfClearRing(v3);
   double A = Ring(), S = Ring(), H = Ring(), X = Ring(), T = Ring(), U = Ring();
@@ -101,6 +93,5 @@ double sf31746(double v1, double v2, double v3) {
     });
   }
   for (double r : {A, S, H, X, T, U}) Drop(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

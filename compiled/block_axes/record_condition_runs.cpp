@@ -42,15 +42,13 @@ inline bool MadeRecord(double R, double a) {
 }  // namespace record_condition_runs
 
 double sf22719(double v1, double v2) {
-  VORN_STANDIN(22719, v1, v2);
-  using namespace record_condition_runs;
+  VORN_ENTER(record_condition_runs, 22719, v1, v2);
   double L[14];
   for (UL k = 0; k < 14; k++) L[k] = HubLit(kSlot22719, k);
   const double refusal = L[0], refusedHigh = L[1], refusedLow = L[2], refusedLevel = L[3];
   const double deriveLevel = L[4], mode = L[5], no = L[6], yes = L[7], empty = L[8];
   const double consideredStart = L[9], satisfiedStart = L[10], condLevel = L[11], guardArg = L[12], none = L[13];
   const double match = oVC(347259);
-  sCSR();
   double r7s = 0.0;
   double q = sf18565(v1, 135140);
   if (Eq(q, refusal)) {
@@ -58,8 +56,7 @@ double sf22719(double v1, double v2) {
     sf22818(442206);
     sf22824(v1);
     r7s = sfGeInt(g90695, refusedLevel) == 1 ? refusedHigh : refusedLow;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double p = sf18565(v1, 135113);
   if (!Eq(Get(v1, kFirstKind), kCompound)) {
@@ -85,8 +82,7 @@ double sf22719(double v1, double v2) {
     }
     if (Eq(r, kFailed)) r = no;
     r7s = r;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double P = Ring(), X = Ring();
   sfSelPairs(v1, P);
@@ -116,15 +112,12 @@ double sf22719(double v1, double v2) {
     r7s = sfGeReal(satisfied, considered) == 1 ? yes : no;
   Drop(P);
   Drop(X);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31849(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(31849, v1, v2, v3, v4, v5);
-  using namespace record_condition_runs;
+  VORN_ENTER(record_condition_runs, 31849, v1, v2, v3, v4, v5);
   const double lvMsg = oVC(352411), same = oVC(347259), differ = oVC(347304);
-  sCSR();
   double N = sfNewRing();
   Store(N, 135113, v1);
   Store(N, 135140, v2);
@@ -144,16 +137,12 @@ double sf31849(double v1, double v2, double v3, double v4, double v5) {
   }
   sf21844(N);
   sfFreeIfEmpty(N);
-  double r7s = Eq(r, v4) ? same : differ;
-  sDSR();
-  return r7s;
+  return Leave(Eq(r, v4) ? same : differ);
 }
 
 double sf31755(double v1, double v2) {
-  VORN_STANDIN(31755, v1, v2);
-  using namespace record_condition_runs;
+  VORN_ENTER(record_condition_runs, 31755, v1, v2);
   const double noKind = oVC(443206), rNoKind = oVC(443331), m = oVC(443456);
-  sCSR();
   double r7s = 0.0;
   double keep = g89965;
   g89965 = v2;
@@ -166,15 +155,12 @@ double sf31755(double v1, double v2) {
     if (MadeRecord(R, v1)) sf22037(R);
   }
   g89965 = keep;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31782(double v1) {
-  VORN_STANDIN(31782, v1);
-  using namespace record_condition_runs;
+  VORN_ENTER(record_condition_runs, 31782, v1);
   const double no96 = oVC(459714), no74 = oVC(455244), m = oVC(455869), rNoKind = oVC(456494);
-  sCSR();
   double r7s = rNoKind;
   double k = Get(v1, kSecondKind);
   if (!Eq(k, no96)) {
@@ -186,6 +172,5 @@ double sf31782(double v1) {
     r7s = sf22719(R, m);
     if (MadeRecord(R, v1)) sf22037(R);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -26,9 +26,7 @@ constexpr double kNumberLists[] = {106591, 106598, 106620};
 }  // namespace record_copy_words
 
 double sf32631(double v1) {
-  VORN_STANDIN(32631, v1);
-  using namespace record_copy_words;
-  sCSR();
+  VORN_ENTER(record_copy_words, 32631, v1);
   double A = Ring(), V = Ring();
   sfSelPlain(v1, A);
   double N = sfNewRing();
@@ -51,21 +49,16 @@ double sf32631(double v1) {
 }
 
 double sf32648(double v1, double v2, double v3) {
-  VORN_STANDIN(32648, v1, v2, v3);
-  using namespace record_copy_words;
-  sCSR();
+  VORN_ENTER(record_copy_words, 32648, v1, v2, v3);
   double N = sf32631(v3);
   sf21422(N, kSlotA, v1);
   sf21422(N, kSlotB, v2);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf32638(double v1) {
-  VORN_STANDIN(32638, v1);
-  using namespace record_copy_words;
+  VORN_ENTER(record_copy_words, 32638, v1);
   const double done = oVC(487327);
-  sCSR();
   double A = Ring();
   sfSelPlain(v1, A);
   Walk(A, [&](double t) {
@@ -82,9 +75,7 @@ double sf32638(double v1) {
 }
 
 double sf32689(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32689, v1, v2, v3, v4);
-  using namespace record_copy_words;
-  sCSR();
+  VORN_ENTER(record_copy_words, 32689, v1, v2, v3, v4);
   // the two word lists, the eight number copies and the five merged lists
   double Wb = Ring(), Wc = Ring(), Mw = Ring();
   Values(v2, kWordList, Wb);
@@ -118,10 +109,8 @@ double sf32689(double v1, double v2, double v3, double v4) {
 }
 
 double sf32590(double v1, double v2) {
-  VORN_STANDIN(32590, v1, v2);
-  using namespace record_copy_words;
+  VORN_ENTER(record_copy_words, 32590, v1, v2);
   const double none = oVC(487744);
-  sCSR();
   sfClearRing(v2);
   Walk(v1, [&](double x) {
     double k = Get(x, kKindNumber);
@@ -129,14 +118,11 @@ double sf32590(double v1, double v2) {
     sfApndVal(k, v2);
     sfUniqAry(v2);
   });
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf32598(double v1, double v2) {
-  VORN_STANDIN(32598, v1, v2);
-  using namespace record_copy_words;
-  sCSR();
+  VORN_ENTER(record_copy_words, 32598, v1, v2);
   double M = Ring();
   Values(v1, kMembers, M);
   sfClearRing(v2);
@@ -147,15 +133,12 @@ double sf32598(double v1, double v2) {
 }
 
 double sf32616(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(32616, v1, v2, v3, v4, v5);
-  using namespace record_copy_words;
+  VORN_ENTER(record_copy_words, 32616, v1, v2, v3, v4, v5);
   const double none = oVC(485752), noVerb = oVC(485892);
-  sCSR();
   double r7s = 0.0;
   UL s = sMakeRing();
   if (s == 0) {  // a full store: nothing to run the verb with
-    sDSR();
-    return noVerb;
+    return Leave(noVerb);
   }
   for (double x : {v1, v2, v3, v4}) oANA(x, s);
   double v = Get(v5, kVerb);

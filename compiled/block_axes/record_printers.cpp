@@ -35,11 +35,9 @@ inline bool EntryWord(double x) {
 }  // namespace record_printers
 
 double sf18753(double v1) {
-  VORN_STANDIN(18753, v1);
-  using namespace record_printers;
+  VORN_ENTER(record_printers, 18753, v1);
   // A record without an entry list, and a kind that is not set, read as 0.
   const double noList = 0.0, noKind = 0.0;
-  sCSR();
   double r7s = v1;
   sfTrWord(440246);
   sf22805(v1);
@@ -75,15 +73,12 @@ double sf18753(double v1) {
     Drop(S);
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22845(double v1) {
-  VORN_STANDIN(22845, v1);
-  using namespace record_printers;
+  VORN_ENTER(record_printers, 22845, v1);
   const double noList = oVC(444502);
-  sCSR();
   double r7s = v1;
   sfTrWord(440246);
   sf22805(v1);
@@ -118,25 +113,21 @@ double sf22845(double v1) {
     Drop(S);
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25371(double v1) {
-  VORN_STANDIN(25371, v1);
-  using namespace record_printers;
+  VORN_ENTER(record_printers, 25371, v1);
   const double noList = oVC(447433), no96 = oVC(445568), via74 = oVC(440522), no74 = oVC(443647);
   const double noKind = oVC(443449), rNoKind = oVC(440903);
   const double copyLevel = oVC(445338), markLevel = oVC(437084);
-  sCSR();
   double r7s = 0.0;
   // Both refusals are made before the record is: a refused object leaves
   // nothing behind in the store.
   if (!Eq(Get(v1, 108930), noList)) {
     sfPrtWord(223824);
     r7s = v1;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double k96 = Get(v1, 108596), k = k96, k74 = 0.0;
   bool via = Eq(k96, via74);
@@ -144,13 +135,11 @@ double sf25371(double v1) {
   if (Eq(k, noKind)) {
     sfPrtWord(223850);
     r7s = rNoKind;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double R = sfNewRing();
   if (CodeOf(R) == 0) {  // a full store: no record
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (!Eq(k96, no96)) Store(R, 108596, k96);
   if (via && !Eq(k74, no74)) Store(R, 108574, k74);
@@ -198,6 +187,5 @@ double sf25371(double v1) {
   }
   Drop(A);
   r7s = R;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

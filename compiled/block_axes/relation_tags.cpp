@@ -18,10 +18,8 @@ constexpr UL kTagList = 98266, kTagged = 10802;
 }  // namespace relation_tags
 
 double sf29483(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(29483, v1, v2, v3, v4, v5);
-  using namespace relation_tags;
+  VORN_ENTER(relation_tags, 29483, v1, v2, v3, v4, v5);
   const double none = oVC(439715), done = oVC(437325);
-  sCSR();
   double r7s = 0.0;
   Store(347392, kTagList, v4);
   Store(v2, v4, kTagged);
@@ -30,14 +28,11 @@ double sf29483(double v1, double v2, double v3, double v4, double v5) {
   Store(v1, 326806, v2);
   if (!Eq(v5, none)) Store(v2, 352988, v5);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31452(double v1, double v2) {
-  VORN_STANDIN(31452, v1, v2);
-  using namespace relation_tags;
-  sCSR();
+  VORN_ENTER(relation_tags, 31452, v1, v2);
   double r7s = 0.0;
   double T = Ring(), R = Ring(), H = Ring();
   Values(439510, kTagList, T);
@@ -57,14 +52,11 @@ double sf31452(double v1, double v2) {
   Drop(R);
   Drop(H);
   r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31439(double v1, double v2, double v3) {
-  VORN_STANDIN(31439, v1, v2, v3);
-  using namespace relation_tags;
-  sCSR();
+  VORN_ENTER(relation_tags, 31439, v1, v2, v3);
   double r7s = 0.0;
   sfClearRing(v3);
   AddValues(v1, 447425, v3);
@@ -80,6 +72,5 @@ double sf31439(double v1, double v2, double v3) {
   Drop(B);
   Drop(S);
   r7s = v3;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

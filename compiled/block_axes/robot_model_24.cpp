@@ -114,13 +114,11 @@ inline void StoreBalloonData(double part) {
 }  // namespace robot_model_24
 
 double sf24937(double v1, double v2) {
-  VORN_STANDIN(24937, v1, v2);
-  using namespace robot_model_24;
+  VORN_ENTER(robot_model_24, 24937, v1, v2);
   const double faces = oVC(481736), blocks = oVC(481741), level = oVC(481761);
   const double d1 = oVC(480412), d2 = oVC(480437), d3 = oVC(480462), p4 = oVC(480487), p5 = oVC(480512);
   const double kind = oVC(480537), turn = oVC(480562), mx = oVC(480587), my = oVC(480612), mz = oVC(480637);
   const double save = oVC(480662), group = oVC(480687), noList = oVC(480712), step = oVC(10289);
-  sCSR();
   sfResetEngState();
   sfSetFaceCount(faces);
   sfSetBlkCount(blocks);
@@ -154,6 +152,5 @@ double sf24937(double v1, double v2) {
   for (UL p : kMarkedParts) Store(p, kMark, kMarked);
   sfClearRing(kGlueRing);
   sf27527(kRoot, kGlueWord, kGlueRing);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

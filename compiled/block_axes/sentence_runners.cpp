@@ -68,11 +68,9 @@ void Passes(double n, const char* tag, F&& pass) {
 }  // namespace sentence_runners
 
 double sf27593(double v1, double v2, double v3) {
-  VORN_STANDIN(27593, v1, v2, v3);
-  using namespace sentence_runners;
+  VORN_ENTER(sentence_runners, 27593, v1, v2, v3);
   (void)v3;
   const double first = oVC(489040), step = oVC(10289), noVerb = oVC(477906), rNoVerb = oVC(472558);
-  sCSR();
   double r7s = 0.0;
   double T = Ring(), I = Ring(), S = Ring();
   Values(v2, 141316, I);
@@ -115,19 +113,16 @@ double sf27593(double v1, double v2, double v3) {
   Drop(S);
   Drop(I);
   Drop(T);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18573(double v1, double v2, double v3) {
-  VORN_STANDIN(18573, v1, v2, v3);
-  using namespace sentence_runners;
+  VORN_ENTER(sentence_runners, 18573, v1, v2, v3);
   const double first = oVC(488382), step = oVC(10289);
   const double noNamed = oVC(488387), noKind = oVC(488405), noLinked = oVC(488410);
   const double stopValue = oVC(488416), rStopped = oVC(488430);
   const double noEnd = oVC(488442), numNoEnd = oVC(488451), noTable = oVC(488455), numNoTable = oVC(488462);
   const double noVerb = oVC(488474), rNoVerb = oVC(488485);
-  sCSR();
   double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(488380);
@@ -223,14 +218,11 @@ double sf18573(double v1, double v2, double v3) {
   Drop(S);
   Drop(I);
   Drop(T);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28370(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(28370, v1, v2, v3, v4);
-  using namespace sentence_runners;
-  sCSR();
+  VORN_ENTER(sentence_runners, 28370, v1, v2, v3, v4);
   double r7s = 0.0;
   double R = sfNewRing(), E1 = sfNewRing(), E2 = sfNewRing();
   if (CodeOf(R) != 0 && CodeOf(E1) != 0 && CodeOf(E2) != 0) {
@@ -247,6 +239,5 @@ double sf28370(double v1, double v2, double v3, double v4) {
     for (double x : {R, E1, E2})
       if (CodeOf(x) != 0) sfFreeIfEmpty(x);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -27,10 +27,8 @@ constexpr UL kScene = 426252, kBudget = 107250, kPeriod = 107262;
 
 // Literal: 0 the none result.
 double sf31828(double v1) {
-  VORN_STANDIN(31828, v1);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 31828, v1);
   const double none = HandLit(31828, 0);
-  sCSR();
   double r7s = none;
   double r = Ring();
   sfSelPlain(v1, r);
@@ -41,17 +39,14 @@ double sf31828(double v1) {
     if (oifret == 1) r7s = x;
   });
   Drop(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none result, 1 the unset value of the first slot (and of
 // a), 2 that of the second slot (and of b).
 double sf31870(double v1, double v2, double v3) {
-  VORN_STANDIN(31870, v1, v2, v3);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 31870, v1, v2, v3);
   const double none = HandLit(31870, 0), unset1 = HandLit(31870, 1), unset2 = HandLit(31870, 2);
-  sCSR();
   double r7s = none;
   double entries = Ring();
   Values(kEntryHolder, kEntries, entries);
@@ -69,20 +64,17 @@ double sf31870(double v1, double v2, double v3) {
     sfTrWord(468171);
   });
   Drop(entries);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literals: 0 the none part, 1 the no-part result, 2 the no-kind result,
 // 3-6 the primitive numbers of the kinds 409185, 469821, 469855 and 450888,
 // 7 the default.
 double sf24192(double v1) {
-  VORN_STANDIN(24192, v1);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 24192, v1);
   const double none = HandLit(24192, 0), noPart = HandLit(24192, 1), noKind = HandLit(24192, 2);
   const double dflt = HandLit(24192, 7);
   constexpr UL kKinds[4] = {409185, 469821, 469855, 450888};
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = noPart;
@@ -99,16 +91,13 @@ double sf24192(double v1) {
         }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Literal: 0 the tolerance of the group measure.
 double sf31268(double v1, double v2) {
-  VORN_STANDIN(31268, v1, v2);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 31268, v1, v2);
   const double tol = HandLit(31268, 0);
-  sCSR();
   double r7s = 0.0;
   auto ratio = [&](double x) {
     double vol = sf31251(x);
@@ -120,17 +109,12 @@ double sf31268(double v1, double v2) {
   double ra = ratio(v1), rb = ratio(v2);
   sfLeReal(ra, rb);
   r7s = oifret == 1 ? ra : rb;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31243(double v1, double v2) {
-  VORN_STANDIN(31243, v1, v2);
-  using namespace small_record_words;
-  sCSR();
-  double r7s = sfmulti(sf31276(v1), v2);
-  sDSR();
-  return r7s;
+  VORN_ENTER(small_record_words, 31243, v1, v2);
+  return Leave(sfmulti(sf31276(v1), v2));
 }
 
 // Literals: 0 the threshold of the budget, 1 the full-step and 2 the stop
@@ -138,13 +122,11 @@ double sf31243(double v1, double v2) {
 // for its time, 6 and 7 the two extra times, 8 the unset value of 89572 and
 // 89585, 9 stopped, 10 too little time, 11 done.
 double sf30621(double v1, double v2, double v3) {
-  VORN_STANDIN(30621, v1, v2, v3);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 30621, v1, v2, v3);
   const double thr = HandLit(30621, 0), full = HandLit(30621, 1), stop = HandLit(30621, 2);
   const double kind1 = HandLit(30621, 3), kind2 = HandLit(30621, 4), paying = HandLit(30621, 5);
   const double extra1 = HandLit(30621, 6), extra2 = HandLit(30621, 7), unset = HandLit(30621, 8);
   const double stopped = HandLit(30621, 9), tooLittle = HandLit(30621, 10), done = HandLit(30621, 11);
-  sCSR();
   double r7s = 0.0;
   sfApndVal(v1, v2);
   sfUniqAry(v2);
@@ -153,8 +135,7 @@ double sf30621(double v1, double v2, double v3) {
   if (oifret == 1) {
     sf22818(470498);
     r7s = tooLittle;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double u = sf30636(t, v2, v3);
   sf22818(470292);
@@ -162,8 +143,7 @@ double sf30621(double v1, double v2, double v3) {
   double kind = Eq(u, full) ? kind1 : kind2;
   if (Eq(u, stop)) {
     r7s = stopped;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double used = t, extra = extra1;
   if (!Eq(kind, kind1)) {
@@ -187,46 +167,32 @@ double sf30621(double v1, double v2, double v3) {
   sfPrtReal(budget);
   sf21422(kScene, kBudget, budget);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf38726(double v1, double v2) {
-  VORN_STANDIN(38726, v1, v2);
-  using namespace small_record_words;
-  sCSR();
+  VORN_ENTER(small_record_words, 38726, v1, v2);
   sf38704(v1, v2);
-  double r7s = g89029;
-  sDSR();
-  return r7s;
+  return Leave(g89029);
 }
 
 // Literal: 0 the constant.
 double sf31839(double v1) {
-  VORN_STANDIN(31839, v1);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 31839, v1);
   const double k = HandLit(31839, 0);
-  sCSR();
-  sDSR();
-  return k;
+  return Leave(k);
 }
 
 // Literal: 0 the constant.
 double sf32111() {
-  VORN_STANDIN(32111);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 32111);
   const double k = HandLit(32111, 0);
-  sCSR();
-  sDSR();
-  return k;
+  return Leave(k);
 }
 
 // Literal: 0 the constant.
 double sf32262(double v1, double v2) {
-  VORN_STANDIN(32262, v1, v2);
-  using namespace small_record_words;
+  VORN_ENTER(small_record_words, 32262, v1, v2);
   const double k = HandLit(32262, 0);
-  sCSR();
-  sDSR();
-  return k;
+  return Leave(k);
 }

@@ -28,18 +28,15 @@ constexpr UL kTaskList = 89063;
 // Literals: 0 the none record, 1-3 the none values of the second, third and
 // fourth argument, 4 made.
 double sf32231(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(32231, v1, v2, v3, v4, v5, v6, v7);
-  using namespace task_records;
+  VORN_ENTER(task_records, 32231, v1, v2, v3, v4, v5, v6, v7);
   const double none = HandLit(32231, 0), noneC = HandLit(32231, 1), noneD = HandLit(32231, 2);
   const double noneE = HandLit(32231, 3), made = HandLit(32231, 4);
-  sCSR();
   sfTrCRLF();
   sfTrWord(462230);
   if (Eq(v1, none)) {
     sfTrCRLF();
     sf22818(462505);
-    sDSR();
-    return made;
+    return Leave(made);
   }
   Store(v1, kTaskMark, kTaskMark);
   Store(v1, kKindAtr, v7);
@@ -47,32 +44,26 @@ double sf32231(double v1, double v2, double v3, double v4, double v5, double v6,
   if (!Eq(v3, noneC)) Store(v1, kArg2, v3);
   if (!Eq(v4, noneD)) Store(v1, kArg3, v4);
   if (!Eq(v5, noneE)) Store(v1, kArg4, v5);
-  sDSR();
-  return made;
+  return Leave(made);
 }
 
 // Literal: 0 linked.
 double sf32410(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(32410, v1, v2, v3, v4);
-  using namespace task_records;
+  VORN_ENTER(task_records, 32410, v1, v2, v3, v4);
   const double linked = HandLit(32410, 0);
-  sCSR();
   sf21422(v1, kChild, v2);
   sf21422(v2, kTaskMark, kTaskMark);
   sf21422(v2, kKindAtr, v3);
   sfApndVal(v2, kTaskList);
   sfUniqAry(kTaskList);
   sf21422(v1, kStage, v4);
-  sDSR();
-  return linked;
+  return Leave(linked);
 }
 
 // Literal: 0 cleared.
 double sf32224(double v1) {
-  VORN_STANDIN(32224, v1);
-  using namespace task_records;
+  VORN_ENTER(task_records, 32224, v1);
   const double cleared = HandLit(32224, 0);
-  sCSR();
   for (UL a : {kTaskMark, kKindAtr, kArg1, kArg2, kArg3}) sf18500(v1, a);
   double n = Get(v1, kArg4);
   sfTrCRLF();
@@ -84,15 +75,12 @@ double sf32224(double v1) {
   for (UL a : {460267u, 462745u, 451947u, 461125u, kReportMark, kReportWord, kReportClass, 471189u, 471509u,
                471869u, 471134u})
     sf18500(v1, a);
-  sDSR();
-  return cleared;
+  return Leave(cleared);
 }
 
 // Deletes the task record; sets no result (0).
 double sf32442(double v1) {
-  VORN_STANDIN(32442, v1);
-  using namespace task_records;
-  sCSR();
+  VORN_ENTER(task_records, 32442, v1);
   sf32373(v1);
   sf32224(v1);
   sfRemoveVal(v1, kTaskList);
@@ -105,17 +93,14 @@ double sf32442(double v1) {
   sfTrWord(456205);
   sfTrNum(sfRingLen(v1));
   sfFreeIfEmpty(v1);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // Literals: 0 the true and 1 the false condition, 2 reported, 3 clear.
 double sf32433(double v1) {
-  VORN_STANDIN(32433, v1);
-  using namespace task_records;
+  VORN_ENTER(task_records, 32433, v1);
   const double yes = HandLit(32433, 0), no = HandLit(32433, 1);
   const double reported = HandLit(32433, 2), clear = HandLit(32433, 3);
-  sCSR();
   double r7s = clear;
   double cond = no;
   double word = Get(v1, kReportWord);
@@ -142,10 +127,7 @@ double sf32433(double v1) {
 
 // Literal: 0 the constant.
 double sf32128(double v1, double v2) {
-  VORN_STANDIN(32128, v1, v2);
-  using namespace task_records;
+  VORN_ENTER(task_records, 32128, v1, v2);
   const double k = HandLit(32128, 0);
-  sCSR();
-  sDSR();
-  return k;
+  return Leave(k);
 }

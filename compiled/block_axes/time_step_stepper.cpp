@@ -68,8 +68,7 @@ inline bool AtLeast(double x, double tol) {
 // axes 1 to 3), 20 moved and 21 still (89596), 22 done, 23 the none value of
 // a missing record.
 double sf30538(double v1, double v2, double v3) {
-  VORN_STANDIN(30538, v1, v2, v3);
-  using namespace time_step_stepper;
+  VORN_ENTER(time_step_stepper, 30538, v1, v2, v3);
   StepperLits L{};
   L.tol = HandLit(30538, 0);
   L.flagStart = HandLit(30538, 1);
@@ -91,7 +90,6 @@ double sf30538(double v1, double v2, double v3) {
   L.still = HandLit(30538, 21);
   L.done = HandLit(30538, 22);
   L.none = HandLit(30538, 23);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(kOwnTurns);
   sfClearRing(kRecordObjects);
@@ -161,6 +159,5 @@ double sf30538(double v1, double v2, double v3) {
   Drop(objs);
   g89596 = moved ? L.moved : L.still;
   r7s = L.done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

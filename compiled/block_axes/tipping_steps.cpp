@@ -22,14 +22,12 @@ constexpr double kInertia = 107181, kMass = 107187, kScene = 426252, kStepLength
 }  // namespace tipping_steps
 
 double sf30944(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(30944, v1, v2, v3, v4, v5);
-  using namespace tipping_steps;
+  VORN_ENTER(tipping_steps, 30944, v1, v2, v3, v4, v5);
   const double level = oVC(499265), gravRecord = oVC(499270), gravOutcome = oVC(499275);
   const double noRecord = oVC(499285), rNoRecord = oVC(499290), least = oVC(499244);
   const double rNoInertia = oVC(499306), rNoMass = oVC(499311), unitNum = oVC(499316), unitDen = oVC(499321);
   const double noAxis1 = oVC(499326), noAxis2 = oVC(499331), noCarry = oVC(499336);
   (void)v3;
-  sCSR();
   const bool trace = Tracing(kTraceLevelSpeed);
   double R = Get(v1, kHeld);
   if (trace) TraceNum(499263, R), TraceNum(499263, g88636);
@@ -42,8 +40,7 @@ double sf30944(double v1, double v2, double v3, double v4, double v5) {
     G = sf31356(v1);
   } else {
     if (Eq(R, noRecord)) {
-      sDSR();
-      return rNoRecord;
+      return Leave(rNoRecord);
     }
     v = sfNewPoi(Get(R, kMoveX), Get(R, kMoveY), Get(R, kMoveZ));
     double P1 = sf30806(v1), P2 = sf30815(v1);
@@ -53,14 +50,12 @@ double sf30944(double v1, double v2, double v3, double v4, double v5) {
     double I = Get(v1, kInertia);
     if (sfLtReal(I, least), oifret == 1) {
       DropPoint(v), DropPoint(G);
-      sDSR();
-      return rNoInertia;
+      return Leave(rNoInertia);
     }
     double m = Get(v1, kMass);
     if (sfLtReal(m, least), oifret == 1) {
       DropPoint(v), DropPoint(G);
-      sDSR();
-      return rNoMass;
+      return Leave(rNoMass);
     }
     double s = sfmulti(Get(R, kTurn), sfdiv(unitNum, unitDen));
     if (Eq(P1, noAxis1) || Eq(P2, noAxis2))
@@ -78,20 +73,17 @@ double sf30944(double v1, double v2, double v3, double v4, double v5) {
   DropPoint(G);
   double r7s = sfplus(sfplus(w1, w2), w3);
   if (trace) TraceNum(499515, r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31065(double v1, double v2) {
-  VORN_STANDIN(31065, v1, v2);
-  using namespace tipping_steps;
+  VORN_ENTER(tipping_steps, 31065, v1, v2);
   const GateLits L{oVC(491528), oVC(491533), oVC(491538), oVC(491543), oVC(491548), oVC(491553)};
   const RestLits S{oVC(491837), oVC(491523), oVC(491850), oVC(491909)};
   const double result = oVC(491951), noContact = oVC(491568), noContactOut = oVC(491573);
   const double subSteps = oVC(491627), unitNum = oVC(491634), unitDen = oVC(491639);
   const double plus = oVC(491597), minus = oVC(491697), sign = oVC(491666);
   const double pushSet = oVC(491578), angleSet = oVC(491726);
-  sCSR();
   const bool trace = Tracing(kTraceLevelOne);
   double nodes = sfNodeCount();
   double R1 = Ring();
@@ -135,8 +127,7 @@ double sf31065(double v1, double v2) {
 }
 
 double sf31073(double v1, double v2) {
-  VORN_STANDIN(31073, v1, v2);
-  using namespace tipping_steps;
+  VORN_ENTER(tipping_steps, 31073, v1, v2);
   const GateLits L{oVC(490182), oVC(490207), oVC(490232), oVC(490257), oVC(490282), oVC(490307)};
   const RestLits S{oVC(492164), oVC(490132), oVC(492196), oVC(492209)};
   const double rOther = oVC(490157), rNoSecond = oVC(490722), rDecided = oVC(492230);
@@ -144,7 +135,6 @@ double sf31073(double v1, double v2) {
   const double tol = oVC(490132), noSecondOut = oVC(490782), subSteps = oVC(490977);
   const double plus = oVC(490357), minus = oVC(491162), sign = oVC(491022);
   const double unitNum = oVC(491197), unitDen = oVC(491222), angleSet = oVC(491267);
-  sCSR();
   const bool trace = Tracing(kTraceLevelTwo);
   double nodes = sfNodeCount();
   double R1 = Ring();

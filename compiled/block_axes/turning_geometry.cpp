@@ -40,18 +40,15 @@ inline double SideOf(double a, double b, double c, double d) {
 }  // namespace turning_geometry
 
 double sf30921(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(30921, v1, v2, v3, v4);
-  using namespace turning_geometry;
+  VORN_ENTER(turning_geometry, 30921, v1, v2, v3, v4);
   const double tol = oVC(448134), noMove = oVC(441630), onAxis = oVC(443130), degenerate = oVC(444005);
   const double bound = oVC(449107), base1 = oVC(448893), sideLit = oVC(441550), base2 = oVC(442800);
-  sCSR();
   double r7s = 0.0;
   double lb = sf29713(v2);
   sfLtReal(lb, tol);
   if (oifret == 1) {
     r7s = noMove;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double f = sf30914(v3, v4, v1);
   double r = sf30905(f, v1);
@@ -59,8 +56,7 @@ double sf30921(double v1, double v2, double v3, double v4) {
   if (oifret == 1) {
     sfDelPoi(f);
     r7s = onAxis;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double u = sf29683(v1, f), w = sf29683(v4, v3);
   double n = sf29628(u, w);
@@ -75,21 +71,17 @@ double sf30921(double v1, double v2, double v3, double v4) {
   sfDelPoi(n);
   if (flat) {
     r7s = degenerate;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sfLtReal(k, bound);
   if (oifret == 1) k = sfminus(base1, k);
   if (Eq(SideOf(v3, v4, v1, v2), sideLit)) k = sfminus(base2, k);
   r7s = k;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30928(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_STANDIN(30928, v1, v2, v3, v4, v5, v6, v7, v8);
-  using namespace turning_geometry;
-  sCSR();
+  VORN_ENTER(turning_geometry, 30928, v1, v2, v3, v4, v5, v6, v7, v8);
   double r7s = 0.0;
   double I1 = MomentAbout(v1, v2, v4, v5, v6);
   double w1 = sf29683(v6, v5), w2 = sf29683(v8, v7);
@@ -98,18 +90,15 @@ double sf30928(double v1, double v2, double v3, double v4, double v5, double v6,
   r7s = sfmulti(sfdiv(sfmulti(I1, cosine), I2), v3);
   sfDelPoi(w1);
   sfDelPoi(w2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30935(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(30935, v1, v2, v3, v4, v5, v6, v7);
-  using namespace turning_geometry;
+  VORN_ENTER(turning_geometry, 30935, v1, v2, v3, v4, v5, v6, v7);
   const double tol = oVC(441950), onAxisAngle = oVC(449530), iStart = oVC(449093), iStep = oVC(10289);
   const double firstStep = oVC(442745), startSpeed = oVC(448179), accDiv = oVC(440730), limit = oVC(448999);
   const double resDiv = oVC(448182), bound = oVC(449090), base1 = oVC(441355);
   const double rx = oVC(448377), ry = oVC(441310), rz = oVC(444845), sideLit = oVC(443185), base2 = oVC(447962);
-  sCSR();
   double r7s = 0.0;
   double f1 = sf30914(v5, v6, v4);
   double r = sf30905(f1, v4);
@@ -151,6 +140,5 @@ double sf30935(double v1, double v2, double v3, double v4, double v5, double v6,
   sfDelPoi(ref);
   sfDelPoi(f1);
   r7s = res;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

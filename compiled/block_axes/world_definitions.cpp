@@ -57,11 +57,9 @@ inline void NumberedEntry(double g, double mode, double n1, double n2, double n3
 // 368788, 35-37 its numbers, 38 the selector of 365907, 39 the variant, 40
 // and 41 the two switch literals, 42 the 'none' follow-on
 double sf31503() {
-  VORN_STANDIN(31503);
-  using namespace world_definitions;
+  VORN_ENTER(world_definitions, 31503);
   double L[43];
   for (UL k = 0; k < 43; k++) L[k] = Lit(kS31503, k);
-  sCSR();
   double r7s = 0.0;
   const double variant = L[39], none = L[42];
   double M = Ring();
@@ -106,16 +104,13 @@ double sf31503() {
     sf27940(365907, M, L[38]);
   }
   Drop(M);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // literals: 0-3 the selectors of 368920, 445472, 445547 and 445622
 double sf31512() {
-  VORN_STANDIN(31512);
-  using namespace world_definitions;
+  VORN_ENTER(world_definitions, 31512);
   const double s1 = Lit(kS31512, 0), s2 = Lit(kS31512, 1), s3 = Lit(kS31512, 2), s4 = Lit(kS31512, 3);
-  sCSR();
   double r7s = 0.0;
   double M = Ring();
   Shown(445402);
@@ -130,6 +125,5 @@ double sf31512() {
   sf29483(kWorld, 445547, 445472, 445772, 445952);
   Store(445547, kFollowOn, 445622);
   Drop(M);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -94,12 +94,10 @@ inline void DropAll(double r1, double r2, double r3) {
 }  // namespace group_registration
 
 double sf74092(double v1) {
-  using namespace group_registration;
-  VORN_STANDIN(74092, v1);
+  VORN_ENTER(group_registration, 74092, v1);
   const double n1 = oVC(1582822), n2 = oVC(1582872), m1 = oVC(1576301), m2 = oVC(1576366);
   const double refuse1 = oVC(1583162), refuse2 = oVC(1576641);
   const double kind1 = oVC(1583047), kind2 = oVC(1576596);
-  sCSR();
   double r1 = Ring(), r2 = Ring(), r3 = Ring();
   double r7s = 0.0;
   TraceCode(1584758, 1582747, v1);
@@ -139,12 +137,10 @@ double sf74092(double v1) {
 }
 
 double sf73768(double v1) {
-  using namespace group_registration;
-  VORN_STANDIN(73768, v1);
+  VORN_ENTER(group_registration, 73768, v1);
   const double n1 = oVC(1583537), n2 = oVC(1584014), m1 = oVC(1583927), m2 = oVC(1583464);
   const double refuse1 = oVC(1583597), refuse2 = oVC(1583667);
   const double kind1 = oVC(1583531), kind2 = oVC(1583618);
-  sCSR();
   double r1 = Ring(), r2 = Ring(), r3 = Ring();
   double r7s = 0.0;
   TraceCode(1583996, 1584063, v1);
@@ -199,23 +195,18 @@ double sf73768(double v1) {
 }
 
 double sf73761() {
-  using namespace group_registration;
-  VORN_STANDIN(73761);
+  VORN_ENTER(group_registration, 73761);
   const double empty = oVC(1576032), kind = oVC(1583334);
-  sCSR();
   const double o = sf67704();
   if (Eq(o, empty) || sfNot(sfHasPlainVal(o, kBlock)) == 1)
     sf35851(1583332, kind);
   else
     sf73768(o);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf71057() {
-  using namespace group_registration;
-  VORN_STANDIN(71057);
-  sCSR();
+  VORN_ENTER(group_registration, 71057);
   double l = Ring();
   Values(kGroupObj, kGroupList, l);
   for (UL w : {1413040u, 973804u, 969149u, 1014039u, 1016172u}) sfRemoveVal(w, l);

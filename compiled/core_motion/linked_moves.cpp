@@ -46,11 +46,9 @@ inline bool Registered(double d) { return sfTripleHolds(kGroupObj, kGroupList, d
 }  // namespace linked_moves
 
 double sf30316(double v1, double v2, double v3, double v4) {
-  using namespace linked_moves;
-  VORN_STANDIN(30316, v1, v2, v3, v4);
+  VORN_ENTER(linked_moves, 30316, v1, v2, v3, v4);
   const double done = oVC(1600635), angle = oVC(1609717);
   const double none = oVC(1610839), sw = oVC(1610864);
-  sCSR();
   double l = Ring();
   if (Traced(1609881)) {
     sfTrCRLF();
@@ -92,12 +90,10 @@ double sf30316(double v1, double v2, double v3, double v4) {
 }
 
 double sf30527(double v1, double v2, double v3, double v4, double v5) {
-  using namespace linked_moves;
-  VORN_STANDIN(30527, v1, v2, v3, v4, v5);
+  VORN_ENTER(linked_moves, 30527, v1, v2, v3, v4, v5);
   const double done = oVC(1606517);
   const double o2 = oVC(1608666), o3 = oVC(1608816), saved = oVC(1608966);
   const double none = oVC(1603043), sw = oVC(1604802);
-  sCSR();
   double l = Ring();
   if (Traced(1609832)) {
     sfTrCRLF();

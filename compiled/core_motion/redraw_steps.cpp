@@ -16,10 +16,8 @@ using namespace motion_steps;
 }  // namespace redraw_steps
 
 double sf61832() {
-  using namespace redraw_steps;
-  VORN_STANDIN(61832);
+  VORN_ENTER(redraw_steps, 61832);
   const double pause = oVC(1612874);
-  sCSR();
   if (Eq(g834643, oVC(1612995))) {
     sfTrCRLF();
     sfTrWord(1612880);
@@ -32,15 +30,12 @@ double sf61832() {
   }
   if (Recording({1612866, 1612859, 1612845, 1612881}))
     Step(1612870, oVC(1612872), oVC(1612677), oVC(1612902), oVC(1612588));
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf51688(double v1, double v2, double v3, double v4) {
-  using namespace redraw_steps;
-  VORN_STANDIN(51688, v1, v2, v3, v4);
+  VORN_ENTER(redraw_steps, 51688, v1, v2, v3, v4);
   const double done = oVC(1602489);
-  sCSR();
   if (Eq(g86707, oVC(1605670))) {
     sfTrCRLF();
     sfTrWord(1609185);
@@ -50,47 +45,34 @@ double sf51688(double v1, double v2, double v3, double v4) {
     sfTrReal(v4);
   }
   sf61832();
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf1326437(double v1) {
-  using namespace redraw_steps;
-  VORN_STANDIN(1326437, v1);
-  sCSR();
+  VORN_ENTER(redraw_steps, 1326437, v1);
   if (Recording({1613154, 1612801, 1612657, 1612909}))
     Step(v1, oVC(1613127), oVC(1612964), oVC(1612735), oVC(1612792));
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf1329501(double v1, double v2, double v3) {
-  using namespace redraw_steps;
-  VORN_STANDIN(1329501, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(redraw_steps, 1329501, v1, v2, v3);
   sf32332(v1, v2, v3);
   sPVb655();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf1329546(double v1, double v2, double v3, double v4) {
-  using namespace redraw_steps;
-  VORN_STANDIN(1329546, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(redraw_steps, 1329546, v1, v2, v3, v4);
   sf30316(v2, v3, v4, v1);  // the object comes last in the move verb
   sPVb655();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf1329596(double v1, double v2, double v3) {
-  using namespace redraw_steps;
-  VORN_STANDIN(1329596, v1, v2, v3);
+  VORN_ENTER(redraw_steps, 1329596, v1, v2, v3);
   const double mode = oVC(1612626);
-  sCSR();
   sf47093(v1, v2, v3, mode);
   sPVb655();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

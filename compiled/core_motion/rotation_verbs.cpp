@@ -46,10 +46,8 @@ inline void RaiseTotal(double o, double a, double c) {
 }  // namespace rotation_verbs
 
 double sf32332(double v1, double v2, double v3) {
-  using namespace rotation_verbs;
-  VORN_STANDIN(32332, v1, v2, v3);
+  VORN_ENTER(rotation_verbs, 32332, v1, v2, v3);
   const double done = oVC(1611404), speed = oVC(1611272), sw = oVC(1611302);
-  sCSR();
   if (Traced(1611110)) {
     sfTrCRLF();
     sfTrWord(1611467);
@@ -61,15 +59,12 @@ double sf32332(double v1, double v2, double v3) {
   sPVb407(v1, v2, v3);  // a block word without a block turns nothing
   sf32350();
   if (Recording({1611424, 1611267, 1611190, 1611390})) Step(v1, v2, v3, speed, sw);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf32340(double v1) {
-  using namespace rotation_verbs;
-  VORN_STANDIN(32340, v1);
+  VORN_ENTER(rotation_verbs, 32340, v1);
   const double done = oVC(1610904), plain = oVC(1610899);
-  sCSR();
   if (Traced(1606573)) {
     sfTrCRLF();
     sfTrWord(1610897);
@@ -80,16 +75,13 @@ double sf32340(double v1) {
   g88811 = Get(v1, kSw3);
   if (sfHasPlainVal(v1, kSw1) != 1) g88797 = plain;
   HandSwitches();
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf32350() {
-  using namespace rotation_verbs;
-  VORN_STANDIN(32350);
+  VORN_ENTER(rotation_verbs, 32350);
   const double done = oVC(1611065);
   const double s1 = oVC(1611114), s2 = oVC(1611120), s3 = oVC(1611081);
-  sCSR();
   if (Traced(1611078)) {
     sfTrCRLF();
     sfTrWord(1611125);
@@ -98,22 +90,18 @@ double sf32350() {
   g88804 = s2;
   g88811 = s3;
   HandSwitches();
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30431(double v1, double v2, double v3) {
-  using namespace rotation_verbs;
-  VORN_STANDIN(30431, v1, v2, v3);
+  VORN_ENTER(rotation_verbs, 30431, v1, v2, v3);
   const double done = oVC(1608115);
   const double ax = oVC(1611546), ay = oVC(1605267), az = oVC(1605457);
-  sCSR();
   sf32332(v1, v2, v3);
   if (Eq(v2, ax)) RaiseTotal(v1, 107808, v3);
   if (Eq(v2, ay)) RaiseTotal(v1, 107827, v3);
   if (Eq(v2, az)) RaiseTotal(v1, 107838, v3);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 namespace rotation_verbs {
@@ -210,10 +198,8 @@ inline void FrameMove(double a) {
 }  // namespace rotation_verbs
 
 double sf56580(double v1, double v2, double v3, double v4) {
-  using namespace rotation_verbs;
-  VORN_STANDIN(56580, v1, v2, v3, v4);
+  VORN_ENTER(rotation_verbs, 56580, v1, v2, v3, v4);
   const double done = oVC(1610507);
-  sCSR();
   if (Eq(g86707, oVC(1609929))) {
     sfTrCRLF();
     sfTrWord(1609938);
@@ -240,6 +226,5 @@ double sf56580(double v1, double v2, double v3, double v4) {
     g685641 = v3;
     FrameMove(v1);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }

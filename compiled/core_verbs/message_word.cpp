@@ -16,14 +16,12 @@ double x1404698, x1405477, x1405727, x1406352, x1407502;
 }  // namespace message_word
 
 double sf35851(double v1, double v2) {
-  using namespace message_word;
-  VORN_STANDIN(35851, v1, v2);
+  VORN_ENTER(message_word, 35851, v1, v2);
   x1404698 = oVC(1404698);
   x1405477 = oVC(1405477);
   x1405727 = oVC(1405727);
   x1406352 = oVC(1406352);
   x1407502 = oVC(1407502);
-  sCSR();
   double r7s = 0.0;
   sfTrCRLF();
   sf22818(v1);
@@ -38,6 +36,5 @@ double sf35851(double v1, double v2) {
   sfEqint(v2, x1406352);
   if (oifret == 1) kind = 1407052;
   r7s = x1407502;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -21,14 +21,12 @@ constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kBlockObj
 }  // namespace object_blocks
 
 double sf34289(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  using namespace object_blocks;
-  VORN_STANDIN(34289, v1, v2, v3, v4, v5, v6, v7, v8);
+  VORN_ENTER(object_blocks, 34289, v1, v2, v3, v4, v5, v6, v7, v8);
   const double noneNum = oVC(1410938), reserve = oVC(1410963), kind = oVC(1411143), full = oVC(1411228);
   const double p4 = oVC(1411258), p5 = oVC(1411333), angle = oVC(1411433);
   const double l1 = oVC(1411493), l2 = oVC(1411528), l3 = oVC(1411588), sw = oVC(1411663);
   const double tr1 = oVC(1411708), div = oVC(1411888), group = oVC(1411943), tr2 = oVC(1411968);
   const double step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double n = sf63992();
   if (Eq(n, noneNum)) n = sfBlkCount();
@@ -36,8 +34,7 @@ double sf34289(double v1, double v2, double v3, double v4, double v5, double v6,
   if (sfGeInt(n, sfminus(slots, reserve)) == 1) {
     sf35851(1411133, kind);
     sfTrNum(slots);
-    sDSR();
-    return full;
+    return Leave(full);
   }
   sfSetEngParm(v5, v6, v7, p4, p5);
   sfDefPrim(v8, n);
@@ -68,14 +65,11 @@ double sf34289(double v1, double v2, double v3, double v4, double v5, double v6,
     sfTrNum(sfBlkCount());
     sfTrNum(sfFaceCount());
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf61669(double v1) {
-  using namespace object_blocks;
-  VORN_STANDIN(61669, v1);
-  sCSR();
+  VORN_ENTER(object_blocks, 61669, v1);
   double r = Ring();
   Values(kGroupObj, kGroupList, r);
   sfApndVal(v1, r);
@@ -88,10 +82,8 @@ double sf61669(double v1) {
 }
 
 double sf58666(double v1) {
-  using namespace object_blocks;
-  VORN_STANDIN(58666, v1);
+  VORN_ENTER(object_blocks, 58666, v1);
   const double tr1 = oVC(1413637), tr2 = oVC(1413429), none = oVC(1413075), kind = oVC(1407571);
-  sCSR();
   if (Eq(g834160, tr1)) {
     sfTrCRLF();
     sfTrWord(1401882);
@@ -113,27 +105,21 @@ double sf58666(double v1) {
     Delete(kGroupObj, kGroupList, v1);
     Delete(kBlockObjs, kGroupList, v1);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf59529(double v1) {
-  using namespace object_blocks;
-  VORN_STANDIN(59529, v1);
+  VORN_ENTER(object_blocks, 59529, v1);
   const double none = oVC(1413635), noVol = oVC(1414033);
-  sCSR();
   double r7s = 0.0;
   const double n = Get(v1, kBlock);
   r7s = Eq(n, none) ? noVol : sfBlkVol(n);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf71125(double v1) {
-  using namespace object_blocks;
-  VORN_STANDIN(71125, v1);
+  VORN_ENTER(object_blocks, 71125, v1);
   const double none = oVC(1408493), kind = oVC(1408236);
-  sCSR();
   double t = Ring();
   sfClearRing(t);
   Walk(v1, [&](double x) {

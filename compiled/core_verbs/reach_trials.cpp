@@ -47,22 +47,18 @@ inline double CopyPoi(double p) { return sfNewPoi(sfPoiX(p), sfPoiY(p), sfPoiZ(p
 }  // namespace reach_trials
 
 double sf72771(double v1, double v2) {
-  using namespace reach_trials;
-  VORN_STANDIN(72771, v1, v2);
+  VORN_ENTER(reach_trials, 72771, v1, v2);
   const double firstPair = oVC(1392512), secondPair = oVC(1384321);
-  sCSR();
   // A palm at none of the four chain ends gives 0: one candidate mode that
   // asks for the full circle, as before the trial.
   double r7s = 0.0;
   if (Eq(v1, sf66983()) || Eq(v1, sf66995())) r7s = firstPair;
   if (Eq(v1, sf70489()) || Eq(v1, sf70495())) r7s = secondPair;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf49293(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace reach_trials;
-  VORN_STANDIN(49293, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(reach_trials, 49293, v1, v2, v3, v4, v5, v6);
   const double start = oVC(1389845), handOver = oVC(1389810), selArg = oVC(1389705);
   const double testArg = oVC(1389430), testFail = oVC(1390050), failKind = oVC(1390965);
   const double failRes = oVC(1391010), fSave = oVC(1389675);
@@ -72,7 +68,6 @@ double sf49293(double v1, double v2, double v3, double v4, double v5, double v6)
   const double endVal = oVC(1389935);
   const double trHand = oVC(1389560), trBA = oVC(1389475), trCF = oVC(1389690);
   const double trTest = oVC(1389730), trRestore = oVC(1390325), trRestored = oVC(1390785);
-  sCSR();
   double r7s = start;
   if (Eq(sf72022(), handOver)) {
     const double keep = sPVb674();
@@ -84,8 +79,7 @@ double sf49293(double v1, double v2, double v3, double v4, double v5, double v6)
     }
     r7s = sf72481(v1, v2, v3, t);
     sPVb675(keep);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   const double b = sf56001(v2);
   if (TraceLine(trBA, 1389475)) {
@@ -123,13 +117,11 @@ double sf49293(double v1, double v2, double v3, double v4, double v5, double v6)
   }
   TraceLine(trRestored, 1390785);
   g688059 = endVal;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf53083(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace reach_trials;
-  VORN_STANDIN(53083, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(reach_trials, 53083, v1, v2, v3, v4, v5, v6);
   const double testArg = oVC(1391617), testFail = oVC(1385996), failKind = oVC(1386442);
   const double failRes = oVC(1386689), fApply = oVC(1386292);
   const double rec688514 = oVC(1389211), rec684441 = oVC(1390411);
@@ -139,7 +131,6 @@ double sf53083(double v1, double v2, double v3, double v4, double v5, double v6)
   const double c4 = oVC(1384700);
   const double trBA = oVC(1390192), trCF = oVC(1390567), trSaved = oVC(1390917);
   const double trTested = oVC(1392042), trRecord = oVC(1389386), trEnd = oVC(1383846);
-  sCSR();
   double r7s = 0.0;
   const double b = sf56001(v2);
   if (TraceLine(trBA, 1390192)) {
@@ -159,8 +150,7 @@ double sf53083(double v1, double v2, double v3, double v4, double v5, double v6)
     sfTrWord(1381950);
     sf22805(v1);
     sPVb426();
-    sDSR();
-    return failRes;
+    return Leave(failRes);
   }
   sPVb426();
   if (Eq(v6, fApply)) {
@@ -189,13 +179,11 @@ double sf53083(double v1, double v2, double v3, double v4, double v5, double v6)
     r7s = q;
   }
   if (TraceLine(trEnd, 1383846)) sfTrNum(g86929);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf51865(double v1, double v2) {
-  using namespace reach_trials;
-  VORN_STANDIN(51865, v1, v2);
+  VORN_ENTER(reach_trials, 51865, v1, v2);
   const double ok = oVC(1383763), edge = oVC(1381401), second = oVC(1381751), place5 = oVC(1382926);
   const double r1y = oVC(1382426), r1z = oVC(1383026), r2y = oVC(1381651), r2z = oVC(1382001);
   const double r3dx = oVC(1380926), r3y = oVC(1381426), r3z = oVC(1381526);
@@ -210,7 +198,6 @@ double sf51865(double v1, double v2) {
   const double trCube = oVC(1381926), trBefore = oVC(1382601), trAfter = oVC(1383301);
   const double trVol = oVC(1384001), trTrial1 = oVC(1379926), trTrial2 = oVC(1385832);
   const UL trPCell[3] = {1383507, 1383832, 1384157}, trQCell[3] = {1385482, 1359661, 1380301};
-  sCSR();
   double r7s = ok;
   const double W = Ring();
   if (TraceLine(trAB, 1383888)) {
@@ -267,6 +254,5 @@ double sf51865(double v1, double v2) {
   for (double q : Q) sfDelPoi(q);
   for (double r : R) sfDelPoi(r);
   Drop(W);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -155,16 +155,13 @@ double sf46919(double v1, double v2, double v3, double v4, double v5, double v6,
     sf46844(r7s);
   }
   for (double p : {R, P, W, D, A1, A2, L1, L2}) sfDelPoi(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf65535(double v1, double v2, double v3) {
-  VORN_STANDIN(65535, v1, v2, v3);
-  using namespace marker_blocks;
+  VORN_ENTER(marker_blocks, 65535, v1, v2, v3);
   const double updated = oVC(1289959), made = oVC(1289969), neither = oVC(1289974);
   const double flagStart = oVC(1263797), flagOpen = oVC(1289964);
-  sCSR();
   double r7s = neither;
   bool matched = false;
   double E = Ring();
@@ -188,13 +185,11 @@ double sf65535(double v1, double v2, double v3) {
       r7s = made;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf36859(double v1, double v2, double v3) {
-  VORN_STANDIN(36859, v1, v2, v3);
-  using namespace marker_blocks;
+  VORN_ENTER(marker_blocks, 36859, v1, v2, v3);
   const double released = oVC(1281826), notMarker = oVC(1279711);
   const double noRec = oVC(1283013), noHost = oVC(1276947);
   const double geoOn = oVC(1276707);
@@ -204,7 +199,6 @@ double sf36859(double v1, double v2, double v3) {
   const double tr1 = oVC(1258586), tr2 = oVC(1267176), tr3 = oVC(1252650);
   const double tf1 = oVC(1274892), tf2 = oVC(1279671), tf3 = oVC(1276259), tf4 = oVC(1278776);
   const double ai = oVC(1238656), aj = oVC(1278038), bi = oVC(1269091), bj = oVC(1282957);
-  sCSR();
   if (Eq(g86707, tr1)) {
     sfTrCRLF();
     sfTrWord(1258586);
@@ -280,16 +274,13 @@ double sf36859(double v1, double v2, double v3) {
       r7s = released;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf36789(double v1, double v2, double v3) {
-  VORN_STANDIN(36789, v1, v2, v3);
-  using namespace marker_blocks;
+  VORN_ENTER(marker_blocks, 36789, v1, v2, v3);
   const double res = oVC(1274403);
   const double tr1 = oVC(1276517), tr2 = oVC(1275037), tr3 = oVC(1282416);
-  sCSR();
   if (Eq(g693618, tr1)) {
     sfTrCRLF();
     sfTrWord(1276517);
@@ -315,6 +306,5 @@ double sf36789(double v1, double v2, double v3) {
       sfTrNum(d);
     }
   }
-  sDSR();
-  return res;
+  return Leave(res);
 }

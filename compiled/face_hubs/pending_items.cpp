@@ -63,60 +63,46 @@ inline void RemoveItem(double a, double recordAtr, double none, double message, 
 }  // namespace pending_items
 
 double sf27192(double v1) {
-  VORN_STANDIN(27192, v1);
-  using namespace pending_items;
+  VORN_ENTER(pending_items, 27192, v1);
   const FindOrMake L{oVC(493520), oVC(499025), oVC(484355), oVC(499741), oVC(492769), oVC(477736)};
   const double mode = oVC(499130);
-  sCSR();
   double r7s = FindOrMakeItem(v1, L, [&](double s) {
     sf22772(v1, s, mode);
     return oifret == 1;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf33048(double v1) {
-  VORN_STANDIN(33048, v1);
-  using namespace pending_items;
+  VORN_ENTER(pending_items, 33048, v1);
   const FindOrMake L{oVC(494745), oVC(496839), oVC(497979), oVC(499762), oVC(498446), oVC(498001)};
   const double c = oVC(493915), d = oVC(496881), e = oVC(496089), bound = oVC(495671);
-  sCSR();
   double r7s = FindOrMakeItem(v1, L, [&](double s) {
     sf32460(s, v1, c, d, e);
     return sfGeReal(g88741, bound) == 1;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32919(double v1) {
-  VORN_STANDIN(32919, v1);
-  using namespace pending_items;
+  VORN_ENTER(pending_items, 32919, v1);
   const double none = oVC(494083);
-  sCSR();
   double r7s = 0.0;
   RemoveItem(v1, 313674, none, 495682, 108423, 498727, 311429);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf32912(double v1) {
-  VORN_STANDIN(32912, v1);
-  using namespace pending_items;
+  VORN_ENTER(pending_items, 32912, v1);
   const double none = oVC(497532);
-  sCSR();
   double r7s = 0.0;
   RemoveItem(v1, 208031, none, 501223, 108804, 492984, 207916);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27806() {
-  VORN_STANDIN(27806);
-  using namespace pending_items;
+  VORN_ENTER(pending_items, 27806);
   const double statement = oVC(499001), done = oVC(499957);
-  sCSR();
   double r7s = 0.0;
   double L = Ring();
   sfCpyAry(481719, L);
@@ -138,6 +124,5 @@ double sf27806() {
   sf27192(r);
   g90647 = done;
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -21,8 +21,7 @@ constexpr double kOverrideObject = 336325;
 }  // namespace tipping_edges
 
 double sf31081(double v1, double v2) {
-  VORN_STANDIN(31081, v1, v2);
-  using namespace tipping_edges;
+  VORN_ENTER(tipping_edges, 31081, v1, v2);
   const GateLits L{oVC(492400), oVC(492409), oVC(492430), oVC(492444), oVC(492450), oVC(492463)};
   const RestLits S{oVC(490584), oVC(491209), oVC(484923), oVC(485858)};
   const double result = oVC(486783), t = oVC(492349), noContact = oVC(492554);
@@ -44,7 +43,6 @@ double sf31081(double v1, double v2) {
   const double ox1 = oVC(492570), oy1 = oVC(492578), oz1 = oVC(492585), ox2 = oVC(492595), oy2 = oVC(492601);
   const double oz2 = oVC(492609), ox3 = oVC(492621), oy3 = oVC(492628), oz3 = oVC(492638);
   const double oDir = oVC(492647), oAngle = oVC(492665);
-  sCSR();
   const bool trace = Tracing(kTraceLevelMany);
   double nodes = sfNodeCount();
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring(), R5 = Ring();

@@ -8,11 +8,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf27881(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27881, v1, v2, v3, v4);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27881, v1, v2, v3, v4);
   const double leafMode = oVC(324304), leafLink = oVC(323174), rNone = oVC(324027), accept = oVC(324158);
   const double rSome = oVC(320777);
-  sCSR();
   sfClearRing(v4);
   double U = Ring(), R = Ring(), T = Ring();
   Values(323108, 310395, R);
@@ -35,6 +33,5 @@ double sf27881(double v1, double v2, double v3, double v4) {
   Drop(T);
   Drop(R);
   Drop(U);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -31,11 +31,9 @@ inline void ReplaceByRing(double o, double a, double T) {
 }  // namespace approach_states
 
 double sf27991(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_STANDIN(27991, v1, v2, v3, v4, v5, v6, v7, v8);
-  using namespace approach_states;
+  VORN_ENTER(approach_states, 27991, v1, v2, v3, v4, v5, v6, v7, v8);
   const double n0 = oVC(325520), n1 = oVC(325649), n2 = oVC(325674), n3 = oVC(325709), n4 = oVC(325734);
   const double n5 = oVC(325759);
-  sCSR();
   if (!Eq(v1, n0)) {
     const double x[6] = {v2, v3, v4, v5, v6, v7};
     const double stop[5] = {n1, n2, n3, n4, n5};
@@ -45,16 +43,13 @@ double sf27991(double v1, double v2, double v3, double v4, double v5, double v6,
       sfApndNum(x[k + 1], v8);
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27976(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27976, v1, v2, v3, v4);
-  using namespace approach_states;
+  VORN_ENTER(approach_states, 27976, v1, v2, v3, v4);
   const double c16 = oVC(332196), c712 = oVC(332210), s6 = oVC(332167), s7 = oVC(332172), s8 = oVC(332179);
   const double s9 = oVC(332186), s10 = oVC(332191), s11 = oVC(332222), s12 = oVC(332229);
-  sCSR();
   double h = sf28161(v1);
   double a1 = Get(h, 108211), a2 = Get(h, 108217), a3 = Get(h, 108221), a4 = Get(h, 108226);
   double a5 = Get(h, 108252);
@@ -62,16 +57,14 @@ double sf27976(double v1, double v2, double v3, double v4) {
   sf27991(c16, a1, a2, a3, a4, a5, s6, T);
   sf27991(c712, s7, s8, s9, s10, s11, s12, T);
   ReplaceByRing(v1, kStateAtr, T);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // A selector outside the table gives no distance and no speed: the message
 // is shown and the approach list stays as it was, since a list made of
 // guessed numbers would steer the next step.
 double sf28001(double v1, double v2) {
-  VORN_STANDIN(28001, v1, v2);
-  using namespace approach_states;
+  VORN_ENTER(approach_states, 28001, v1, v2);
   struct Row {
     double sel, p1, p2;
   };
@@ -83,7 +76,6 @@ double sf28001(double v1, double v2) {
   };
   const double d3 = oVC(331183), d4 = oVC(331188), d5 = oVC(331193), d6 = oVC(331198);
   const double p4Row4 = oVC(331469), p5Row6 = oVC(331535), count = oVC(331680);
-  sCSR();
   int hit = -1;
   for (int k = 0; k < 8 && hit < 0; k++)
     if (Eq(v2, rows[k].sel)) hit = k;
@@ -95,13 +87,11 @@ double sf28001(double v1, double v2) {
     sf27991(count, rows[hit].p1, rows[hit].p2, d3, p4, p5, d6, T);
     ReplaceByRing(v1, kApproachAtr, T);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27983(double v1, double v2) {
-  VORN_STANDIN(27983, v1, v2);
-  using namespace approach_states;
+  VORN_ENTER(approach_states, 27983, v1, v2);
   const double pp[6] = {oVC(330865), oVC(325324), oVC(328369), oVC(330494), oVC(330401), oVC(330357)};
   const double sp[10] = {oVC(331607), oVC(325453), oVC(326322), oVC(328335), oVC(328960),
                          oVC(329585), oVC(330210), oVC(330835), oVC(325900), oVC(326967)};
@@ -119,7 +109,6 @@ double sf27983(double v1, double v2) {
   // phase 3 and the rest
   const double gRet = oVC(328616), zRet = oVC(328984);
   const double c16 = oVC(330461), c712 = oVC(329325), s11 = oVC(328204), s12 = oVC(328448);
-  sCSR();
   double r7s = 0.0;
   double P = Ring(), S = Ring();
   list_steps::NumberCopy(v2, kApproachAtr, P);
@@ -210,6 +199,5 @@ double sf27983(double v1, double v2) {
     sf27991(c712, s[7], s[8], s[9], s[10], s11, s12, T);
     ReplaceByRing(v1, kStateAtr, T);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -61,46 +61,34 @@ double sf28178(double v1) {
 }
 
 double sf28090(double v1) {
-  VORN_STANDIN(28090, v1);
-  using namespace arm_helpers;
+  VORN_ENTER(arm_helpers, 28090, v1);
   const double px = oVC(336230), py = oVC(336157), pz = oVC(336109);
-  sCSR();
   sf24511(v1, 336225);
   ReadProbe(336225, px, py, pz);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28082(double v1, double v2) {
-  VORN_STANDIN(28082, v1, v2);
-  using namespace arm_helpers;
+  VORN_ENTER(arm_helpers, 28082, v1, v2);
   const double px = oVC(332933), py = oVC(333558), pz = oVC(336519);
-  sCSR();
   sf24511(kHand, 327249);
   ReadProbe(327249, px, py, pz);
-  double r7s = sPVb367(v1, g90248, g90253, g90258);
-  sDSR();
-  return r7s;
+  return Leave(sPVb367(v1, g90248, g90253, g90258));
 }
 
 double sf28075(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(28075, v1, v2, v3, v4, v5);
-  using namespace arm_helpers;
-  sCSR();
+  VORN_ENTER(arm_helpers, 28075, v1, v2, v3, v4, v5);
   double n = sfNewRing();
   if (CodeOf(n) != 0) {  // a full store makes no sample
     Store(v1, kSamples, n);
     const double vals[4] = {v2, v3, v4, v5};
     for (int k = 0; k < 4; k++) Store(n, kSampleAtrs[k], vals[k]);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28068(double v1) {
-  VORN_STANDIN(28068, v1);
-  using namespace arm_helpers;
-  sCSR();
+  VORN_ENTER(arm_helpers, 28068, v1);
   double V = Ring();
   Values(v1, kSamples, V);
   Walk(V, [&](double n) {
@@ -108,19 +96,16 @@ double sf28068(double v1) {
     Delete(v1, kSamples, n);
   });
   Drop(V);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // A record without an entry named after the kind's parameter entry has no
 // angle to take: it is not run (its verb would turn the joint by whatever the
 // record last held) and the result is 0.
 double sf28060(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(28060, v1, v2, v3, v4);
-  using namespace arm_helpers;
+  VORN_ENTER(arm_helpers, 28060, v1, v2, v3, v4);
   const double flag0 = oVC(333268), stopFlag = oVC(335018), noName = oVC(331125), chosen = oVC(332747);
   const double viaVerb = oVC(334513), mode = oVC(333388);
-  sCSR();
   double r7s = 0.0;
   double s = sf23170(v2);
   double E = Ring();
@@ -155,6 +140,5 @@ double sf28060(double v1, double v2, double v3, double v4) {
     sfDelAtr(e, 108842);
     if (had) Store(e, 108842, old);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -12,11 +12,9 @@
 #include "compiled/startup/word_steps.h"
 
 double sf24388(double v1, double v2, double v3) {
-  VORN_STANDIN(24388, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 24388, v1, v2, v3);
   const double modeA = oVC(315215), modeB = oVC(317854), modeC = oVC(316529), rOther = oVC(315914);
   const double level = oVC(317906), rTurn = oVC(311234);
-  sCSR();
   double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(311845);
@@ -46,24 +44,19 @@ double sf24388(double v1, double v2, double v3) {
       sf24429(v1, s, v);
     r7s = rTurn;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28231() {
-  VORN_STANDIN(28231);
+  VORN_ENTER_WORD(28231);
   const double mode = oVC(313937), angle = oVC(317436);
-  sCSR();
   sf24429(311469, mode, angle);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27459(double v1) {
-  VORN_STANDIN(27459, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27459, v1);
   const double p0 = oVC(312734), step = oVC(10289);
-  sCSR();
   double p = p0;
   Walk(v1, [&](double x) {
     p = sfplus(p, step);
@@ -73,14 +66,11 @@ double sf27459(double v1) {
     sfTrWord(311939);
   });
   sfTrWord(135084);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf42870() {
-  VORN_STANDIN(42870);
-  sCSR();
+  VORN_ENTER_WORD(42870);
   sfTrWord(314301);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -50,8 +50,7 @@ inline double Climb(double x, Visited& seen, long& steps) {
 }  // namespace class_derivation
 
 double sf18542(double v1) {
-  VORN_STANDIN(18542, v1);
-  using namespace class_derivation;
+  VORN_ENTER(class_derivation, 18542, v1);
   const double q_m = oVC(310963), q_none = oVC(311028), q_s = oVC(311053), q_a = oVC(311143), q_b = oVC(311178);
   const double q_b2 = oVC(311203);
   const double p_m = oVC(311263), p1_level = oVC(311333), p1_s = oVC(311358), p1_m = oVC(311418);
@@ -65,7 +64,6 @@ double sf18542(double v1) {
   const double k_m = oVC(313487), k_s = oVC(313459), k_none = oVC(313397), k_a = oVC(313318), k_yes = oVC(313282);
   const word_steps::FirstMatch A = FirstMatchLits();
   const list_steps::AllHold B = list_steps::AllHoldLits();
-  sCSR();
   double o = v1, r7s = 0.0;
   double k = Get(o, 105040), e = Get(o, 112378);
   double cP = Get(o, 100296), cQ = Get(o, 230819), cR = Get(o, 124191);
@@ -185,8 +183,7 @@ double sf18542(double v1) {
     r7s = 313204;
   }
   Drop(U);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace class_derivation {
@@ -204,11 +201,9 @@ inline void ClearClasses(double x, bool trace) {
 }  // namespace class_derivation
 
 double sf21282(double v1) {
-  VORN_STANDIN(21282, v1);
-  using namespace class_derivation;
+  VORN_ENTER(class_derivation, 21282, v1);
   const double noStart = oVC(310083), rNoStart = oVC(309541), noPred = oVC(307756), rNoPred = oVC(308374);
   const double rBack = oVC(306228);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(309296);
   sfTrNum(v1);
@@ -238,15 +233,12 @@ double sf21282(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21108(double v1, double v2) {
-  VORN_STANDIN(21108, v1, v2);
-  using namespace class_derivation;
+  VORN_ENTER(class_derivation, 21108, v1, v2);
   const double noRec = oVC(312936), rRoot = oVC(312945), noPred = oVC(312950), rNoPred = oVC(312955);
-  sCSR();
   double r7s = 0.0, a = v1;
   Visited seen;
   seen.Seen(a);
@@ -267,19 +259,16 @@ double sf21108(double v1, double v2) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23093(double v1, double v2, double v3) {
-  VORN_STANDIN(23093, v1, v2, v3);
-  using namespace class_derivation;
+  VORN_ENTER(class_derivation, 23093, v1, v2, v3);
   const double t0 = oVC(307765), c0 = oVC(306976), keepAt = oVC(308254), countAt = oVC(308779), step1 = oVC(10289);
   const double t1 = oVC(308904), c1 = oVC(309304), r1 = oVC(306441), i1 = oVC(309429);
   const double t2 = oVC(307791), c2 = oVC(306862), r2 = oVC(307579), i2 = oVC(307560);
   const double t3 = oVC(308388), c3 = oVC(308488), r3 = oVC(308788), i3 = oVC(308663);
   const double r4 = oVC(309313), i4 = oVC(308913);
-  sCSR();
   sfTrWord(307515);
   sfTrNum(v1);
   double E = Ring(), F = Ring();

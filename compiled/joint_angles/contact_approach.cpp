@@ -20,12 +20,10 @@ constexpr double kHand = 336325, kHolderOwner = 332822, kHolderAtr = 336120;
 }  // namespace contact_approach
 
 double sf28127(double v1, double v2) {
-  VORN_STANDIN(28127, v1, v2);
-  using namespace contact_approach;
+  VORN_ENTER(contact_approach, 28127, v1, v2);
   const double noRec = oVC(332707), rNoRec = oVC(335578), noKind = oVC(333078), rNoKind = oVC(330037);
   const double noHolder = oVC(330159), rNoHolder = oVC(336415), rNear = oVC(330351), moveAt = oVC(336188);
   const double rStep = oVC(330662);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v2, 97737), m = 0.0, v = 0.0;
   if (Eq(k, noRec)) {
@@ -56,19 +54,16 @@ double sf28127(double v1, double v2) {
       r7s = rStep;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Two samples whose x differ by no more than the tolerance give no slope;
 // an x difference of exactly 0 is taken the same way whatever the tolerance
 // holds, so the slope is never a division by 0.
 double sf28107(double v1, double v2) {
-  VORN_STANDIN(28107, v1, v2);
-  using namespace contact_approach;
+  VORN_ENTER(contact_approach, 28107, v1, v2);
   const double want = oVC(333442), rCount = oVC(333502), posP = oVC(333527), posQ = oVC(333562);
   const double rFlat = oVC(333662);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Values(v2, 333432, S);
@@ -88,20 +83,17 @@ double sf28107(double v1, double v2) {
     }
   }
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // A slowing distance of 0 leaves no zone to slow in: the speed there is the
 // speed at the face, not a division by 0.
 double sf28136(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(28136, v1, v2, v3, v4, v5);
-  using namespace contact_approach;
+  VORN_ENTER(contact_approach, 28136, v1, v2, v3, v4, v5);
   const double along = oVC(337566), flip = oVC(337537);
   const double farA = oVC(337349), farB = oVC(337416), rFar = oVC(337463);
   const double slowA = oVC(337343), slowB = oVC(337368), rSlow = oVC(337415);
   const double nearA = oVC(337459), nearB = oVC(337342), last = oVC(337462), count = oVC(337341);
-  sCSR();
   double r7s = 0.0;
   sf28090(v1);
   double dist = sf28082(v2, 135032);
@@ -135,39 +127,29 @@ double sf28136(double v1, double v2, double v3, double v4, double v5) {
   sfDelAtr(v4, 108322);
   sf19574(v4, 108322, T);
   Drop(T, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28153(double v1, double v2) {
-  VORN_STANDIN(28153, v1, v2);
-  using namespace contact_approach;
+  VORN_ENTER(contact_approach, 28153, v1, v2);
   const double ang = oVC(333629), dx0 = oVC(333504), dy = oVC(333754), dz = oVC(334279), mode = oVC(334504);
-  sCSR();
   double b = Get(333454, 108712);
   sfSetMoveParm(ang, sfminus(dx0, v1), dy, dz);
   sfRbMoveBlock2(b, mode);
   sfPrtWord(334754);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28098(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(28098, v1, v2, v3, v4);
-  using namespace contact_approach;
-  sCSR();
+  VORN_ENTER(contact_approach, 28098, v1, v2, v3, v4);
   double d0 = Get(v2, 108211), vfar = Get(v2, 108217), vnear = Get(v2, 108221);
   sf28090(v2);
-  double r7s = sPVb368(v4, g90248, g90253, g90258, v1, v3, d0, vfar, vnear);
-  sDSR();
-  return r7s;
+  return Leave(sPVb368(v4, g90248, g90253, g90258, v1, v3, d0, vfar, vnear));
 }
 
 double sf28145(double v1) {
-  VORN_STANDIN(28145, v1);
-  sCSR();
+  VORN_ENTER_WORD(28145, v1);
   sf28090(v1);
   sfPrtReal(g90248);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -198,10 +198,8 @@ inline void TableB(double P) {
 }  // namespace domain_kinds
 
 double sf27350() {
-  VORN_STANDIN(27350);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27350);
   const double levelList = oVC(324927);
-  sCSR();
   double r7s = 0.0;
   double d = g90637, sub = g90297;
   bool list = false;
@@ -229,16 +227,13 @@ double sf27350() {
     list = true;
   }
   if (list) ListStep();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27627() {
-  VORN_STANDIN(27627);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27627);
   const double value = oVC(323560), mode = oVC(323589), high = oVC(323629), low = oVC(323663);
   const double extra = oVC(323709), lit = oVC(323746);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(317030);
   Holder(318356, kFirstSort, 318429, 323855);
@@ -257,16 +252,13 @@ double sf27627() {
   Store(318473, 101454, extra);
   sf27208(lit, 316675, 317596);
   Register(316675);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27930() {
-  VORN_STANDIN(27930);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27930);
   const double kindLit = oVC(322375), lit = oVC(320798);
   const double g47 = oVC(320973), g69 = oVC(321273), g75 = oVC(321448);
-  sCSR();
   double r7s = 0.0;
   Store(321131, kSubject, 211000);
   Store(321131, kKind1, 322006);
@@ -296,34 +288,25 @@ double sf27930() {
   g90647 = g47;
   g90669 = g69;
   g90675 = g75;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27816() {
-  VORN_STANDIN(27816);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27816);
   double r7s = 0.0;
   Holder(327329, kFirstSort, 327336, 327338);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf38668() {
-  VORN_STANDIN(38668);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 38668);
   double r7s = 0.0;
   Holder(327329, kFirstSort, 327336, 327387);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27574(double v1, double v2) {
-  VORN_STANDIN(27574, v1, v2);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27574, v1, v2);
   double r7s = 0.0;
   WalkPairs(v2, [&](double x, double y) {
     sf27208(v1, x, y);
@@ -332,15 +315,12 @@ double sf27574(double v1, double v2) {
     sfTrWord(y);
     Register(x);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27343() {
-  VORN_STANDIN(27343);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27343);
   const double lit = oVC(310470);
-  sCSR();
   double r7s = 0.0;
   double P = Ring(), Q = Ring(), Q2 = Ring();
   if (Eq(g90637, 311214))
@@ -362,14 +342,11 @@ double sf27343() {
   Drop(Q2);
   Drop(Q);
   Drop(P);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27357(double v1) {
-  VORN_STANDIN(27357, v1);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27357, v1);
   double r7s = 0.0;
   sfClearRing(v1);
   Store(317571, kKind1, 311095);
@@ -380,14 +357,11 @@ double sf27357(double v1) {
   sfApndVal(317316, v1);
   sf22185(313915, 311095);
   Entries(312131, 311095, 317283);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27327(double v1) {
-  VORN_STANDIN(27327, v1);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27327, v1);
   double r7s = 0.0;
   sfClearRing(v1);
   const double stores[8][3] = {{317571, kKind1, 311095}, {317571, kSubject, 313915}, {310559, kKind1, 315745},
@@ -406,14 +380,11 @@ double sf27327(double v1) {
   const double pairs[4][2] = {{312131, 311095}, {311584, 315745}, {312709, 313965}, {312234, 310781}};
   for (const auto& h : pairs) sf21137(h[0], h[1], L);
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27336(double v1) {
-  VORN_STANDIN(27336, v1);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27336, v1);
   double r7s = 0.0;
   double R = sfNewRing();
   double E = CodeOf(R) != 0 ? sfNewRing() : 0.0;
@@ -426,14 +397,11 @@ double sf27336(double v1) {
     Store(E, 100111, kSubject);
     Store(E, 100236, 313915);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27955() {
-  VORN_STANDIN(27955);
-  using namespace domain_kinds;
-  sCSR();
+  VORN_ENTER(domain_kinds, 27955);
   double r7s = 0.0;
   double L = Ring();
   sfCpyAry(326836, L);
@@ -460,15 +428,12 @@ double sf27955() {
       {326881, 317145, 326841},     {326841, kKind2, 327076},     {327011, kSubject, 211000},
       {326841, kSubject, 327101}};
   for (const auto& t : stores) Store(t[0], t[1], t[2]);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27962() {
-  VORN_STANDIN(27962);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27962);
   const double lit = oVC(323247), level = oVC(324302);
-  sCSR();
   double r7s = 0.0;
   Holder(318356, kFirstSort, 318429, 324392);
   Holder(318446, kSecondSort, 318473, 324467);
@@ -481,16 +446,13 @@ double sf27962() {
   sf27208(lit, 316675, 317596);
   Register(316675);
   g90647 = level;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27584(double v1, double v2) {
-  VORN_STANDIN(27584, v1, v2);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27584, v1, v2);
   const double viaHolder = oVC(323009), noSubject = oVC(322196), argValue = oVC(323719);
   const double noHolder = oVC(322162), mode = oVC(321931), high = oVC(321161), low = oVC(315795);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   Store(108338, 148320, 148320);
@@ -522,15 +484,12 @@ double sf27584(double v1, double v2) {
     sf21422(e, kRangeLow, low);
     sfApndVal(R, v2);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27948(double v1, double v2, double v3) {
-  VORN_STANDIN(27948, v1, v2, v3);
-  using namespace domain_kinds;
+  VORN_ENTER(domain_kinds, 27948, v1, v2, v3);
   const double step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double I = Ring();
   Values(v2, 141316, I);
@@ -548,6 +507,5 @@ double sf27948(double v1, double v2, double v3) {
     Store(E2, 100111, x);
     Store(E2, 108836, n);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

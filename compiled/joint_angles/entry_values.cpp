@@ -8,8 +8,7 @@
 #include "compiled/startup/word_steps.h"
 
 double sf21252(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(21252, v1, v2, v3, v4, v5);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 21252, v1, v2, v3, v4, v5);
   const double m0 = oVC(307675), noSources = oVC(306770), rNoSources = oVC(308299);
   const double found0 = oVC(309854), h0 = oVC(308964), s0 = oVC(306076), bySource = oVC(303973);
   const double missed = oVC(310188), sHit = oVC(308858), noFound = oVC(307484), rNoFound = oVC(307804);
@@ -21,7 +20,6 @@ double sf21252(double v1, double v2, double v3, double v4, double v5) {
   const double byName0 = oVC(310087), noInR0 = oVC(309128), rNoInR0 = oVC(308459), noX = oVC(309136);
   const double rNoX = oVC(308848), noMap = oVC(310189), rValue = oVC(305879);
   const word_steps::FirstMatch A = FirstMatchLits();
-  sCSR();
   double r0 = v1, q = v2, n = v3, d = v4, out = v5;
   double r7s = 0.0;
   sfClearRing(out);
@@ -94,6 +92,5 @@ double sf21252(double v1, double v2, double v3, double v4, double v5) {
   };
   r7s = run();
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -27,18 +27,13 @@ inline void NewKindRecord(double w, double y, double out) {
 }  // namespace kind_lists
 
 double sf27236(double v1, double v2) {
-  VORN_STANDIN(27236, v1, v2);
-  using namespace kind_lists;
-  sCSR();
+  VORN_ENTER(kind_lists, 27236, v1, v2);
   Values(v1, ListAtr, v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27288(double v1) {
-  VORN_STANDIN(27288, v1);
-  using namespace kind_lists;
-  sCSR();
+  VORN_ENTER(kind_lists, 27288, v1);
   double K = Ring(), L = Ring(), R = Ring();
   sfCpyAry(v1, K);
   sfCpyAry(v1, R);
@@ -51,16 +46,13 @@ double sf27288(double v1) {
   Drop(R);
   Drop(L);
   Drop(K);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27183(double v1) {
-  VORN_STANDIN(27183, v1);
-  using namespace kind_lists;
+  VORN_ENTER(kind_lists, 27183, v1);
   const double rOwn = oVC(319799), iOwn = oVC(319641), noList = oVC(319765), rUnlisted = oVC(319728);
   const double iUnlisted = oVC(319772), rListed = oVC(319677), iListed = oVC(319712);
-  sCSR();
   double r = 0.0, cond = 0.0;
   double k = Get(v1, 108574);
   if (Eq(k, 181023)) {
@@ -76,9 +68,7 @@ double sf27183(double v1) {
 }
 
 double sf27216(double v1) {
-  VORN_STANDIN(27216, v1);
-  using namespace kind_lists;
-  sCSR();
+  VORN_ENTER(kind_lists, 27216, v1);
   double R = Ring(), K = Ring();
   sfCpyAry(v1, R);
   Walk(R, [&](double x) {
@@ -87,14 +77,11 @@ double sf27216(double v1) {
   sfCpyAry(K, v1);
   Drop(K);
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27228(double v1, double v2, double v3) {
-  VORN_STANDIN(27228, v1, v2, v3);
-  using namespace kind_lists;
-  sCSR();
+  VORN_ENTER(kind_lists, 27228, v1, v2, v3);
   double K = Ring(), R = Ring();
   sfCpyAry(v1, R);  // the outs may be r itself
   sfCpyAry(R, K);
@@ -103,14 +90,11 @@ double sf27228(double v1, double v2, double v3) {
   sfAryDiff(R, K, v2);
   Drop(R);
   Drop(K);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27244(double v1, double v2) {
-  VORN_STANDIN(27244, v1, v2);
-  using namespace kind_lists;
-  sCSR();
+  VORN_ENTER(kind_lists, 27244, v1, v2);
   double d = sf21771(v1);
   double w = Get(d, 135140), k = Get(d, 108574);
   double L = Ring();
@@ -128,15 +112,12 @@ double sf27244(double v1, double v2) {
   }
   Drop(L);
   if (CodeOf(d) != 0) sf22037(d);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27280(double v1, double v2) {
-  VORN_STANDIN(27280, v1, v2);
-  using namespace kind_lists;
+  VORN_ENTER(kind_lists, 27280, v1, v2);
   const double yes = oVC(317904);
-  sCSR();
   double out = v2;
   sfClearRing(out);
   double w = Get(v1, 135140);
@@ -154,6 +135,5 @@ double sf27280(double v1, double v2) {
   Drop(L);
   Drop(P);
   Drop(Q);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

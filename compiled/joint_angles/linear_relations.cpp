@@ -29,10 +29,8 @@ inline bool Zero(double x) { return sfEqReal(x, 0.0) == 1; }
 }  // namespace linear_relations
 
 double sf21541(double v1, double v2) {
-  VORN_STANDIN(21541, v1, v2);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21541, v1, v2);
   const double none = oVC(292688), flagStart = oVC(292334), skipAll = oVC(294326), skipName = oVC(296102);
-  sCSR();
   double r7s = none, flag = flagStart;
   double E = Ring();
   Values(v1, kSampleEntries, E);
@@ -43,18 +41,15 @@ double sf21541(double v1, double v2) {
     if (Eq(m, v2)) r7s = Get(e, kFound);
   });
   Drop(E);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21666(double v1) {
-  VORN_STANDIN(21666, v1);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21666, v1);
   const double least = oVC(288284), rFew = oVC(288159), bestStart = oVC(290720), nameStart = oVC(290970);
   const double formStart = oVC(289449), skipName = oVC(287933), dx2Min = oVC(290199), dx3Min = oVC(290074);
   const double dx4Min = oVC(288832), kMin = oVC(287111), qMin = oVC(290556), qMax = oVC(292448);
   const double qFold = oVC(292348), one = oVC(292023), noName = oVC(292442), rNoFit = oVC(292297);
-  sCSR();
   double r7s = 0.0;
   if (sfLtInt(sfRingLen(v1), least) == 1) {
     r7s = rFew;
@@ -125,16 +120,13 @@ double sf21666(double v1) {
       r7s = rel;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21728(double v1, double v2) {
-  VORN_STANDIN(21728, v1, v2);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21728, v1, v2);
   const double noKind = oVC(294777), rNoKind = oVC(296251), noRel = oVC(296276), rNoRel = oVC(296301);
   const double noSample = oVC(296326), rNoSample = oVC(296371), done = oVC(296884);
-  sCSR();
   double r7s = 0.0;
   double kC = Get(v1, 108574);
   if (Eq(kC, noKind)) {
@@ -151,19 +143,16 @@ double sf21728(double v1, double v2) {
     sfTrNum(rel);
     r7s = done;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21674(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21674, v1, v2, v3, v4);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21674, v1, v2, v3, v4);
   const double noA = oVC(295115), noB = oVC(295120), rNoKind = oVC(295125), rOther = oVC(295130);
   const double noOa = oVC(295135), rNoOa = oVC(295146), noOb = oVC(295151), rNoOb = oVC(295168);
   const double listed = oVC(295173), rUnlisted = oVC(295206), spanA = oVC(295239), rSpanA = oVC(295244);
   const double spanB = oVC(295258), rSpanB = oVC(295275), one = oVC(295287), least = oVC(295294);
   const double rLow = oVC(295315);
-  sCSR();
   double r7s = 0.0;
   double ka = Get(v1, 161039), kb = Get(v2, 161039);
   double e1 = sfEqint(ka, noA), e2 = sfEqint(kb, noB);
@@ -196,31 +185,24 @@ double sf21674(double v1, double v2, double v3, double v4) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21683(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21683, v1, v2, v3, v4);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21683, v1, v2, v3, v4);
   const double sumStart = oVC(288358), countStart = oVC(289513), step = oVC(10289), least = oVC(286935);
   const double rFew = oVC(291163);
-  sCSR();
   double sum = sumStart, count = countStart;
   Walk(v1, [&](double x) {
     count = sfplus(count, step);
     Walk(v2, [&](double y) { sum = sfplus(sum, sf21674(x, y, v3, v4)); });
   });
-  double r7s = (sfLtReal(Abs(count), least) == 1 || Zero(count)) ? rFew : sfdiv(sum, count);
-  sDSR();
-  return r7s;
+  return Leave((sfLtReal(Abs(count), least) == 1 || Zero(count)) ? rFew : sfdiv(sum, count));
 }
 
 double sf21696(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21696, v1, v2, v3, v4);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21696, v1, v2, v3, v4);
   const double bestStart = oVC(291958), none = oVC(293418);
-  sCSR();
   double best = bestStart, pick = none;
   double P = Ring(), E = Ring(), B = Ring();
   Values(v2, 292418, P);
@@ -236,15 +218,12 @@ double sf21696(double v1, double v2, double v3, double v4) {
   Drop(P);
   Drop(E);
   Drop(B);
-  sDSR();
-  return pick;
+  return Leave(pick);
 }
 
 double sf21705(double v1, double v2, double v3) {
-  VORN_STANDIN(21705, v1, v2, v3);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21705, v1, v2, v3);
   const double noRel = oVC(292124), none = oVC(295384), mMin = oVC(291786);
-  sCSR();
   double r7s = none;
   double rel = Get(v2, kRelation);
   if (!Eq(rel, noRel) && sfNeInt(v3, Get(rel, kRelName)) != 1) {
@@ -255,16 +234,13 @@ double sf21705(double v1, double v2, double v3) {
       r7s = 0.0;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21714(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21714, v1, v2, v3, v4);
-  using namespace linear_relations;
+  VORN_ENTER(linear_relations, 21714, v1, v2, v3, v4);
   const double noKind = oVC(292078), mode = oVC(291422), noK = oVC(292250), rNoK = oVC(291715);
   const double noK2 = oVC(290181), rNoK2 = oVC(291893), none = oVC(295013), done = oVC(291685);
-  sCSR();
   double r7s = 0.0;
   double D = Ring(), H = Ring();
   Values(v3, 161233, H);
@@ -289,6 +265,5 @@ double sf21714(double v1, double v2, double v3, double v4) {
   }
   Drop(D);
   Drop(H);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

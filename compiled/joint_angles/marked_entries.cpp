@@ -35,25 +35,20 @@ void FlagWalk(double o, double a, double& flag, Keep&& keep, F&& body) {
 }  // namespace marked_entries
 
 double sf27401(double v1) {
-  VORN_STANDIN(27401, v1);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27401, v1);
   const double none = oVC(300366), open = oVC(306991);
-  sCSR();
   double name = none;
   FlagWalk(
       v1, kIndexed, name, [&](double f) { return Eq(f, open); },
       [&](double e) {
         if (IsMarked(e)) name = Get(e, kName);
       });
-  sDSR();
-  return name;
+  return Leave(name);
 }
 
 double sf27545(double v1) {
-  VORN_STANDIN(27545, v1);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27545, v1);
   const double start = oVC(305751), done = oVC(305244), found = oVC(304345), none = oVC(304781);
-  sCSR();
   double r7s = none, flag = start;
   FlagWalk(
       v1, kIndexed, flag, [&](double f) { return !Eq(f, done); },
@@ -62,15 +57,12 @@ double sf27545(double v1) {
         flag = found;
         r7s = Get(e, kAtZero);
       });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27427(double v1, double v2, double v3) {
-  VORN_STANDIN(27427, v1, v2, v3);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27427, v1, v2, v3);
   const double start = oVC(304051), done = oVC(304701), found = oVC(304826), none = oVC(304176);
-  sCSR();
   double r7s = none, flag = start;
   sfClearRing(v3);
   FlagWalk(
@@ -82,15 +74,12 @@ double sf27427(double v1, double v2, double v3) {
         r7s = sfplus(sfmulti(sfminus(hi, lo), v1), lo);
         sfApndVal(Get(e, kName), v3);
       });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27418(double v1, double v2, double v3) {
-  VORN_STANDIN(27418, v1, v2, v3);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27418, v1, v2, v3);
   const double start = oVC(304272), done = oVC(304822), found = oVC(304139);
-  sCSR();
   double flag = start;
   FlagWalk(
       v1, kEntries, flag, [&](double f) { return !Eq(f, done); },
@@ -99,22 +88,18 @@ double sf27418(double v1, double v2, double v3) {
         flag = found;
         sf21422(e, kNumber, v3);
       });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27409(double v1, double v2) {
-  VORN_STANDIN(27409, v1, v2);
-  using namespace marked_entries;
-  sCSR();
+  VORN_ENTER(marked_entries, 27409, v1, v2);
   double k = Get(v1, kKind);
   double R = Ring();
   double v = sf27427(v2, k, R);
   double n = First(R);
   sf27418(v1, n, v);
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // The entry's own number is the value at 1 and the kind's value at 0 the
@@ -123,11 +108,9 @@ double sf27409(double v1, double v2) {
 // keeps its number (an interpolation from an unset end would write a number
 // that neither end holds).
 double sf27553(double v1, double v2) {
-  VORN_STANDIN(27553, v1, v2);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27553, v1, v2);
   const double start = oVC(305257), open = oVC(302016), found = oVC(304252), noNumber = oVC(304029);
   const double noKind = oVC(304961), kStart = oVC(305219), kOpen = oVC(303957), kFound = oVC(301516);
-  sCSR();
   double flag = start, num = 0.0, n = 0.0;
   FlagWalk(
       v1, kEntries, flag, [&](double f) { return Eq(f, open); },
@@ -162,15 +145,12 @@ double sf27553(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27394(double v1) {
-  VORN_STANDIN(27394, v1);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27394, v1);
   const double first = oVC(307271);
-  sCSR();
   double r = sfNewRing();
   if (CodeOf(r) != 0) {
     Store(r, kKind, v1);
@@ -182,15 +162,12 @@ double sf27394(double v1) {
       Store(e, kNumber, first);
     }
   }
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf27476(double v1) {
-  VORN_STANDIN(27476, v1);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 27476, v1);
   const double least = oVC(307055), yes = oVC(306298), yesIf = oVC(306173), no = oVC(306873), noIf = oVC(306523);
-  sCSR();
   double R = Ring();
   Values(v1, kIndexed, R);
   double c = sfRingLen(R);
@@ -202,12 +179,10 @@ double sf27476(double v1) {
 }
 
 double sf21144(double v1, double v2) {
-  VORN_STANDIN(21144, v1, v2);
-  using namespace marked_entries;
+  VORN_ENTER(marked_entries, 21144, v1, v2);
   const double start = oVC(303511), done = oVC(305387), countLevel = oVC(305392), step = oVC(10289);
   const double found = oVC(305397), answerLevel = oVC(305402), least = oVC(305407);
   const double yes = oVC(305437), yesIf = oVC(305412), no = oVC(305451), noIf = oVC(305442);
-  sCSR();
   double c = start;
   FlagWalk(
       v1, kIndexed, c, [&](double f) { return !Eq(f, done); },

@@ -39,36 +39,28 @@ inline void BuildOne(double a, double b, double c, double fourth) {
 }  // namespace member_records
 
 double sf27208(double v1, double v2, double v3) {
-  VORN_STANDIN(27208, v1, v2, v3);
-  using namespace member_records;
+  VORN_ENTER(member_records, 27208, v1, v2, v3);
   const double fourth = oVC(316932);
-  sCSR();
   BuildOne(v1, v2, v3, fourth);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27200(double v1, double v2, double v3) {
-  VORN_STANDIN(27200, v1, v2, v3);
-  using namespace member_records;
+  VORN_ENTER(member_records, 27200, v1, v2, v3);
   const double fourth = oVC(316437);
-  sCSR();
   BuildOne(v1, v2, v3, fourth);
   double b2 = sf21756(v2);
   sf27192(b2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22664(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(22664, v1, v2, v3, v4, v5, v6);
-  using namespace member_records;
+  VORN_ENTER(member_records, 22664, v1, v2, v3, v4, v5, v6);
   const double form2 = oVC(315379), derive2 = oVC(313982), none2 = oVC(316357);
   const double m316283 = oVC(314458), m314794 = oVC(317583), m98162 = oVC(315834);
   const double listLevel = oVC(310421), derive1 = oVC(311685), resultLevel = oVC(308758);
   const double first1 = oVC(318324), first2 = oVC(311535), second1 = oVC(315653), second2 = oVC(316278);
   const double none1 = oVC(310594), noneLow = oVC(313732);
-  sCSR();
   double o = v2, m = v3, f = v4, out = v5, nums = v6;
   double res = 0.0;
   sfClearRing(out);
@@ -116,16 +108,13 @@ double sf22664(double v1, double v2, double v3, double v4, double v5, double v6)
     }
   }
   Drop(V);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf27272(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27272, v1, v2, v3, v4);
-  using namespace member_records;
+  VORN_ENTER(member_records, 27272, v1, v2, v3, v4);
   const double flag = oVC(316169), emptyR = oVC(316419), emptyIf = oVC(316294);
   const double restrict_ = oVC(316844), mode = oVC(316969);
-  sCSR();
   double r = 0.0, cond = 0.0;
   double L = Ring(), N = Ring();
   sf22664(v1, v2, v4, flag, L, N);
@@ -148,10 +137,8 @@ double sf27272(double v1, double v2, double v3, double v4) {
 }
 
 double sf27264(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27264, v1, v2, v3, v4);
-  using namespace member_records;
+  VORN_ENTER(member_records, 27264, v1, v2, v3, v4);
   const double mode1 = oVC(313682), mode2 = oVC(315169);
-  sCSR();
   // The records are walked from copies: a proof may reach the caller's rings.
   double R1 = Ring(), R2 = Ring();
   sfCpyAry(v2, R1);
@@ -164,6 +151,5 @@ double sf27264(double v1, double v2, double v3, double v4) {
   });
   Drop(R2);
   Drop(R1);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

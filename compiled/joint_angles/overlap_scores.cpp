@@ -35,10 +35,8 @@ inline bool Reaches(double m, double scale, double D, double threshold) {
 }  // namespace overlap_scores
 
 double sf27718(double v1, double v2) {
-  VORN_STANDIN(27718, v1, v2);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27718, v1, v2);
   const double start = oVC(323648), step = oVC(10289);
-  sCSR();
   double A = Ring();
   sfSelPlain(v1, A);
   double r7s = start;
@@ -46,15 +44,12 @@ double sf27718(double v1, double v2) {
     if (sfIsMember(x, A) == 1) r7s = sfplus(r7s, step);
   });
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27710(double v1) {
-  VORN_STANDIN(27710, v1);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27710, v1);
   const double start = oVC(321069), step = oVC(10289);
-  sCSR();
   double A = Ring();
   sfSelPlain(v1, A);
   double r7s = start;
@@ -62,15 +57,12 @@ double sf27710(double v1) {
     if (Eq(sf24752(x), 1)) r7s = sfplus(r7s, step);
   });
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27662(double v1, double v2, double v3) {
-  VORN_STANDIN(27662, v1, v2, v3);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27662, v1, v2, v3);
   const double per = oVC(321619), scale = oVC(321339);
-  sCSR();
   double r7s = 0.0;
   double U = Ring();
   sfClearRing(v3);
@@ -84,15 +76,12 @@ double sf27662(double v1, double v2, double v3) {
     if (Reaches(m, scale, n, v2)) sfApndVal(o, v3);
   });
   Drop(U);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27702(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27702, v1, v2, v3, v4);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27702, v1, v2, v3, v4);
   const double entriesWanted = oVC(321511), per = oVC(321636), scale = oVC(321861);
-  sCSR();
   double r7s = 0.0;
   double S = Ring(), U = Ring(), W = Ring(), Q = Ring();
   sf19406(v1, S);
@@ -125,15 +114,12 @@ double sf27702(double v1, double v2, double v3, double v4) {
   Drop(W);
   Drop(U);
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27683(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(27683, v1, v2, v3, v4);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27683, v1, v2, v3, v4);
   const double none = oVC(320632);
-  sCSR();
   double r7s = 0.0;
   double M = Ring();
   sf27702(v1, v2, v3, M);
@@ -143,15 +129,12 @@ double sf27683(double v1, double v2, double v3, double v4) {
     if (!Eq(h, none)) sfApndVal(h, v4);
   });
   Drop(M);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27655(double v1, double v2) {
-  VORN_STANDIN(27655, v1, v2);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27655, v1, v2);
   const double notListed = oVC(322120), unset = oVC(322851);
-  sCSR();
   double r7s = 0.0;
   double A = Ring();
   sfClearRing(v2);
@@ -165,15 +148,12 @@ double sf27655(double v1, double v2) {
     sfApndVal(v, v2);
   });
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27692(double v1) {
-  VORN_STANDIN(27692, v1);
-  using namespace overlap_scores;
+  VORN_ENTER(overlap_scores, 27692, v1);
   const double noValue = oVC(311895), rNoValue = oVC(316980), noKind = oVC(320640), rNoKind = oVC(320865);
-  sCSR();
   double r7s = 0.0;
   double v = Get(v1, 317145);
   if (Eq(v, noValue)) {
@@ -182,14 +162,11 @@ double sf27692(double v1) {
     double w = Get(v, 108596);
     r7s = Eq(w, noKind) ? rNoKind : w;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27798(double v1, double v2) {
-  VORN_STANDIN(27798, v1, v2);
-  using namespace overlap_scores;
-  sCSR();
+  VORN_ENTER(overlap_scores, 27798, v1, v2);
   double r7s = 0.0;
   double H = Ring();
   sfClearRing(v2);
@@ -200,6 +177,5 @@ double sf27798(double v1, double v2) {
     sfUniqAry(v2);
   });
   Drop(H);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -10,23 +10,18 @@
 #include "compiled/startup/word_steps.h"
 
 double sf27137(double v1, double v2) {
-  VORN_STANDIN(27137, v1, v2);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 27137, v1, v2);
   double p = sfNewRing();
   if (CodeOf(p) != 0) {
     Store(p, 318737, v1);
     Store(p, 318743, v2);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27145(double v1) {
-  VORN_STANDIN(27145, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27145, v1);
   const double noA = oVC(318878), noB = oVC(319262);
-  sCSR();
   double p = v1;
   double a = Get(p, 318737), b = Get(p, 318743);
   sf18500(p, 318737);
@@ -34,15 +29,12 @@ double sf27145(double v1) {
   chain_steps::FreeIfEmptyObject(p);
   if (!Eq(a, noA)) sf22037(a);
   if (!Eq(b, noB)) sf22037(b);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27153(double v1) {
-  VORN_STANDIN(27153, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27153, v1);
   const double none = oVC(319667);
-  sCSR();
   double r7s = 0.0;
   double R1 = Ring(), R2 = Ring(), R3 = Ring();
   sf22735(v1, R1);
@@ -53,15 +45,12 @@ double sf27153(double v1) {
   Drop(R3);
   Drop(R2);
   Drop(R1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27160(double v1, double v2, double v3) {
-  VORN_STANDIN(27160, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27160, v1, v2, v3);
   const double none = oVC(319585);
-  sCSR();
   double R = Ring();
   sfCpyAry(v1, R);  // out may be r itself
   sfClearRing(v3);
@@ -70,15 +59,12 @@ double sf27160(double v1, double v2, double v3) {
     if (!Eq(v, none)) sfApndVal(v, v3);
   });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27167(double v1, double v2, double v3) {
-  VORN_STANDIN(27167, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27167, v1, v2, v3);
   const double none = oVC(318991);
-  sCSR();
   double R = Ring();
   sfCpyAry(v1, R);  // out may be r itself
   sfClearRing(v3);
@@ -87,6 +73,5 @@ double sf27167(double v1, double v2, double v3) {
     if (!Eq(o, none)) sfApndVal(o, v3);
   });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -34,11 +34,9 @@ using sole_values::Replace;
 }  // namespace parameter_search
 
 double sf28195(double v1) {
-  VORN_STANDIN(28195, v1);
-  using namespace parameter_search;
+  VORN_ENTER(parameter_search, 28195, v1);
   const double none = oVC(327957), rNoParent = oVC(328977), rMarked = oVC(331637), noRec = oVC(328561);
   const double passKind = oVC(331292);
-  sCSR();
   double r7s = 0.0;
   Visited seen;
   seen.Seen(v1);
@@ -67,20 +65,17 @@ double sf28195(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21307(double v1) {
-  VORN_STANDIN(21307, v1);
-  using namespace parameter_search;
+  VORN_ENTER(parameter_search, 21307, v1);
   const double rNotReq = oVC(331332), noTop = oVC(328581), rNoTop = oVC(329787), newReq = oVC(325835);
   const double noKind = oVC(329076), rNoKind = oVC(329201), noRec = oVC(329626), rNoRec = oVC(331086);
   const double noTKind = oVC(331116), rNoTKind = oVC(331141), start1 = oVC(331081), start2 = oVC(329401);
   const double start3 = oVC(329676), rStarted = oVC(329376), step1 = oVC(329051), step2 = oVC(329992);
   const double noHand = oVC(329367), doneIf = oVC(331586), rDone = oVC(327282), rGoing = oVC(326003);
   const double step3 = oVC(329957);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(330847);
   sfTrNum(v1);
@@ -149,17 +144,14 @@ double sf21307(double v1) {
       }
     }
   } while (false);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // Positions 5 to 12 of the state have no value before the first step: they
 // are set to 0, and the start phase writes 5, 7, 9 and 11 before any is read.
 double sf21298(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21298, v1, v2, v3, v4);
-  using namespace parameter_search;
+  VORN_ENTER(parameter_search, 21298, v1, v2, v3, v4);
   const double q1 = oVC(326160), q2 = oVC(324405);
-  sCSR();
   double e = sf23178(v3);
   double lo = Get(e, 108830), hi = Get(e, 108824);
   double T = Ring();
@@ -171,20 +163,17 @@ double sf21298(double v1, double v2, double v3, double v4) {
   Replace(v1, 94617, lo);
   sfTrWord(324802);
   sfTrNum(lo);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf21314(double v1, double v2) {
-  VORN_STANDIN(21314, v1, v2);
-  using namespace parameter_search;
+  VORN_ENTER(parameter_search, 21314, v1, v2);
   const double step = oVC(10289), maxRestarts = oVC(326423), rRestarts = oVC(326448), maxSteps = oVC(326473);
   const double rSteps = oVC(326498), phStart = oVC(326523), wLo = oVC(326548), wHi = oVC(326573);
   const double wDiv = oVC(326598), phAfter = oVC(326703), phSecond = oVC(326998), phRestart = oVC(327083);
   const double cut = oVC(327208), phCut = oVC(323324), flag0 = oVC(317190), phBest = oVC(324457);
   const double flagBest = oVC(324557), phSecondPt = oVC(315415), flagSecond = oVC(321042);
   const double flagPair = oVC(321528), flat = oVC(326373), nudge = oVC(327273), rStep = oVC(327253);
-  sCSR();
   double r7s = 0.0;
   g90652 = sfplus(g90652, step);
   double S = Ring();
@@ -281,13 +270,11 @@ double sf21314(double v1, double v2) {
     Drop(T, true);
     r7s = rStep;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21291(double v1, double v2) {
-  VORN_STANDIN(21291, v1, v2);
-  using namespace parameter_search;
+  VORN_ENTER(parameter_search, 21291, v1, v2);
   const double noRec = oVC(331442), rNoRec = oVC(330539), no415 = oVC(330564), k589 = oVC(330589);
   const double r634 = oVC(330634), noReq = oVC(330744), rNoReq = oVC(330804), noKind = oVC(330839);
   const double rNoKind = oVC(330864), b889 = oVC(330889), r949 = oVC(330949), b004 = oVC(331004);
@@ -301,7 +288,6 @@ double sf21291(double v1, double v2) {
                          {325119, oVC(321525), oVC(325548)},
                          {324979, oVC(326173), oVC(321678)}};
   const double tolRet1 = oVC(321537), tolRet2 = oVC(324540);
-  sCSR();
   double r7s = 0.0;
   double v = v2;
   bool store = false;
@@ -380,6 +366,5 @@ double sf21291(double v1, double v2) {
     if (Eq(sf21282(v1), r462)) sf22818(325887);
     r7s = rEnd;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -19,10 +19,8 @@ constexpr double LinkAtr = 104685;
 }  // namespace range_steps
 
 double sf27120(double v1, double v2) {
-  VORN_STANDIN(27120, v1, v2);
-  using namespace range_steps;
+  VORN_ENTER(range_steps, 27120, v1, v2);
   const double noKind = oVC(301663), countStart = oVC(301928), step1 = oVC(10289), countTop = oVC(302259);
-  sCSR();
   double o = v1, b = v2;
   double k = Get(o, 105040);
   if (Eq(k, noKind)) {
@@ -77,17 +75,14 @@ double sf27120(double v1, double v2) {
       x = next;
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27129(double v1, double v2) {
-  VORN_STANDIN(27129, v1, v2);
-  using namespace range_steps;
+  VORN_ENTER(range_steps, 27129, v1, v2);
   const double noStep = oVC(302968), rNoStep = oVC(302973), noName = oVC(302978);
   const double unscaled = oVC(303006), scaled = oVC(303013), found0 = oVC(303018), factor0 = oVC(303028);
   const double skip = oVC(303033), hit = oVC(303077), apply = oVC(303110), rDone = oVC(303123);
-  sCSR();
   double r7s = 0.0;
   double e = sf19581(v1, 302321);
   if (Eq(e, noStep)) {
@@ -124,14 +119,11 @@ double sf27129(double v1, double v2) {
     Drop(E);
     r7s = rDone;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25134(double v1, double v2) {
-  VORN_STANDIN(25134, v1, v2);
-  using namespace range_steps;
-  sCSR();
+  VORN_ENTER(range_steps, 25134, v1, v2);
   double out = v2;
   sfClearRing(out);
   double F = Ring(), N = Ring(), T = Ring();
@@ -163,15 +155,12 @@ double sf25134(double v1, double v2) {
   Drop(T);
   Drop(N);
   Drop(F);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22512(double v1, double v2, double v3) {
-  VORN_STANDIN(22512, v1, v2, v3);
-  using namespace range_steps;
+  VORN_ENTER(range_steps, 22512, v1, v2, v3);
   const double none = oVC(298871), noSide = oVC(302034), noRec = oVC(302671);
-  sCSR();
   double r7s = none;
   double o = v1;
   sfClearRing(v2);
@@ -188,6 +177,5 @@ double sf22512(double v1, double v2, double v3) {
     r7s = Get(c, 108596);
   });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -19,11 +19,9 @@
 #include "compiled/startup/word_steps.h"
 
 double sf21771(double v1) {
-  VORN_STANDIN(21771, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 21771, v1);
   const double no96 = oVC(299358), via74 = oVC(306156), no74 = oVC(306781), refused = oVC(304002);
   const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
-  sCSR();
   double r7s = 0.0;
   // The kind is decided before the copy is made: a refused record leaves
   // nothing behind.
@@ -65,23 +63,17 @@ double sf21771(double v1) {
     r7s = c;
   }
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21756(double v1) {
-  VORN_STANDIN(21756, v1);
-  sCSR();
-  double r7s = sf25371(v1);
-  sDSR();
-  return r7s;
+  VORN_ENTER_WORD(21756, v1);
+  return Leave(sf25371(v1));
 }
 
 double sf27518(double v1) {
-  VORN_STANDIN(27518, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27518, v1);
   const double skipName = oVC(306522), no74 = oVC(306518), no96 = oVC(306117);
-  sCSR();
   double r7s = 0.0;
   double E = Ring(), A = Ring();
   Values(v1, 108930, E);
@@ -90,8 +82,7 @@ double sf27518(double v1) {
   if (CodeOf(c) == 0) {  // a full store: no copy
     Drop(A);
     Drop(E);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   Walk(E, [&](double e) {
     double n = Get(e, 100111);
@@ -116,6 +107,5 @@ double sf27518(double v1) {
   Drop(A);
   Drop(E);
   r7s = c;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

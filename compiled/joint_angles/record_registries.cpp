@@ -34,8 +34,7 @@ inline void AttributesByMode(double x, double m, double R, double bySelector, do
 }  // namespace record_registries
 
 double sf22780(double v1, double v2, double v3) {
-  VORN_STANDIN(22780, v1, v2, v3);
-  using namespace record_registries;
+  VORN_ENTER(record_registries, 22780, v1, v2, v3);
   const double noA = oVC(308318), rNoA = oVC(310601), iNoA = oVC(308495);
   const double noB = oVC(311226), rNoB = oVC(311551), iNoB = oVC(311401);
   const double rSame = oVC(311876), iSame = oVC(311751);
@@ -50,7 +49,6 @@ double sf22780(double v1, double v2, double v3) {
   const double hStop = oVC(319474), kindAtrLevel = oVC(319876), hKinds = oVC(319467), hKindA = oVC(319428);
   const double hKindB = oVC(319377), fineLevel = oVC(319309), fineNumber = oVC(319242), hFine = oVC(319200);
   const double hPlain = oVC(319146), hMiss = oVC(319092), rMiss = oVC(319023);
-  sCSR();
   double a = v1, b = v2, m = v3;
   double r7s = 0.0, cond = 0.0;
   if (Eq(a, noA)) {
@@ -124,11 +122,9 @@ double sf22780(double v1, double v2, double v3) {
 }
 
 double sf22772(double v1, double v2, double v3) {
-  VORN_STANDIN(22772, v1, v2, v3);
-  using namespace record_registries;
+  VORN_ENTER(record_registries, 22772, v1, v2, v3);
   const double fa0 = oVC(319356), fb0 = oVC(320095), noEntriesA = oVC(319647), faCopy = oVC(320125);
   const double noEntriesB = oVC(319045), fbCopy = oVC(320077), clearA = oVC(319452), clearB = oVC(319945);
-  sCSR();
   double a = v1, b = v2;
   double fa = fa0, fb = fb0;
   // Only a flat copy made here is ever cleared: the caller's own records
@@ -152,16 +148,13 @@ double sf22772(double v1, double v2, double v3) {
 }
 
 double sf27255(double v1, double v2, double v3) {
-  VORN_STANDIN(27255, v1, v2, v3);
-  using namespace record_registries;
+  VORN_ENTER(record_registries, 27255, v1, v2, v3);
   const double noKind = oVC(315087), noEntries = oVC(316012), s0 = oVC(313899), sStop = oVC(314199);
   const double mode = oVC(314724), sMatch = oVC(314849), sEnd = oVC(315674), passKind = oVC(316374);
   const double build = oVC(316774);
-  sCSR();
   double x = v3;
   if (Eq(Get(x, Kind), noKind)) {
-    sDSR();
-    return 0.0;
+    return Leave(0.0);
   }
   // The flat copy serves the comparisons only: nothing holds it after them.
   double copy = 0.0;
@@ -208,6 +201,5 @@ double sf27255(double v1, double v2, double v3) {
   Drop(C);
   Drop(L);
   if (CodeOf(copy) != 0) sf22037(copy);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -57,13 +57,11 @@ inline void TracePair(double word, double r1, double r2) {
 }  // namespace record_trials
 
 double sf27601(double v1) {
-  VORN_STANDIN(27601, v1);
-  using namespace record_trials;
+  VORN_ENTER(record_trials, 27601, v1);
   const double noRoot = oVC(307497), noRecord = oVC(307722), noAttach = oVC(306892), noWord = oVC(307949);
   const double mode = oVC(307373), none = oVC(307623), sentence = oVC(305830);
   const double vFit = oVC(307848), zFit = oVC(306534), vOther = oVC(306290), zOther = oVC(306296);
   const double unheld = oVC(306355), dropped = oVC(306478), flagged = oVC(307412);
-  sCSR();
   double c = sf18557(v1);
   if (Eq(c, noRoot)) {
     sf22818(307797);
@@ -148,18 +146,15 @@ double sf27601(double v1) {
     Drop(X);
     sfTrWord(306490);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25354(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(25354, v1, v2, v3, v4, v5);
-  using namespace record_trials;
+  VORN_ENTER(record_trials, 25354, v1, v2, v3, v4, v5);
   const double start = oVC(303274), modeNone = oVC(303309), noClass = oVC(303434), classNone = oVC(303409);
   const double noCounter = oVC(303544), newFirst = oVC(301214), mode1 = oVC(302485), expect1 = oVC(302610);
   const double miss1 = oVC(302910), newListFirst = oVC(302710), mode2 = oVC(302781), expect2 = oVC(303344);
   const double miss2 = oVC(302806);
-  sCSR();
   double r7s = start, t = v1, v = v2, p = v3, m = v4, x = v5;
   if (Eq(m, modeNone)) m = 177189;
   sfTrWord(303389);
@@ -226,16 +221,13 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
     Drop(R1);
     Drop(R2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27619(double v1) {
-  VORN_STANDIN(27619, v1);
-  using namespace record_trials;
+  VORN_ENTER(record_trials, 27619, v1);
   const double start = oVC(303290), done = oVC(303315), noRecord = oVC(303360), mode = oVC(303440);
   const double match = oVC(303460);
-  sCSR();
   double r7s = start;
   double A = Ring();
   Values(209698, 151214, A);
@@ -266,11 +258,9 @@ double sf27619(double v1) {
 }
 
 double sf25363() {
-  VORN_STANDIN(25363);
-  using namespace record_trials;
+  VORN_ENTER(record_trials, 25363);
   const double a1 = oVC(303657), a2 = oVC(303664), a3 = oVC(303669), b1 = oVC(303697), b2 = oVC(303710);
   const double b3 = oVC(303734), level = oVC(303795);
-  sCSR();
   double R = Ring();
   sfCpyAry(303807, R);
   StoreClasses();
@@ -281,15 +271,12 @@ double sf25363() {
   Store(238906, kMode, 177189);
   g90647 = level;
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27611() {
-  VORN_STANDIN(27611);
-  using namespace record_trials;
+  VORN_ENTER(record_trials, 27611);
   const double level = oVC(304108), flag = oVC(302573);
-  sCSR();
   sfPrtWord(304973);
   StoreClasses();
   double E = Ring();
@@ -302,6 +289,5 @@ double sf27611() {
   sfApndVal(238906, kCandidates);
   g90647 = level;
   g90657 = flag;
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

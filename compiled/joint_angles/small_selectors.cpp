@@ -10,15 +10,11 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf27029(double v1) {
-  VORN_STANDIN(27029, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27029, v1);
   const double other = oVC(304388), same = oVC(304513);
-  sCSR();
   sfTrCRLF();
   sf22818(304338);
-  double r7s = sfNeInt(Get(v1, 105040), 104736) == 1 ? other : same;
-  sDSR();
-  return r7s;
+  return Leave(sfNeInt(Get(v1, 105040), 104736) == 1 ? other : same);
 }
 
 double sf27036(double v1) {
@@ -28,11 +24,9 @@ double sf27036(double v1) {
 }
 
 double sf27436(double v1) {
-  VORN_STANDIN(27436, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27436, v1);
   const double noRoot = oVC(306602), rNoRoot = oVC(307248), noAttach = oVC(307131), rNoAttach = oVC(304723);
   const double noWord = oVC(304321), rNoWord = oVC(306008);
-  sCSR();
   double r7s = 0.0;
   double h = sf18557(v1);
   if (Eq(h, noRoot)) {
@@ -53,8 +47,7 @@ double sf27436(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27504(double v1) {
@@ -72,11 +65,9 @@ double sf27510(double v1) {
 }
 
 double sf27536(double v1, double v2) {
-  VORN_STANDIN(27536, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27536, v1, v2);
   const double noValue = oVC(308048), rNoValue = oVC(308047), rNone = oVC(308217);
   const double rMissed = oVC(308185), rFound = oVC(308120);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, noValue)) {
@@ -101,15 +92,12 @@ double sf27536(double v1, double v2) {
     }
     Drop(O);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25187(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25187, v1, v2, v3, v4);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25187, v1, v2, v3, v4);
   const double countStart = oVC(305837), step1 = oVC(10289), countTop = oVC(305068);
-  sCSR();
   double out = v4;
   // The three rings are read from copies: out may be one of them.
   double R1 = Ring(), R2 = Ring(), R3 = Ring();
@@ -138,15 +126,12 @@ double sf25187(double v1, double v2, double v3, double v4) {
   Drop(R3);
   Drop(R2);
   Drop(R1);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf21243(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(21243, v1, v2, v3, v4, v5, v6);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 21243, v1, v2, v3, v4, v5, v6);
   const double traced = oVC(309722), noRec = oVC(309727);
-  sCSR();
   double d = v4, e = v5, out = v6;
   double R = Ring();
   sfCpyAry(v1, R);
@@ -163,6 +148,5 @@ double sf21243(double v1, double v2, double v3, double v4, double v5, double v6)
     if (Eq(k, noRec)) sf22818(309737);
   });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

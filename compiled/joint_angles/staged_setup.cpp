@@ -10,13 +10,11 @@
 #include "compiled/startup/word_steps.h"
 
 double sf27969() {
-  VORN_STANDIN(27969);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27969);
   const double last = oVC(325229), first = oVC(324560), second = oVC(325384), third = oVC(325289);
   const double kA = oVC(322687), kB = oVC(326031), kC = oVC(317105), kD = oVC(324726), kE = oVC(322552);
   const double kF = oVC(327355), mode1 = oVC(327782), mode2 = oVC(322531), mode3 = oVC(320453);
   const double step = oVC(10289);
-  sCSR();
   if (!Eq(g90275, last)) {
     sfTrCRLF();
     sfTrCRLF();
@@ -53,6 +51,5 @@ double sf27969() {
     g90275 = sfplus(g90275, step);
     Drop(M);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -65,11 +65,9 @@ inline void NewEntry(double a, double n, double v, bool asWord) {
 }  // namespace step_chains
 
 double sf26914(double v1) {
-  VORN_STANDIN(26914, v1);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26914, v1);
   const double skipName = oVC(296432), plain = oVC(296455), numbered = oVC(296300), wordRead = oVC(293753);
   const double wordStore = oVC(295050), noKind = oVC(293490);
-  sCSR();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
     double E = Ring();
@@ -88,16 +86,13 @@ double sf26914(double v1) {
     double k = Get(v1, kKind);
     if (!Eq(k, noKind)) Store(N, kKind, k);
   }
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf26930(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26930, v1, v2, v3, v4);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26930, v1, v2, v3, v4);
   const double look = oVC(296476), none = oVC(297386), wordMode = oVC(297391), fresh = oVC(297396);
   const double freshWord = oVC(297401);
-  sCSR();
   double e = sf18780(v1, look, v2);
   if (!Eq(e, none)) {
     if (Eq(v4, wordMode)) {
@@ -108,33 +103,27 @@ double sf26930(double v1, double v2, double v3, double v4) {
     }
   }
   if (Eq(e, fresh)) NewEntry(v1, v2, v3, Eq(v4, freshWord));
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26922(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26922, v1, v2, v3, v4);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26922, v1, v2, v3, v4);
   const double start = oVC(297577), step = oVC(10289), byValue = oVC(296358);
-  sCSR();
   double i = start;
   Walk(v4, [&](double r) {
     i = sfplus(i, step);
     double x = Eq(v3, byValue) ? sfNthVal(v2, i) : sfNthNum(v2, i);
     sf26930(r, v1, x, v3);
   });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26952(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(26952, v1, v2, v3, v4, v5);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26952, v1, v2, v3, v4, v5);
   const double p1 = oVC(296141), p2 = oVC(297120), p3 = oVC(285171), w1 = oVC(296147), w2 = oVC(296403);
   const double w3 = oVC(294909), iStart = oVC(10390), iStep = oVC(10402), pMode = oVC(293658), wMode = oVC(296989);
   const double jStart = oVC(288221), step = oVC(10289), jMark = oVC(293358), markCount = oVC(296912);
   const double every = oVC(296219), at = oVC(296324), endCount = oVC(290921);
-  sCSR();
   double x = v2;
   sf22818(291684);
   double k = Get(v3, 108574);
@@ -180,16 +169,12 @@ double sf26952(double v1, double v2, double v3, double v4, double v5) {
   });
   Drop(Q);
   Store(x, kCount, endCount);
-  double r7s = Get(x, kLink);
-  sDSR();
-  return r7s;
+  return Leave(Get(x, kLink));
 }
 
 double sf26940(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(26940, v1, v2, v3, v4, v5);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26940, v1, v2, v3, v4, v5);
   const double start = oVC(299715), open = oVC(299735);
-  sCSR();
   double a = v1, b = v2;
   sfTrCRLF();
   sf22818(299661);
@@ -217,16 +202,13 @@ double sf26940(double v1, double v2, double v3, double v4, double v5) {
   });
   Drop(R1);
   Drop(R2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26967(double v1, double v2, double v3) {
-  VORN_STANDIN(26967, v1, v2, v3);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26967, v1, v2, v3);
   const double noGather = oVC(297290), jStart = oVC(292879), step = oVC(10289), every = oVC(296231);
   const double at = oVC(296176), dropRecord = oVC(297164), report = oVC(297654);
-  sCSR();
   double a = v1;
   sfTrCRLF();
   sf22818(289174);
@@ -264,17 +246,14 @@ double sf26967(double v1, double v2, double v3) {
   sfTrWord(297649);
   sf22853(a, report);
   sfTrCRLF();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26976(double v1, double v2) {
-  VORN_STANDIN(26976, v1, v2);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26976, v1, v2);
   const double noP = oVC(300702), rNoP = oVC(300725), noG = oVC(300730), rNoG = oVC(300757);
   const double noH = oVC(300763), rNoH = oVC(300791), noLast = oVC(300946), rNoLast = oVC(300957);
   const double rOther = oVC(300853);
-  sCSR();
   double s = v1, w = v2, r7s = 0.0;
   sfTrCRLF();
   sf22818(300700);
@@ -330,15 +309,12 @@ double sf26976(double v1, double v2) {
     sf26986(g);
     r7s = h;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26986(double v1) {
-  VORN_STANDIN(26986, v1);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26986, v1);
   const double dropRecord = oVC(300755);
-  sCSR();
   double A = Ring(), L = Ring();
   sf24208(v1, A);
   Walk(A, [&](double x) {
@@ -352,29 +328,23 @@ double sf26986(double v1) {
   if (Live(v1)) sf19787(v1);
   Drop(A);
   Drop(L);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27003(double v1) {
-  VORN_STANDIN(27003, v1);
-  using namespace step_chains;
-  sCSR();
+  VORN_ENTER(step_chains, 27003, v1);
   double R = Ring();
   Values(v1, kGathered, R);
   AddValues(v1, kGatherMark, R);
   Walk(R, [&](double k) { sf22037(k); });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26994(double v1, double v2, double v3) {
-  VORN_STANDIN(26994, v1, v2, v3);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 26994, v1, v2, v3);
   const double step = oVC(297459), rebuild = oVC(297345), clear = oVC(300555), early = oVC(298820);
   const double noP = oVC(298228), rNoP = oVC(300175), noG = oVC(299214), rNoG = oVC(299889);
-  sCSR();
   double a = v1, r7s = 0.0;
   sfTrCRLF();
   sf22818(297848);
@@ -418,8 +388,7 @@ double sf26994(double v1, double v2, double v3) {
       r7s = a;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace step_chains {
@@ -462,11 +431,9 @@ inline double LastStepTest(double a, const LastStepCells& c) {
 }  // namespace step_chains
 
 double sf27012(double v1) {
-  VORN_STANDIN(27012, v1);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 27012, v1);
   LastStepCells c{oVC(300542), oVC(300597), oVC(298780), oVC(299405), oVC(298025), oVC(298525),
                   oVC(299400), oVC(296120), oVC(299196), oVC(298270), 300587, 297650};
-  sCSR();
   double r7s = LastStepTest(v1, c);
   UL cond = oifret;
   sDSR();
@@ -475,11 +442,9 @@ double sf27012(double v1) {
 }
 
 double sf27022(double v1) {
-  VORN_STANDIN(27022, v1);
-  using namespace step_chains;
+  VORN_ENTER(step_chains, 27022, v1);
   LastStepCells c{oVC(298394), oVC(298120), oVC(298776), oVC(296063), oVC(298897), oVC(300132),
                   oVC(300257), oVC(300382), oVC(297822), oVC(298272), 293637, 299932};
-  sCSR();
   double r7s = LastStepTest(v1, c);
   UL cond = oifret;
   sDSR();

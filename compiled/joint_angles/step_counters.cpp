@@ -28,22 +28,17 @@ using sole_values::Replace;
 }  // namespace step_counters
 
 double sf27095(double v1) {
-  VORN_STANDIN(27095, v1);
-  using namespace step_counters;
-  sCSR();
+  VORN_ENTER(step_counters, 27095, v1);
   double R = Ring();
   sf24208(v1, R);
   Walk(R, [&](double x) { sf18500(x, kState); });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27104(double v1) {
-  VORN_STANDIN(27104, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27104, v1);
   const double atRoot = oVC(298850), none = oVC(300394), rNone = oVC(298697);
-  sCSR();
   double r7s = 0.0, x = v1;
   Visited seen;
   for (long steps = 1;; steps++) {
@@ -68,39 +63,30 @@ double sf27104(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27076(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(27076, v1, v2, v3, v4, v5);
-  using namespace step_counters;
-  sCSR();
+  VORN_ENTER(step_counters, 27076, v1, v2, v3, v4, v5);
   Store(v1, kInnerLimit, v2);
   Store(v1, kInner, v3);
   Store(v1, kOuterLimit, v4);
   Store(v1, kOuter, v5);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27085(double v1) {
-  VORN_STANDIN(27085, v1);
-  using namespace step_counters;
-  sCSR();
+  VORN_ENTER(step_counters, 27085, v1);
   sfDelAtr(v1, kInnerLimit);
   sfDelAtr(v1, kInner);
   sfDelAtr(v1, kOuterLimit);
   sfDelAtr(v1, kOuter);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27043(double v1) {
-  VORN_STANDIN(27043, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27043, v1);
   const double yes = oVC(297958), yesIf = oVC(298625), no = oVC(298812), noIf = oVC(300625);
-  sCSR();
   bool holds = Holds(v1);
   sDSR();
   oifret = CodeOf(holds ? yesIf : noIf);
@@ -108,10 +94,8 @@ double sf27043(double v1) {
 }
 
 double sf27059(double v1) {
-  VORN_STANDIN(27059, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27059, v1);
   const double start = oVC(299894), done = oVC(298869), none = oVC(299489), found = oVC(298262);
-  sCSR();
   double flag = start;
   Walk(v1, [&](double e) {
     if (Eq(flag, done)) return;
@@ -124,12 +108,10 @@ double sf27059(double v1) {
 }
 
 double sf27067(double v1) {
-  VORN_STANDIN(27067, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27067, v1);
   const double noHolder = oVC(300472), emptyLen = oVC(298958), rEmpty = oVC(298464);
   const double bestStart = oVC(299333), chosenStart = oVC(298065), skip = oVC(297637);
   const double noInner = oVC(291576), nothing = oVC(298347);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Walk(v1, [&](double e) {
@@ -155,16 +137,13 @@ double sf27067(double v1) {
     r7s = Eq(chosen, nothing) ? sf27112(v1) : chosen;
   }
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27112(double v1) {
-  VORN_STANDIN(27112, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27112, v1);
   const double bestStart = oVC(301960), chosenStart = oVC(301965), skip = oVC(301970);
   const double reset = oVC(301975), resetTo = oVC(301984);
-  sCSR();
   double best = bestStart, chosen = chosenStart;
   Walk(v1, [&](double e) {
     double h = sf27104(e);
@@ -178,16 +157,13 @@ double sf27112(double v1) {
       sf22818(301991);
     }
   });
-  sDSR();
-  return chosen;
+  return Leave(chosen);
 }
 
 double sf27051(double v1) {
-  VORN_STANDIN(27051, v1);
-  using namespace step_counters;
+  VORN_ENTER(step_counters, 27051, v1);
   const double notHeld = oVC(301820), noOuter = oVC(301920), step = oVC(10289), innerStart = oVC(297838);
   const double other = oVC(292626);
-  sCSR();
   double r7s = 0.0;
   double held = sf27043(v1);
   if (sfNot(held) == 1) {
@@ -227,6 +203,5 @@ double sf27051(double v1) {
       r7s = other;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

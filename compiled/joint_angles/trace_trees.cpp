@@ -37,11 +37,9 @@ inline double NewNode(double a, double w) {
 }  // namespace trace_trees
 
 double sf28042(double v1, double v2) {
-  VORN_STANDIN(28042, v1, v2);
-  using namespace trace_trees;
+  VORN_ENTER(trace_trees, 28042, v1, v2);
   const double off = oVC(335967), noKind = oVC(335972), no352 = oVC(336005), noB = oVC(336010);
   const double kOther = oVC(336084), bPlain = oVC(336122), noAnc = oVC(336167), noNode = oVC(336191);
-  sCSR();
   do {
     if (Eq(g90264, off)) break;
     double k = sf21218(v1, 94702);
@@ -96,15 +94,12 @@ double sf28042(double v1, double v2) {
       sfTrWord(336228);
     }
   } while (false);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28009(double v1) {
-  VORN_STANDIN(28009, v1);
-  using namespace trace_trees;
+  VORN_ENTER(trace_trees, 28009, v1);
   const double none = oVC(329312), rootGo = oVC(329437), nodeGo = oVC(329562), noRec = oVC(328862);
-  sCSR();
   double found = none;
   double R = Ring(), T = Ring();
   Values(kRootOwner, kRoots, R);
@@ -119,15 +114,12 @@ double sf28009(double v1) {
   });
   Drop(T);
   Drop(R);
-  sDSR();
-  return found;
+  return Leave(found);
 }
 
 double sf28035(double v1, double v2) {
-  VORN_STANDIN(28035, v1, v2);
-  using namespace trace_trees;
+  VORN_ENTER(trace_trees, 28035, v1, v2);
   const double off = oVC(330391), none = oVC(324852);
-  sCSR();
   if (!Eq(g90264, off)) {
     double n = sf28009(v1);
     if (!Eq(n, none)) {
@@ -136,15 +128,12 @@ double sf28035(double v1, double v2) {
       if (Eq(w, 329071) || (Eq(w, 329471) && Eq(FirstHolder(n, kRoots), kRootOwner))) sf28028(n);
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28028(double v1) {
-  VORN_STANDIN(28028, v1);
-  using namespace trace_trees;
+  VORN_ENTER(trace_trees, 28028, v1);
   const double n0 = oVC(331256), step = oVC(10289);
-  sCSR();
   sfTrCRLF();
   sfTrWord(326385);
   sf22805(v1);
@@ -171,27 +160,21 @@ double sf28028(double v1) {
   });
   Drop(C);
   Drop(T);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28051() {
-  VORN_STANDIN(28051);
-  using namespace trace_trees;
-  sCSR();
+  VORN_ENTER(trace_trees, 28051);
   double R = Ring();
   Values(kRootOwner, kRoots, R);
   Walk(R, [&](double r) { sf28028(r); });
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28020(double v1, double v2) {
-  VORN_STANDIN(28020, v1, v2);
-  using namespace trace_trees;
+  VORN_ENTER(trace_trees, 28020, v1, v2);
   const double none = oVC(331773);
-  sCSR();
   sfClearRing(v2);
   Visited seen;
   seen.Seen(v1);
@@ -205,6 +188,5 @@ double sf28020(double v1, double v2) {
     }
     sfApndVal(a, v2);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

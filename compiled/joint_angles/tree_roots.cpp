@@ -14,9 +14,7 @@
 #include "compiled/startup/word_steps.h"
 
 double sf27852(double v1, double v2) {
-  VORN_STANDIN(27852, v1, v2);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 27852, v1, v2);
   double r7s = 0.0;
   sfTrWord(321853);
   sf22812(v2);
@@ -28,15 +26,12 @@ double sf27852(double v1, double v2) {
     Store(R, 93853, v2);
     r7s = R;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27902(double v1, double v2) {
-  VORN_STANDIN(27902, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27902, v1, v2);
   const double levelSecond = oVC(321500), levelEntries = oVC(322619);
-  sCSR();
   double r7s = 0.0;
   double A = Ring();
   sfClearRing(v2);
@@ -53,15 +48,12 @@ double sf27902(double v1, double v2) {
     sfApndVal(v, v2);
   });
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27762(double v1) {
-  VORN_STANDIN(27762, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 27762, v1);
   const double start = oVC(324104), open = oVC(321646), noKind = oVC(322822), noOwn = oVC(321685);
-  sCSR();
   double L = Ring();
   sf23129(v1, L);
   double r7s = start;
@@ -73,21 +65,17 @@ double sf27762(double v1) {
     r7s = k;
   });
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27746(double v1, double v2, double v3) {
-  VORN_STANDIN(27746, v1, v2, v3);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 27746, v1, v2, v3);
   double r7s = 0.0;
   double R = sfNewRing();
   double E = CodeOf(R) != 0 ? sfNewRing() : 0.0;
   if (CodeOf(E) == 0) {  // a full store: no record, no sentence
     if (CodeOf(R) != 0) sfFreeIfEmpty(R);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   Store(R, 108574, v2);
   Store(R, 108930, E);
@@ -98,6 +86,5 @@ double sf27746(double v1, double v2, double v3) {
   sfTrWord(135084);
   r7s = sf27593(R, v2, v3);
   sf22037(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

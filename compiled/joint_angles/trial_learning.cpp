@@ -35,34 +35,26 @@ using flag_walks::ModeTest;
 }  // namespace trial_learning
 
 double sf21454(double v1, double v2, double v3) {
-  VORN_STANDIN(21454, v1, v2, v3);
-  sCSR();
-  double r7s = sf21647(v1, v2, v3);
-  sDSR();
-  return r7s;
+  VORN_ENTER_WORD(21454, v1, v2, v3);
+  return Leave(sf21647(v1, v2, v3));
 }
 
 double sf21549(double v1, double v2, double v3) {
-  VORN_STANDIN(21549, v1, v2, v3);
-  sCSR();
-  double r7s = sf21647(v1, v2, v3);
-  sDSR();
-  return r7s;
+  VORN_ENTER_WORD(21549, v1, v2, v3);
+  return Leave(sf21647(v1, v2, v3));
 }
 
 // The search for the value of entry c. Once the entry is changed it is set
 // back to its saved value on every way out; a count that does not move (a
 // step cell of 0) is cut off like a count past its limit.
 double sf21639(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21639, v1, v2, v3, v4);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21639, v1, v2, v3, v4);
   const double fail = oVC(289758), countStart = oVC(290108), sumStart = oVC(287290), noObj = oVC(288981);
   const double noCheck = oVC(287063), look = oVC(284347), noEntry = oVC(289757), noC = oVC(290899);
   const double noKind = oVC(291054), noK2 = oVC(291249), kLook = oVC(291364), noIe = oVC(291399);
   const double parts = oVC(291419), least = oVC(291304), flipsStart = oVC(291159), step1 = oVC(10289);
   const double limit = oVC(291094), recMode = oVC(291109), cMode = oVC(291009), far = oVC(291059);
   const double turn = oVC(290994), flipsEnd = oVC(290889);
-  sCSR();
   double X = v1, c = v2, y = v3, d = v4;
   double r7s = fail, count = countStart, sum = sumStart;
   double R = Ring();
@@ -116,16 +108,13 @@ double sf21639(double v1, double v2, double v3, double v4) {
     }
   }
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21655(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(21655, v1, v2, v3, v4, v5, v6);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21655, v1, v2, v3, v4, v5, v6);
   const double noCheck = oVC(288559), rCheck = oVC(289184), failed = oVC(289146), rFirst = oVC(289872);
   const double noSecond = oVC(289997), rSecond = oVC(290122), single = oVC(290702);
-  sCSR();
   double X = v1, y = v2, S = v3, V = v4, d = v5, L = v6, r7s = 0.0;
   double x1 = 0.0, x2 = 0.0;
   if (Eq(101560, noCheck)) {
@@ -156,13 +145,11 @@ double sf21655(double v1, double v2, double v3, double v4, double v5, double v6)
     }
     r7s = s;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21721(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(21721, v1, v2, v3, v4, v5, v6, v7);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21721, v1, v2, v3, v4, v5, v6, v7);
   const double f2 = oVC(296564), f3 = oVC(296609), f4 = oVC(296658), done = oVC(296704);
   struct Trial {
     double target, fail, exit, word, closing;
@@ -171,7 +158,6 @@ double sf21721(double v1, double v2, double v3, double v4, double v5, double v6,
                      {0, oVC(296581), oVC(296590), 296600, 296607},
                      {0, oVC(296618), oVC(296627), 296644, 296649},
                      {0, oVC(296663), oVC(296683), 296702, 296649}};
-  sCSR();
   double X = v1, y = v2, d = v5, r7s = done;
   trials[1].target = sfmulti(y, f2);
   trials[2].target = sfmulti(y, f3);
@@ -196,15 +182,12 @@ double sf21721(double v1, double v2, double v3, double v4, double v5, double v6,
     traceGlobals(t.word);
     sfTrWord(t.closing);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21483(double v1, double v2, double v3) {
-  VORN_STANDIN(21483, v1, v2, v3);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21483, v1, v2, v3);
   const double skip = oVC(292488), mode = oVC(295856);
-  sCSR();
   double r7s = 0.0, w = v2, L = v3;
   // The runs may change the store; the records are those E held at the start.
   double E = Ring();
@@ -234,31 +217,25 @@ double sf21483(double v1, double v2, double v3) {
     sf22805(r);
   });
   Drop(E);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21556(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(21556, v1, v2, v3, v4, v5, v6, v7);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21556, v1, v2, v3, v4, v5, v6, v7);
   const double mode = oVC(293690);
-  sCSR();
   sfClearRing(v6);
   double r = sf21454(v3, mode, kRun);
   sfTrWord(293725);
   sfTrNum(r);
   sf21483(v2, v5, v7);
   sf19567(v1, 293755, v7);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf21573(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21573, v1, v2, v3, v4);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21573, v1, v2, v3, v4);
   const double mode0 = oVC(289354), noK2 = oVC(292363), rNoK2 = oVC(292830), b1 = oVC(293450);
   const double b2 = oVC(288777), n1 = oVC(291795), n2 = oVC(292685), skipRun = oVC(288306), noSecond = oVC(288843);
-  sCSR();
   double K = v2, C = v3, R4 = v4, r7s = 0.0;
   double r0 = sf21454(C, mode0, kRun);
   sfTrWord(291113);
@@ -296,17 +273,14 @@ double sf21573(double v1, double v2, double v3, double v4) {
     if (sfNeInt(name2, noSecond) == 1) sfApndVal(name2, R4);
     r7s = name1;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21566(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21566, v1, v2, v3, v4);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21566, v1, v2, v3, v4);
   const double noName = oVC(291739), rNoName = oVC(290077), flagStart = oVC(292336), look = oVC(294549);
   const double noIe = oVC(293663), set = oVC(292147), parts = oVC(295806), none = oVC(294910);
   const double tried = oVC(294650), kMode = oVC(288466), cMode = oVC(294687);
-  sCSR();
   double K = v1, n = v2, k2 = v3, C = v4, r7s = 0.0;
   double Q = Ring();
   sfTrWord(294908);
@@ -351,17 +325,14 @@ double sf21566(double v1, double v2, double v3, double v4) {
     }
   }
   Drop(Q);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21735(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(21735, v1, v2, v3, v4, v5, v6);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 21735, v1, v2, v3, v4, v5, v6);
   const double noKind = oVC(297046), rNoKind = oVC(289568), failed = oVC(294783), noK = oVC(293584);
   const double rNoK = oVC(286798), level = oVC(288341), number = oVC(296062), other = oVC(296212);
   const double mode = oVC(296437), done = oVC(286304);
-  sCSR();
   double X = v1, C = v2, t = v3, w = v5, r7s = 0.0;
   double kC = Get(C, kKind);
   if (Eq(kC, noKind)) {
@@ -391,18 +362,15 @@ double sf21735(double v1, double v2, double v3, double v4, double v5, double v6)
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23204(double v1) {
-  VORN_STANDIN(23204, v1);
-  using namespace trial_learning;
+  VORN_ENTER(trial_learning, 23204, v1);
   const double setting = oVC(287287), noT = oVC(293102), rNoT = oVC(291920), noC = oVC(291165);
   const double rNoC = oVC(289099), level = oVC(287760), number = oVC(291783), noK = oVC(293556);
   const double rNoK = oVC(293676), ignored = oVC(293836), noS = oVC(293966), vStart = oVC(293906);
   const double target = oVC(293776), failSamples = oVC(293736), failFit = oVC(293616), last = oVC(293396);
-  sCSR();
   double X = v1, r7s = 0.0;
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring(), R5 = Ring();
   g90647 = setting;
@@ -473,6 +441,5 @@ double sf23204(double v1) {
   Drop(R3);
   Drop(R4);
   Drop(R5);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

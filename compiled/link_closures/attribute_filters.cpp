@@ -48,21 +48,16 @@ inline void CountKind(double t, double step, double& c1, double& c2) {
 }  // namespace attribute_filters
 
 double sf24745(double v1, double v2) {
-  VORN_STANDIN(24745, v1, v2);
-  using namespace attribute_filters;
-  sCSR();
+  VORN_ENTER(attribute_filters, 24745, v1, v2);
   double W = Ring();
   Walk(v1, [&](double t) { Keep(v2, t, [&] { sfApndVal(t, W); }); });
   sfCpyAry(W, v1);
   Drop(W);
-  sDSR();
-  return v1;
+  return Leave(v1);
 }
 
 double sf24737(double v1, double v2) {
-  VORN_STANDIN(24737, v1, v2);
-  using namespace attribute_filters;
-  sCSR();
+  VORN_ENTER(attribute_filters, 24737, v1, v2);
   double W = Ring();
   double at = 0.0;
   WalkPairs(v1, [&](double t, double read) {
@@ -90,33 +85,26 @@ double sf24737(double v1, double v2) {
   });
   sfCpyAry(W, v1);
   Drop(W);
-  sDSR();
-  return v1;
+  return Leave(v1);
 }
 
 double sf24722(double v1, double v2, double v3) {
-  VORN_STANDIN(24722, v1, v2, v3);
-  sCSR();
+  VORN_ENTER_WORD(24722, v1, v2, v3);
   sfSelPlain(v1, v3);
   sf24745(v3, v2);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf24730(double v1, double v2, double v3) {
-  VORN_STANDIN(24730, v1, v2, v3);
-  sCSR();
+  VORN_ENTER_WORD(24730, v1, v2, v3);
   sfSelPairs(v1, v3);
   sf24737(v3, v2);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf21854(double v1, double v2) {
-  VORN_STANDIN(21854, v1, v2);
-  using namespace attribute_filters;
+  VORN_ENTER(attribute_filters, 21854, v1, v2);
   const double level = oVC(225750), number = oVC(226959);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double W = Ring();
@@ -127,23 +115,19 @@ double sf21854(double v1, double v2) {
     if (oifret != 1) sfApndVal(t, v2);
   });
   Drop(W);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24885(double v1, double v2, double v3) {
-  VORN_STANDIN(24885, v1, v2, v3);
-  using namespace attribute_filters;
+  VORN_ENTER(attribute_filters, 24885, v1, v2, v3);
   const double least = oVC(228333), kind = oVC(228357), kind2 = oVC(228355);
   const double noEntries = oVC(228338), caseEmpty = oVC(228388), caseFilled = oVC(228439);
   const double quiet = oVC(228492), counted = oVC(228232), step = oVC(10289);
   const double atrListed0 = oVC(228276), atrRecord0 = oVC(228328), atrListedWant = oVC(228491);
   const double nameListed0 = oVC(228280), nameRecord0 = oVC(228341), nameRecordWant = oVC(228392);
-  sCSR();
   double r7s = 0.0;
   if (sfLtInt(v3, least) == 1) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (Eq(Get(v1, 108574), kind) && Eq(Get(v1, 108596), kind2)) {
     sf22818(228265);
@@ -176,6 +160,5 @@ double sf24885(double v1, double v2, double v3) {
     Drop(E);
     Drop(W);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -50,10 +50,8 @@ inline void WriteResultPoint(double o) {
 }  // namespace block_distances
 
 double sf24437(double v1) {
-  VORN_STANDIN(24437, v1);
-  using namespace block_distances;
+  VORN_ENTER(block_distances, 24437, v1);
   const double none = oVC(232558), rNone = oVC(228693);
-  sCSR();
   double r7s = 0.0;
   double n = Get(v1, kBlock);
   if (Eq(n, none)) {
@@ -63,41 +61,32 @@ double sf24437(double v1) {
   } else {
     r7s = sfBlkVol(n);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24511(double v1, double v2) {
-  VORN_STANDIN(24511, v1, v2);
-  using namespace block_distances;
-  sCSR();
+  VORN_ENTER(block_distances, 24511, v1, v2);
   double r7s = 0.0;
   sfBlkCenter2(v1);
   WriteResultPoint(v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24519(double v1, double v2, double v3) {
-  VORN_STANDIN(24519, v1, v2, v3);
-  using namespace block_distances;
+  VORN_ENTER(block_distances, 24519, v1, v2, v3);
   const double kx = oVC(233321), ky = oVC(229359), kz = oVC(231661);
-  sCSR();
   double r7s = 0.0;
   Xyz p = ReadPoint(v1, kx, ky, kz);
   sfNewNodeTagged(p.x, p.y, p.z, v2);
   WriteResultPoint(v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24469(double v1, double v2) {
-  VORN_STANDIN(24469, v1, v2);
-  using namespace block_distances;
+  VORN_ENTER(block_distances, 24469, v1, v2);
   const double px = oVC(231808), py = oVC(231483), pz = oVC(232202);
   const double qx = oVC(228556), qy = oVC(232136), qz = oVC(229542);
   const double s0 = oVC(228010);
-  sCSR();
   Xyz p = ReadPoint(v1, px, py, pz);
   Xyz q = ReadPoint(v2, qx, qy, qz);
   double s = s0;
@@ -107,18 +96,12 @@ double sf24469(double v1, double v2) {
   s = sfplus(s, sfmulti(d, d));
   d = sfminus(p.z, q.z);
   s = sfplus(s, sfmulti(d, d));
-  double r7s = sfSqrt(s);
-  sDSR();
-  return r7s;
+  return Leave(sfSqrt(s));
 }
 
 double sf24479(double v1, double v2) {
-  VORN_STANDIN(24479, v1, v2);
-  using namespace block_distances;
-  sCSR();
+  VORN_ENTER(block_distances, 24479, v1, v2);
   sf24511(v1, kCentre);
   sf24519(kCentre, v2, kFoot);
-  double r7s = sf24469(kCentre, kFoot);
-  sDSR();
-  return r7s;
+  return Leave(sf24469(kCentre, kFoot));
 }

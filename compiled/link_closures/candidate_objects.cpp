@@ -51,10 +51,8 @@ inline double Referrer(double x) { return FirstHolder(x, 162909); }
 }  // namespace candidate_objects
 
 double sf23221(double v1, double v2) {
-  VORN_STANDIN(23221, v1, v2);
-  using namespace candidate_objects;
+  VORN_ENTER(candidate_objects, 23221, v1, v2);
   const double level = oVC(226574), number = oVC(225235), noName = oVC(225682), noValue = oVC(224624);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double E = Ring();
@@ -72,24 +70,20 @@ double sf23221(double v1, double v2) {
     });
   });
   Drop(E);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23491(double v1) {
-  VORN_STANDIN(23491, v1);
-  using namespace candidate_objects;
+  VORN_ENTER(candidate_objects, 23491, v1);
   const double none = oVC(234041), rNone = oVC(235053), level = oVC(235792), level2 = oVC(235917);
   const double arg = oVC(236092), pLevel = oVC(236367), pNumber = oVC(236492), qLevel = oVC(236667);
   const double qNumber = oVC(229407), k0 = oVC(237099), best0 = oVC(236576), noReferrer = oVC(229513);
   const double step = oVC(10289), one = oVC(231017), zero = oVC(234973), rZero = oVC(235726);
   const double rMany = oVC(231729);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double C = Ring(), P = Ring(), Q = Ring();
   Candidates(v1, C, level, level2, arg);
@@ -118,24 +112,20 @@ double sf23491(double v1) {
   Drop(Q);
   Drop(P);
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23501(double v1, double v2) {
-  VORN_STANDIN(23501, v1, v2);
-  using namespace candidate_objects;
+  VORN_ENTER(candidate_objects, 23501, v1, v2);
   const double none = oVC(236423), rNone = oVC(236468), level = oVC(236493), level2 = oVC(236558);
   const double arg = oVC(236593), pLevel = oVC(236618), pNumber = oVC(236693), qLevel = oVC(237150);
   const double qNumber = oVC(237163), count0 = oVC(236398), last0 = oVC(236373), noReferrer = oVC(237188);
   const double step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, none)) {
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double C = Ring(), P = Ring(), Q = Ring();
   Candidates(v1, C, level, level2, arg);
@@ -154,6 +144,5 @@ double sf23501(double v1, double v2) {
   Drop(Q);
   Drop(P);
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -51,10 +51,8 @@ inline void FreeNums(double N) {
 }  // namespace candidate_selection
 
 double sf23580(double v1, double v2) {
-  VORN_STANDIN(23580, v1, v2);
-  using namespace candidate_selection;
+  VORN_ENTER(candidate_selection, 23580, v1, v2);
   const double none = oVC(235844), noFirst = oVC(235969), noSecond = oVC(236094), some = oVC(236219);
-  sCSR();
   double r7s = none;
   sfClearRing(v2);
   double V = Ring();
@@ -74,10 +72,8 @@ double sf23580(double v1, double v2) {
 }
 
 double sf23290(double v1) {
-  VORN_STANDIN(23290, v1);
-  using namespace candidate_selection;
+  VORN_ENTER(candidate_selection, 23290, v1);
   const double none = oVC(237432), rNone = oVC(234701), noMatch = oVC(228932), rNoMatch = oVC(236088);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = rNone;
@@ -88,13 +84,11 @@ double sf23290(double v1) {
     else
       r7s = FirstHolder(k, 198811);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22695(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(22695, v1, v2, v3, v4, v5, v6);
-  using namespace candidate_selection;
+  VORN_ENTER(candidate_selection, 22695, v1, v2, v3, v4, v5, v6);
   const double noList = oVC(236720), noOwner = oVC(235850);
   const double noQ = oVC(233159), rNoQ = oVC(234226), cNoQ = oVC(237377);
   const double noMatch = oVC(236590), rNoMatch = oVC(236121), cNoMatch = oVC(231478);
@@ -110,7 +104,6 @@ double sf22695(double v1, double v2, double v3, double v4, double v5, double v6)
   const double firstCount = oVC(235253), step = oVC(10289);
   const double one = oVC(235263), rOne = oVC(236300), cOne = oVC(235195), rOther = oVC(236540);
   const double cOther = oVC(236301);
-  sCSR();
   Answer ans;
   double A = Ring(), C = Ring(), L = Ring(), N = Ring(), Y = Ring(), P = Ring(), S = Ring();
   double H = Ring(), C2 = Ring(), E = Ring();

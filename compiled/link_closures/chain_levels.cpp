@@ -11,19 +11,15 @@
 #include "compiled/record_entries/record_entries.h"
 
 double sf25331() {
-  VORN_STANDIN(25331);
+  VORN_ENTER_WORD(25331);
   const double level = oVC(245260);
-  sCSR();
   double r7s = 0.0;
   g90553 = level;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25322(double v1) {
-  VORN_STANDIN(25322, v1);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 25322, v1);
   double r7s = 0.0;
   double C = Ring();
   sf21090(v1, C);
@@ -41,24 +37,19 @@ double sf25322(double v1) {
 }
 
 double sf25338(double v1) {
-  VORN_STANDIN(25338, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25338, v1);
   const double none = oVC(245372);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) sf22818(245025);
   sf25331();
   sf25322(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25345(double v1) {
-  VORN_STANDIN(25345, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25345, v1);
   const double unweighted = oVC(243215), l1 = oVC(244935), c1 = oVC(243439), l2 = oVC(247032);
   const double c2 = oVC(245136), l3 = oVC(245761), c3 = oVC(243304);
-  sCSR();
   double r7s = v1;
   double s = sfRingLen(v1);
   double N = Ring();
@@ -83,23 +74,18 @@ double sf25345(double v1) {
 }
 
 double sf25150(double v1, double v2) {
-  VORN_STANDIN(25150, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25150, v1, v2);
   const double show = oVC(237526);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v2, show)) sfPrtWord(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25463(double v1) {
-  VORN_STANDIN(25463, v1);
-  sCSR();
+  VORN_ENTER_WORD(25463, v1);
   double r7s = 0.0;
   sfPrtReal(sfNodeX(v1));
   sfPrtReal(sfNodeY(v1));
   sfPrtReal(sfNodeZ(v1));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

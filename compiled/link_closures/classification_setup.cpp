@@ -15,9 +15,7 @@ using entry_steps::Marked;
 }  // namespace classification_setup
 
 double sf23889(double v1, double v2) {
-  VORN_STANDIN(23889, v1, v2);
-  using namespace classification_setup;
-  sCSR();
+  VORN_ENTER(classification_setup, 23889, v1, v2);
   double W = Ring(), D = Ring(), P = Ring();
   sf19618(v1, W);
   Walk(W, [&](double x) {
@@ -35,16 +33,13 @@ double sf23889(double v1, double v2) {
   Drop(P);
   Drop(D);
   Drop(W);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf23878(double v1, double v2) {
-  VORN_STANDIN(23878, v1, v2);
-  using namespace classification_setup;
+  VORN_ENTER(classification_setup, 23878, v1, v2);
   const double noObject = oVC(210849), noMarked = oVC(212917), noLinked = oVC(212312);
   const double noCarrier = oVC(204253), noReference = oVC(208525), context = oVC(209400), tag = oVC(210025);
-  sCSR();
   double k = 0.0, q = 0.0, r = 0.0;
   bool ready = !Eq(v1, noObject) && !Eq(k = sf21912(v1), noMarked) && Eq(Get(v1, 100296), 103510);
   if (ready) {
@@ -61,16 +56,13 @@ double sf23878(double v1, double v2) {
     Drop(Kk);
     Drop(Ka);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf23897(double v1) {
-  VORN_STANDIN(23897, v1);
-  using namespace classification_setup;
+  VORN_ENTER(classification_setup, 23897, v1);
   const double start = oVC(212670), stop = oVC(209154), noKind = oVC(211429), found = oVC(212339);
   const double none = oVC(211564);
-  sCSR();
   double r7s = none;
   double C = Ring();
   Values(v1, 98162, C);
@@ -80,8 +72,7 @@ double sf23897(double v1) {
     f = found;
   });
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // The word's second stage, which would compare the collected objects with an
@@ -89,19 +80,15 @@ double sf23897(double v1) {
 // stored nothing, so all it could add are the reports of words called about
 // no object.
 double sf23530(double v1) {
-  VORN_STANDIN(23530, v1);
-  using namespace classification_setup;
+  VORN_ENTER(classification_setup, 23530, v1);
   const double noPairs = oVC(210810), noRecord = oVC(210835);
-  sCSR();
   if (!Eq(Get(v1, 198817), noPairs)) {
-    sDSR();
-    return 0.0;
+    return Leave(0.0);
   }
   double r = Get(v1, 198811);
   if (Eq(r, noRecord)) {
     sf22818(210970);
-    sDSR();
-    return 0.0;
+    return Leave(0.0);
   }
   double L = Ring();
   sfCpyAry(211415, L);
@@ -113,6 +100,5 @@ double sf23530(double v1) {
     Store(n, 198856, q);
   });
   Drop(L);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

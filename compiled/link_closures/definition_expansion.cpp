@@ -29,12 +29,10 @@ inline bool Marked(double x) { return Eq(Get(x, 98686), 98686); }
 }  // namespace definition_expansion
 
 double sf23730(double v1) {
-  VORN_STANDIN(23730, v1);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23730, v1);
   const double noSubject = oVC(200922), noSubjectIf = oVC(202506), noSubjectR = oVC(204121);
   const double kind = oVC(204746), kindIf = oVC(202553), kindR = oVC(204566), kind2 = oVC(198665);
   const double plainIf = oVC(205888), plainR = oVC(200523);
-  sCSR();
   Answer ans;
   if (Eq(Get(v1, 135140), noSubject))
     ans.Set(noSubjectR, noSubjectIf);
@@ -47,15 +45,13 @@ double sf23730(double v1) {
 }
 
 double sf23723(double v1, double v2, double v3) {
-  VORN_STANDIN(23723, v1, v2, v3);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23723, v1, v2, v3);
   const double given = oVC(203203), emptyOption = oVC(202254);
   const double noRecordsR = oVC(199908), noOthersR = oVC(204586), one = oVC(205461);
   const double markedOption = oVC(201938), markedR = oVC(200993), goOnOption = oVC(205983), markedOtherR = oVC(200677);
   const double oneDroppedR = oVC(201023), oneKeptR = oVC(203906);
   const double fStart = oVC(204531), fMarked = oVC(202030), fOnlyMarked = oVC(203098);
   const double allMarkedR = oVC(199863), allDroppedR = oVC(203834), keptR = oVC(200899);
-  sCSR();
   double r7s = 0.0;
   const double a = v1;
   double o = v3;
@@ -107,17 +103,14 @@ double sf23723(double v1, double v2, double v3) {
       r7s = keptR;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23679(double v1) {
-  VORN_STANDIN(23679, v1);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23679, v1);
   const double none = oVC(204724), noneIf = oVC(205174), noneR = oVC(205134);
   const double noEntries = oVC(204979), noEntriesIf = oVC(204784), noEntriesR = oVC(204764);
   const double definedIf = oVC(204849), definedR = oVC(204919);
-  sCSR();
   Answer ans;
   double p = FirstHolder(v1, kDefines);
   if (Eq(p, none))
@@ -131,10 +124,8 @@ double sf23679(double v1) {
 }
 
 double sf23643(double v1, double v2) {
-  VORN_STANDIN(23643, v1, v2);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23643, v1, v2);
   const double start = oVC(204645), open = oVC(204101);
-  sCSR();
   double R = start;
   double X = Ring();
   Values(v1, kSignatures, X);
@@ -148,12 +139,10 @@ double sf23643(double v1, double v2) {
 }
 
 double sf23653(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23653, v1, v2, v3, v4);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23653, v1, v2, v3, v4);
   const double noDef = oVC(204032), byEntries = oVC(204157), noEntries = oVC(204482);
   const double eKind = oVC(205107), eValue = oVC(205682), noSig = oVC(198606);
   const double sKind = oVC(201027), sValue = oVC(205607);
-  sCSR();
   double r7s = 0.0;
   const double s = v1, r = v2, t = v4;
   sfClearRing(t);
@@ -187,16 +176,13 @@ double sf23653(double v1, double v2, double v3, double v4) {
     }
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23665(double v1, double v2) {
-  VORN_STANDIN(23665, v1, v2);
-  using namespace definition_expansion;
+  VORN_ENTER(definition_expansion, 23665, v1, v2);
   const double nStart = oVC(206447), step = oVC(10289), limit = oVC(206469), seenMode = oVC(206492);
   const double passStart = oVC(206452), nothing = oVC(206494);
-  sCSR();
   double r7s = 0.0;
   const double out = v2;
   double seen = Ring(), walk = Ring(), exp = Ring();

@@ -20,17 +20,14 @@ constexpr double kReferTo = 162909, kReferToToo = 97837, kListing = 111894;
 }  // namespace entry_tables
 
 double sf23547(double v1) {
-  VORN_STANDIN(23547, v1);
-  using namespace entry_tables;
-  sCSR();
+  VORN_ENTER(entry_tables, 23547, v1);
   double r7s = 0.0;
   Store(198798, kReferTo, v1);
   Store(198804, 198811, v1);
   Store(198804, kEntries, 198822);
   Store(198822, kKey, 198834);
   Store(198822, kValue, 198876);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace entry_tables {
@@ -52,50 +49,39 @@ inline void ReadEntries(double t, double out, F&& pick) {
 }  // namespace entry_tables
 
 double sf23299(double v1, double v2) {
-  VORN_STANDIN(23299, v1, v2);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23299, v1, v2);
   const double none = oVC(198319);
-  sCSR();
   ReadEntries(v1, v2, [&](double e, double& x) {
     x = Get(e, kValue);
     return !Eq(x, none);
   });
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf23408(double v1, double v2) {
-  VORN_STANDIN(23408, v1, v2);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23408, v1, v2);
   const double none = oVC(201479);
-  sCSR();
   ReadEntries(v1, v2, [&](double e, double& x) {
     x = Get(e, kKey);
     return !Eq(x, none);
   });
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf23397(double v1, double v2, double v3) {
-  VORN_STANDIN(23397, v1, v2, v3);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23397, v1, v2, v3);
   const double none = oVC(201499);
-  sCSR();
   ReadEntries(v1, v3, [&](double e, double& x) {
     if (!Eq(Get(e, kKey), v2)) return false;
     x = Get(e, kValue);
     return !Eq(x, none);
   });
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf23388(double v1, double v2, double v3) {
-  VORN_STANDIN(23388, v1, v2, v3);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23388, v1, v2, v3);
   const double openShow = oVC(199540), closeShow = oVC(199695);
-  sCSR();
   const double out = v3;
   sfClearRing(out);
   sf25150(199490, openShow);
@@ -114,33 +100,26 @@ double sf23388(double v1, double v2, double v3) {
 }
 
 double sf23377(double v1, double v2, double v3) {
-  VORN_STANDIN(23377, v1, v2, v3);
+  VORN_ENTER_WORD(23377, v1, v2, v3);
   (void)v1;  // any value: the copy does not read it
-  sCSR();
   sfCpyAry(v2, v3);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf23572(double v1, double v2) {
-  VORN_STANDIN(23572, v1, v2);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23572, v1, v2);
   const double none = oVC(201497);
-  sCSR();
   double r7s = 0.0;
   double r = sf23491(v1);
   if (!Eq(r, none)) Holders(r, kReferTo, v2);
   sfUniqAry(v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23307(double v1) {
-  VORN_STANDIN(23307, v1);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23307, v1);
   const double start = oVC(200980), limit = oVC(201005);
   const double reachedIf = oVC(201030), reachedR = oVC(198742), shortIf = oVC(198616), shortR = oVC(196968);
-  sCSR();
   Answer ans;
   double W = start, R = Ring();
   sf23572(v1, R);
@@ -156,11 +135,9 @@ double sf23307(double v1) {
 }
 
 double sf23362(double v1, double v2, double v3) {
-  VORN_STANDIN(23362, v1, v2, v3);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23362, v1, v2, v3);
   const double noRecord = oVC(196574), noObject = oVC(201423), noKind = oVC(201180), noObject2 = oVC(199321);
   const double noRecord2 = oVC(201418), noTable = oVC(196789);
-  sCSR();
   const double b = v2, out = v3;
   sfClearRing(out);
   double c = Ring(), k = Ring();
@@ -190,10 +167,8 @@ double sf23362(double v1, double v2, double v3) {
 }
 
 double sf23749(double v1, double v2) {
-  VORN_STANDIN(23749, v1, v2);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23749, v1, v2);
   const double none = oVC(199208);
-  sCSR();
   double r7s = 0.0;
   const double out = v2;
   double r = sf23491(v1);
@@ -208,10 +183,8 @@ double sf23749(double v1, double v2) {
 }
 
 double sf23738(double v1, double v2) {
-  VORN_STANDIN(23738, v1, v2);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 23738, v1, v2);
   const double selector = oVC(201159), mode = oVC(197695);
-  sCSR();
   double r7s = 0.0;
   const double out = v2;
   sfClearRing(out);
@@ -232,14 +205,12 @@ double sf23738(double v1, double v2) {
 }
 
 double sf22688(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(22688, v1, v2, v3, v4, v5, v6);
-  using namespace entry_tables;
+  VORN_ENTER(entry_tables, 22688, v1, v2, v3, v4, v5, v6);
   const double noObject = oVC(205932), noObjectR = oVC(203815), noC = oVC(205756), noCR = oVC(202532);
   const double sel1 = oVC(204029), sel1S = oVC(205459), sel1M = oVC(201057);
   const double sel2 = oVC(200503), sel2S = oVC(203578), sel2M = oVC(205371);
   const double sel3S = oVC(200658), sel3M = oVC(202162);
   const double noN = oVC(205687), noNR = oVC(202562);
-  sCSR();
   double r7s = 0.0;
   const double a = v1, b = v2, c = v3, d = v4, out = v5;
   sfClearRing(out);

@@ -12,10 +12,8 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf25122() {
-  VORN_STANDIN(25122);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25122);
   const double memberMode = oVC(241921), memberArg = oVC(241926), done = oVC(241931);
-  sCSR();
   double r7s = 0.0;
   Store(241882, 108574, 241888);
   Store(241882, 135140, 177189);
@@ -42,9 +40,7 @@ double sf25122() {
 }
 
 double sf25143(double v1) {
-  VORN_STANDIN(25143, v1);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 25143, v1);
   double r7s = 0.0;
   Store(v1, 233456, 242123);
   Store(242123, 183260, 242091);
@@ -59,10 +55,8 @@ double sf25143(double v1) {
 }
 
 double sf21798(double v1) {
-  VORN_STANDIN(21798, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 21798, v1);
   const double noEntries = oVC(238281), none = oVC(241631);
-  sCSR();
   double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double e) {
@@ -80,10 +74,8 @@ double sf21798(double v1) {
 }
 
 double sf24092(double v1, double v2) {
-  VORN_STANDIN(24092, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 24092, v1, v2);
   const double noEntries = oVC(241051), less = oVC(241176), floor = oVC(241476), low = oVC(239281);
-  sCSR();
   double n = sfNewRing();
   double b = v2;
   if (Eq(Get(b, 108930), noEntries)) b = sf25371(b);
@@ -92,14 +84,11 @@ double sf24092(double v1, double v2) {
   double v = sfminus(Get(v1, 108804), less);
   if (sfLeInt(v, floor) == 1) v = low;
   Store(n, 108804, v);
-  sDSR();
-  return n;
+  return Leave(n);
 }
 
 double sf25071(double v1) {
-  VORN_STANDIN(25071, v1);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 25071, v1);
   double r7s = 0.0;
   static const double kRows[][2] = {
       {236501, 174788}, {236541, 175356}, {236621, 174823}, {235016, 177020},
@@ -116,6 +105,5 @@ double sf25071(double v1) {
       Drop(V);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

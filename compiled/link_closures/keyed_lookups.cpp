@@ -67,64 +67,49 @@ inline double FixedMap(double w, std::initializer_list<std::pair<double, double>
 }  // namespace keyed_lookups
 
 double sf24397(double v1, double v2, double v3) {
-  VORN_STANDIN(24397, v1, v2, v3);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24397, v1, v2, v3);
   const double noA = oVC(216588), noB = oVC(217182), noC = oVC(217187), rNone = oVC(217192);
   const double rNoCommon = oVC(217218), rNoMark = oVC(217240);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, noA) || Eq(v2, noB) || Eq(v3, noC))
     r7s = rNone;
   else
     r7s = Keyed(217206, {{kFirstKey, v1}, {217216, v2}, {216287, v3}}, rNoCommon, rNoMark);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24406(double v1, double v2) {
-  VORN_STANDIN(24406, v1, v2);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24406, v1, v2);
   const double noA = oVC(215070), noB = oVC(216417), rNone = oVC(216172);
   const double rNoCommon = oVC(217130), rNoMark = oVC(217155);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, noA) || Eq(v2, noB))
     r7s = rNone;
   else
     r7s = Keyed(217010, {{kFirstKey, v1}, {217120, v2}}, rNoCommon, rNoMark);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24414(double v1) {
-  VORN_STANDIN(24414, v1);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24414, v1);
   const double k1 = oVC(217094), r1 = oVC(217012), k2 = oVC(217137), r2 = oVC(216686);
   const double k3 = oVC(216532), r3 = oVC(216378), k4 = oVC(208711), r4 = oVC(211286);
   const double k5 = oVC(217131), r5 = oVC(216025), other = oVC(214829);
-  sCSR();
-  double r7s = FixedMap(v1, {{k1, r1}, {k2, r2}, {k3, r3}, {k4, r4}, {k5, r5}}, other);
-  sDSR();
-  return r7s;
+  return Leave(FixedMap(v1, {{k1, r1}, {k2, r2}, {k3, r3}, {k4, r4}, {k5, r5}}, other));
 }
 
 double sf24422(double v1) {
-  VORN_STANDIN(24422, v1);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24422, v1);
   const double k1 = oVC(217464), r1 = oVC(210446), k2 = oVC(215005), r2 = oVC(214241);
   const double k3 = oVC(214718), r3 = oVC(216357), k4 = oVC(217049), r4 = oVC(215929);
   const double k5 = oVC(216401), r5 = oVC(216553), other = oVC(216684);
-  sCSR();
-  double r7s = FixedMap(v1, {{k1, r1}, {k2, r2}, {k3, r3}, {k4, r4}, {k5, r5}}, other);
-  sDSR();
-  return r7s;
+  return Leave(FixedMap(v1, {{k1, r1}, {k2, r2}, {k3, r3}, {k4, r4}, {k5, r5}}, other));
 }
 
 double sf24487(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24487, v1, v2, v3, v4);
+  VORN_ENTER_WORD(24487, v1, v2, v3, v4);
   const double p1 = oVC(219568), p2 = oVC(219019), p3 = oVC(218455);
   const double q1 = oVC(218861), q2 = oVC(219242), q3 = oVC(219292);
-  sCSR();
   double r7s = 0.0;
   double s1 = sfNthNum(v3, p1), s2 = sfNthNum(v3, p2), s3 = sfNthNum(v3, p3);
   double t1 = sfNthVal(v4, q1), t2 = sfNthVal(v4, q2), t3 = sfNthVal(v4, q3);
@@ -154,20 +139,16 @@ double sf24487(double v1, double v2, double v3, double v4) {
   sfApndVal(t1, v4);
   sfApndVal(t2, v4);
   sfApndVal(t3, v4);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24972(double v1, double v2, double v3) {
-  VORN_STANDIN(24972, v1, v2, v3);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24972, v1, v2, v3);
   const double rAtHead = oVC(219976), start = oVC(219851), step = oVC(10289), limit = oVC(220744);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, v2)) {
     r7s = rAtHead;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   // The walk runs past the head of h: only the end word or the counter ends
   // it. Where the counter ends it, the head is returned, which ends the
@@ -200,15 +181,12 @@ double sf24972(double v1, double v2, double v3) {
     }
     c = sfNextCell(c);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24964(double v1, double v2, double v3) {
-  VORN_STANDIN(24964, v1, v2, v3);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24964, v1, v2, v3);
   const double stop = oVC(219346);
-  sCSR();
   double P = Ring(), Q = Ring();
   double c = sfNextCell(v2);
   for (long runs = 1; !Eq(c, v2) && !Eq(c, stop) && CodeOf(c) != 0; runs++) {
@@ -223,29 +201,23 @@ double sf24964(double v1, double v2, double v3) {
   double r7s = v3;
   Drop(Q);
   Drop(P);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24594(double v1) {
-  VORN_STANDIN(24594, v1);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24594, v1);
   const double start = oVC(219766);
-  sCSR();
   double r7s = start;
   double R = Ring();
   sf22735(v1, R);
   Walk(R, [&](double u) { r7s = FirstHolder(u, 208031); });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24604(double v1) {
-  VORN_STANDIN(24604, v1);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24604, v1);
   const double noOwner = oVC(220785), number = oVC(220030);
-  sCSR();
   double r7s = 0.0;
   if (Eq(sf24594(v1), noOwner)) {
     double n = sfNewRing();
@@ -253,15 +225,12 @@ double sf24604(double v1) {
     Store(n, 208031, v1);
     Store(n, 108804, number);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24661(double v1, double v2, double v3) {
-  VORN_STANDIN(24661, v1, v2, v3);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24661, v1, v2, v3);
   const double mode = oVC(221459);
-  sCSR();
   double R = Ring();
   sf23510(v3, R);
   double r7s = sf23417(v1, v2, kAny, R, mode);
@@ -273,11 +242,9 @@ double sf24661(double v1, double v2, double v3) {
 }
 
 double sf24644(double v1, double v2, double v3) {
-  VORN_STANDIN(24644, v1, v2, v3);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24644, v1, v2, v3);
   const double start = oVC(219711), flagStart = oVC(221447), stop = oVC(220135);
   const double wanted = oVC(220234), hit = oVC(221294);
-  sCSR();
   double r7s = start;
   double flag = flagStart;
   double R = Ring();
@@ -290,15 +257,12 @@ double sf24644(double v1, double v2, double v3) {
     }
   });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24320(double v1, double v2) {
-  VORN_STANDIN(24320, v1, v2);
-  using namespace keyed_lookups;
+  VORN_ENTER(keyed_lookups, 24320, v1, v2);
   const double noVerb = oVC(216320), answered = oVC(216345);
-  sCSR();
   double r7s = 0.0;
   double L = Ring();
   Values(v1, 98266, L);
@@ -316,6 +280,5 @@ double sf24320(double v1, double v2) {
     }
   });
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

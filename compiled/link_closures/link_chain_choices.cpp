@@ -45,11 +45,9 @@ struct ModeScores {
 }  // namespace link_chain_choices
 
 double sf23163(double v1) {
-  VORN_STANDIN(23163, v1);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 23163, v1);
   const double none = oVC(242590), rNone = oVC(240271), rPastRoot = oVC(240296);
   const double noWord = oVC(240321), noKind = oVC(240411);
-  sCSR();
   double r7s = 0.0;
   double x = v1;
   Visited seen;
@@ -81,15 +79,12 @@ double sf23163(double v1) {
     r7s = x;
     break;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25378(double v1) {
-  VORN_STANDIN(25378, v1);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 25378, v1);
   const double none = oVC(245018), rNone = oVC(252220);
-  sCSR();
   double r7s = 0.0;
   double x = v1;
   Visited seen;
@@ -109,17 +104,14 @@ double sf25378(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18517(double v1, double v2) {
-  VORN_STANDIN(18517, v1, v2);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 18517, v1, v2);
   const double start = oVC(10528), unscored = oVC(243365), loud = oVC(244204);
   const ModeScores ms{oVC(245091), oVC(245266), oVC(245566), oVC(245866), oVC(246041), oVC(246341)};
   const double noBest = oVC(244181);
-  sCSR();
   double r7s = v1;
   double L = Ring();
   Values(v1, kLink, L);
@@ -153,13 +145,11 @@ double sf18517(double v1, double v2) {
 }
 
 double sf18526(double v1, double v2) {
-  VORN_STANDIN(18526, v1, v2);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 18526, v1, v2);
   const double unscored = oVC(244802);
   const ModeScores ms{oVC(246119), oVC(246144), oVC(246169), oVC(246234), oVC(246309), oVC(246334)};
   const double noChoice = oVC(246359);
   const FirstMatch fm = FirstMatchLits();
-  sCSR();
   double r7s = v1;
   double L = Ring();
   Values(v1, kLink, L);
@@ -180,12 +170,10 @@ double sf18526(double v1, double v2) {
 }
 
 double sf25387(double v1) {
-  VORN_STANDIN(25387, v1);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 25387, v1);
   const double noLink = oVC(242397);
   const double rHolds = oVC(239576), cHolds = oVC(239551), rFails = oVC(239691), cFails = oVC(239621);
   const double rOther = oVC(239741), cOther = oVC(239716);
-  sCSR();
   double a = sfEqint(Get(v1, 105040), 104736);
   double b = sfEqint(Get(v1, 112378), 112342);
   double c = sfNeInt(Get(v1, kLink), noLink);
@@ -210,11 +198,9 @@ double sf25387(double v1) {
 }
 
 double sf23968(double v1) {
-  VORN_STANDIN(23968, v1);
-  using namespace link_chain_choices;
+  VORN_ENTER(link_chain_choices, 23968, v1);
   const double noRoot = oVC(242484), rNoRoot = oVC(242208), rRefused = oVC(242138);
   const double busy = oVC(242508), rBusy = oVC(242653), registered = oVC(242456);
-  sCSR();
   double r7s = 0.0;
   double e = sf18557(v1);
   if (Eq(e, noRoot)) {
@@ -244,6 +230,5 @@ double sf23968(double v1) {
       r7s = 242521;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -27,16 +27,13 @@ inline double Parent(double x) { return FirstHolder(x, 104685); }
 }  // namespace link_closure_walks
 
 double sf24208(double v1, double v2) {
-  VORN_STANDIN(24208, v1, v2);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 24208, v1, v2);
   const double none = oVC(213392), rNone = oVC(213111), endCount = oVC(213136), rEnd = oVC(213161);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, none)) {
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double cur = Ring(), next = Ring();
   sfApndVal(v1, cur);
@@ -62,15 +59,12 @@ double sf24208(double v1, double v2) {
   }
   Drop(next);
   Drop(cur);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23835(double v1, double v2) {
-  VORN_STANDIN(23835, v1, v2);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23835, v1, v2);
   const double none = oVC(212516), noParent = oVC(208559);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   if (!Eq(v1, none)) {
@@ -87,16 +81,13 @@ double sf23835(double v1, double v2) {
       if (Eq(x, noParent)) break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23905(double v1) {
-  VORN_STANDIN(23905, v1);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23905, v1);
   const double noParent = oVC(212597), rNoParent = oVC(212654), rMarked = oVC(210385);
   const double noObject = oVC(212694);
-  sCSR();
   double r7s = 0.0;
   double x = v1;
   Visited seen;
@@ -122,15 +113,12 @@ double sf23905(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23626(double v1) {
-  VORN_STANDIN(23626, v1);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23626, v1);
   const double start = oVC(209205), stop = oVC(210954), wanted = oVC(210979), hit = oVC(211004);
-  sCSR();
   double r7s = 0.0;
   double C = Ring();
   Values(v1, 104685, C);
@@ -142,16 +130,13 @@ double sf23626(double v1) {
   Drop(C);
   oifret = CodeOf(flag);
   r7s = flag;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23617(double v1) {
-  VORN_STANDIN(23617, v1);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23617, v1);
   const double noChild = oVC(209439), ifFail = oVC(210889), rFail = oVC(209805);
   const double ifHit = oVC(209664), rHit = oVC(210114), ifMiss = oVC(210414), rMiss = oVC(210589);
-  sCSR();
   double r7s = 0.0;
   double verdict = Get(v1, 100296), answer = Get(v1, 112378), first = Get(v1, 104685);
   double type = Get(v1, 105040), mark = Get(v1, 161949);
@@ -177,11 +162,9 @@ double sf23617(double v1) {
 }
 
 double sf23850(double v1) {
-  VORN_STANDIN(23850, v1);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23850, v1);
   const double start = oVC(212674), found0 = oVC(207385), pathStop = oVC(211494);
   const double childStop = oVC(212693), wanted = oVC(207714), hit = oVC(212197);
-  sCSR();
   double r7s = 0.0;
   double P = Ring(), C = Ring();
   sf23835(v1, P);
@@ -200,16 +183,13 @@ double sf23850(double v1) {
   Drop(C);
   Drop(P);
   r7s = found;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23934(double v1) {
-  VORN_STANDIN(23934, v1);
-  using namespace link_closure_walks;
+  VORN_ENTER(link_closure_walks, 23934, v1);
   const double noEnd = oVC(212528), ifNoEnd = oVC(208528), rNoEnd = oVC(212870);
   const double wanted = oVC(210535), rYes = oVC(210119), rNo = oVC(207360);
-  sCSR();
   double r7s = 0.0;
   double e = sf18557(v1);
   if (Eq(e, noEnd)) {

@@ -31,11 +31,9 @@ using entry_steps::Marked;
 }  // namespace link_kind_walks
 
 double sf21234(double v1, double v2) {
-  VORN_STANDIN(21234, v1, v2);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 21234, v1, v2);
   const double start = oVC(226705), fStart = oVC(235360), fStop = oVC(235365), fHit = oVC(235394);
   const double none = oVC(235376), rNone = oVC(235389);
-  sCSR();
   double r7s = start;
   double I = Ring();
   Values(v1, kIndexed, I);
@@ -46,20 +44,16 @@ double sf21234(double v1, double v2) {
     flag = fHit;
   });
   Drop(I);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21226(double v1, double v2) {
-  VORN_STANDIN(21226, v1, v2);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 21226, v1, v2);
   const double none = oVC(232744), rNone = oVC(231589), start = oVC(231714);
   const double fStart = oVC(231839), fStop = oVC(231964), noKind = oVC(233234), noValue = oVC(233259);
   const double fHit = oVC(233384), found = oVC(233444), rEmpty = oVC(233479);
-  sCSR();
   if (Eq(v1, none)) {
-    sDSR();
-    return rNone;
+    return Leave(rNone);
   }
   double F = Ring(), N = Ring(), Y = Ring();
   sfApndVal(v1, F);
@@ -96,15 +90,12 @@ double sf21226(double v1, double v2) {
   Drop(Y);
   Drop(N);
   Drop(F);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22389(double v1, double v2) {
-  VORN_STANDIN(22389, v1, v2);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 22389, v1, v2);
   const double start = oVC(232664), open = oVC(232017), noRec = oVC(226411), noKind2 = oVC(229532);
-  sCSR();
   double r7s = start;
   double R = Ring();
   sf18718(v1, R);
@@ -122,27 +113,22 @@ double sf22389(double v1, double v2) {
     }
   });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22397(double v1) {
-  VORN_STANDIN(22397, v1);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 22397, v1);
   const double noRec = oVC(235617), rNoRec = oVC(231374), noKind1 = oVC(226293), noKind = oVC(231669);
   const double rNoKind = oVC(228788), rNone = oVC(231752), unset = oVC(229022), rRenewed = oVC(232542);
-  sCSR();
   double r7s = 0.0;
   double j = Get(v1, kRecLink);
   if (Eq(j, noRec)) {
-    sDSR();
-    return rNoRec;
+    return Leave(rNoRec);
   }
   double kk = Get(j, kKind1);
   if (Eq(kk, noKind1)) kk = Get(j, kKind2);
   if (Eq(kk, noKind)) {
-    sDSR();
-    return rNoKind;
+    return Leave(rNoKind);
   }
   r7s = rNone;
   double I = Ring();
@@ -155,33 +141,26 @@ double sf22397(double v1) {
     Store(e, kCurrent, v);
   });
   Drop(I);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25046(double v1) {
-  VORN_STANDIN(25046, v1);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 25046, v1);
   const double none = oVC(234997), notFound = oVC(236745);
-  sCSR();
   double r7s = 0.0;
   double v = sf22372(v1);
   if (!Eq(v, none) && !Eq(sf22389(v1, v), notFound)) sf22397(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25063(double v1, double v2) {
-  VORN_STANDIN(25063, v1, v2);
-  using namespace link_kind_walks;
+  VORN_ENTER(link_kind_walks, 25063, v1, v2);
   const double none = oVC(227980), fStart = oVC(229767), fStop = oVC(229268), fHit = oVC(229079);
   const double noValue = oVC(229699);
-  sCSR();
   double v = Get(v1, v2);
   if (!Eq(v, none)) {
     sfTrWord(235330);
-    sDSR();
-    return v;
+    return Leave(v);
   }
   sfTrWord(231854);
   double W = Ring();
@@ -192,15 +171,10 @@ double sf25063(double v1, double v2) {
     if (!Eq(v, noValue)) flag = fHit;
   });
   Drop(W);
-  sDSR();
-  return v;
+  return Leave(v);
 }
 
 double sf25054(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25054, v1, v2, v3, v4);
-  using namespace link_kind_walks;
-  sCSR();
-  double r7s = Eq(Get(v1, 100516), 202033) ? sf25063(v3, v4) : sf25063(v2, v4);
-  sDSR();
-  return r7s;
+  VORN_ENTER(link_kind_walks, 25054, v1, v2, v3, v4);
+  return Leave(Eq(Get(v1, 100516), 202033) ? sf25063(v3, v4) : sf25063(v2, v4));
 }

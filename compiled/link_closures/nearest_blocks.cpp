@@ -32,26 +32,22 @@ inline bool AloneAndSmall(double d2, double bound, double b1, double a) {
 }  // namespace nearest_blocks
 
 double sf24587(double v1, double v2, double v3) {
-  VORN_STANDIN(24587, v1, v2, v3);
-  using namespace nearest_blocks;
+  VORN_ENTER(nearest_blocks, 24587, v1, v2, v3);
   (void)v3;  // not read
   const double dStart = oVC(224606), b1Start = oVC(229861), b2Start = oVC(226769), b3Start = oVC(228861);
   const double off = oVC(228129), rOff = oVC(229497), noFace = oVC(228997), rNoFace = oVC(229111);
   const double t1 = oVC(227834), t2 = oVC(229063), t3 = oVC(229688);
-  sCSR();
   double d1 = dStart, d2 = dStart, d3 = dStart;
   double b1 = b1Start, b2 = b2Start, b3 = b3Start;
   double k = sf24302(v2);
   if (Eq(223688, off)) {
     sf22818(229747);
-    sDSR();
-    return rOff;
+    return Leave(rOff);
   }
   double f = sfNthFaceOfBlk(v1, k);
   if (Eq(f, noFace)) {
     sf22818(229361);
-    sDSR();
-    return rNoFace;
+    return Leave(rNoFace);
   }
   Walk(90811, [&](double x) {
     if (Eq(x, v1)) return;
@@ -105,16 +101,13 @@ double sf24587(double v1, double v2, double v3) {
     g90701 = 228802;
     r7s = 234037;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24327(double v1, double v2, double v3) {
-  VORN_STANDIN(24327, v1, v2, v3);
-  using namespace nearest_blocks;
+  VORN_ENTER(nearest_blocks, 24327, v1, v2, v3);
   const double noRelation = oVC(227782), noSide = oVC(233616), rNoRelation = oVC(233621);
   const double noRow1 = oVC(233632), rNoRow1 = oVC(233644), noRow2 = oVC(233649), rNoRow2 = oVC(233661);
-  sCSR();
   double r7s = 0.0;
   double r1 = sf24355(v1, v2, v3);
   double w = sf24587(v1, v2, v3);
@@ -139,6 +132,5 @@ double sf24327(double v1, double v2, double v3) {
       r7s = 103510;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

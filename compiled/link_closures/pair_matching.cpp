@@ -49,10 +49,8 @@ inline void InstancePairs(double s, bool none, double P, double filterLevel, dou
 }  // namespace pair_matching
 
 double sf24713(double v1, double v2, double v3) {
-  VORN_STANDIN(24713, v1, v2, v3);
-  using namespace pair_matching;
+  VORN_ENTER(pair_matching, 24713, v1, v2, v3);
   const double start = oVC(224293), stop = oVC(225143), hit = oVC(221992);
-  sCSR();
   double f = start;
   Walk(v2, [&](double p) {
     if (Eq(f, stop)) return;
@@ -66,10 +64,8 @@ double sf24713(double v1, double v2, double v3) {
 }
 
 double sf20460(double v1, double v2, double v3) {
-  VORN_STANDIN(20460, v1, v2, v3);
-  using namespace pair_matching;
+  VORN_ENTER(pair_matching, 20460, v1, v2, v3);
   const double start = oVC(231905), stop = oVC(229068), hit = oVC(229377);
-  sCSR();
   double f = start;
   WalkPairs(v3, [&](double k, double w) {
     if (Eq(f, stop)) return;
@@ -80,11 +76,9 @@ double sf20460(double v1, double v2, double v3) {
 }
 
 double sf20698(double v1, double v2) {
-  VORN_STANDIN(20698, v1, v2);
-  using namespace pair_matching;
+  VORN_ENTER(pair_matching, 20698, v1, v2);
   const double start = oVC(231137), stop = oVC(231262), hit = oVC(232162);
   const double place = oVC(231587), listed = oVC(231987);
-  sCSR();
   double E = Ring();
   Values(v1, 108930, E);
   double f = StopFlagWalk(E, start, stop, [&](double e, double& flag) {
@@ -97,13 +91,11 @@ double sf20698(double v1, double v2) {
 }
 
 double sf20773(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(20773, v1, v2, v3, v4, v5);
-  using namespace pair_matching;
+  VORN_ENTER(pair_matching, 20773, v1, v2, v3, v4, v5);
   const double sel1 = oVC(226819), sel2 = oVC(233966), none1 = oVC(234452), none2 = oVC(232888);
   const double f1Level = oVC(234115), f1Number = oVC(229192), o1Level = oVC(230913), o1Number = oVC(231063);
   const double f2Level = oVC(231363), f2Number = oVC(231538), o2Level = oVC(232113), o2Number = oVC(232288);
   const double dLevel = oVC(232463), dNumber = oVC(232763);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   sfClearRing(v5);
@@ -126,6 +118,5 @@ double sf20773(double v1, double v2, double v3, double v4, double v5) {
   }
   Drop(P2);
   Drop(P1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -46,9 +46,7 @@ inline void HoldingBoth(double a, double atrA, double b, double atrB, double out
 }  // namespace pair_triple_tables
 
 double sf24348(double v1, double v2) {
-  VORN_STANDIN(24348, v1, v2);
-  using namespace pair_triple_tables;
-  sCSR();
+  VORN_ENTER(pair_triple_tables, 24348, v1, v2);
   Walk(v1, [&](double x) {
     Walk(v2, [&](double y) {
       double n = sfNewRing();
@@ -57,16 +55,13 @@ double sf24348(double v1, double v2) {
       Store(n, 214774, y);
     });
   });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24341(double v1, double v2) {
-  VORN_STANDIN(24341, v1, v2);
-  using namespace pair_triple_tables;
+  VORN_ENTER(pair_triple_tables, 24341, v1, v2);
   const double noA = oVC(216036), noB = oVC(216045), rNoElement = oVC(216061);
   const double rNoRecord = oVC(216068), rNoMark = oVC(216073);
-  sCSR();
   double r7s = rNoElement;
   if (!Eq(v1, noA) && !Eq(v2, noB)) {
     double I = Ring();
@@ -74,14 +69,11 @@ double sf24341(double v1, double v2) {
     r7s = sfIsEmpty(I) == 1 ? rNoRecord : FirstMarked(214487, I, rNoMark);
     Drop(I);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24334(double v1, double v2, double v3) {
-  VORN_STANDIN(24334, v1, v2, v3);
-  using namespace pair_triple_tables;
-  sCSR();
+  VORN_ENTER(pair_triple_tables, 24334, v1, v2, v3);
   Walk(v1, [&](double x) {
     Walk(v2, [&](double y) {
       Walk(v3, [&](double z) {
@@ -93,16 +85,13 @@ double sf24334(double v1, double v2, double v3) {
       });
     });
   });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24355(double v1, double v2, double v3) {
-  VORN_STANDIN(24355, v1, v2, v3);
-  using namespace pair_triple_tables;
+  VORN_ENTER(pair_triple_tables, 24355, v1, v2, v3);
   const double noA = oVC(216780), noB = oVC(216797), noC = oVC(216809), rNoElement = oVC(216816);
   const double rNoRecord = oVC(216828), rNoMark = oVC(216840);
-  sCSR();
   double r7s = rNoElement;
   if (!Eq(v1, noA) && !Eq(v2, noB) && !Eq(v3, noC)) {
     double I = Ring(), Z = Ring(), J = Ring();
@@ -114,8 +103,7 @@ double sf24355(double v1, double v2, double v3) {
     Drop(Z);
     Drop(I);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24312(double v1) {
@@ -129,8 +117,7 @@ double sf24312(double v1) {
       break;
     }
   sCSR();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24302(double v1) {
@@ -144,8 +131,7 @@ double sf24302(double v1) {
       break;
     }
   sCSR();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24373() {
@@ -159,13 +145,10 @@ double sf24364() {
 }
 
 double sf24380(double v1, double v2) {
-  VORN_STANDIN(24380, v1, v2);
-  using namespace pair_triple_tables;
-  sCSR();
+  VORN_ENTER(pair_triple_tables, 24380, v1, v2);
   sfPrtWord(214206);
   sfPrtWord(v1);
   sfPrtWord(v2);
   sfPrtReal(Get(207611, 108697));
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

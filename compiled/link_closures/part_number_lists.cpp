@@ -64,10 +64,8 @@ inline void ThreePositions(double p, double s1, double s2, double (&q)[3]) {
 }  // namespace part_number_lists
 
 double sf24155(double v1, double v2, double v3) {
-  VORN_STANDIN(24155, v1, v2, v3);
-  using namespace part_number_lists;
+  VORN_ENTER(part_number_lists, 24155, v1, v2, v3);
   const double first = oVC(211347), step = oVC(10289);
-  sCSR();
   double W = Ring();
   double pos = first;
   WalkCells(v1, [&](double c, double) {
@@ -77,46 +75,36 @@ double sf24155(double v1, double v2, double v3) {
   EmptyNumbers(v1);
   sfCpyAryN(W, v1);
   Drop(W, true);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24147(double v1, double v2, double v3) {
-  VORN_STANDIN(24147, v1, v2, v3);
-  sCSR();
+  VORN_ENTER_WORD(24147, v1, v2, v3);
   sf24155(v1, sfplus(sfNthNum(v1, v2), v3), v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24164(double v1, double v2) {
-  VORN_STANDIN(24164, v1, v2);
-  using namespace part_number_lists;
+  VORN_ENTER(part_number_lists, 24164, v1, v2);
   const double p1 = oVC(213262), p2 = oVC(207943), p3 = oVC(208756);
-  sCSR();
   Walk(v1, [&](double x) {
     sf24147(v2, p1, Get(x, 108721));
     sf24147(v2, p2, Get(x, 108726));
     sf24147(v2, p3, Get(x, 108731));
   });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24138(double v1, double v2, double v3) {
-  VORN_STANDIN(24138, v1, v2, v3);
-  sCSR();
+  VORN_ENTER_WORD(24138, v1, v2, v3);
   sf18500(v1, v2);
   sf19567(v1, v2, v3);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24220(double v1, double v2, double v3) {
-  VORN_STANDIN(24220, v1, v2, v3);
-  using namespace part_number_lists;
+  VORN_ENTER(part_number_lists, 24220, v1, v2, v3);
   const double noMirror = oVC(213175), noShift = oVC(213290);
-  sCSR();
   double W = ValueNumbers(v3, 108774);
   Walk(v1, [&](double x) {
     double s = Get(x, 213065);
@@ -126,8 +114,7 @@ double sf24220(double v1, double v2, double v3) {
   });
   ReplaceNumbers(v2, 108774, W);
   Drop(W, true);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // An axis word other than the three has no reference position; the mirror
@@ -161,8 +148,7 @@ double sf24174(double v1, double v2, double v3) {
     ThreePositions(p, spacing1, spacing2, q);
     for (double at : q) sf24155(v3, sfminus(R, sfminus(sfNthNum(v3, at), R)), at);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24184(double v1, double v2, double v3, double v4) {
@@ -190,16 +176,13 @@ double sf24184(double v1, double v2, double v3, double v4) {
     ThreePositions(p, spacing1, spacing2, q);
     for (double at : q) sf24155(v4, sfplus(sfNthNum(v4, at), v3), at);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24230(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24230, v1, v2, v3, v4);
-  using namespace part_number_lists;
+  VORN_ENTER(part_number_lists, 24230, v1, v2, v3, v4);
   const double noFirst = oVC(213664), noLast = oVC(210726), emptyLen = oVC(214057), start = oVC(214092);
   const double step = oVC(10289);
-  sCSR();
   EmptyNumbers(v4);
   double len = sfRingLen(v1);
   if (sfGtInt(v2, v3) == 1 || Eq(v2, noFirst) || Eq(v3, noLast)) {
@@ -221,18 +204,15 @@ double sf24230(double v1, double v2, double v3, double v4) {
       if (sfGeInt(k, v2) == 1) sfApndNum(sfNthNum(v1, k), v4);
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24247(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(24247, v1, v2, v3, v4, v5);
-  using namespace part_number_lists;
+  VORN_ENTER(part_number_lists, 24247, v1, v2, v3, v4, v5);
   const double start = oVC(214665), end = oVC(214790), step = oVC(10289);
   // Positions past 10,000 read as 0 in every list: no pass beyond them adds
   // anything but zeros, so a walk that misses its end stops there.
   constexpr long kPassCap = 10000 / 3 + 1;
-  sCSR();
   EmptyNumbers(v5);
   double k = start;
   const bool up = sfLeInt(start, end) == 1;
@@ -246,14 +226,11 @@ double sf24247(double v1, double v2, double v3, double v4, double v5) {
       k = sfplus(k, step);
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24256(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24256, v1, v2, v3, v4);
-  using namespace part_number_lists;
-  sCSR();
+  VORN_ENTER(part_number_lists, 24256, v1, v2, v3, v4);
   double W1 = ValueNumbers(v1, 108774);
   double W2 = Ring();
   sf24247(W1, v2, v3, v4, W2);
@@ -264,42 +241,32 @@ double sf24256(double v1, double v2, double v3, double v4) {
   Drop(W3, true);
   Drop(W2, true);
   Drop(W1, true);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24239(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24239, v1, v2, v3, v4);
-  using namespace part_number_lists;
-  sCSR();
+  VORN_ENTER(part_number_lists, 24239, v1, v2, v3, v4);
   double n = sfNewRing();
   Store(v1, 211082, n);
   Store(n, 108745, v2);
   Store(n, 213280, v3);
   Store(n, 108759, v4);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24265(double v1, double v2, double v3) {
-  VORN_STANDIN(24265, v1, v2, v3);
-  using namespace part_number_lists;
-  sCSR();
+  VORN_ENTER(part_number_lists, 24265, v1, v2, v3);
   double n = sfNewRing();
   Store(v1, 211082, n);
   Store(n, 108738, v2);
   Store(n, 213065, v3);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24275(double v1, double v2, double v3) {
-  VORN_STANDIN(24275, v1, v2, v3);
-  using namespace part_number_lists;
-  sCSR();
+  VORN_ENTER(part_number_lists, 24275, v1, v2, v3);
   double n = sfNewRing();
   Store(v1, 214393, n);
   Store(n, v2, v3);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

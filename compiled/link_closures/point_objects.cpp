@@ -65,22 +65,18 @@ inline Xyz ResultPoint() {
 }  // namespace point_objects
 
 double sf24429(double v1, double v2, double v3) {
-  VORN_STANDIN(24429, v1, v2, v3);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24429, v1, v2, v3);
   const double none = oVC(214450);
-  sCSR();
   double r7s = 0.0;
   double b = Get(v1, kBlock);
   if (!Eq(b, none)) sPVb379(b, v2, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24495(double v1, double v2) {
-  VORN_STANDIN(24495, v1, v2);
+  VORN_ENTER_WORD(24495, v1, v2);
   const double rYes = oVC(210336), ifYes = oVC(216578), rNo = oVC(211611), ifNo = oVC(215782);
   const double part = oVC(215949);
-  sCSR();
   double r7s = 0.0;
   double va = sf24437(v1);
   double vb = sf24437(v2);
@@ -98,32 +94,26 @@ double sf24495(double v1, double v2) {
 }
 
 double sf24461(double v1, double v2) {
-  VORN_STANDIN(24461, v1, v2);
-  sCSR();
+  VORN_ENTER_WORD(24461, v1, v2);
   double r7s = 0.0;
   sf24511(v1, 217154);
   sf24511(v2, 216617);
   r7s = sf24469(217154, 216617);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24445(double v1, double v2, double v3) {
-  VORN_STANDIN(24445, v1, v2, v3);
-  using namespace point_objects;
-  sCSR();
+  VORN_ENTER(point_objects, 24445, v1, v2, v3);
   double r7s = 0.0;
   sfFaceRowPoi(v1, v2);
   Xyz p = ResultPoint();
   Write(v3, kPoint, p.x, p.y, p.z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24452(double v1, double v2) {
-  VORN_STANDIN(24452, v1, v2);
+  VORN_ENTER_WORD(24452, v1, v2);
   const double k1 = oVC(216551), k2 = oVC(216536), d1Part = oVC(215046), d2Part = oVC(214349);
-  sCSR();
   double r7s = 0.0;
   sf24445(v2, k1, 211168);
   sf24445(v2, k2, 216000);
@@ -139,15 +129,12 @@ double sf24452(double v1, double v2) {
     r7s = 216352;
   else
     r7s = 90708;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24526(double v1) {
-  VORN_STANDIN(24526, v1);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24526, v1);
   const double kx = oVC(218295), ky = oVC(218327), kz = oVC(218364), least = oVC(218274);
-  sCSR();
   double r7s = 0.0;
   Xyz v = Read(v1, kVector, kx, ky, kz);
   double q = sfplus(sfplus(sfmulti(v.x, v.x), sfmulti(v.y, v.y)), sfmulti(v.z, v.z));
@@ -157,29 +144,23 @@ double sf24526(double v1) {
     double n = sfSqrt(q);
     Write(v1, kVector, sfdiv(v.x, n), sfdiv(v.y, n), sfdiv(v.z, n));
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24533(double v1, double v2) {
-  VORN_STANDIN(24533, v1, v2);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24533, v1, v2);
   const double a1 = oVC(218531), a2 = oVC(218569), a3 = oVC(218602);
   const double b1 = oVC(218611), b2 = oVC(218639), b3 = oVC(218657);
-  sCSR();
   double r7s = 0.0;
   Xyz v = Read(v1, kVector, a1, a2, a3);
   Xyz w = Read(v2, kVector, b1, b2, b3);
   r7s = sfplus(sfplus(sfmulti(v.x, w.x), sfmulti(v.y, w.y)), sfmulti(v.z, w.z));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24540(double v1, double v2) {
-  VORN_STANDIN(24540, v1, v2);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24540, v1, v2);
   const double kx = oVC(217858), ky = oVC(217983), kz = oVC(218108);
-  sCSR();
   double r7s = 0.0;
   Xyz p = Read(v1, kPoint, kx, ky, kz);
   r7s = sfPoiFaceTest(p.x, p.y, p.z, v2);
@@ -189,43 +170,34 @@ double sf24540(double v1, double v2) {
 }
 
 double sf24548(double v1, double v2, double v3) {
-  VORN_STANDIN(24548, v1, v2, v3);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24548, v1, v2, v3);
   const double px = oVC(217554), py = oVC(218179), pz = oVC(218120);
   const double qx = oVC(218203), qy = oVC(218186), qz = oVC(218210);
-  sCSR();
   double r7s = 0.0;
   Xyz p = Read(v1, kPoint, px, py, pz);
   Xyz q = Read(v2, kPoint, qx, qy, qz);
   Write(v3, kVector, sfminus(q.x, p.x), sfminus(q.y, p.y), sfminus(q.z, p.z));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24562(double v1, double v2) {
-  VORN_STANDIN(24562, v1, v2);
-  using namespace point_objects;
-  sCSR();
+  VORN_ENTER(point_objects, 24562, v1, v2);
   double r7s = 0.0;
   sfFaceNormal(v1);
   Xyz n = ResultPoint();
   Write(v2, kVector, n.x, n.y, n.z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24554(double v1, double v2, double v3) {
-  VORN_STANDIN(24554, v1, v2, v3);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24554, v1, v2, v3);
   const double none = oVC(218451), rNone = oVC(217803), rDone = oVC(219140);
   const double o1 = oVC(217768), o2 = oVC(217730), o3 = oVC(217821);
-  sCSR();
   double r7s = 0.0;
   double b = Get(v1, kBlock);
   if (Eq(b, none)) {
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double F = Ring();
   for (double o : {o1, o2, o3}) {
@@ -239,25 +211,21 @@ double sf24554(double v1, double v2, double v3) {
   sf19574(v3, kFrame, F);
   Drop(F, true);
   r7s = rDone;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24579(double v1, double v2) {
-  VORN_STANDIN(24579, v1, v2);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24579, v1, v2);
   const double first = oVC(219209), none = oVC(219197), rNone = oVC(219191);
   const double ox = oVC(219195), oy = oVC(219190), oz = oVC(219015);
   const double tStart = oVC(218935), bestStart = oVC(218765), rStart = oVC(218915);
   const double step = oVC(10289), tEnd = oVC(218870);
   const double jLess = oVC(218004), jMore = oVC(218735), jTimes = oVC(218001), jFrom = oVC(218036);
   const double dy = oVC(217976), dz = oVC(219084);
-  sCSR();
   double r7s = 0.0;
   if (Eq(sf24554(v1, first, 218985), none)) {
     r7s = rNone;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double F = CopyNumbers(218985, kFrame);
   Write(219202, kPoint, sfNthNum(F, ox), sfNthNum(F, oy), sfNthNum(F, oz));
@@ -283,8 +251,7 @@ double sf24579(double v1, double v2) {
     }
   }
   Free(F);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace point_objects {
@@ -313,11 +280,9 @@ inline void OverFaces(double p, double blk, double kStart, double step, double e
 }  // namespace point_objects
 
 double sf41183(double v1, double v2) {
-  VORN_STANDIN(41183, v1, v2);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 41183, v1, v2);
   const double kStart = oVC(220656), bestStart = oVC(220661), rStart = oVC(220674);
   const double step = oVC(220683), end = oVC(220713);
-  sCSR();
   double r7s = rStart, best = bestStart;
   OverFaces(v1, v2, kStart, step, end, "Er.FaceOverPoiOvr=%ld", [&](double k, double f) {
     sf24562(f, 220648);
@@ -330,16 +295,13 @@ double sf41183(double v1, double v2) {
       r7s = k;
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24571(double v1, double v2) {
-  VORN_STANDIN(24571, v1, v2);
-  using namespace point_objects;
+  VORN_ENTER(point_objects, 24571, v1, v2);
   const double kStart = oVC(219743), step = oVC(219793), end = oVC(219878);
   const double bestStart = oVC(219718), rStart = oVC(219768);
-  sCSR();
   double r7s = rStart, best = bestStart;
   OverFaces(v1, v2, kStart, step, end, "Er.NearFaceOvr=%ld", [&](double k, double) {
     double d = sf24469(v1, 220636);
@@ -348,16 +310,14 @@ double sf24571(double v1, double v2) {
       r7s = k;
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24504(double v1, double v2) {
-  VORN_STANDIN(24504, v1, v2);
+  VORN_ENTER_WORD(24504, v1, v2);
   const double r = oVC(220446), cond = oVC(220421);
   (void)v1;
   (void)v2;
-  sCSR();
   double r7s = r;
   sDSR();
   oifret = CodeOf(cond);

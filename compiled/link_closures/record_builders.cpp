@@ -32,28 +32,20 @@ inline double RingOf(double v) {
 }  // namespace record_builders
 
 double sf24946(double v1, double v2) {
-  VORN_STANDIN(24946, v1, v2);
-  using namespace record_builders;
-  sCSR();
+  VORN_ENTER(record_builders, 24946, v1, v2);
   KindRecord(v1, v2, 99956);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24954(double v1, double v2) {
-  VORN_STANDIN(24954, v1, v2);
-  using namespace record_builders;
-  sCSR();
+  VORN_ENTER(record_builders, 24954, v1, v2);
   KindRecord(v1, v2, 101006);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27564(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(27564, v1, v2, v3, v4, v5);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 27564, v1, v2, v3, v4, v5);
   const double mode = oVC(230314);
-  sCSR();
   Store(v1, 99956, v2);
   double N = RingOf(v3);
   sf21137(v1, v2, N);
@@ -65,55 +57,43 @@ double sf27564(double v1, double v2, double v3, double v4, double v5) {
     Store(e, 108824, v4);
     Store(e, 108830, v5);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24131(double v1, double v2) {
-  VORN_STANDIN(24131, v1, v2);
-  using namespace record_builders;
-  sCSR();
+  VORN_ENTER(record_builders, 24131, v1, v2);
   double o = sfNewRing();
   Store(207831, 207916, o);
   Store(o, 208031, v1);
   Store(o, 108804, v2);
-  sDSR();
-  return o;
+  return Leave(o);
 }
 
 double sf18593(double v1) {
-  VORN_STANDIN(18593, v1);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 18593, v1);
   const double weight = oVC(225699);
-  sCSR();
   double N = sfNewRing();
   Store(N, 97737, v1);
   Store(N, 105040, 103635);
   Store(N, 104140, 104140);
   Store(N, 126028, 129373);
   Store(N, 108547, weight);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf22712(double v1, double v2, double v3) {
-  VORN_STANDIN(22712, v1, v2, v3);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 22712, v1, v2, v3);
   const double caseArg = oVC(227394);
-  sCSR();
   Store(v2, 176237, 98656);
   double K = RingOf(98656), C = RingOf(v3);
   sf22650(v1, K, C, caseArg);
   Drop(C);
   Drop(K);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22703(double v1, double v2, double v3) {
-  VORN_STANDIN(22703, v1, v2, v3);
-  using namespace record_builders;
-  sCSR();
+  VORN_ENTER(record_builders, 22703, v1, v2, v3);
   double H1 = Ring(), H2 = Ring(), I = Ring();
   Holders(v3, 108596, H1);
   Holders(v2, 135140, H2);
@@ -135,16 +115,13 @@ double sf22703(double v1, double v2, double v3) {
     sf22845(r);
     sfApndVal(r, 90853);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf20670(double v1, double v2) {
-  VORN_STANDIN(20670, v1, v2);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 20670, v1, v2);
   const double pStart = oVC(233100), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double gate = oVC(231328), noVerb = oVC(230941), rNoVerb = oVC(233576);
-  sCSR();
   double r7s = 0.0;
   double L = Ring(), S = Ring();
   Values(v2, 141316, L);
@@ -188,10 +165,8 @@ double sf20670(double v1, double v2) {
 }
 
 double sf23006(double v1, double v2, double v3) {
-  VORN_STANDIN(23006, v1, v2, v3);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 23006, v1, v2, v3);
   const double noVerb = oVC(227949), rNoVerb = oVC(232049);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   sfApndVal(v1, S);
@@ -209,22 +184,17 @@ double sf23006(double v1, double v2, double v3) {
 }
 
 double sf23015(double v1, double v2, double v3) {
-  VORN_STANDIN(23015, v1, v2, v3);
-  using namespace record_builders;
+  VORN_ENTER(record_builders, 23015, v1, v2, v3);
   const double noRecord = oVC(232894), rNoRecord = oVC(231397);
-  sCSR();
   double r7s = 0.0;
   double r = Get(v3, 164673);
   if (Eq(r, noRecord)) r7s = rNoRecord;
   else r7s = sf23006(v1, v2, r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25080() {
-  VORN_STANDIN(25080);
-  using namespace record_builders;
-  sCSR();
+  VORN_ENTER(record_builders, 25080);
   double g = g90637;
   if (Eq(g, 236501)) {
     sf25036();
@@ -244,6 +214,5 @@ double sf25080() {
   } else if (Eq(g, 234887)) {
     sf25363();
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

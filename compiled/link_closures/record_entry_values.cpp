@@ -34,10 +34,8 @@ inline double RangeValue(double e, double n, double atr, double dflt) {
 }  // namespace record_entry_values
 
 double sf24614(double v1) {
-  VORN_STANDIN(24614, v1);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24614, v1);
   const double start = oVC(220516), fStart = oVC(211362), fStop = oVC(219263), fHit = oVC(220756);
-  sCSR();
   double r7s = start;
   double es = Ring();
   Values(v1, kEntries, es);
@@ -48,15 +46,12 @@ double sf24614(double v1) {
     }
   });
   Drop(es);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24624(double v1, double v2) {
-  VORN_STANDIN(24624, v1, v2);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24624, v1, v2);
   const double fStart = oVC(219394), fStop = oVC(219861), fHit = oVC(219986);
-  sCSR();
   double es = Ring();
   Values(v1, kEntries, es);
   double f = StopFlagWalk(es, fStart, fStop, [&](double e, double& flag) {
@@ -71,11 +66,9 @@ double sf24624(double v1, double v2) {
 }
 
 double sf24634(double v1) {
-  VORN_STANDIN(24634, v1);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24634, v1);
   const double none = oVC(218030);
   const double rYes = oVC(221328), cYes = oVC(221323), rNo = oVC(221346), cNo = oVC(221333);
-  sCSR();
   Answer a;
   if (sfNeInt(sf24614(v1), none) == 1)
     a.Set(rYes, cYes);
@@ -86,40 +79,26 @@ double sf24634(double v1) {
 }
 
 double sf24670(double v1, double v2) {
-  VORN_STANDIN(24670, v1, v2);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24670, v1, v2);
   const double dflt = oVC(219717);
-  sCSR();
-  double r7s = RangeValue(v1, v2, kFixed, dflt);
-  sDSR();
-  return r7s;
+  return Leave(RangeValue(v1, v2, kFixed, dflt));
 }
 
 double sf24678(double v1, double v2) {
-  VORN_STANDIN(24678, v1, v2);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24678, v1, v2);
   const double dflt = oVC(221341);
-  sCSR();
-  double r7s = RangeValue(v1, v2, kEnd, dflt);
-  sDSR();
-  return r7s;
+  return Leave(RangeValue(v1, v2, kEnd, dflt));
 }
 
 double sf24686(double v1, double v2) {
-  VORN_STANDIN(24686, v1, v2);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24686, v1, v2);
   const double dflt = oVC(221658);
-  sCSR();
-  double r7s = RangeValue(v1, v2, kStart, dflt);
-  sDSR();
-  return r7s;
+  return Leave(RangeValue(v1, v2, kStart, dflt));
 }
 
 double sf24695(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24695, v1, v2, v3, v4);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24695, v1, v2, v3, v4);
   const double found0 = oVC(220107), none = oVC(219251), steps = oVC(219301), first = oVC(10300);
-  sCSR();
   double found = found0;
   double es = Ring();
   Values(v3, kIndexed, es);
@@ -140,25 +119,21 @@ double sf24695(double v1, double v2, double v3, double v4) {
     else  // a step count of 0 is reported by sfdiv
       r7s = sfplus(start, sfmulti(sfdiv(sfminus(end, start), steps), sfminus(v2, first)));
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24704(double v1) {
-  VORN_STANDIN(24704, v1);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 24704, v1);
   const double mode0 = oVC(222675), answer0 = oVC(222680);
   const double noMarked = oVC(222685), noRec1 = oVC(222711), searchKind = oVC(222741), searchMode = oVC(222747);
   const double noRec2 = oVC(222774), noKind = oVC(222795), noName = oVC(222807), entryArg = oVC(222847);
   const double noEntry = oVC(222856), i0 = oVC(222902), step = oVC(10289), iEnd = oVC(222891);
   const double dflt = oVC(222907), modeA = oVC(222877), iA = oVC(222878), rA = oVC(222875);
   const double modeB = oVC(222864), rB = oVC(222865), notYet = oVC(222852);
-  sCSR();
   double mode = mode0, answer = answer0;
   auto fail = [&](double word) {
     sf22818(word);
-    sDSR();
-    return answer;
+    return Leave(answer);
   };
   double r = sf22744(v1);
   if (Eq(r, noMarked)) return fail(222701);
@@ -204,20 +179,16 @@ double sf24704(double v1) {
       break;
     }
   }
-  sDSR();
-  return answer;
+  return Leave(answer);
 }
 
 double sf21764(double v1) {
-  VORN_STANDIN(21764, v1);
-  using namespace record_entry_values;
+  VORN_ENTER(record_entry_values, 21764, v1);
   const double noEntries = oVC(219989), none2 = oVC(223826), byKind1 = oVC(223831), none1 = oVC(223836);
   const double noKinds = oVC(223841), rNoKinds = oVC(223856);
-  sCSR();
   if (sfNeInt(Get(v1, kEntries), noEntries) == 1) {
     sfPrtWord(223824);
-    sDSR();
-    return v1;
+    return Leave(v1);
   }
   // The kinds are read before the record is taken, so that an object the
   // word turns away leaves no empty record behind.
@@ -232,8 +203,7 @@ double sf21764(double v1) {
   }
   if (Eq(k, noKinds)) {
     sfPrtWord(223850);
-    sDSR();
-    return rNoKinds;
+    return Leave(rNoKinds);
   }
   double rec = sfNewRing();
   if (keep2) Store(rec, kKind2, k2);
@@ -262,6 +232,5 @@ double sf21764(double v1) {
     Store(e, sfIsNumAtr(c) == 1 ? kNumber : kValue, v);
   });
   Drop(atrs);
-  sDSR();
-  return rec;
+  return Leave(rec);
 }

@@ -31,11 +31,9 @@ inline void DoneReading(double r, bool copied) {
 }  // namespace record_matching
 
 double sf24059(double v1, double v2) {
-  VORN_STANDIN(24059, v1, v2);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24059, v1, v2);
   const double wanted = oVC(207672), ifHit = oVC(207828), rHit = oVC(211863);
   const double ifMiss = oVC(207053), rMiss = oVC(207143);
-  sCSR();
   Answer ans;
   if (Eq(Get(v1, v2), wanted)) ans.Set(rHit, ifHit);
   else ans.Set(rMiss, ifMiss);
@@ -44,10 +42,8 @@ double sf24059(double v1, double v2) {
 }
 
 double sf24044(double v1) {
-  VORN_STANDIN(24044, v1);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24044, v1);
   const double ifRecord = oVC(211708), rRecord = oVC(205198), ifOther = oVC(211563), rOther = oVC(209002);
-  sCSR();
   Answer ans;
   sf19313(v1);
   bool record = oifret == 1 || Eq(v1, 108930) || Eq(v1, 108574) || Eq(v1, 108596);
@@ -58,9 +54,7 @@ double sf24044(double v1) {
 }
 
 double sf24052(double v1, double v2) {
-  VORN_STANDIN(24052, v1, v2);
-  using namespace record_matching;
-  sCSR();
+  VORN_ENTER(record_matching, 24052, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   double L = Ring();
@@ -74,27 +68,21 @@ double sf24052(double v1, double v2) {
   });
   Drop(L);
   r7s = sfRingLen(v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24067(double v1, double v2) {
-  VORN_STANDIN(24067, v1, v2);
-  using namespace record_matching;
-  sCSR();
+  VORN_ENTER(record_matching, 24067, v1, v2);
   bool copied = false;
   double r = ReadThrough(v1, copied);
   double r7s = Get(r, v2);
   DoneReading(r, copied);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24076(double v1, double v2) {
-  VORN_STANDIN(24076, v1, v2);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24076, v1, v2);
   const double ifIn = oVC(210592), rIn = oVC(209792), ifOut = oVC(209917), rOut = oVC(210179);
-  sCSR();
   Answer ans;
   double M = Ring(), D = Ring();
   sfApndVal(v1, M);
@@ -109,13 +97,11 @@ double sf24076(double v1, double v2) {
 }
 
 double sf24782(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(24782, v1, v2, v3, v4);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24782, v1, v2, v3, v4);
   const double scaleAtr = oVC(225174);
   const double r1Hit = oVC(225224), if1Hit = oVC(225199), r1Miss = oVC(225491), if1Miss = oVC(225484);
   const double rEqual = oVC(225510), ifEqual = oVC(225497), rUnequal = oVC(225522), ifUnequal = oVC(225515);
   const double r3Hit = oVC(225532), if3Hit = oVC(225527), r3Miss = oVC(225542), if3Miss = oVC(225537);
-  sCSR();
   Answer ans;
   // Cases 1 and 3: a scale word compares by its window, a plain value by the
   // relation word.
@@ -150,11 +136,9 @@ double sf24782(double v1, double v2, double v3, double v4) {
 }
 
 double sf24086(double v1, double v2, double v3) {
-  VORN_STANDIN(24086, v1, v2, v3);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24086, v1, v2, v3);
   const double start = oVC(211843), stop = oVC(209047), fineLevel = oVC(209922), fineNumber = oVC(210933);
   const double fineMiss = oVC(211008), plainMiss = oVC(211598);
-  sCSR();
   double flag = StopFlagWalk(v2, start, stop, [&](double x, double& f) {
     double va = sf24067(v1, x), vc = sf24067(v3, x);
     if (ModeTest(fineLevel, fineNumber)) {
@@ -170,17 +154,14 @@ double sf24086(double v1, double v2, double v3) {
 }
 
 double sf24107(double v1, double v2, double v3) {
-  VORN_STANDIN(24107, v1, v2, v3);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24107, v1, v2, v3);
   const double noKind = oVC(211828), noFilter = oVC(209227), agree = oVC(207706);
   const double levelA = oVC(210767), numberA = oVC(211292), levelY = oVC(211467), numberY = oVC(211592);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   double k = Get(v1, 108574);
   if (Eq(k, noKind)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double cand = Ring(), A = Ring(), Y = Ring(), U = Ring();
   Holders(k, 108574, cand);
@@ -215,36 +196,29 @@ double sf24107(double v1, double v2, double v3) {
   Drop(Y);
   Drop(A);
   Drop(cand);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24114(double v1) {
-  VORN_STANDIN(24114, v1);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24114, v1);
   const double rNone = oVC(212598);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   sf24107(v1, 208031, R);
   if (sfIsEmpty(R) == 1) r7s = rNone;
   else r7s = FirstHolder(First(R), 208031);
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24123(double v1) {
-  VORN_STANDIN(24123, v1);
-  using namespace record_matching;
+  VORN_ENTER(record_matching, 24123, v1);
   const double start = oVC(213654), noneFound = oVC(210852), noOwner = oVC(209508);
-  sCSR();
   double r7s = start;
   Walk(v1, [&](double x) {
     if (!Eq(r7s, noneFound)) return;
     double o = sf24114(x);
     if (!Eq(o, noOwner)) r7s = o;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

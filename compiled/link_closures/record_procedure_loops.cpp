@@ -57,41 +57,30 @@ inline double ActiveRecord(double kind, double label, double extraAtr = 0, doubl
 }  // namespace record_procedure_loops
 
 double sf18601(double v1) {
-  VORN_STANDIN(18601, v1);
-  using namespace record_procedure_loops;
+  VORN_ENTER(record_procedure_loops, 18601, v1);
   const double end = oVC(207187);
-  sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] {});
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf18619(double v1) {
-  VORN_STANDIN(18619, v1);
-  using namespace record_procedure_loops;
+  VORN_ENTER(record_procedure_loops, 18619, v1);
   const double end = oVC(207757);
-  sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] {});
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf18609(double v1) {
-  VORN_STANDIN(18609, v1);
-  using namespace record_procedure_loops;
+  VORN_ENTER(record_procedure_loops, 18609, v1);
   const double end = oVC(207682);
-  sCSR();
   RunProcedure(v1, end, "Er.RecordLoopOvr=%ld", [] { sf23959(); });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf23959() {
-  VORN_STANDIN(23959);
-  using namespace record_procedure_loops;
+  VORN_ENTER(record_procedure_loops, 23959);
   const double noKind = oVC(211238), noAnswer = oVC(211363), noEntries = oVC(208044), mode = oVC(207164);
   const double keep = oVC(207277), noVerb = oVC(207337);
-  sCSR();
   double W = Ring();
   Values(208934, 209863, W);
   Walk(W, [&](double x) {
@@ -112,48 +101,35 @@ double sf23959() {
     if (copy != 0.0) sf22037(copy);
   });
   Drop(W);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf23914(double v1, double v2, double v3) {
-  VORN_STANDIN(23914, v1, v2, v3);
-  using namespace record_procedure_loops;
-  sCSR();
+  VORN_ENTER(record_procedure_loops, 23914, v1, v2, v3);
   double n = sf21370(v1, v2);
   Store(n, 208945, v3);
   Store(n, 125878, 128466);
   sf18609(n);
   sfTrWord(208365);
   sfTrWord(Get(n, 100296));
-  sDSR();
-  return n;
+  return Leave(n);
 }
 
 double sf23995() {
-  VORN_STANDIN(23995);
-  using namespace record_procedure_loops;
-  sCSR();
+  VORN_ENTER(record_procedure_loops, 23995);
   ActiveRecord(208820, 208779);
   ActiveRecord(209335, 209493);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24004() {
-  VORN_STANDIN(24004);
-  using namespace record_procedure_loops;
-  sCSR();
+  VORN_ENTER(record_procedure_loops, 24004);
   ActiveRecord(208820, 208779);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24013() {
-  VORN_STANDIN(24013);
-  using namespace record_procedure_loops;
-  sCSR();
+  VORN_ENTER(record_procedure_loops, 24013);
   ActiveRecord(208820, 208779, 208992, 208469);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

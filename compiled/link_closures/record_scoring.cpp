@@ -11,13 +11,11 @@
 #include "compiled/topic_runs/topic_runs.h"
 
 double sf23538(double v1, double v2, double v3) {
-  VORN_STANDIN(23538, v1, v2, v3);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 23538, v1, v2, v3);
   const double count0 = oVC(211953), outcome0 = oVC(211958), noKind = oVC(211963), kindMiss = oVC(211968);
   const double step = oVC(10289), flag0 = oVC(211973), searching = oVC(211978), enough = oVC(211983);
   const double found = oVC(211988), stillOpen = oVC(211993), noMatch = oVC(211998);
   const double noneTaken = oVC(212011), ifNone = oVC(212025), rNone = oVC(212031);
-  sCSR();
   double count = count0, outcome = outcome0;
   double K = Ring();
   Walk(v1, [&](double x) {
@@ -45,11 +43,9 @@ double sf23538(double v1, double v2, double v3) {
 }
 
 double sf23862(double v1, double v2) {
-  VORN_STANDIN(23862, v1, v2);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 23862, v1, v2);
   const double noRecord = oVC(212716), mode = oVC(212048), enough = oVC(208890);
   const double rEmpty = oVC(209765), rKept = oVC(210390);
-  sCSR();
   double r7s = 0.0;
   double kept = Ring();
   Walk(v1, [&](double x) {
@@ -60,16 +56,13 @@ double sf23862(double v1, double v2) {
   sfCpyAry(kept, v1);
   Drop(kept);
   r7s = sfIsEmpty(v1) == 1 ? rEmpty : rKept;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // The list gives the word a third argument, which it does not read.
 double sf23925(double v1, double v2, double v3) {
-  VORN_STANDIN(23925, v1, v2, v3);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 23925, v1, v2, v3);
   const double plainA = oVC(208593), plainB = oVC(208643), mode = oVC(208713);
-  sCSR();
   double r7s = 0.0;
   // A copy is deleted exactly when it was made: the caller's records are
   // never deleted, and no copy outlives the call.
@@ -81,15 +74,12 @@ double sf23925(double v1, double v2, double v3) {
   r7s = sf23355(a, b, mode);
   if (copyA) sf22037(a);
   if (copyB) sf22037(b);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23827(double v1, double v2) {
-  VORN_STANDIN(23827, v1, v2);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 23827, v1, v2);
   const double mode = oVC(207960);
-  sCSR();
   double n = sfNewRing();
   Store(n, 108574, 181023);
   Store(n, 135140, v1);
@@ -103,15 +93,12 @@ double sf23827(double v1, double v2) {
     Store(n, x, s);
     sf22037(m);
   });
-  sDSR();
-  return n;
+  return Leave(n);
 }
 
 double sf24099(double v1, double v2) {
-  VORN_STANDIN(24099, v1, v2);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 24099, v1, v2);
   const double count0 = oVC(207946), noRecord = oVC(208041), step = oVC(10289);
-  sCSR();
   double W = Ring();
   Values(207831, 207916, W);
   double count = count0;
@@ -125,6 +112,5 @@ double sf24099(double v1, double v2) {
     }
   });
   Drop(W);
-  sDSR();
-  return count;
+  return Leave(count);
 }

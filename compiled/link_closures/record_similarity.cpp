@@ -19,15 +19,13 @@ constexpr double kSubject = 135140, kKind = 108574, kKind2 = 108596;
 }  // namespace record_similarity
 
 double sf23598(double v1, double v2) {
-  VORN_STANDIN(23598, v1, v2);
-  using namespace record_similarity;
+  VORN_ENTER(record_similarity, 23598, v1, v2);
   const double sameIf = oVC(201107), same = oVC(201112);
   const double paNone = oVC(201117), paIsBIf = oVC(201126), paIsB = oVC(201137);
   const double paNone2 = oVC(201142), sharedIf = oVC(201165), shared = oVC(201188);
   const double pbNone = oVC(201200), pbIsAIf = oVC(201212), pbIsA = oVC(201217);
   const double pbNone2 = oVC(201222), shared2If = oVC(201227), shared2 = oVC(201236);
   const double otherIf = oVC(201251), other = oVC(201256);
-  sCSR();
   Answer ans;
   double pa = FirstHolder(v1, 98266), pb = FirstHolder(v2, 98266);
   if (Eq(v1, v2))
@@ -47,10 +45,8 @@ double sf23598(double v1, double v2) {
 }
 
 double sf23589(double v1, double v2, double v3) {
-  VORN_STANDIN(23589, v1, v2, v3);
-  using namespace record_similarity;
+  VORN_ENTER(record_similarity, 23589, v1, v2, v3);
   const double start = oVC(201614), stop = oVC(200151), hit = oVC(200176);
-  sCSR();
   Answer ans;
   double f = start;
   WalkPairs(v3, [&](double x, double y) {
@@ -63,11 +59,9 @@ double sf23589(double v1, double v2, double v3) {
 }
 
 double sf23608(double v1, double v2) {
-  VORN_STANDIN(23608, v1, v2);
-  using namespace record_similarity;
+  VORN_ENTER(record_similarity, 23608, v1, v2);
   const double noSubject = oVC(204713), noSubjectIf = oVC(205338), noSubjectR = oVC(204934);
   const double start = oVC(202188), stop = oVC(200227), related = oVC(200403), hit = oVC(203212);
-  sCSR();
   Answer ans;
   double s = Get(v1, kSubject);
   if (Eq(s, noSubject)) {
@@ -178,8 +172,7 @@ inline double CompareAttributes(const CompareLits& L, double a, double b, double
 }  // namespace record_similarity
 
 double sf23355(double v1, double v2, double v3) {
-  VORN_STANDIN(23355, v1, v2, v3);
-  using namespace record_similarity;
+  VORN_ENTER(record_similarity, 23355, v1, v2, v3);
   const double S = oVC(204483);
   const double aNone = oVC(204956), aNoneR = oVC(199797), bNone = oVC(204548), bNoneR = oVC(200777);
   const double aSecond = oVC(199302), bSecond = oVC(205238);
@@ -192,7 +185,6 @@ double sf23355(double v1, double v2, double v3) {
   const double memberMode = oVC(203997), memberR = oVC(202021), notMemberR = oVC(199599);
   const double k2None = oVC(202078), sameK2R = oVC(205073), otherK2R = oVC(205138);
   const CompareLits cmp;
-  sCSR();
   double r7s = 0.0;
   double la = Ring(), lb = Ring();
   const double a = v1, b = v2, m = v3;
@@ -256,12 +248,10 @@ double sf23355(double v1, double v2, double v3) {
 }
 
 double sf23346(double v1, double v2) {
-  VORN_STANDIN(23346, v1, v2);
-  using namespace record_similarity;
+  VORN_ENTER(record_similarity, 23346, v1, v2);
   const double nStart = oVC(206757), tStart = oVC(206762), step = oVC(10289);
   const double gStart = oVC(206767), gGoOn = oVC(206772), mode = oVC(206777);
   const double enough = oVC(206782), gHit = oVC(206794), none = oVC(206801), noneR = oVC(206817);
-  sCSR();
   double r7s = 0.0;
   double n = nStart, T = tStart;
   Walk(v1, [&](double x) {
@@ -282,6 +272,5 @@ double sf23346(double v1, double v2) {
     r7s = noneR;
   else
     r7s = sfdiv(T, n);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

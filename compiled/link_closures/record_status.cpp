@@ -70,21 +70,18 @@ inline bool Levels(double level, double second) {
 }  // namespace record_status
 
 double sf21408(double v1, double v2, double v3) {
-  VORN_STANDIN(21408, v1, v2, v3);
-  using namespace record_status;
+  VORN_ENTER(record_status, 21408, v1, v2, v3);
   const double noRec = oVC(230539), cStart = oVC(230561), no96 = oVC(230580), c96 = oVC(230589);
   const double no74 = oVC(230606), c74 = oVC(230612), caseB = oVC(230617), caseA = oVC(230625);
   const double sA = oVC(230651), levelA = oVC(230677), secondA = oVC(230682), mYes = oVC(230691);
   const double sB = oVC(230722), levelB = oVC(230747), secondB = oVC(230754), noKk = oVC(230759);
   const double level3 = oVC(230777), no3 = oVC(230789), noPp = oVC(230801);
-  sCSR();
   double r7s = 0.0;
   double k0 = Get(v1, kRecLink);
   if (Eq(k0, noRec)) {
     sfPrtWord(230551);
     r7s = Decide(v1, kE3);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double c = cStart;
   double q = Get(k0, kKind2);
@@ -95,8 +92,7 @@ double sf21408(double v1, double v2, double v3) {
       sf22015(v2);
       if (Levels(levelB, secondB) && Eq(sf29413(v2), 90337)) {
         r7s = Decide(v1, kE1);
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
     }
     Replace(v1, 112378, 148287);
@@ -114,8 +110,7 @@ double sf21408(double v1, double v2, double v3) {
       // no record to stand for: the second sub-object is not made
       sfPrtWord(230774);
       r7s = Decide(v1, kE1);
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double x2 = sfNewRing();
     sf18500(v1, kRecLink);
@@ -134,8 +129,7 @@ double sf21408(double v1, double v2, double v3) {
     if (Eq(v3, sA)) {
       sfPrtWord(230673);
       r7s = Decide(v1, kE3);
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     if (Levels(levelA, secondA)) {
       double r = sf21771(k0);
@@ -143,8 +137,7 @@ double sf21408(double v1, double v2, double v3) {
       sf22037(r);
       if (Eq(m, mYes)) {
         r7s = Decide(v1, kE4);
-        sDSR();
-        return r7s;
+        return Leave(r7s);
       }
     }
     sf22005(v2);
@@ -155,18 +148,15 @@ double sf21408(double v1, double v2, double v3) {
   } else {
     r7s = Decide(v1, kE3);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22215(double v1, double v2, double v3) {
-  VORN_STANDIN(22215, v1, v2, v3);
-  using namespace record_status;
+  VORN_ENTER(record_status, 22215, v1, v2, v3);
   const double delStart = oVC(234942), noKind = oVC(228724), noEntries = oVC(232171), delCopy = oVC(232029);
   const double noOwner = oVC(229779), noAnswer = oVC(234709), noVerb = oVC(234864);
   const double level = oVC(234894), number = oVC(234924), notCounted = oVC(235064), plain = oVC(235134);
   const double delIf = oVC(235219);
-  sCSR();
   double r7s = 0.0;
   double r = v1, del = delStart;
   double k = Get(r, kKind1);
@@ -215,16 +205,13 @@ double sf22215(double v1, double v2, double v3) {
     }
   }
   if (Eq(del, delIf)) sf22037(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22989(double v1, double v2) {
-  VORN_STANDIN(22989, v1, v2);
-  using namespace record_status;
+  VORN_ENTER(record_status, 22989, v1, v2);
   const double closed = oVC(229676), level = oVC(228551);
   const double level5 = oVC(230075), number5 = oVC(230907), level6 = oVC(231532), number6 = oVC(232407);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double C = Ring();
@@ -250,13 +237,11 @@ double sf22989(double v1, double v2) {
     sf19567(229593, 98266, v2);
   }
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22569(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(22569, v1, v2, v3, v4, v5, v6);
-  using namespace record_status;
+  VORN_ENTER(record_status, 22569, v1, v2, v3, v4, v5, v6);
   (void)v1;  // not read
   (void)v2;
   (void)v5;
@@ -264,7 +249,6 @@ double sf22569(double v1, double v2, double v3, double v4, double v5, double v6)
   const double sel1 = oVC(226212), noG = oVC(222989), sel5 = oVC(227565), show6 = oVC(223243);
   const double number7 = oVC(226050), show8 = oVC(226878), sel8 = oVC(224217), noEntry = oVC(228041);
   const double sel10 = oVC(227591), sel12 = oVC(224209), noPeer = oVC(230414);
-  sCSR();
   double r7s = 0.0;
   const double o = v3, w = v4;
   // a trace word written only under its own value of the trace selector
@@ -272,8 +256,7 @@ double sf22569(double v1, double v2, double v3, double v4, double v5, double v6)
     if (Eq(g90663, sel)) sfTrWord(word);
   };
   if (Eq(w, 172008) || Eq(w, 171965)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   traceIf(226171, sel1);
   double L = Ring(), S = Ring();
@@ -330,6 +313,5 @@ double sf22569(double v1, double v2, double v3, double v4, double v5, double v6)
   }
   Drop(S);
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

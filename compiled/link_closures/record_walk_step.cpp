@@ -23,13 +23,11 @@ struct ChildSelectors {
 }  // namespace record_walk_step
 
 double sf18533(double v1, double v2) {
-  VORN_STANDIN(18533, v1, v2);
-  using namespace record_walk_step;
+  VORN_ENTER(record_walk_step, 18533, v1, v2);
   const double none = oVC(193760), noneR = oVC(196252), uNone = oVC(190697), direct = oVC(194962);
   const double prepArg = oVC(198954), other = oVC(199010);
   const ChildSelectors A{oVC(199118), oVC(198965)}, B{oVC(198866), oVC(199067)};
   const ChildSelectors C{oVC(194078), oVC(198973)}, D{oVC(198929), oVC(199074)};
-  sCSR();
   double r7s = 0.0;
   const double a = v1, d = v2;
   if (Eq(a, none)) {
@@ -64,8 +62,7 @@ double sf18533(double v1, double v2) {
     else
       r7s = sf18517(a, group->scored);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace record_walk_step {
@@ -80,10 +77,8 @@ inline void Caption(double w) {
 }  // namespace record_walk_step
 
 double sf23154(double v1) {
-  VORN_STANDIN(23154, v1);
-  using namespace record_walk_step;
+  VORN_ENTER(record_walk_step, 23154, v1);
   const double reportLevel = oVC(198865), reportArg = oVC(198849);
-  sCSR();
   double r7s = 0.0;
   sf18619(v1);
   Caption(198881);
@@ -92,6 +87,5 @@ double sf23154(double v1) {
   sfGeInt(g90606, reportLevel);
   if (oifret == 1) sf22853(v1, reportArg);
   sf18619(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -21,11 +21,9 @@ constexpr double kOwnAttributes = 181023;
 }  // namespace relation_triples
 
 double sf23434(double v1, double v2) {
-  VORN_STANDIN(23434, v1, v2);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23434, v1, v2);
   const double noKind = oVC(189217), yesValue = oVC(193507), noSubject = oVC(191627);
   const double noOwnSubject = oVC(192719), level = oVC(185272), number = oVC(195280);
-  sCSR();
   double r7s = v2;
   sfClearRing(v2);
   double k = Get(v1, 108574);
@@ -52,15 +50,12 @@ double sf23434(double v1, double v2) {
     }
     Drop(P);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23635(double v1, double v2) {
-  VORN_STANDIN(23635, v1, v2);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23635, v1, v2);
   const double ownTriples = oVC(206166), noSubject = oVC(199382);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double k2 = Get(v1, 108596);
@@ -70,25 +65,19 @@ double sf23635(double v1, double v2) {
   } else {
     sf23434(v1, v2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23672(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23672, v1, v2, v3, v4);
-  using namespace relation_triples;
-  sCSR();
+  VORN_ENTER(relation_triples, 23672, v1, v2, v3, v4);
   double r7s = 0.0;
   Append3(v1, v2, v3, v4);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23426(double v1) {
-  VORN_STANDIN(23426, v1);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23426, v1);
   const double start = oVC(205229), step = oVC(10289), limit = oVC(203084), match = oVC(199748);
-  sCSR();
   double r7s = v1;
   double w = Ring();
   double n = start;
@@ -126,9 +115,7 @@ inline void TriplesOfRecords(double recs, double t, double level, double number,
 }  // namespace relation_triples
 
 double sf23442(double v1, double v2) {
-  VORN_STANDIN(23442, v1, v2);
-  using namespace relation_triples;
-  sCSR();
+  VORN_ENTER(relation_triples, 23442, v1, v2);
   double r7s = v2;
   sfClearRing(v2);
   double X = Ring();
@@ -141,10 +128,8 @@ double sf23442(double v1, double v2) {
 }
 
 double sf23510(double v1, double v2) {
-  VORN_STANDIN(23510, v1, v2);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23510, v1, v2);
   const double level = oVC(196817), number = oVC(196942), kind = oVC(197324);
-  sCSR();
   double r7s = v2;
   sfClearRing(v2);
   double X = Ring();
@@ -156,10 +141,8 @@ double sf23510(double v1, double v2) {
 }
 
 double sf23449(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23449, v1, v2, v3, v4);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23449, v1, v2, v3, v4);
   const double start = oVC(196105), step = oVC(10289), limit = oVC(196150);
-  sCSR();
   double r7s = v4;
   sfClearRing(v4);
   double n = start;
@@ -173,15 +156,12 @@ double sf23449(double v1, double v2, double v3, double v4) {
     if (Eq(s, v1) && Eq(r, v2)) sfApndVal(v, v4);
     return true;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23458(double v1, double v2) {
-  VORN_STANDIN(23458, v1, v2);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23458, v1, v2);
   const double noneIf = oVC(196781), none = oVC(196909), someIf = oVC(196934), some = oVC(196959);
-  sCSR();
   Answer ans;
   double w = Ring();
   sfAryIntsct(v1, v2, w);
@@ -206,11 +186,9 @@ inline double PairMatch(double r, double oa, double ob, double level, double num
 }  // namespace relation_triples
 
 double sf23473(double v1, double v2, double v3) {
-  VORN_STANDIN(23473, v1, v2, v3);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23473, v1, v2, v3);
   const double start = oVC(197090), stop = oVC(197305), noValues = oVC(196876);
   const double level = oVC(196251), number = oVC(191298), agree = oVC(195277), agreed = oVC(193914);
-  sCSR();
   Answer ans;
   double ta_ = Ring(), tb = Ring(), oa = Ring(), ob = Ring();
   sf23442(v1, ta_);
@@ -237,10 +215,8 @@ double sf23473(double v1, double v2, double v3) {
 }
 
 double sf23482(double v1, double v2, double v3) {
-  VORN_STANDIN(23482, v1, v2, v3);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23482, v1, v2, v3);
   const double agree = oVC(197382);
-  sCSR();
   double r7s = v3;
   sfClearRing(v3);
   double w = Ring();
@@ -258,12 +234,10 @@ double sf23482(double v1, double v2, double v3) {
 }
 
 double sf23520(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23520, v1, v2, v3, v4);
-  using namespace relation_triples;
+  VORN_ENTER(relation_triples, 23520, v1, v2, v3, v4);
   const double none = oVC(196561), start = oVC(197438), stop = oVC(196591), noValues = oVC(195344);
   const double level = oVC(196423), number = oVC(196682), agree = oVC(196846), agreed = oVC(193488);
   const double kept = oVC(196624), found = oVC(196202);
-  sCSR();
   double r7s = none;
   sfClearRing(v4);
   double ta_ = Ring(), tx = Ring(), oa = Ring(), ox = Ring(), B = Ring();

@@ -50,33 +50,24 @@ inline bool NumberLike(double a) {
 }  // namespace scale_words
 
 double sf24856() {
-  VORN_STANDIN(24856);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24856);
   double nums[std::size(kScale)];
   for (size_t k = 0; k < std::size(kScale); k++) nums[k] = oVC(kScale[k].numberCell);
-  sCSR();
   for (size_t k = 0; k < std::size(kScale); k++) {
     Store(kScale[k].word, kScaleNum, nums[k]);
     Store(kScaleObj, kScaleAtr, kScale[k].word);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24871(double v1) {
-  VORN_STANDIN(24871, v1);
-  using namespace scale_words;
-  sCSR();
-  double r7s = Get(v1, kScaleNum);
-  sDSR();
-  return r7s;
+  VORN_ENTER(scale_words, 24871, v1);
+  return Leave(Get(v1, kScaleNum));
 }
 
 double sf24878(double v1) {
-  VORN_STANDIN(24878, v1);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24878, v1);
   const double start = oVC(224397), startDist = oVC(224402), none = oVC(224407);
-  sCSR();
   double r7s = start, best = startDist;
   double scale = Ring();
   Values(kScaleObj, kScaleAtr, scale);
@@ -89,17 +80,14 @@ double sf24878(double v1) {
   });
   Drop(scale);
   if (Eq(r7s, none)) sf22818(224412);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24864(double v1, double v2) {
-  VORN_STANDIN(24864, v1, v2);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24864, v1, v2);
   const double n = oVC(221957), div = oVC(223134), add = oVC(221808);
   const double cStart = oVC(10390), cStep = oVC(10402);
   const double fStart = oVC(223495), fStop = oVC(218962), fHit = oVC(223736);
-  sCSR();
   sfClearRing(v2);
   double s = Ring();
   long pad = 0;
@@ -127,15 +115,12 @@ double sf24864(double v1, double v2) {
   Drop(s);
   sfInvtAry(v2);
   sfRemoveVal(kPlaceHolder, v2);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf24849(double v1, double v2) {
-  VORN_STANDIN(24849, v1, v2);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24849, v1, v2);
   const double start = oVC(224817), stop = oVC(224822), hit = oVC(224827);
-  sCSR();
   double w = Ring();
   sf24864(v2, w);
   double f = StopFlagWalk(w, start, stop, [&](double x, double& flag) {
@@ -148,10 +133,8 @@ double sf24849(double v1, double v2) {
 }
 
 double sf24841(double v1) {
-  VORN_STANDIN(24841, v1);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24841, v1);
   const double rYes = oVC(222330), cYes = oVC(225090), rNo = oVC(223720), cNo = oVC(223889);
-  sCSR();
   Answer a;
   if (sfHasPlainVal(v1, kScaleNum) == 1)
     a.Set(rYes, cYes);
@@ -162,10 +145,8 @@ double sf24841(double v1) {
 }
 
 double sf24817(double v1) {
-  VORN_STANDIN(24817, v1);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24817, v1);
   const double rYes = oVC(224858), cYes = oVC(223423), rNo = oVC(224798), cNo = oVC(223238);
-  sCSR();
   Answer a;
   if (Eq(Get(v1, kNumMark), kNumMark))
     a.Set(rYes, cYes);
@@ -176,9 +157,7 @@ double sf24817(double v1) {
 }
 
 double sf24790(double v1, double v2, double v3) {
-  VORN_STANDIN(24790, v1, v2, v3);
-  using namespace scale_words;
-  sCSR();
+  VORN_ENTER(scale_words, 24790, v1, v2, v3);
   sfClearRing(v3);
   if (!NumberLike(v1)) {
     if (sf24841(v2) == 1) {
@@ -191,16 +170,13 @@ double sf24790(double v1, double v2, double v3) {
     }
   }
   sfUniqAry(v3);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf24810(double v1, double v2, double v3) {
-  VORN_STANDIN(24810, v1, v2, v3);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24810, v1, v2, v3);
   const double start = oVC(222569), stop = oVC(221475), hit = oVC(221408);
   const double rNum = oVC(222587), cNum = oVC(221753);
-  sCSR();
   double r7s = 0.0;
   UL cond = 0;
   if (NumberLike(v2)) {
@@ -224,13 +200,11 @@ double sf24810(double v1, double v2, double v3) {
 }
 
 double sf24773(double v1, double v2, double v3) {
-  VORN_STANDIN(24773, v1, v2, v3);
-  using namespace scale_words;
+  VORN_ENTER(scale_words, 24773, v1, v2, v3);
   const double special = oVC(224248);
   const double r1Eq = oVC(225296), c1Eq = oVC(225291), r1Ne = oVC(225318), c1Ne = oVC(225301);
   const double r2Eq = oVC(225357), c2Eq = oVC(225344), r2Ne = oVC(225376), c2Ne = oVC(225369);
   const double r3Eq = oVC(225395), c3Eq = oVC(225388), r3Ne = oVC(225412), c3Ne = oVC(225400);
-  sCSR();
   Answer a;
   // Cases 1 and 3 differ only in their literal answers.
   auto widened = [&](double rEq, double cEq, double rNe, double cNe) {

@@ -36,11 +36,9 @@ struct ReferrerCells {
 }  // namespace supporting_records
 
 double sf23758(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23758, v1, v2, v3, v4, v5);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23758, v1, v2, v3, v4, v5);
   const ReferrerCells given{oVC(198510), oVC(199410), oVC(200530), oVC(200465), oVC(200086), oVC(198573)};
   const ReferrerCells any{oVC(201313), oVC(199260), oVC(200815), oVC(201310), oVC(200150), oVC(197894)};
-  sCSR();
   double r7s = 0.0;
   const double f = v3, P = v4, H = v5;
   sfClearRing(H);
@@ -74,11 +72,9 @@ double sf23758(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf23780(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23780, v1, v2, v3, v4, v5);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23780, v1, v2, v3, v4, v5);
   const double none = oVC(199904), noneAny = oVC(202615), filtered = oVC(202605), filteredAny = oVC(202628);
   const double all = oVC(202610), allAny = oVC(202645);
-  sCSR();
   double r7s = 0.0;
   const double f = v3, P = v4, H = v5;
   sfClearRing(H);
@@ -108,10 +104,8 @@ double sf23780(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf23801(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23801, v1, v2, v3, v4, v5);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23801, v1, v2, v3, v4, v5);
   const double none = oVC(203364), noFilter = oVC(203377);
-  sCSR();
   double r7s = 0.0;
   const double a = v1, P = v4, H = v5;
   sfClearRing(P);
@@ -130,15 +124,12 @@ double sf23801(double v1, double v2, double v3, double v4, double v5) {
     Drop(wp);
     Drop(wh);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23790(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23790, v1, v2, v3, v4);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23790, v1, v2, v3, v4);
   const double mode = oVC(199222);
-  sCSR();
   double T = Ring();
   sf23510(v4, T);
   double r7s = sf23417(v1, v2, v3, T, mode);
@@ -150,11 +141,9 @@ double sf23790(double v1, double v2, double v3, double v4) {
 }
 
 double sf23818(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23818, v1, v2, v3, v4);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23818, v1, v2, v3, v4);
   const double start = oVC(203784), nStart = oVC(203624), step = oVC(10289), limit = oVC(203496);
   const double done = oVC(203557), hit = oVC(203719);
-  sCSR();
   Answer ans;
   double f = start, n = nStart;
   WalkParallel(v3, v4, [&](double x, double y) {
@@ -174,10 +163,8 @@ double sf23818(double v1, double v2, double v3, double v4) {
 }
 
 double sf23809(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(23809, v1, v2, v3, v4, v5, v6);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23809, v1, v2, v3, v4, v5, v6);
   const double nStart = oVC(203205), step = oVC(10289), limit = oVC(199308), paired = oVC(198324);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v5);
   sfClearRing(v6);
@@ -194,8 +181,7 @@ double sf23809(double v1, double v2, double v3, double v4, double v5, double v6)
     sfApndVal(y, v6);
     return true;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace supporting_records {
@@ -215,8 +201,7 @@ inline double SupportFlag(double P, double s, double r, double o, double start, 
 }  // namespace supporting_records
 
 double sf23769(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23769, v1, v2, v3, v4, v5);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 23769, v1, v2, v3, v4, v5);
   const double noOthers = oVC(200312), noReferrers = oVC(202389), noRecords = oVC(201721);
   const double noTriples = oVC(200288), fStart = oVC(198608), nStart = oVC(197708), step = oVC(10289);
   const double limit = oVC(199182);
@@ -225,7 +210,6 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
   const double g2Start = oVC(202214), g2Stop = oVC(202039), g2Supported = oVC(201864), g2Hit = oVC(201889);
   const double g2Next = oVC(201062);
   const double fFound = oVC(198656), fKeep = oVC(198140);
-  sCSR();
   double r7s = 0.0;
   const double a = v1, p = v2, v = v3, out = v4, sup = v5;
   sfClearRing(out);
@@ -294,8 +278,7 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf40830(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(40830, v1, v2, v3, v4);
-  using namespace supporting_records;
+  VORN_ENTER(supporting_records, 40830, v1, v2, v3, v4);
   (void)v2;  // the two middle arguments are not read
   (void)v3;
   const double clearLevel = oVC(205801), clearLevel2 = oVC(205814);
@@ -303,7 +286,6 @@ double sf40830(double v1, double v2, double v3, double v4) {
   const double fStart = oVC(205845), nStart = oVC(205850), step = oVC(10289), limit = oVC(205855);
   const double traceLevel = oVC(205874), traceNumber = oVC(205895), report = oVC(205908);
   const double fFirst = oVC(205913), fLater = oVC(205918), noneR = oVC(205930);
-  sCSR();
   double r7s = 0.0;
   const double a = v1, out = v4;
   sfAnd(sfGeInt(g90695, clearLevel), sfGeInt(g89833, clearLevel2));
@@ -342,6 +324,5 @@ double sf40830(double v1, double v2, double v3, double v4) {
     r7s = Empty(C) ? noneR : First(C);
     for (double x : {T, C, pairs, sup, c2}) Drop(x);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

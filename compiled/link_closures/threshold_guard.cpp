@@ -8,10 +8,9 @@
 #include "compiled/startup/word_steps.h"
 
 double sf24892(double v1) {
-  VORN_STANDIN(24892, v1);
+  VORN_ENTER_WORD(24892, v1);
   const double limit = oVC(226730);
   const double ifBelow = oVC(229898), rBelow = oVC(229903), ifOther = oVC(229908), rOther = oVC(229913);
-  sCSR();
   double r7s = 0.0;
   UL cond = 0;
   if (sfLtInt(v1, limit) == 1) {

@@ -29,10 +29,8 @@ constexpr double kLists[][2] = {{90818, 229179}, {90825, 234405}, {90832, 232478
 }  // namespace trace_reports
 
 double sf25018(double v1) {
-  VORN_STANDIN(25018, v1);
-  using namespace trace_reports;
+  VORN_ENTER(trace_reports, 25018, v1);
   const double noRecord = oVC(228518), noReferrer = oVC(233415), noKey = oVC(226780);
-  sCSR();
   double r7s = 0.0;
   sfTrNum(v1);
   sfTrWord(v1);
@@ -43,34 +41,27 @@ double sf25018(double v1) {
   if (!Eq(Get(v1, 97837), noRecord)) sfTrWord(233080);
   if (!Eq(FirstHolder(v1, 162909), noReferrer)) sfTrWord(233017);
   if (!Eq(Get(v1, 198811), noKey)) sfTrWord(231331);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25011(double v1) {
-  VORN_STANDIN(25011, v1);
-  using namespace trace_reports;
-  sCSR();
+  VORN_ENTER(trace_reports, 25011, v1);
   double r7s = 0.0;
   // An object's own ring reads the same way: its attribute codes and values.
   Walk(v1, [](double x) { sf25018(x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25004(double v1) {
-  VORN_STANDIN(25004, v1);
-  using namespace trace_reports;
+  VORN_ENTER(trace_reports, 25004, v1);
   const double noEntries = oVC(229709);
-  sCSR();
   sfTrWord(232817);
   sf22805(v1);
   if (Eq(Get(v1, kEntries), noEntries)) {
     sfTrWord(155427);
     sf25011(v1);
     sfTrWord(230943);
-    sDSR();
-    return v1;
+    return Leave(v1);
   }
   sfTrWord(228395);
   sf25011(v1);
@@ -97,14 +88,11 @@ double sf25004(double v1) {
   sf25011(A);
   Drop(A);
   sfTrWord(230943);
-  sDSR();
-  return v1;
+  return Leave(v1);
 }
 
 double sf24996(double v1) {
-  VORN_STANDIN(24996, v1);
-  using namespace trace_reports;
-  sCSR();
+  VORN_ENTER(trace_reports, 24996, v1);
   double r7s = 0.0;
   double R = Ring();
   Values(v1, 142858, R);
@@ -113,14 +101,12 @@ double sf24996(double v1) {
     sf25004(x);
   });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf24987(double v1, double v2) {
-  VORN_STANDIN(24987, v1, v2);
+  VORN_ENTER_WORD(24987, v1, v2);
   const double start = oVC(228035), step = oVC(10289), cap = oVC(224800);
-  sCSR();
   // The cells up to `last` stay; the walk ends at the cap or past n.
   double i = start, last = v1;
   bool capped = false;
@@ -143,6 +129,5 @@ double sf24987(double v1, double v2) {
     if (sfEqint(nx, v1), oifret == 1 || CodeOf(nx) == 0) break;
     sfDelNextCell(last);
   }
-  sDSR();
-  return v1;
+  return Leave(v1);
 }

@@ -36,11 +36,9 @@ using triple_rings::Counter;
 }  // namespace triple_derivation
 
 double sf25261(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25261, v1, v2, v3, v4);
-  using namespace triple_derivation;
+  VORN_ENTER(triple_derivation, 25261, v1, v2, v3, v4);
   const double noRule = oVC(241330), noOwner = oVC(241220), noAttr = oVC(239539);
   const double none = oVC(242258), some = oVC(237519);
-  sCSR();
   sfClearRing(v3);
   sfClearRing(v4);
   double Z = Ring();
@@ -65,11 +63,9 @@ double sf25261(double v1, double v2, double v3, double v4) {
 }
 
 double sf25253(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25253, v1, v2, v3, v4);
-  using namespace triple_derivation;
+  VORN_ENTER(triple_derivation, 25253, v1, v2, v3, v4);
   const double noRule = oVC(237843), noValue = oVC(238143), noOwner = oVC(238293);
   const double none = oVC(238443), some = oVC(238993);
-  sCSR();
   sfClearRing(v3);
   sfClearRing(v4);
   double Z = Ring();
@@ -95,9 +91,7 @@ double sf25253(double v1, double v2, double v3, double v4) {
 }
 
 double sf25270(double v1) {
-  VORN_STANDIN(25270, v1);
-  using namespace triple_derivation;
-  sCSR();
+  VORN_ENTER(triple_derivation, 25270, v1);
   double r7s = v1;
   double E = Ring();
   WalkPairs(v1, [&](double k, double w) {
@@ -113,9 +107,7 @@ double sf25270(double v1) {
 }
 
 double sf25236(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25236, v1, v2, v3, v4);
-  using namespace triple_derivation;
-  sCSR();
+  VORN_ENTER(triple_derivation, 25236, v1, v2, v3, v4);
   double r7s = 0.0;
   sfClearRing(v4);
   double C1 = Ring(), D1 = Ring(), C2 = Ring(), D2 = Ring(), D = Ring();
@@ -131,9 +123,7 @@ double sf25236(double v1, double v2, double v3, double v4) {
 }
 
 double sf25283(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25283, v1, v2, v3, v4);
-  using namespace triple_derivation;
-  sCSR();
+  VORN_ENTER(triple_derivation, 25283, v1, v2, v3, v4);
   double r7s = 0.0;
   sfClearRing(v4);
   double n = sfNewRing();
@@ -155,15 +145,13 @@ double sf25283(double v1, double v2, double v3, double v4) {
 }
 
 double sf25223(double v1, double v2) {
-  VORN_STANDIN(25223, v1, v2);
-  using namespace triple_derivation;
+  VORN_ENTER(triple_derivation, 25223, v1, v2);
   const double none = oVC(243209), flat0 = oVC(241092), plain = oVC(241405), refused = oVC(240627);
   const double noEntries = oVC(243323), flat1 = oVC(243498);
   Counter k1{oVC(241283), oVC(10289), oVC(243101), 243376};
   Counter k2{oVC(243651), oVC(10289), oVC(243826), 244101};
   Counter k3{oVC(244151), oVC(10289), oVC(243576), 243501};
   const double proven = oVC(238137), some = oVC(237558), flatDone = oVC(238909);
-  sCSR();
   double r7s = none;
   sfClearRing(v2);
   if (!Eq(Get(v1, 108596), plain)) {
@@ -211,6 +199,5 @@ double sf25223(double v1, double v2) {
     if (Eq(f, flatDone)) sf22037(r);
     for (double x : {F, G, H, I, J, K, M, S}) Drop(x);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -77,14 +77,12 @@ void WalkTriplesOnce(double t, F&& body) {
 }  // namespace triple_proofs
 
 double sf23417(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23417, v1, v2, v3, v4, v5);
-  using namespace triple_proofs;
+  VORN_ENTER(triple_proofs, 23417, v1, v2, v3, v4, v5);
   const double none = oVC(244330), start = oVC(244258), level = oVC(244275), number = oVC(244280);
   const double rMarked = oVC(244297), cMarked = oVC(244292), rForeign = oVC(244325), cForeign = oVC(244309);
   const double step = oVC(10289), limit = oVC(244335), rLimit = oVC(244356), cLimit = oVC(244347);
   const double exact = oVC(244365), anyValue = oVC(244377), level2 = oVC(244383), number2 = oVC(244389);
   const double related = oVC(244401);
-  sCSR();
   Answer ans;
   ans.Set(none, none);
   bool early = false;
@@ -146,12 +144,10 @@ double sf23417(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf23691(double v1, double v2, double v3) {
-  VORN_STANDIN(23691, v1, v2, v3);
-  using namespace triple_proofs;
+  VORN_ENTER(triple_proofs, 23691, v1, v2, v3);
   const double ok = oVC(239003), start = oVC(239628), step = oVC(10289), limit = oVC(241003);
   const double skip = oVC(239082), noRule = oVC(241673), taken = oVC(237539), noPremises = oVC(241481);
   const double subFailed = oVC(239573), failed = oVC(238087);
-  sCSR();
   double r7s = ok;
   double n = start;
   double P = Ring();
@@ -187,15 +183,13 @@ double sf23691(double v1, double v2, double v3) {
 }
 
 double sf23713(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23713, v1, v2, v3, v4);
-  using namespace triple_proofs;
+  VORN_ENTER(triple_proofs, 23713, v1, v2, v3, v4);
   const double noRecords = oVC(241610), rNoRecords = oVC(242808), cNoRecords = oVC(242803);
   const double noKnown = oVC(242813), rNoKnown = oVC(242835), cNoKnown = oVC(242830);
   const double ok = oVC(242846), skipRecord = oVC(242855), start = oVC(242878), step = oVC(10289);
   const double limit = oVC(242893), skip = oVC(242898), anyAtr = oVC(242924), outside = oVC(242937);
   const double noRule = oVC(242948), taken = oVC(242953), noPremises = oVC(242963);
   const double subFailed = oVC(242968), failed = oVC(242979);
-  sCSR();
   Answer ans;
   double u = sf23723(v1, v2, v3);
   if (Eq(u, noRecords)) {
@@ -254,10 +248,8 @@ double sf23713(double v1, double v2, double v3, double v4) {
 }
 
 double sf23702(double v1, double v2, double v3) {
-  VORN_STANDIN(23702, v1, v2, v3);
-  using namespace triple_proofs;
+  VORN_ENTER(triple_proofs, 23702, v1, v2, v3);
   const double restrict1 = oVC(246087), settled = oVC(246112), noRing = oVC(246137), restrict2 = oVC(246202);
-  sCSR();
   double u = sf23713(v1, v2, restrict1, kForward);
   if (!Eq(u, settled) && !Eq(v3, noRing) && !Empty(v3)) u = sf23713(v3, v1, restrict2, kBackward);
   sDSR();

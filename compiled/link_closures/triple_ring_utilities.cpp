@@ -21,10 +21,8 @@ using triple_rings::Counter;
 }  // namespace triple_ring_utilities
 
 double sf25178(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25178, v1, v2, v3, v4);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25178, v1, v2, v3, v4);
   Counter k{oVC(237664), oVC(10289), oVC(237689), 237729};
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   sfClearRing(v3);
@@ -36,16 +34,13 @@ double sf25178(double v1, double v2, double v3, double v4) {
     sfApndVal(v, v4);
     return true;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25245(double v1, double v2, double v3) {
-  VORN_STANDIN(25245, v1, v2, v3);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25245, v1, v2, v3);
   Counter k{oVC(238224), oVC(10289), oVC(238901), 242678};
   const double mode = oVC(239001);
-  sCSR();
   double r7s = v3;
   sfClearRing(v3);
   WalkTriples(v1, [&](double o, double a, double v) {
@@ -54,15 +49,12 @@ double sf25245(double v1, double v2, double v3) {
     if (oifret != 1) Append3(o, a, v, v3);
     return true;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25214(double v1, double v2) {
-  VORN_STANDIN(25214, v1, v2);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25214, v1, v2);
   const double kind = oVC(242271);
-  sCSR();
   double r7s = v1;
   double K = Ring();
   sfClearRing(v2);
@@ -74,11 +66,9 @@ double sf25214(double v1, double v2) {
 }
 
 double sf25198(double v1, double v2, double v3) {
-  VORN_STANDIN(25198, v1, v2, v3);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25198, v1, v2, v3);
   const double none = oVC(241801);
   Counter k{oVC(241430), oVC(10289), oVC(240520), 239655};
-  sCSR();
   double r7s = v3;
   sfClearRing(v3);
   if (!Eq(v1, none)) {
@@ -91,14 +81,11 @@ double sf25198(double v1, double v2, double v3) {
       return true;
     });
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25170(double v1, double v2) {
-  VORN_STANDIN(25170, v1, v2);
-  using namespace triple_ring_utilities;
-  sCSR();
+  VORN_ENTER(triple_ring_utilities, 25170, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   double O = Ring(), A = Ring(), V = Ring(), P = Ring();
@@ -121,10 +108,8 @@ double sf25170(double v1, double v2) {
 }
 
 double sf25206(double v1) {
-  VORN_STANDIN(25206, v1);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25206, v1);
   const double named = oVC(240934), none = oVC(240959), unkeyed = oVC(241024);
-  sCSR();
   double r7s = v1;
   double O = Ring(), A = Ring(), V = Ring(), N = Ring();
   sf25178(v1, O, A, V);
@@ -152,11 +137,9 @@ double sf25206(double v1) {
 }
 
 double sf25305(double v1) {
-  VORN_STANDIN(25305, v1);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25305, v1);
   const double least = oVC(241817);
   Counter k{oVC(240108), oVC(10289), oVC(243410), 240789};
-  sCSR();
   double U = Ring(), F = Ring();
   Walk(v1, [&](double e) {
     sf23434(e, F);
@@ -189,10 +172,8 @@ inline void TriplesOf(double R, double T, double F) {
 }  // namespace triple_ring_utilities
 
 double sf25314(double v1, double v2) {
-  VORN_STANDIN(25314, v1, v2);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25314, v1, v2);
   const double level = oVC(240320);
-  sCSR();
   double r7s = 0.0;
   double Ta = Ring(), Tb = Ring(), F = Ring(), A2 = Ring(), B2 = Ring();
   TriplesOf(v1, Ta, F);
@@ -218,11 +199,9 @@ double sf25314(double v1, double v2) {
 }
 
 double sf25298(double v1, double v2) {
-  VORN_STANDIN(25298, v1, v2);
-  using namespace triple_ring_utilities;
+  VORN_ENTER(triple_ring_utilities, 25298, v1, v2);
   const double some = oVC(243091), a1 = oVC(243613), a2 = oVC(243738), a3 = oVC(243863);
   const double b1 = oVC(241387), b2 = oVC(240769), b3 = oVC(239172), none = oVC(239152);
-  sCSR();
   double r7s = some;
   // the value of a's first cell; an empty ring gives its head's own value
   double first = sfCellVal2(sfNextCell(v1));
@@ -231,6 +210,5 @@ double sf25298(double v1, double v2) {
     sf25162(v2, b1, b2, b3);
     if (Empty(v2)) r7s = none;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

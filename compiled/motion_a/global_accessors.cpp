@@ -10,16 +10,13 @@ namespace global_accessors {
 
 inline double Get(double g) {
   sCSR();
-  double r7s = g;
-  sDSR();
-  return r7s;
+  return Leave(g);
 }
 
 inline double Set(double& g, double a) {
   sCSR();
   g = a;
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 }  // namespace global_accessors

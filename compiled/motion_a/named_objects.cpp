@@ -18,9 +18,7 @@ namespace named_objects {
 // The object at the end of the chain of the fixed word w.
 inline double NamedObject(double w) {
   sCSR();
-  double r7s = sf18402(w);
-  sDSR();
-  return r7s;
+  return Leave(sf18402(w));
 }
 
 // What one block-register object word reads: its register word, the cell
@@ -44,8 +42,7 @@ inline double BlockRegisterObject(const RegisterObject& k) {
   sfEqint(o, objTest);
   if (oifret == 1) sf35851(k.objMsg, objKind);
   r7s = o;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 }  // namespace named_objects

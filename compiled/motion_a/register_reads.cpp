@@ -16,9 +16,7 @@ namespace register_reads {
 inline double BlockRegister(UL cell) {
   double n = oVC(cell);
   sCSR();
-  double r7s = sPVb584(n);
-  sDSR();
-  return r7s;
+  return Leave(sPVb584(n));
 }
 
 // Point register n of the cell as a new point, which the caller deletes.
@@ -31,9 +29,7 @@ inline double PointRegister(UL cell) {
     y = sfResY();
     z = sfResZ();
   }
-  double r7s = sfNewPoi(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(sfNewPoi(x, y, z));
 }
 
 double x1499057, x1501370, x1505003, x1500842, x1502933, x1504867, x1512550;
@@ -54,13 +50,9 @@ double sf67049() {
 }
 
 double sf67055() {
-  VORN_STANDIN(67055);
-  using namespace register_reads;
+  VORN_ENTER(register_reads, 67055);
   x1512510 = oVC(1512510);
-  sCSR();
-  double r7s = sPVb589(x1512510);
-  sDSR();
-  return r7s;
+  return Leave(sPVb589(x1512510));
 }
 
 double sf66949() {
@@ -98,37 +90,29 @@ double sf66971() {
 }
 
 double sf66965() {
-  VORN_STANDIN(66965);
-  sCSR();
+  VORN_ENTER_WORD(66965);
   sfTrCRLF();
   sfTrWord(1499114);
   sf33400(g832640);
-  double r7s = g832640;
-  sDSR();
-  return r7s;
+  return Leave(g832640);
 }
 
 double sf67790(double v1) {
-  VORN_STANDIN(67790, v1);
-  using namespace register_reads;
+  VORN_ENTER(register_reads, 67790, v1);
   x1499057 = oVC(1499057);
   x1501370 = oVC(1501370);
-  sCSR();
   double r7s = x1501370;
   sfEqint(v1, x1499057);
   if (oifret == 1) r7s = 832119;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf67798(double v1) {
-  VORN_STANDIN(67798, v1);
-  using namespace register_reads;
+  VORN_ENTER(register_reads, 67798, v1);
   x1505003 = oVC(1505003);
   x1500842 = oVC(1500842);
   x1502933 = oVC(1502933);
   x1504867 = oVC(1504867);
-  sCSR();
   double r7s = 0.0;
   if (sfEqint(v1, x1505003), oifret == 1)
     sfCpyAry(1495556, 832119);
@@ -138,32 +122,25 @@ double sf67798(double v1) {
     sfCpyAry(1504990, 832119);
   else if (sfEqint(v1, x1504867), oifret == 1)
     sfClearRing(832119);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf832011(double v1, double v2) {
-  VORN_STANDIN(832011, v1, v2);
-  using namespace register_reads;
+  VORN_ENTER(register_reads, 832011, v1, v2);
   x1512550 = oVC(1512550);
-  sCSR();
   double r7s = 0.0;
   sfEqint(v1, x1512550);
   if (oifret == 1) g832390 = v2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf67074(double v1) {
-  VORN_STANDIN(67074, v1);
-  using namespace register_reads;
+  VORN_ENTER(register_reads, 67074, v1);
   x1512828 = oVC(1512828);
   x1512890 = oVC(1512890);
   x1512548 = oVC(1512548);
-  sCSR();
   double r7s = x1512548;
   sfEqint(sfPoiX(v1), x1512828);
   if (oifret == 1) r7s = x1512890;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -15,16 +15,13 @@ using namespace word_steps;
 
 inline double GetGlobal(const double& g) {
   sCSR();
-  double r7s = g;
-  sDSR();
-  return r7s;
+  return Leave(g);
 }
 
 inline double SetGlobal(double& g, double v) {
   sCSR();
   g = v;
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 }  // namespace motion_b_globals
@@ -710,16 +707,13 @@ double sf69074(double v1) {
 // While global 86889 holds word 1435540 the argument is ignored and the
 // global takes the value of cell 1553774.
 double sf68428(double v1) {
-  VORN_STANDIN(68428, v1);
-  using namespace motion_b_globals;
+  VORN_ENTER(motion_b_globals, 68428, v1);
   const double held = oVC(1553774);
-  sCSR();
   if (Eq(g86889, 1435540))
     g86889 = held;
   else
     g86889 = v1;
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 // The constant words: each names one list of the store, empty or not.

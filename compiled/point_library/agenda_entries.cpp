@@ -28,10 +28,8 @@ inline bool Guard(double g) {
 }  // namespace agenda_entries
 
 double sf24020(double v1, double v2) {
-  using namespace agenda_entries;
-  VORN_STANDIN(24020, v1, v2);
+  VORN_ENTER(agenda_entries, 24020, v1, v2);
   const double stage = Lit(24020, 0), guard = Lit(24020, 1), report = Lit(24020, 2);
-  sCSR();
   if (StageFrom(stage) && Guard(guard)) sf26893(v1, 207831);
   double e = sf18593(v1);
   sf22922(e, v2);
@@ -40,18 +38,15 @@ double sf24020(double v1, double v2) {
   sfTrCRLF();
   sfTrWord(415784);
   sf22853(e, report);
-  sDSR();
-  return e;
+  return Leave(e);
 }
 
 double sf24036(double v1) {
-  using namespace agenda_entries;
-  VORN_STANDIN(24036, v1);
+  VORN_ENTER(agenda_entries, 24036, v1);
   const double stage1 = Lit(24036, 0), stage2 = Lit(24036, 1), guard = Lit(24036, 2);
   const double stage3 = Lit(24036, 3), answer = Lit(24036, 4), stage5 = Lit(24036, 5);
   const double on6 = Lit(24036, 6), on7 = Lit(24036, 7), on8 = Lit(24036, 8), on10 = Lit(24036, 9);
   const double report = Lit(24036, 10);
-  sCSR();
   if (StageFrom(stage1)) sf28911(v1);
   if (!(StageFrom(stage2) && Guard(guard))) sfTrWord(417731);
   if (StageFrom(stage3)) sf18500(v1, kState);
@@ -66,15 +61,12 @@ double sf24036(double v1) {
   sfTrWord(417430);
   sf22853(v1, report);
   if (Eq(g89711, on10)) sf22975(v1);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24028(double v1) {
-  using namespace agenda_entries;
-  VORN_STANDIN(24028, v1);
+  VORN_ENTER(agenda_entries, 24028, v1);
   const double report = Lit(24028, 0), stage = Lit(24028, 1), stage2 = Lit(24028, 2);
-  sCSR();
   sf18737(v1);
   sf22818(417273);
   sfTrCRLF();
@@ -90,6 +82,5 @@ double sf24028(double v1) {
     NewCellSw = keep;
   }
   if (StageFrom(stage2)) sf28949(v1);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

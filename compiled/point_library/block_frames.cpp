@@ -83,10 +83,8 @@ inline bool AxisPoints(double n, const double* pairs, int k, double* out) {
 }  // namespace block_frames
 
 double sf29553(double v1) {
-  using namespace block_frames;
-  VORN_STANDIN(29553, v1);
+  VORN_ENTER(block_frames, 29553, v1);
   const double noBlock = Lit(29553, 0), fail = Lit(29553, 1), i = Lit(29553, 2), j = Lit(29553, 3);
-  sCSR();
   double r7s = fail;
   double n = BlockOf(v1);
   Xyz p;
@@ -94,17 +92,14 @@ double sf29553(double v1) {
     sf22818(392551);
   else if (AxisXyz(n, i, j, p))
     r7s = NewPoi(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29798(double v1, double v2, double v3) {
-  using namespace block_frames;
-  VORN_STANDIN(29798, v1, v2, v3);
+  VORN_ENTER(block_frames, 29798, v1, v2, v3);
   const double noBlock = Lit(29798, 0), done = Lit(29798, 1);
   double pairs[12];
   for (UL k = 0; k < 12; k++) pairs[k] = Lit(29798, 2 + k);
-  sCSR();
   double S = Ring();
   sfClearRing(v3);
   double na = BlockOf(v1), nb = BlockOf(v2);
@@ -121,59 +116,41 @@ double sf29798(double v1, double v2, double v3) {
     for (int k = 0; k < 3; k++) sfDelPoi(pts[k]);
   }
   Drop(S, true);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29825(double v1, double v2) {
-  using namespace block_frames;
-  VORN_STANDIN(29825, v1, v2);
+  VORN_ENTER(block_frames, 29825, v1, v2);
   const ConvLits L = ConvLitsOf(29825);
-  sCSR();
-  double r7s = Convert(v1, v2, true, L, 399518);
-  sDSR();
-  return r7s;
+  return Leave(Convert(v1, v2, true, L, 399518));
 }
 
 double sf29834(double v1, double v2) {
-  using namespace block_frames;
-  VORN_STANDIN(29834, v1, v2);
+  VORN_ENTER(block_frames, 29834, v1, v2);
   const ConvLits L = ConvLitsOf(29834);
-  sCSR();
-  double r7s = Convert(v1, v2, false, L, 397981);
-  sDSR();
-  return r7s;
+  return Leave(Convert(v1, v2, false, L, 397981));
 }
 
 double sf29807(double v1, double v2, double v3) {
-  using namespace block_frames;
-  VORN_STANDIN(29807, v1, v2, v3);
+  VORN_ENTER(block_frames, 29807, v1, v2, v3);
   const double none = Lit(29807, 0), fail = Lit(29807, 1);
-  sCSR();
   double r7s = fail;
   double w = sf29825(v1, v2);
   if (!Eq(w, none)) {
     r7s = sf29834(w, v3);
     sf29567(w);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29816(double v1, double v2, double v3) {
-  using namespace block_frames;
-  VORN_STANDIN(29816, v1, v2, v3);
-  sCSR();
-  double r7s = sf29807(v1, v2, v3);
-  sDSR();
-  return r7s;
+  VORN_ENTER(block_frames, 29816, v1, v2, v3);
+  return Leave(sf29807(v1, v2, v3));
 }
 
 double sf30016(double v1, double v2) {
-  using namespace block_frames;
-  VORN_STANDIN(30016, v1, v2);
+  VORN_ENTER(block_frames, 30016, v1, v2);
   const ConvLits L = ConvLitsOf(30016);
-  sCSR();
   double r7s = L.fail;
   double n = BlockOf(v2);
   Xyz o;
@@ -182,18 +159,15 @@ double sf30016(double v1, double v2) {
     r7s = sf29683(v1, O);
     sf29567(O);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29920(double v1, double v2) {
-  using namespace block_frames;
-  VORN_STANDIN(29920, v1, v2);
+  VORN_ENTER(block_frames, 29920, v1, v2);
   const double noBlock = Lit(29920, 0), fail = Lit(29920, 1);
   const double s1 = Lit(29920, 2), s2 = Lit(29920, 3), s3 = Lit(29920, 4);
   double pairs[6];
   for (UL k = 0; k < 6; k++) pairs[k] = Lit(29920, 5 + k);
-  sCSR();
   double r7s = fail;
   double n = BlockOf(v1);
   double P[3] = {};
@@ -212,8 +186,7 @@ double sf29920(double v1, double v2) {
     sf29567(P[2]);
     sf29567(N);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace block_frames {
@@ -229,21 +202,13 @@ inline double StoredInWorld(double a, double atr, double missing, double fail) {
 }  // namespace block_frames
 
 double sf29963(double v1) {
-  using namespace block_frames;
-  VORN_STANDIN(29963, v1);
+  VORN_ENTER(block_frames, 29963, v1);
   const double missing = Lit(29963, 0), fail = Lit(29963, 1);
-  sCSR();
-  double r7s = StoredInWorld(v1, 393223, missing, fail);
-  sDSR();
-  return r7s;
+  return Leave(StoredInWorld(v1, 393223, missing, fail));
 }
 
 double sf29928(double v1) {
-  using namespace block_frames;
-  VORN_STANDIN(29928, v1);
+  VORN_ENTER(block_frames, 29928, v1);
   const double missing = Lit(29928, 0), fail = Lit(29928, 1);
-  sCSR();
-  double r7s = StoredInWorld(v1, 400338, missing, fail);
-  sDSR();
-  return r7s;
+  return Leave(StoredInWorld(v1, 400338, missing, fail));
 }

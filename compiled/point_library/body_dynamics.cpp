@@ -34,11 +34,9 @@ constexpr long kPassCap = 10000;
 }  // namespace body_dynamics
 
 double sf30331(double v1) {
-  using namespace body_dynamics;
-  VORN_STANDIN(30331, v1);
+  VORN_ENTER(body_dynamics, 30331, v1);
   const double zero = Lit(30331, 0), small = Lit(30331, 1), sign = Lit(30331, 2);
   const double negBase = Lit(30331, 3), dtol = Lit(30331, 4), dflt = Lit(30331, 5);
-  sCSR();
   double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
@@ -68,14 +66,12 @@ double sf30331(double v1) {
 }
 
 double sf30274(double v1) {
-  using namespace body_dynamics;
-  VORN_STANDIN(30274, v1);
+  VORN_ENTER(body_dynamics, 30274, v1);
   const double start = Lit(30274, 0), one = Lit(30274, 1), dt = Lit(30274, 2);
   const double g1 = Lit(30274, 3), g2 = Lit(30274, 4), h = Lit(30274, 5), contact = Lit(30274, 6);
   const double frame = Lit(30274, 7), axis[3] = {Lit(30274, 8), Lit(30274, 9), Lit(30274, 10)};
   const double passLimit = Lit(30274, 11), accReset = Lit(30274, 12), angReset = Lit(30274, 13);
   const double done = Lit(30274, 14), pc[3] = {Lit(30274, 15), Lit(30274, 16), Lit(30274, 17)};
-  sCSR();
   double r7s = 0.0;
   double n = start;
   const double g = sfmulti(sfminus(g1, g2), dt);
@@ -127,13 +123,11 @@ double sf30274(double v1) {
   for (int k = 0; k < 3; k++) Replace(v1, kAngSpeed[k], angReset);
   DropPoint(c);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30285(double v1, double v2) {
-  using namespace body_dynamics;
-  VORN_STANDIN(30285, v1, v2);
+  VORN_ENTER(body_dynamics, 30285, v1, v2);
   const double rat1 = Lit(30285, 0), rat2 = Lit(30285, 1), start = Lit(30285, 2), one = Lit(30285, 3);
   const double done = Lit(30285, 4), noBlock = Lit(30285, 5), pFrame = Lit(30285, 6), pOffset = Lit(30285, 7);
   const double T[3] = {Lit(30285, 8), Lit(30285, 9), Lit(30285, 10)};
@@ -141,7 +135,6 @@ double sf30285(double v1, double v2) {
   const double hookOn = Lit(30285, 15), hookOff = Lit(30285, 16), stopped = Lit(30285, 17);
   const double stoppedRes = Lit(30285, 18), passLimit = Lit(30285, 19);
   const double pc[3] = {Lit(30285, 20), Lit(30285, 21), Lit(30285, 22)};
-  sCSR();
   double r7s = done;
   const double k = sfdiv(rat1, rat2);
   double n = start;
@@ -197,21 +190,17 @@ double sf30285(double v1, double v2) {
   DropPoint(p0);
   DropPoint(p1);
   DropPoint(p2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30353(double v1) {
-  using namespace body_dynamics;
-  VORN_STANDIN(30353, v1);
+  VORN_ENTER(body_dynamics, 30353, v1);
   const double bound = Lit(30353, 0), turn = Lit(30353, 1), base1 = Lit(30353, 2), base2 = Lit(30353, 3);
-  sCSR();
   double r7s = 0.0;
   sfGtReal(v1, bound);
   if (oifret == 1)
     r7s = sfModInt(v1, turn);
   else
     r7s = sfminus(base2, sfModInt(sfminus(base1, v1), turn));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

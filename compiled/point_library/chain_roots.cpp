@@ -16,15 +16,12 @@ using library_literals::Lit;
 }  // namespace chain_roots
 
 double sf30981(double v1) {
-  using namespace chain_roots;
-  VORN_STANDIN(30981, v1);
+  VORN_ENTER(chain_roots, 30981, v1);
   const double none = Lit(30981, 0), rNone = Lit(30981, 1), start = Lit(30981, 2), limit = Lit(30981, 3);
   const double rError = Lit(30981, 4);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
-    sDSR();
-    return rNone;
+    return Leave(rNone);
   }
   double cur = v1, k = start;
   Visited passed;
@@ -44,14 +41,11 @@ double sf30981(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25473(double v1, double v2) {
-  using namespace chain_roots;
-  VORN_STANDIN(25473, v1, v2);
-  sCSR();
+  VORN_ENTER(chain_roots, 25473, v1, v2);
   double S = Ring(), M = Ring();
   sfClearRing(v2);
   sfApndMatrix(M);
@@ -64,8 +58,7 @@ double sf25473(double v1, double v2) {
   sfAryToRbe(M);
   Drop(M, true);
   Drop(S);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30973(double v1) {

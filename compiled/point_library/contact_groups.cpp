@@ -23,9 +23,7 @@ constexpr UL kLowerSide = 135113, kUpperSide = 135140;
 }  // namespace contact_groups
 
 double sf31190(double v1) {
-  using namespace contact_groups;
-  VORN_STANDIN(31190, v1);
-  sCSR();
+  VORN_ENTER(contact_groups, 31190, v1);
   double r7s = 0.0;
   double s = Ring();
   Walk(v1, [&](double e) { AddValues(e, kGroup, s); });
@@ -39,10 +37,8 @@ double sf31190(double v1) {
 }
 
 double sf31356(double v1) {
-  using namespace contact_groups;
-  VORN_STANDIN(31356, v1);
+  VORN_ENTER(contact_groups, 31356, v1);
   const double zero = Lit(31356, 0), base = Lit(31356, 1), tol = Lit(31356, 2), dflt = Lit(31356, 3);
-  sCSR();
   double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
@@ -69,10 +65,8 @@ double sf31356(double v1) {
 }
 
 double sf31284(double v1, double v2) {
-  using namespace contact_groups;
-  VORN_STANDIN(31284, v1, v2);
+  VORN_ENTER(contact_groups, 31284, v1, v2);
   const double start = Lit(31284, 0), step = Lit(31284, 1), limit = Lit(31284, 2), none = Lit(31284, 3);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double n = start, x = v1;
@@ -92,15 +86,12 @@ double sf31284(double v1, double v2) {
     x = p;
   }
   r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30788(double v1, double v2) {
-  using namespace contact_groups;
-  VORN_STANDIN(30788, v1, v2);
+  VORN_ENTER(contact_groups, 30788, v1, v2);
   const double start = Lit(30788, 0), searching = Lit(30788, 1);
-  sCSR();
   double r7s = start;
   double S = Ring();
   Values(v1, kKeyed, S);
@@ -114,10 +105,8 @@ double sf30788(double v1, double v2) {
 }
 
 double sf30992(double v1, double v2) {
-  using namespace contact_groups;
-  VORN_STANDIN(30992, v1, v2);
+  VORN_ENTER(contact_groups, 30992, v1, v2);
   const double done = Lit(30992, 0);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double o) {
@@ -143,15 +132,12 @@ double sf30992(double v1, double v2) {
       Store(R, kUpperPoints, v);
   });
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31092(double v1, double v2) {
-  using namespace contact_groups;
-  VORN_STANDIN(31092, v1, v2);
+  VORN_ENTER(contact_groups, 31092, v1, v2);
   const double notFound = Lit(31092, 0), found = Lit(31092, 1), none = Lit(31092, 2), tol = Lit(31092, 3);
-  sCSR();
   double r7s = notFound;
   Walk(v2, [&](double o) {
     if (Eq(r7s, found)) return;
@@ -161,15 +147,12 @@ double sf31092(double v1, double v2) {
     if (oifret == 1) r7s = found;
   });
   oifret = CodeOf(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31149(double v1) {
-  using namespace contact_groups;
-  VORN_STANDIN(31149, v1);
+  VORN_ENTER(contact_groups, 31149, v1);
   const double done = Lit(31149, 0);
-  sCSR();
   double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(427219);
@@ -179,15 +162,12 @@ double sf31149(double v1) {
   });
   sfTrWord(135084);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31158(double v1) {
-  using namespace contact_groups;
-  VORN_STANDIN(31158, v1);
+  VORN_ENTER(contact_groups, 31158, v1);
   const double done = Lit(31158, 0);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   sfTrCRLF();

@@ -28,12 +28,10 @@ inline void TraceWordPoint(double w, double p) {
 }  // namespace edge_tipping
 
 double sf30842(double v1, double v2) {
-  using namespace edge_tipping;
-  VORN_STANDIN(30842, v1, v2);
+  VORN_ENTER(edge_tipping, 30842, v1, v2);
   const double tol = Lit(30842, 0), index = Lit(30842, 1), yesNear = Lit(30842, 2), none = Lit(30842, 3);
   const double mode = Lit(30842, 4), rat1 = Lit(30842, 5), rat2 = Lit(30842, 6), builder = Lit(30842, 7);
   const double result = Lit(30842, 8), yesCross = Lit(30842, 9), yesInside = Lit(30842, 10);
-  sCSR();
   double r7s = result;
   NodeMark mark;
   sfTrCRLF();

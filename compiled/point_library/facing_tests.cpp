@@ -54,10 +54,8 @@ inline double BestFace(double word, double b, double u, bool ordinal) {
 }  // namespace facing_tests
 
 double sf29882(double v1, double v2) {
-  using namespace facing_tests;
-  VORN_STANDIN(29882, v1, v2);
+  VORN_ENTER(facing_tests, 29882, v1, v2);
   const double fail1 = Lit(29882, 0), fail2 = Lit(29882, 1), fail3 = Lit(29882, 2), none = Lit(29882, 3);
-  sCSR();
   double r7s = 0.0;
   double p = sf29614(v1, kCentre);
   if (Eq(p, none)) {
@@ -81,17 +79,14 @@ double sf29882(double v1, double v2) {
       sf29567(v);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29992(double v1, double v2, double v3) {
-  using namespace facing_tests;
-  VORN_STANDIN(29992, v1, v2, v3);
+  VORN_ENTER(facing_tests, 29992, v1, v2, v3);
   (void)v1;
   const double fail1 = Lit(29992, 0), fail2 = Lit(29992, 1), fail3 = Lit(29992, 2), none = Lit(29992, 3);
   const double fail4 = Lit(29992, 10);
-  sCSR();
   double r7s = 0.0;
   double d = sf29691(v3);
   if (Eq(d, none)) {
@@ -118,19 +113,16 @@ double sf29992(double v1, double v2, double v3) {
     }
     sf29567(d);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29984(double v1, double v2, double v3) {
-  using namespace facing_tests;
-  VORN_STANDIN(29984, v1, v2, v3);
+  VORN_ENTER(facing_tests, 29984, v1, v2, v3);
   const double noFace = Lit(29984, 0), fail1 = Lit(29984, 1), fail2 = Lit(29984, 2), none = Lit(29984, 3);
   const double tol = Lit(29984, 4), yes = Lit(29984, 5), no = Lit(29984, 6);
   // sf29882's own failure literals name no face either: they are not passed
   // to the face table as face numbers.
   const double f1 = Lit(29882, 0), f2 = Lit(29882, 1), f3 = Lit(29882, 2);
-  sCSR();
   double r7s = 0.0;
   double f = sf29882(v1, v2);
   if (Eq(f, noFace) || Eq(f, f1) || Eq(f, f2) || Eq(f, f3)) {
@@ -160,20 +152,17 @@ double sf29984(double v1, double v2, double v3) {
 }
 
 double sf30005(double v1, double v2, double v3, double v4) {
-  using namespace facing_tests;
-  VORN_STANDIN(30005, v1, v2, v3, v4);
+  VORN_ENTER(facing_tests, 30005, v1, v2, v3, v4);
   const double noBlock = Lit(30005, 0), fail = Lit(30005, 1), none = Lit(30005, 2), yes = Lit(30005, 3);
   const double sel1 = Lit(30005, 4), sel2 = Lit(30005, 5), sel3 = Lit(30005, 6);
   const double lenTol = Lit(30005, 7), dirTol = Lit(30005, 8), divisor = Lit(30005, 9);
   const double degenerate = Lit(30005, 10), noDir = Lit(30005, 11), threshold = Lit(30005, 12);
   const double oi = Lit(30005, 13), oj = Lit(30005, 14), xi = Lit(30005, 15), xj = Lit(30005, 16);
   const double yi = Lit(30005, 17), yj = Lit(30005, 18);
-  sCSR();
   double r7s = 0.0;
   double n = Get(v1, kBlock);
   if (Eq(n, noBlock)) {
-    sDSR();
-    return fail;
+    return Leave(fail);
   }
   double P0 = NewAxisPoint(n, oi, oj), P1 = NewAxisPoint(n, xi, xj), P2 = NewAxisPoint(n, yi, yj);
   double N = sf29706(P0, P1, P2);
@@ -233,15 +222,12 @@ double sf30005(double v1, double v2, double v3, double v4) {
   sf29574(P1);
   sf29574(P2);
   sf29574(N);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30025(double v1, double v2, double v3, double v4) {
-  using namespace facing_tests;
-  VORN_STANDIN(30025, v1, v2, v3, v4);
+  VORN_ENTER(facing_tests, 30025, v1, v2, v3, v4);
   const double flag = Lit(30025, 0), none = Lit(30025, 1), fail = Lit(30025, 2);
-  sCSR();
   double r7s = 0.0;
   if (Eq(sf29762(v1), flag)) {
     r7s = 398433;
@@ -255,6 +241,5 @@ double sf30025(double v1, double v2, double v3, double v4) {
     sf29574(p);
     sf29574(v);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

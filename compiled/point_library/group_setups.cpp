@@ -101,21 +101,15 @@ inline void SetUpTwin(const Twin& t) {
 }  // namespace group_setups
 
 double sf29529() {
-  using namespace group_setups;
-  VORN_STANDIN(29529);
-  sCSR();
+  VORN_ENTER(group_setups, 29529);
   SetUpTwin(Twin{2, 414029, 418035, 418050, 418097, 418133, false});
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30175() {
-  using namespace group_setups;
-  VORN_STANDIN(30175);
-  sCSR();
+  VORN_ENTER(group_setups, 30175);
   SetUpTwin(Twin{3, 416694, 415891, 415801, 415711, 415596, true});
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30120() {
@@ -146,6 +140,5 @@ double sf30120() {
     Store(406278, 407704, 416266);
   }
   Drop(M);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -79,30 +79,21 @@ inline void Define(UL def, double a, double b) {
 }  // namespace hand_models
 
 double sf24910(double v1, double v2) {
-  using namespace hand_models;
-  VORN_STANDIN(24910, v1, v2);
+  VORN_ENTER(hand_models, 24910, v1, v2);
   (void)v1;
   (void)v2;
-  sCSR();
   sf22818(408935);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24919(double v1, double v2) {
-  using namespace hand_models;
-  VORN_STANDIN(24919, v1, v2);
-  sCSR();
+  VORN_ENTER(hand_models, 24919, v1, v2);
   Define(0, v1, v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24928(double v1, double v2) {
-  using namespace hand_models;
-  VORN_STANDIN(24928, v1, v2);
-  sCSR();
+  VORN_ENTER(hand_models, 24928, v1, v2);
   Define(1, v1, v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

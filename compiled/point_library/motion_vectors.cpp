@@ -38,8 +38,7 @@ inline double AxisPoint(UL word, double a, UL atr) {
   double r7s = 0.0;
   double R = Get(a, kRecords);
   r7s = Eq(R, none) ? noneRes : Get(R, atr);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 }  // namespace motion_vectors
@@ -57,17 +56,14 @@ double sf30815(double v1) {
 }
 
 double sf30797(double v1) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30797, v1);
+  VORN_ENTER(motion_vectors, 30797, v1);
   const double none = Lit(30797, 0), noneRes = Lit(30797, 1), least = Lit(30797, 2);
   const double yes = Lit(30797, 3), yesRes = Lit(30797, 4), no = Lit(30797, 5), noRes = Lit(30797, 6);
-  sCSR();
   double r7s = 0.0;
   double R = Get(v1, kRecords);
   if (Eq(R, none)) {
     r7s = noneRes;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double x = Get(R, kLinX), y = Get(R, kLinY), z = Get(R, kLinZ);
   double L = sfSqrt(sfplus(sfplus(sfmulti(x, x), sfmulti(y, y)), sfmulti(z, z)));
@@ -79,22 +75,18 @@ double sf30797(double v1) {
     oifret = CodeOf(no);
     r7s = noRes;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30744(double v1, double v2) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30744, v1, v2);
+  VORN_ENTER(motion_vectors, 30744, v1, v2);
   const double none = Lit(30744, 0), kx = Lit(30744, 1), ky = Lit(30744, 2), kz = Lit(30744, 3);
   const double override = Lit(30744, 4), least = Lit(30744, 5), instead = Lit(30744, 6);
-  sCSR();
   double r7s = 0.0;
   double R = Get(v1, kRecords);
   if (Eq(R, none)) {
     r7s = sfNewPoi(kx, ky, kz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double x = Get(R, kLinX), y = Get(R, kLinY), z = Get(R, kLinZ);
   sfTrWord(426889);
@@ -117,8 +109,7 @@ double sf30744(double v1, double v2) {
   double c1 = Get(R, kAxis1), c2 = Get(R, kAxis2);
   if (Eq(c1, none) || Eq(c2, none)) {
     r7s = P;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double t = Get(R, kRate);
   double f = sf30914(c1, c2, v2);
@@ -134,8 +125,7 @@ double sf30744(double v1, double v2) {
     DropPoint(r);
     DropPoint(e);
     DropPoint(n);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double M = sf31402(u, t);
   sfTrWord(426824);
@@ -148,18 +138,15 @@ double sf30744(double v1, double v2) {
   DropPoint(u);
   DropPoint(M);
   DropPoint(P);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30958(double v1, double v2, double v3, double v4) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30958, v1, v2, v3, v4);
+  VORN_ENTER(motion_vectors, 30958, v1, v2, v3, v4);
   const double tol = Lit(30958, 0), none1 = Lit(30958, 1), none2 = Lit(30958, 2), none = Lit(30958, 3);
   const double vx = Lit(30958, 4), vy = Lit(30958, 5), vz = Lit(30958, 6), k1 = Lit(30958, 7);
   const double rate1 = Lit(30958, 8), rate2 = Lit(30958, 9), base = Lit(30958, 10), k2 = Lit(30958, 11);
   const double gx = Lit(30958, 12), gyBase = Lit(30958, 13), gz = Lit(30958, 14);
-  sCSR();
   double r7s = 0.0;
   double m = Get(v1, kMass);
   sfLtReal(m, tol);
@@ -167,8 +154,7 @@ double sf30958(double v1, double v2, double v3, double v4) {
     sf22818(429736);
     sf22818(v1);
     r7s = none1;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double s = Get(v1, kScale);
   sfLtReal(s, tol);
@@ -176,8 +162,7 @@ double sf30958(double v1, double v2, double v3, double v4) {
     sf22818(429732);
     sf22818(v1);
     r7s = none2;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double V = 0.0;
   double R = Get(v1, kRecords);
@@ -226,16 +211,13 @@ double sf30958(double v1, double v2, double v3, double v4) {
   r7s = sf29675(V, G);
   DropPoint(G);
   DropPoint(V);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30752(double v1) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30752, v1);
+  VORN_ENTER(motion_vectors, 30752, v1);
   const double least = Lit(30752, 0), instead = Lit(30752, 1), kx = Lit(30752, 2);
   const double base = Lit(30752, 3), factor = Lit(30752, 4), kz = Lit(30752, 5);
-  sCSR();
   double r7s = 0.0;
   double s = Get(v1, kScale);
   sfLtReal(s, least);
@@ -245,16 +227,13 @@ double sf30752(double v1) {
     s = instead;
   }
   r7s = sfNewPoi(kx, sfmulti(sfminus(base, s), factor), kz);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30825(double v1) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30825, v1);
+  VORN_ENTER(motion_vectors, 30825, v1);
   const double nonePending = Lit(30825, 0), tol = Lit(30825, 1), p1 = Lit(30825, 2);
   const double p2 = Lit(30825, 3), p3 = Lit(30825, 4), stop = Lit(30825, 5);
-  sCSR();
   double r7s = nonePending;
   double S = Ring();
   Walk(v1, [&](double o) {
@@ -277,18 +256,15 @@ double sf30825(double v1) {
 }
 
 double sf30712(double v1, double v2, double v3) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30712, v1, v2, v3);
+  VORN_ENTER(motion_vectors, 30712, v1, v2, v3);
   const double byDefault = Lit(30712, 0), off = Lit(30712, 1), offRes = Lit(30712, 2);
   const double tol = Lit(30712, 3), noPeriod = Lit(30712, 4), offset = Lit(30712, 5);
-  sCSR();
   double r7s = 0.0;
   double b = v2;
   if (Eq(b, byDefault)) b = v1;
   if (Eq(b, off)) {
     r7s = offRes;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double S = sfplus(v3, b);
   double P = Get(kScene, kPeriod);
@@ -296,8 +272,7 @@ double sf30712(double v1, double v2, double v3) {
   if (oifret == 1) {
     sf22818(419600);
     r7s = noPeriod;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double q = sfminus(sfdiv(S, P), offset);
   double k = 0.0;
@@ -320,27 +295,19 @@ double sf30712(double v1, double v2, double v3) {
     sfLtReal(d, tol);
     r7s = oifret == 1 ? P : d;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30780(double v1, double v2) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30780, v1, v2);
+  VORN_ENTER(motion_vectors, 30780, v1, v2);
   const double k = Lit(30780, 0);
-  sCSR();
-  double r7s = k;
-  sDSR();
-  return r7s;
+  return Leave(k);
 }
 
 double sf30732(double v1, double v2, double v3, double v4) {
-  using namespace motion_vectors;
-  VORN_STANDIN(30732, v1, v2, v3, v4);
+  VORN_ENTER(motion_vectors, 30732, v1, v2, v3, v4);
   const double cond = Lit(30732, 0), k = Lit(30732, 1);
-  sCSR();
   double r7s = k;
   oifret = CodeOf(cond);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -19,11 +19,9 @@ constexpr double kBlock = 108712;
 }  // namespace node_moves
 
 double sf30518(double v1, double v2, double v3, double v4) {
-  using namespace node_moves;
-  VORN_STANDIN(30518, v1, v2, v3, v4);
+  VORN_ENTER(node_moves, 30518, v1, v2, v3, v4);
   const double noTurn = Lit(30518, 0), none = Lit(30518, 1), noBlock = Lit(30518, 2), save = Lit(30518, 3);
   const double done = Lit(30518, 4), refused = Lit(30518, 5);
-  sCSR();
   double r7s = done;
   sfSetMoveParm(noTurn, v1, v2, v3);
   double n = Get(v4, kBlock);
@@ -33,8 +31,7 @@ double sf30518(double v1, double v2, double v3, double v4) {
   } else if (!Eq(n, noBlock)) {
     sfRbMoveBlock2(n, save);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30338(double v1) {
@@ -60,33 +57,27 @@ double sf30345(double v1, double v2) {
 }
 
 double sf30365(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  using namespace node_moves;
-  VORN_STANDIN(30365, v1, v2, v3, v4, v5, v6, v7);
-  sCSR();
+  VORN_ENTER(node_moves, 30365, v1, v2, v3, v4, v5, v6, v7);
   double count = sfNodeCount();
   double node = sf30338(v7);
   double out = sPVb422(v1, v2, v3, v4, v5, v6, node);
   double r7s = sf30372(out);
   sfSetNodeCount(count);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30307(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  using namespace node_moves;
-  VORN_STANDIN(30307, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER(node_moves, 30307, v1, v2, v3, v4, v5, v6, v7);
   (void)v7;
   const double none = Lit(30307, 0), done = Lit(30307, 1), refused = Lit(30307, 2);
   const double oOff = Lit(30307, 3), xOff = Lit(30307, 4), yOff = Lit(30307, 5), zOff = Lit(30307, 6);
   const double sel1 = Lit(30307, 7), sel2 = Lit(30307, 8), sel3 = Lit(30307, 9);
   const double low = Lit(30307, 10), high = Lit(30307, 11);
-  sCSR();
   double r7s = done;
   double n = Get(v1, kBlock);
   if (Eq(n, none)) {
     sf22818(415655);
-    sDSR();
-    return refused;
+    return Leave(refused);
   }
   sfOrthoBlkAxis(n, v3);
   sfGetAxisXYZ(n, v3, oOff);
@@ -108,6 +99,5 @@ double sf30307(double v1, double v2, double v3, double v4, double v5, double v6,
     sf29567(e2);
     sf29567(f2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -17,41 +17,33 @@ using namespace library_steps;
 }  // namespace node_plane_tests
 
 double sf30851(double v1, double v2, double v3) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30851, v1, v2, v3);
+  VORN_ENTER(node_plane_tests, 30851, v1, v2, v3);
   const double done = Lit(30851, 0);
-  sCSR();
   double r7s = 0.0;
   double na = sf30338(v1);
   double nb = sf30338(v2);
   double nc = sf30338(v3);
   sPVb435(na, nb, nc);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30870(double v1) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30870, v1);
-  sCSR();
+  VORN_ENTER(node_plane_tests, 30870, v1);
   double r7s = 0.0;
   NodeMark mark;
   double n = sf30338(v1);
   double f = sfFacePlane(n);
   r7s = sf30372(f);
   mark.Restore();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30771(double v1, double v2) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30771, v1, v2);
+  VORN_ENTER(node_plane_tests, 30771, v1, v2);
   const double shift1 = Lit(30771, 0), limit1 = Lit(30771, 1), yes = Lit(30771, 2);
   const double shift2 = Lit(30771, 3), shift3 = Lit(30771, 4), limit2 = Lit(30771, 5);
   const double none = Lit(30771, 6);
-  sCSR();
   double r7s = 0.0;
   NodeMark mark;
   Xyz a = XyzOf(v1);
@@ -73,14 +65,11 @@ double sf30771(double v1, double v2) {
     }
   }
   mark.Restore();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30880(double v1, double v2, double v3, double v4) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30880, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(node_plane_tests, 30880, v1, v2, v3, v4);
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
@@ -90,15 +79,12 @@ double sf30880(double v1, double v2, double v3, double v4) {
   r7s = sPVb433(na, nb, nc, nd);
   mark.Restore();
   oifret = CodeOf(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31057(double v1, double v2, double v3, double v4) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(31057, v1, v2, v3, v4);
+  VORN_ENTER(node_plane_tests, 31057, v1, v2, v3, v4);
   const double noCross = Lit(31057, 0), none1 = Lit(31057, 1), none2 = Lit(31057, 2);
-  sCSR();
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
@@ -125,15 +111,12 @@ double sf31057(double v1, double v2, double v3, double v4) {
     }
   }
   mark.Restore();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30890(double v1, double v2, double v3, double v4) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30890, v1, v2, v3, v4);
+  VORN_ENTER(node_plane_tests, 30890, v1, v2, v3, v4);
   const double no = Lit(30890, 0);
-  sCSR();
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
@@ -147,14 +130,11 @@ double sf30890(double v1, double v2, double v3, double v4) {
     sfSetPoi(v2, a.x, a.y, a.z);
   }
   mark.Restore();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30860(double v1, double v2, double v3, double v4, double v5) {
-  using namespace node_plane_tests;
-  VORN_STANDIN(30860, v1, v2, v3, v4, v5);
-  sCSR();
+  VORN_ENTER(node_plane_tests, 30860, v1, v2, v3, v4, v5);
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
@@ -165,6 +145,5 @@ double sf30860(double v1, double v2, double v3, double v4, double v5) {
   r7s = sfAddFaceFromNodes(na, nb, nc, nd, ne);
   mark.Restore();
   oifret = CodeOf(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -30,10 +30,8 @@ constexpr UL kDirWords[6] = {393031, 394981, 388760, 395806, 196718, 199146};
 }  // namespace object_directions
 
 double sf29614(double v1, double v2) {
-  using namespace object_directions;
-  VORN_STANDIN(29614, v1, v2);
+  VORN_ENTER(object_directions, 29614, v1, v2);
   const double noBlock = Lit(29614, 0), fail = Lit(29614, 1), missing = Lit(29614, 2);
-  sCSR();
   double r7s = fail;
   if (Eq(v2, kCentre)) {
     if (!Eq(sfBlkCenter2(v1), noBlock)) r7s = NewPoi(ResultXyz());
@@ -41,27 +39,21 @@ double sf29614(double v1, double v2) {
     double q = Get(v1, kStored);
     if (!Eq(q, missing)) r7s = sf29590(q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29599(double v1, double v2) {
-  using namespace object_directions;
-  VORN_STANDIN(29599, v1, v2);
+  VORN_ENTER(object_directions, 29599, v1, v2);
   const double missing = Lit(29599, 0), fail = Lit(29599, 1);
-  sCSR();
   double r7s = fail;
   double o = Get(v1, kPartner);
   if (!Eq(o, missing)) r7s = sf29614(o, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29736(double v1) {
-  using namespace object_directions;
-  VORN_STANDIN(29736, v1);
+  VORN_ENTER(object_directions, 29736, v1);
   const double none = Lit(29736, 0), fail = Lit(29736, 1);
-  sCSR();
   double r7s = fail;
   double p = sf29614(v1, kCentre);
   if (!Eq(p, none)) {
@@ -72,15 +64,12 @@ double sf29736(double v1) {
     }
     sf29574(p);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29873(double v1, double v2) {
-  using namespace object_directions;
-  VORN_STANDIN(29873, v1, v2);
+  VORN_ENTER(object_directions, 29873, v1, v2);
   const double dflt = Lit(29873, 0), missing = Lit(29873, 1), fail = Lit(29873, 2);
-  sCSR();
   double r7s = dflt;
   if (Eq(v2, kPartnerVec)) r7s = sf29736(v1);
   if (Eq(v2, kOwnDirVec)) {
@@ -93,16 +82,13 @@ double sf29873(double v1, double v2) {
       sf29567(w);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29560(double v1, double v2) {
-  using namespace object_directions;
-  VORN_STANDIN(29560, v1, v2);
+  VORN_ENTER(object_directions, 29560, v1, v2);
   const double tol = Lit(29560, 0), notFound = Lit(29560, 1), found = Lit(29560, 2);
   const double fail = Lit(29560, 3), missing = Lit(29560, 4);
-  sCSR();
   double r7s = fail;
   double p = Get(v1, kStored);
   // without a point of its own there is nothing to lie near b's points
@@ -116,18 +102,15 @@ double sf29560(double v1, double v2) {
     Drop(R);
     if (Eq(flag, found)) r7s = p;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29691(double v1) {
-  using namespace object_directions;
-  VORN_STANDIN(29691, v1);
+  VORN_ENTER(object_directions, 29691, v1);
   const double m1 = Lit(29691, 0), m2 = Lit(29691, 1);
   double c[15];
   for (UL k = 0; k < 15; k++) c[k] = Lit(29691, 2 + k);
   const double fail = Lit(29691, 17);
-  sCSR();
   double r7s = fail;
   const double M = sfminus(m1, m2);
   // the coordinates of the six words, M in the z, x and y of the second,
@@ -141,15 +124,12 @@ double sf29691(double v1) {
       known = true;
     }
   if (!known) sf22818(394506);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29720(double v1) {
-  using namespace object_directions;
-  VORN_STANDIN(29720, v1);
+  VORN_ENTER(object_directions, 29720, v1);
   const double tol = Lit(29720, 0), yes = Lit(29720, 1), fail = Lit(29720, 2);
-  sCSR();
   double r7s = fail;
   bool found = false;
   for (int k = 0; k < 6 && !found; k++) {
@@ -162,15 +142,12 @@ double sf29720(double v1) {
     }
   }
   if (!found) sf22818(395460);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29728(double v1) {
-  using namespace object_directions;
-  VORN_STANDIN(29728, v1);
+  VORN_ENTER(object_directions, 29728, v1);
   const double none = Lit(29728, 0), fail = Lit(29728, 1);
-  sCSR();
   double r7s = fail;
   double v = sf29736(v1);
   // an object without both centres has no vector to name
@@ -178,41 +155,32 @@ double sf29728(double v1) {
     r7s = sf29720(v);
     sf29567(v);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29946(double v1) {
-  using namespace object_directions;
-  VORN_STANDIN(29946, v1);
+  VORN_ENTER(object_directions, 29946, v1);
   const double none = Lit(29946, 0), fail = Lit(29946, 1);
-  sCSR();
   double r7s = fail;
   double v = sf29736(v1);
   if (!Eq(v, none)) {
     r7s = sf29834(v, v1);
     sf29567(v);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29862(double v1, double v2, double v3) {
-  using namespace object_directions;
-  VORN_STANDIN(29862, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(object_directions, 29862, v1, v2, v3);
   double d = sf29691(v3);
   double r7s = sf29807(d, v1, v2);
   sf29567(d);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29912(double v1, double v2) {
-  using namespace object_directions;
-  VORN_STANDIN(29912, v1, v2);
+  VORN_ENTER(object_directions, 29912, v1, v2);
   const double missing = Lit(29912, 0), none = Lit(29912, 1), fail = Lit(29912, 2);
-  sCSR();
   double r7s = fail;
   double q = Get(v1, kOwnDir);
   if (!Eq(q, missing)) {
@@ -222,6 +190,5 @@ double sf29912(double v1, double v2) {
       sf29567(r);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -32,10 +32,8 @@ constexpr double kTotals[3] = {107808, 107827, 107838};
 }  // namespace pending_motions
 
 double sf30468(double v1, double v2, double v3, double v4, double v5) {
-  using namespace pending_motions;
-  VORN_STANDIN(30468, v1, v2, v3, v4, v5);
+  VORN_ENTER(pending_motions, 30468, v1, v2, v3, v4, v5);
   const double step = Lit(30468, 0), kind = Lit(30468, 1), done = Lit(30468, 2);
-  sCSR();
   double r = sfNewRing();
   sfPrtWord(343990);
   double p[3];
@@ -51,33 +49,26 @@ double sf30468(double v1, double v2, double v3, double v4, double v5) {
   Store(r, kStep, step);
   Store(r, kLeft, v4);
   Store(r, kKind, kind);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30477(double v1, double v2, double v3) {
-  using namespace pending_motions;
-  VORN_STANDIN(30477, v1, v2, v3);
+  VORN_ENTER(pending_motions, 30477, v1, v2, v3);
   const double done = Lit(30477, 0);
-  sCSR();
   for (UL i = 0; i < 3; i++)
     if (Eq(v2, Lit(30477, 1 + i))) {
       Store(v1, kAxisStep[i], Lit(30477, 4 + i));
       Store(v1, kAxisLeft[i], v3);
     }
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30460(double v1, double v2, double v3) {
-  using namespace pending_motions;
-  VORN_STANDIN(30460, v1, v2, v3);
+  VORN_ENTER(pending_motions, 30460, v1, v2, v3);
   const double tol = Lit(30460, 0), zero = Lit(30460, 1), nothing = Lit(30460, 2);
-  sCSR();
   double s = Get(v1, v2), r = Get(v1, v3);
   if (sfLtReal(sfAbs(r), tol) == 1) {
-    sDSR();
-    return nothing;
+    return Leave(nothing);
   }
   // a step against the amount's sign would carry it away from zero
   if (sfLtReal(sfmulti(s, r), 0) == 1) s = sfminus(0, s);
@@ -90,19 +81,16 @@ double sf30460(double v1, double v2, double v3) {
   }
   sfDelAtr(v1, v3);
   Store(v1, v3, left);
-  sDSR();
-  return step;
+  return Leave(step);
 }
 
 double sf30452(double v1) {
-  using namespace pending_motions;
-  VORN_STANDIN(30452, v1);
+  VORN_ENTER(pending_motions, 30452, v1);
   const double moved = Lit(30452, 0), still = Lit(30452, 1), threshold = Lit(30452, 2);
   const double kind1 = Lit(30452, 3), kind2 = Lit(30452, 4), kind3 = Lit(30452, 5);
   const double hookOn = Lit(30452, 6), goOn = Lit(30452, 7), noHook = Lit(30452, 8);
   const double rStopped = Lit(30452, 9), rEnded = Lit(30452, 10), none = Lit(30452, 11);
   double sel[3] = {Lit(30452, 12), Lit(30452, 13), Lit(30452, 14)};
-  sCSR();
   double r7s = rEnded;
   double R = Ring(), M = Ring(), H = Ring();
   sf24208(v1, R);
@@ -164,14 +152,11 @@ double sf30452(double v1) {
   Drop(R);
   Drop(M);
   Drop(H);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30442(double v1) {
-  using namespace pending_motions;
-  VORN_STANDIN(30442, v1);
-  sCSR();
+  VORN_ENTER(pending_motions, 30442, v1);
   double R = Ring(), M = Ring();
   sf24208(v1, R);
   Values(v1, kRecords, M);
@@ -190,21 +175,17 @@ double sf30442(double v1) {
   });
   Drop(R);
   Drop(M);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30488(double v1) {
-  using namespace pending_motions;
-  VORN_STANDIN(30488, v1);
+  VORN_ENTER(pending_motions, 30488, v1);
   const double done = Lit(30488, 0);
-  sCSR();
   double R = Ring();
   sf24208(v1, R);
   Walk(R, [&](double m) {
     for (double a : kTotals) sfDelAtr(m, a);
   });
   Drop(R);
-  sDSR();
-  return done;
+  return Leave(done);
 }

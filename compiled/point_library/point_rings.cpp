@@ -22,32 +22,24 @@ using namespace library_steps;
 constexpr double kPolyEnd = 1000000.0;
 
 double sf30905(double v1, double v2) {
-  using namespace point_rings;
-  VORN_STANDIN(30905, v1, v2);
-  sCSR();
+  VORN_ENTER(point_rings, 30905, v1, v2);
   double r7s = 0.0;
   Xyz a = XyzOf(v1), b = XyzOf(v2);
   double dx = sfminus(a.x, b.x), dy = sfminus(a.y, b.y), dz = sfminus(a.z, b.z);
   r7s = sfSqrt(sfplus(sfplus(sfmulti(dx, dx), sfmulti(dy, dy)), sfmulti(dz, dz)));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31402(double v1, double v2) {
-  using namespace point_rings;
-  VORN_STANDIN(31402, v1, v2);
-  sCSR();
+  VORN_ENTER(point_rings, 31402, v1, v2);
   double r7s = 0.0;
   Xyz a = XyzOf(v1);
   r7s = sfNewPoi(sfmulti(a.x, v2), sfmulti(a.y, v2), sfmulti(a.z, v2));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30914(double v1, double v2, double v3) {
-  using namespace point_rings;
-  VORN_STANDIN(30914, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(point_rings, 30914, v1, v2, v3);
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
@@ -56,28 +48,22 @@ double sf30914(double v1, double v2, double v3) {
   double f = sfPerpFoot(na, nb, nc);
   r7s = sf30372(f);
   mark.Restore();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30897(double v1, double v2, double v3) {
-  using namespace point_rings;
-  VORN_STANDIN(30897, v1, v2, v3);
+  VORN_ENTER(point_rings, 30897, v1, v2, v3);
   const double d1 = Lit(30897, 0), d2 = Lit(30897, 1), d3 = Lit(30897, 2);
-  sCSR();
   double r7s = 0.0;
   Xyz a = XyzOf(v1), b = XyzOf(v2), c = XyzOf(v3);
   r7s = sfNewPoi(sfdiv(sfplus(sfplus(a.x, b.x), c.x), d1), sfdiv(sfplus(sfplus(a.y, b.y), c.y), d2),
                  sfdiv(sfplus(sfplus(a.z, b.z), c.z), d3));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31114(double v1) {
-  using namespace point_rings;
-  VORN_STANDIN(31114, v1);
+  VORN_ENTER(point_rings, 31114, v1);
   const double zero = Lit(31114, 0), one = Lit(31114, 1), empty = Lit(31114, 2), none = Lit(31114, 3);
-  sCSR();
   double r7s = 0.0;
   double n = zero, sx = zero, sy = zero, sz = zero;
   Walk(v1, [&](double p) {
@@ -98,15 +84,12 @@ double sf31114(double v1) {
     r7s = none;
   else
     r7s = sfNewPoi(sfdiv(sx, n), sfdiv(sy, n), sfdiv(sz, n));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31105(double v1, double v2) {
-  using namespace point_rings;
-  VORN_STANDIN(31105, v1, v2);
+  VORN_ENTER(point_rings, 31105, v1, v2);
   const double start = Lit(31105, 0), none = Lit(31105, 1);
-  sCSR();
   double r7s = 0.0;
   double best = start, chosen = none;
   Walk(v2, [&](double p) {
@@ -118,15 +101,12 @@ double sf31105(double v1, double v2) {
     }
   });
   r7s = chosen;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf31171(double v1, double v2, double v3) {
-  using namespace point_rings;
-  VORN_STANDIN(31171, v1, v2, v3);
+  VORN_ENTER(point_rings, 31171, v1, v2, v3);
   const double noneVal = Lit(31171, 0), tol = Lit(31171, 1), noneRes = Lit(31171, 2);
-  sCSR();
   double r7s = noneRes;
   LoopGuard g;
   for (double c = sfNextCell(v1); sfEqint(c, v1), oifret != 1 && CodeOf(c) != 0; c = WalkNext(c, v1, g)) {
@@ -142,16 +122,13 @@ double sf31171(double v1, double v2, double v3) {
     r7s = p;
     break;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30966(double v1, double v2) {
-  using namespace point_rings;
-  VORN_STANDIN(30966, v1, v2);
+  VORN_ENTER(point_rings, 30966, v1, v2);
   const double rx = Lit(30966, 0), ry = Lit(30966, 1), rz = Lit(30966, 2);
   const double yes = Lit(30966, 3), no = Lit(30966, 4);
-  sCSR();
   double r7s = 0.0;
   double ref = sfNewPoi(rx, ry, rz);
   sfPoiNear(v1, ref, v2);
@@ -159,15 +136,12 @@ double sf30966(double v1, double v2) {
   DropPoint(ref);
   r7s = near ? yes : no;
   oifret = CodeOf(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30722(double v1, double v2) {
-  using namespace point_rings;
-  VORN_STANDIN(30722, v1, v2);
+  VORN_ENTER(point_rings, 30722, v1, v2);
   const double off1 = Lit(30722, 0), off2 = Lit(30722, 1), none = Lit(30722, 2);
-  sCSR();
   double r7s = 0.0;
   double x = sPVb429(v1, v2);
   double y = sPVb429(v1, sfplus(v2, off1));
@@ -182,24 +156,20 @@ double sf30722(double v1, double v2) {
   sfEqReal(z, kPolyEnd);
   noVertex = noVertex || oifret == 1;
   r7s = noVertex ? none : sfNewPoi(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30761(double v1, double v2, double v3) {
-  using namespace point_rings;
-  VORN_STANDIN(30761, v1, v2, v3);
+  VORN_ENTER(point_rings, 30761, v1, v2, v3);
   const double tol = Lit(30761, 0), yes = Lit(30761, 1);
   const double kx = Lit(30761, 2), ky = Lit(30761, 3), kz = Lit(30761, 4);
-  sCSR();
   double r7s = 0.0;
   double d = sf29683(v3, v1);
   if (Eq(sf30966(d, tol), yes)) {
     sf22818(424112);
     DropPoint(d);
     r7s = sfNewPoi(kx, ky, kz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double e = sf29628(d, v2);
   double f = sf29642(e);
@@ -210,13 +180,11 @@ double sf30761(double v1, double v2, double v3) {
     DropPoint(d);
     DropPoint(e);
     r7s = sfNewPoi(kx, ky, kz);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   r7s = sf29675(f, v1);
   DropPoint(d);
   DropPoint(e);
   DropPoint(f);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

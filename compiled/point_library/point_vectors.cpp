@@ -38,84 +38,58 @@ double Pair(double a, double b, double none, F&& f) {
 }  // namespace point_vectors
 
 double sf29590(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29590, v1);
+  VORN_ENTER(point_vectors, 29590, v1);
   const double none = Lit(29590, 0);
-  sCSR();
   double r7s = none;
   Xyz p;
   if (ReadPoi(v1, p)) r7s = NewPoi(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29675(double v1, double v2) {
-  using namespace point_vectors;
-  VORN_STANDIN(29675, v1, v2);
+  VORN_ENTER(point_vectors, 29675, v1, v2);
   const double none = Lit(29675, 0);
-  sCSR();
-  double r7s = Pair(v1, v2, none, Plus);
-  sDSR();
-  return r7s;
+  return Leave(Pair(v1, v2, none, Plus));
 }
 
 double sf29683(double v1, double v2) {
-  using namespace point_vectors;
-  VORN_STANDIN(29683, v1, v2);
+  VORN_ENTER(point_vectors, 29683, v1, v2);
   const double none = Lit(29683, 0);
-  sCSR();
-  double r7s = Pair(v1, v2, none, Minus);
-  sDSR();
-  return r7s;
+  return Leave(Pair(v1, v2, none, Minus));
 }
 
 double sf29668(double v1, double v2) {
-  using namespace point_vectors;
-  VORN_STANDIN(29668, v1, v2);
+  VORN_ENTER(point_vectors, 29668, v1, v2);
   const double none = Lit(29668, 0);
-  sCSR();
   double r7s = Pair(v1, v2, none, [](const Xyz& a, const Xyz& b) { return Minus(b, a); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29628(double v1, double v2) {
-  using namespace point_vectors;
-  VORN_STANDIN(29628, v1, v2);
+  VORN_ENTER(point_vectors, 29628, v1, v2);
   const double none = Lit(29628, 0);
-  sCSR();
-  double r7s = Pair(v1, v2, none, Cross);
-  sDSR();
-  return r7s;
+  return Leave(Pair(v1, v2, none, Cross));
 }
 
 double sf29635(double v1, double v2) {
-  using namespace point_vectors;
-  VORN_STANDIN(29635, v1, v2);
-  sCSR();
+  VORN_ENTER(point_vectors, 29635, v1, v2);
   double r7s = 0.0;
   Xyz a, b;
   if (ReadPoi(v1, a) && ReadPoi(v2, b)) r7s = Dot(a, b);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29713(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29713, v1);
-  sCSR();
+  VORN_ENTER(point_vectors, 29713, v1);
   double r7s = 0.0;
   Xyz a;
   if (ReadPoi(v1, a)) r7s = sfSqrt(Dot(a, a));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29642(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29642, v1);
+  VORN_ENTER(point_vectors, 29642, v1);
   const double tol = Lit(29642, 0), none = Lit(29642, 1);
-  sCSR();
   double r7s = none;
   Xyz a;
   if (ReadPoi(v1, a)) {
@@ -128,14 +102,11 @@ double sf29642(double v1) {
       r7s = sfNewPoi(sfdiv(a.x, L), sfdiv(a.y, L), sfdiv(a.z, L));
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29706(double v1, double v2, double v3) {
-  using namespace point_vectors;
-  VORN_STANDIN(29706, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(point_vectors, 29706, v1, v2, v3);
   double r7s = 0.0;
   double d1 = sf29668(v1, v2);
   double d2 = sf29668(v1, v3);
@@ -146,27 +117,21 @@ double sf29706(double v1, double v2, double v3) {
   sf29567(d2);
   sf29567(n);
   sf29567(u);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29650(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29650, v1);
-  sCSR();
+  VORN_ENTER(point_vectors, 29650, v1);
   double r7s = 0.0;
   sfFaceNormal(v1);
   r7s = NewPoi(ResultXyz());
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29660(double v1, double v2, double v3) {
-  using namespace point_vectors;
-  VORN_STANDIN(29660, v1, v2, v3);
+  VORN_ENTER(point_vectors, 29660, v1, v2, v3);
   const double k1 = Lit(29660, 0), k2 = Lit(29660, 1), yes = Lit(29660, 2), no = Lit(29660, 3);
   const double none = Lit(29660, 4);
-  sCSR();
   double r7s = no;
   bool along = false;
   double ua = sf29642(v1);
@@ -186,58 +151,42 @@ double sf29660(double v1, double v2, double v3) {
 }
 
 double sf29699(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29699, v1);
+  VORN_ENTER(point_vectors, 29699, v1);
   const double k1 = Lit(29699, 0), k2 = Lit(29699, 1), k3 = Lit(29699, 2), none = Lit(29699, 3);
-  sCSR();
   double r7s = none;
   Xyz p;
   if (ReadPoi(v1, p)) r7s = sfNewPoi(sfminus(k1, p.x), sfminus(k2, p.y), sfminus(k3, p.z));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29537() {
-  using namespace point_vectors;
-  VORN_STANDIN(29537);
+  VORN_ENTER(point_vectors, 29537);
   const double p1 = Lit(29537, 0), p2 = Lit(29537, 1), p3 = Lit(29537, 2);
-  sCSR();
-  double r7s = sfNewPoi(p1, p2, p3);
-  sDSR();
-  return r7s;
+  return Leave(sfNewPoi(p1, p2, p3));
 }
 
 double sf29544(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29544, v1);
+  VORN_ENTER(point_vectors, 29544, v1);
   const double done = Lit(29544, 0);
-  sCSR();
   Xyz p;
   ReadPoi(v1, p);
   sfPrtWord(394997);
   sfPrtReal(p.x);
   sfPrtReal(p.y);
   sfPrtReal(p.z);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29567(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29567, v1);
+  VORN_ENTER(point_vectors, 29567, v1);
   const double none = Lit(29567, 0), done = Lit(29567, 1);
-  sCSR();
   if (!Eq(v1, none)) sfDelPoi(v1);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29574(double v1) {
-  using namespace point_vectors;
-  VORN_STANDIN(29574, v1);
+  VORN_ENTER(point_vectors, 29574, v1);
   const double none = Lit(29574, 0), done = Lit(29574, 1);
-  sCSR();
   if (!Eq(v1, none)) sfDelPoi(v1);
-  sDSR();
-  return done;
+  return Leave(done);
 }

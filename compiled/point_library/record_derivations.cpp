@@ -55,12 +55,10 @@ inline bool HasPair(double P, double x, double y) {
 }  // namespace record_derivations
 
 double sf30131(double v1, double v2, double v3, double v4) {
-  using namespace record_derivations;
-  VORN_STANDIN(30131, v1, v2, v3, v4);
+  VORN_ENTER(record_derivations, 30131, v1, v2, v3, v4);
   const double none = Lit(30131, 0), done = Lit(30131, 1), varMode = Lit(30131, 2);
   const double var1 = Lit(30131, 3), var2 = Lit(30131, 4), askLit = Lit(30131, 5);
   const double candX = Lit(30131, 6), candY = Lit(30131, 7), byName = Lit(30131, 8);
-  sCSR();
   sfClearRing(v4);
   double G = Ring(), B = Ring(), L = Ring(), C = Ring(), X = Ring(), Y = Ring();
   double s = SourceOf(v1, none);
@@ -119,15 +117,12 @@ double sf30131(double v1, double v2, double v3, double v4) {
     }
   }
   for (double r : {G, B, L, C, X, Y}) Drop(r);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30141(double v1, double v2, double v3, double v4, double v5) {
-  using namespace record_derivations;
-  VORN_STANDIN(30141, v1, v2, v3, v4, v5);
+  VORN_ENTER(record_derivations, 30141, v1, v2, v3, v4, v5);
   const double verdict = Lit(30141, 0), yes = Lit(30141, 1), mark = Lit(30141, 2), done = Lit(30141, 3);
-  sCSR();
   sfClearRing(v4);
   sfClearRing(v5);
   double T = Ring(), Req = Ring(), Res = Ring();
@@ -161,16 +156,13 @@ double sf30141(double v1, double v2, double v3, double v4, double v5) {
   Drop(T);
   Drop(Req);
   Drop(Res);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30152(double v1) {
-  using namespace record_derivations;
-  VORN_STANDIN(30152, v1);
+  VORN_ENTER(record_derivations, 30152, v1);
   const double none = Lit(30152, 0), rNoKind = Lit(30152, 1), rNoChildren = Lit(30152, 2);
   const double rMet = Lit(30152, 3), rUnmet = Lit(30152, 4), rOther = Lit(30152, 5);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 112378);
   double C = Ring();
@@ -201,6 +193,5 @@ double sf30152(double v1) {
     r7s = rOther;
   }
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

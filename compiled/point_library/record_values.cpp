@@ -29,10 +29,8 @@ inline void StoreList(double o, double a, double L) {
 }  // namespace record_values
 
 double sf30055(double v1, double v2, double v3) {
-  using namespace record_values;
-  VORN_STANDIN(30055, v1, v2, v3);
+  VORN_ENTER(record_values, 30055, v1, v2, v3);
   const double missing = Lit(30055, 0), fail = Lit(30055, 1);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   sfApndVal(Eq(Get(v3, 405907), 135113) ? v2 : v1, S);
@@ -46,43 +44,34 @@ double sf30055(double v1, double v2, double v3) {
     r7s = sCallDVerb(CodeOf(S));
   }
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30064(double v1, double v2, double v3, double v4, double v5) {
-  using namespace record_values;
-  VORN_STANDIN(30064, v1, v2, v3, v4, v5);
+  VORN_ENTER(record_values, 30064, v1, v2, v3, v4, v5);
   const double done = Lit(30064, 0);
-  sCSR();
   sf28978(v1, v2, v3, v4, v5);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30102(double v1) {
-  using namespace record_values;
-  VORN_STANDIN(30102, v1);
+  VORN_ENTER(record_values, 30102, v1);
   const double done = Lit(30102, 0);
-  sCSR();
   // The walk runs over a copy: deleting a record may take it out of the
   // caller's ring as well, and the walk must not stand on a freed cell.
   double C = Ring();
   sfCpyAry(v1, C);
   Walk(C, [&](double x) { sf22037(x); });
   Drop(C);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30085(double v1, double v2) {
-  using namespace record_values;
-  VORN_STANDIN(30085, v1, v2);
+  VORN_ENTER(record_values, 30085, v1, v2);
   const double missing = Lit(30085, 0), kind1 = Lit(30085, 1), kind2 = Lit(30085, 2), ok = Lit(30085, 3);
   const double byName = Lit(30085, 12);
   double fail[8];
   for (UL i = 0; i < 8; i++) fail[i] = Lit(30085, 4 + i);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   [&] {
@@ -143,17 +132,14 @@ double sf30085(double v1, double v2) {
     sfApndVal(v, v2);
     r7s = ok;
   }();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30076(double v1) {
-  using namespace record_values;
-  VORN_STANDIN(30076, v1);
+  VORN_ENTER(record_values, 30076, v1);
   const double threshold = Lit(30076, 0), status = Lit(30076, 1), none = Lit(30076, 2);
   const double fail = Lit(30076, 3), done = Lit(30076, 4);
   const double i1 = Lit(30076, 5), i2 = Lit(30076, 6), i3 = Lit(30076, 7), i4 = Lit(30076, 8);
-  sCSR();
   double R = Ring();
   sfTrCRLF();
   sfTrWord(404696);
@@ -181,15 +167,12 @@ double sf30076(double v1) {
     sf30046(v1, k, w, u, v);
   }();
   Drop(R);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf30111(double v1, double v2) {
-  using namespace record_values;
-  VORN_STANDIN(30111, v1, v2);
+  VORN_ENTER(record_values, 30111, v1, v2);
   const double sw = Lit(30111, 0), missing = Lit(30111, 1), kind = Lit(30111, 2);
-  sCSR();
   double P = Ring(), L = Ring(), N = Ring();
   double o = Get(v1, 97737);
   if (!Eq(sw, 230482)) {
@@ -225,6 +208,5 @@ double sf30111(double v1, double v2) {
   Drop(P);
   Drop(L);
   Drop(N);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

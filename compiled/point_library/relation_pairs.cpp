@@ -33,48 +33,30 @@ struct EvalList {
 }  // namespace relation_pairs
 
 double sf29583(double v1) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29583, v1);
-  sCSR();
-  double r7s = Get(v1, 393323);
-  sDSR();
-  return r7s;
+  VORN_ENTER(relation_pairs, 29583, v1);
+  return Leave(Get(v1, 393323));
 }
 
 double sf29788(double v1) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29788, v1);
-  sCSR();
-  double r7s = Get(v1, 354633);
-  sDSR();
-  return r7s;
+  VORN_ENTER(relation_pairs, 29788, v1);
+  return Leave(Get(v1, 354633));
 }
 
 double sf29744(double v1) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29744, v1);
-  sCSR();
-  double r7s = Get(v1, kOther);
-  sDSR();
-  return r7s;
+  VORN_ENTER(relation_pairs, 29744, v1);
+  return Leave(Get(v1, kOther));
 }
 
 double sf29762(double v1) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29762, v1);
+  VORN_ENTER(relation_pairs, 29762, v1);
   const double yes = Lit(29762, 0), no = Lit(29762, 1);
-  sCSR();
-  double r7s = Eq(Get(v1, kFlag), kFlag) ? yes : no;
-  sDSR();
-  return r7s;
+  return Leave(Eq(Get(v1, kFlag), kFlag) ? yes : no);
 }
 
 double sf29851(double v1, double v2) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29851, v1, v2);
+  VORN_ENTER(relation_pairs, 29851, v1, v2);
   const double none = Lit(29851, 0), rNone = Lit(29851, 1), missing = Lit(29851, 2);
   const double rMissing = Lit(29851, 3), yes = Lit(29851, 4), no = Lit(29851, 5);
-  sCSR();
   double r7s = rNone;
   if (!Eq(v1, none)) {
     double k = Get(v1, kNames);
@@ -89,10 +71,8 @@ double sf29851(double v1, double v2) {
 }
 
 double sf29936(double v1, double v2, double v3) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29936, v1, v2, v3);
+  VORN_ENTER(relation_pairs, 29936, v1, v2, v3);
   const double yes = Lit(29936, 0), done = Lit(29936, 1);
-  sCSR();
   sfClearRing(v3);
   if (Eq(sf29851(v1, v2), yes)) {
     sfApndVal(400087, v3);
@@ -102,38 +82,29 @@ double sf29936(double v1, double v2, double v3) {
     sfApndVal(397560, v3);
     sfApndVal(v2, v3);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29901(double v1) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29901, v1);
+  VORN_ENTER(relation_pairs, 29901, v1);
   const double fail = Lit(29901, 0);
-  sCSR();
   double r7s = fail;
   if (Eq(v1, 400291)) r7s = 400316;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29780(double v1, double v2) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29780, v1, v2);
+  VORN_ENTER(relation_pairs, 29780, v1, v2);
   const double none = Lit(29780, 0), done = Lit(29780, 1);
-  sCSR();
   sfClearRing(v2);
   double e = sf18557(v1);
   if (!Eq(e, none)) Values(e, kRelations, v2);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29771(double v1, double v2, double v3) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29771, v1, v2, v3);
+  VORN_ENTER(relation_pairs, 29771, v1, v2, v3);
   const double no = Lit(29771, 0), yes = Lit(29771, 1);
-  sCSR();
   double r7s = no;
   WalkPairs(v3, [&](double a, double b) {
     sfAnd(sfEqint(a, v1), sfEqint(b, v2));
@@ -145,10 +116,8 @@ double sf29771(double v1, double v2, double v3) {
 }
 
 double sf29893(double v1, double v2) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29893, v1, v2);
+  VORN_ENTER(relation_pairs, 29893, v1, v2);
   const double fail = Lit(29893, 0), rFail = Lit(29893, 1), yes = Lit(29893, 2), no = Lit(29893, 3);
-  sCSR();
   double r7s = rFail;
   double k = sf29901(v1);
   if (!Eq(k, fail)) {
@@ -163,10 +132,8 @@ double sf29893(double v1, double v2) {
 }
 
 double sf29843(double v1, double v2) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29843, v1, v2);
+  VORN_ENTER(relation_pairs, 29843, v1, v2);
   const double fail = Lit(29843, 0), rFail = Lit(29843, 1), yes = Lit(29843, 2), no = Lit(29843, 3);
-  sCSR();
   double r7s = rFail;
   double k = sf29901(v1);
   if (!Eq(k, fail)) {
@@ -175,15 +142,12 @@ double sf29843(double v1, double v2) {
     double f2 = sf29851(v1, v2);
     r7s = Eq(f1, yes) && Eq(f2, yes) ? yes : no;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29970(double v1, double v2) {
-  using namespace relation_pairs;
-  VORN_STANDIN(29970, v1, v2);
+  VORN_ENTER(relation_pairs, 29970, v1, v2);
   const double no = Lit(29970, 0), missing = Lit(29970, 1), rMissing = Lit(29970, 2), yes = Lit(29970, 3);
-  sCSR();
   double r7s = no;
   double f = sf29893(v1, v2);
   double k = sf29744(v1);

@@ -19,34 +19,28 @@ double sf29606(double v1) {
 }
 
 double sf30034() {
-  using namespace size_classes;
-  VORN_STANDIN(30034);
+  VORN_ENTER(size_classes, 30034);
   const double f1 = Lit(30034, 0), f2 = Lit(30034, 1), f3 = Lit(30034, 2), done = Lit(30034, 3);
-  sCSR();
   g89776 = sf29606(311469);
   g89783 = sfmulti(g89776, f1);
   g89789 = sfmulti(g89783, f2);
   g89795 = sf29606(401370);
   g89801 = sf29606(402367);
   g89807 = sfmulti(g89801, f3);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29621(double v1) {
-  using namespace size_classes;
-  VORN_STANDIN(29621, v1);
+  VORN_ENTER(size_classes, 29621, v1);
   const double limits[6] = {g89776, g89783, g89789, g89795, g89801, g89807};
   const double words[6] = {397122, 391922, 395221, 384260, 393096, 375566};
-  sCSR();
   double r7s = 389285;
   for (UL i = 0; i < 6; i++)
     if (sfLeReal(v1, sfmulti(limits[i], Lit(29621, i))) == 1) {
       r7s = words[i];
       break;
     }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29752(double v1) {
@@ -56,10 +50,8 @@ double sf29752(double v1) {
 }
 
 double sf29954(double v1) {
-  using namespace size_classes;
-  VORN_STANDIN(29954, v1);
+  VORN_ENTER(size_classes, 29954, v1);
   const double none = Lit(29954, 0), fail = Lit(29954, 1);
-  sCSR();
   double r7s = fail;
   // an object without a partner or a block has no distance to classify
   double v = sf29736(v1);
@@ -67,6 +59,5 @@ double sf29954(double v1) {
     r7s = sf29621(sf29713(v));
     sf29567(v);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

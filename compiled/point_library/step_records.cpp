@@ -42,15 +42,13 @@ inline double TempRecord(double k, double u, double w) {
 }  // namespace library_step_records
 
 double sf27385(double v1, double v2) {
-  using namespace library_step_records;
-  VORN_STANDIN(27385, v1, v2);
+  VORN_ENTER(library_step_records, 27385, v1, v2);
   const double none = Lit(27385, 0), iStart = Lit(27385, 1), iStored = Lit(27385, 2);
   const double mDefault = Lit(27385, 3), mStop = Lit(27385, 4), rStop = Lit(27385, 5);
   const double rNoKind = Lit(27385, 6), posStart = Lit(27385, 7), rFailed = Lit(27385, 8);
   const double stage = Lit(27385, 9), runOnce = Lit(27385, 10), failVal = Lit(27385, 11);
   const double nextN = Lit(27385, 12), nextPos = Lit(27385, 13), rNone = Lit(27385, 14);
   const double byName = Lit(27385, 15);
-  sCSR();
   double r7s = rNone;
   double n = Get(v2, kResume);
   double i = Get(v2, kIndex);
@@ -65,14 +63,12 @@ double sf27385(double v1, double v2) {
   }
   if (Eq(m, mStop)) {
     sf22818(405230);
-    sDSR();
-    return rStop;
+    return Leave(rStop);
   }
   double k = Get(v1, 108596);
   if (Eq(k, none)) {
     sf22818(405455);
-    sDSR();
-    return rNoKind;
+    return Leave(rNoKind);
   }
   double L = Ring();
   Values(k, 334263, L);
@@ -153,6 +149,5 @@ double sf27385(double v1, double v2) {
     Replace(v2, kIndex, i);
   }
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -42,11 +42,9 @@ inline void TurnByStored(double x, const UL atr[3], const TurnLits& L, bool back
 }  // namespace stored_turns
 
 double sf30254(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30254, v1);
+  VORN_ENTER(stored_turns, 30254, v1);
   const TurnLits L = TurnLitsOf(30254);
   const double done = Lit(30254, 4);
-  sCSR();
   double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
@@ -58,51 +56,40 @@ double sf30254(double v1) {
 }
 
 double sf30295(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30295, v1);
+  VORN_ENTER(stored_turns, 30295, v1);
   const TurnLits L = TurnLitsOf(30295);
   const double done = Lit(30295, 4);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) { TurnByStored(x, kRingTurn, L); });
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30395(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30395, v1);
+  VORN_ENTER(stored_turns, 30395, v1);
   const TurnLits L = TurnLitsOf(30395);
   const double base = Lit(30395, 4), done = Lit(30395, 5);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) { TurnByStored(x, kTurnBack, L); });
   Walk(v1, [&](double x) { TurnByStored(x, kTurnBack, L, true, base); });
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30263(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30263, v1);
+  VORN_ENTER(stored_turns, 30263, v1);
   const double done = Lit(30263, 0);
-  sCSR();
   double r7s = 0.0;
   sf30254(v1);
   double x = Get(v1, kPoseShift[0]), y = Get(v1, kPoseShift[1]), z = Get(v1, kPoseShift[2]);
   sf30316(x, y, z, v1);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30510(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30510, v1);
+  VORN_ENTER(stored_turns, 30510, v1);
   const double done = Lit(30510, 0);
-  sCSR();
   double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
@@ -122,31 +109,22 @@ double sf30510(double v1) {
 }
 
 double sf30423(double v1, double v2) {
-  using namespace stored_turns;
-  VORN_STANDIN(30423, v1, v2);
+  VORN_ENTER(stored_turns, 30423, v1, v2);
   const double limit = Lit(30423, 0), atMost = Lit(30423, 1), above = Lit(30423, 2);
-  sCSR();
   double r7s = 0.0;
   sfLeReal(Get(v2, kSecondTotal), limit);
   r7s = oifret == 1 ? atMost : above;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30413(double v1, double v2) {
-  using namespace stored_turns;
-  VORN_STANDIN(30413, v1, v2);
-  sCSR();
-  double r7s = sf30423(v1, v2);
-  sDSR();
-  return r7s;
+  VORN_ENTER(stored_turns, 30413, v1, v2);
+  return Leave(sf30423(v1, v2));
 }
 
 double sf30682(double v1) {
-  using namespace stored_turns;
-  VORN_STANDIN(30682, v1);
+  VORN_ENTER(stored_turns, 30682, v1);
   const double noneRes = Lit(30682, 0), none = Lit(30682, 1);
-  sCSR();
   double r7s = noneRes;
   bool found = false;
   Walk(v1, [&](double x) {
@@ -158,6 +136,5 @@ double sf30682(double v1) {
       found = true;
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

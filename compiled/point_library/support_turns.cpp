@@ -56,27 +56,23 @@ double sf30241(double v1, double v2, double v3) {
   sCSR();
   double r7s = ended;
   if (!RunMayGo(G)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (Eq(Get(v1, kBlock), none)) {
     sf22818(425821);
     r7s = refuse1;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double m = Get(v2, kBlock);
   if (Eq(m, none)) {
     sf22818(425808);
     r7s = refuse2;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   if (Eq(kGuardWord, guard1) || Eq(kGuardWord, guard2)) {
     sf22818(398048);
     r7s = refuse3;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double q[3], r[3], s[3];
   for (int k = 0; k < 3; k++) q[k] = NewAxisPoint(m, v3, off[k]);
@@ -118,15 +114,12 @@ double sf30234(double v1, double v2) {
     sf30274(v1);
     sf30395(kRunTurnsBack);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30217(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  using namespace support_turns;
-  VORN_STANDIN(30217, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER(support_turns, 30217, v1, v2, v3, v4, v5, v6, v7);
   const double done = Lit(30217, 0);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   sfClearRing(v7);
@@ -139,9 +132,7 @@ double sf30217(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30404(double v1, double v2, double v3, double v4) {
-  using namespace support_turns;
-  VORN_STANDIN(30404, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(support_turns, 30404, v1, v2, v3, v4);
   double r7s = 0.0;
   double S = Ring();
   sfCpyAry(v3, S);
@@ -154,10 +145,8 @@ double sf30404(double v1, double v2, double v3, double v4) {
 }
 
 double sf30612(double v1, double v2, double v3) {
-  using namespace support_turns;
-  VORN_STANDIN(30612, v1, v2, v3);
+  VORN_ENTER(support_turns, 30612, v1, v2, v3);
   const double stepDone = Lit(30612, 0), done = Lit(30612, 1);
-  sCSR();
   double r7s = done;
   // A step that never reports done (its budget refused again and again)
   // would hold the repetition for ever: it ends at a cap, with a report.
@@ -168,25 +157,18 @@ double sf30612(double v1, double v2, double v3) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30655(double v1, double v2, double v3) {
-  using namespace support_turns;
-  VORN_STANDIN(30655, v1, v2, v3);
+  VORN_ENTER(support_turns, 30655, v1, v2, v3);
   const double k = Lit(30655, 0);
-  sCSR();
-  double r7s = k;
-  sDSR();
-  return r7s;
+  return Leave(k);
 }
 
 double sf30691(double v1, double v2) {
-  using namespace support_turns;
-  VORN_STANDIN(30691, v1, v2);
+  VORN_ENTER(support_turns, 30691, v1, v2);
   const double least = Lit(30691, 0), refused = Lit(30691, 1);
-  sCSR();
   double r7s = 0.0;
   // Nothing is appended to the ring: the word has no value of its own that
   // belongs among the objects to step. Its duplicates go, as before a step.
@@ -196,12 +178,10 @@ double sf30691(double v1, double v2) {
   if (oifret == 1) {
     sf22818(425995);
     r7s = refused;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   r7s = sf30636(budget, v1, v2);
   sfPrtWord(420634);
   sfPrtReal(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -22,25 +22,20 @@ constexpr double kBlock = 108712, kContactList = 89633;
 }  // namespace trial_moves
 
 double sf30386(double v1, double v2) {
-  using namespace trial_moves;
-  VORN_STANDIN(30386, v1, v2);
+  VORN_ENTER(trial_moves, 30386, v1, v2);
   const double start = Lit(30386, 0), upper = Lit(30386, 1);
-  sCSR();
   double least = start;
   Walk(v2, [&](double o) {
     double v = sPVb423(v1, Get(o, kBlock));
     if (sfLeReal(v, upper) == 1 && sfLtReal(v, least) == 1) least = v;
   });
-  sDSR();
-  return least;
+  return Leave(least);
 }
 
 double sf30500(double v1, double v2, double v3, double v4) {
-  using namespace trial_moves;
-  VORN_STANDIN(30500, v1, v2, v3, v4);
+  VORN_ENTER(trial_moves, 30500, v1, v2, v3, v4);
   const double start = Lit(30500, 0), upper = Lit(30500, 1), threshold = Lit(30500, 2);
   const double none = Lit(30500, 3), rFree = Lit(30500, 4), rContact = Lit(30500, 5);
-  sCSR();
   double r7s = rFree;
   double R = Ring();
   sf24208(v4, R);
@@ -60,19 +55,16 @@ double sf30500(double v1, double v2, double v3, double v4) {
     r7s = rContact;
   }
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30323(double v1, double v2, double v3, double v4, double v5) {
-  using namespace trial_moves;
-  VORN_STANDIN(30323, v1, v2, v3, v4, v5);
+  VORN_ENTER(trial_moves, 30323, v1, v2, v3, v4, v5);
   const double start = Lit(30323, 0), upper = Lit(30323, 1), threshold = Lit(30323, 2);
   const double rFree = Lit(30323, 3), rContact = Lit(30323, 4);
   const double tx = Lit(30323, 5), ty = Lit(30323, 6), tz = Lit(30323, 7);
   const double save = Lit(30323, 8), noBlock = Lit(30323, 9);
   const double off1 = Lit(30323, 10), off2 = Lit(30323, 11), past = Lit(30323, 12);
-  sCSR();
   double r7s = rFree;
   double c0 = sfNodeCount();
   double s0 = c0, s1 = sfplus(c0, off1), s2 = sfplus(c0, off2);
@@ -115,6 +107,5 @@ double sf30323(double v1, double v2, double v3, double v4, double v5) {
   sPVb397(s2, centre);
   sfSetNodeCount(c0);
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -16,11 +16,9 @@ using library_literals::Lit;
 }  // namespace world_saves
 
 double sf30182() {
-  using namespace world_saves;
-  VORN_STANDIN(30182);
+  VORN_ENTER(world_saves, 30182);
   const double x = Lit(30182, 0), y = Lit(30182, 1), unset1 = Lit(30182, 2), unset2 = Lit(30182, 3);
   const double saved = Lit(30182, 4);
-  sCSR();
   sPVb413(x, y);
   sfPrtWord(416850);
   sfTrCRLF();
@@ -41,15 +39,12 @@ double sf30182() {
   sf18500(418274, 418296);
   sf18500(418274, 418303);
   sPVb408();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30189() {
-  using namespace world_saves;
-  VORN_STANDIN(30189);
+  VORN_ENTER(world_saves, 30189);
   const double x = Lit(30189, 0), y = Lit(30189, 1), w1 = Lit(30189, 2), w2 = Lit(30189, 3);
-  sCSR();
   sPVb413(x, y);
   sfPrtWord(418206);
   sfTrCRLF();
@@ -65,19 +60,15 @@ double sf30189() {
   sfCLRW(w1);
   sfDrawAllPlanesWin(w2);
   sf23978();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf30196() {
-  using namespace world_saves;
-  VORN_STANDIN(30196);
+  VORN_ENTER(world_saves, 30196);
   const double x = Lit(30196, 0), y = Lit(30196, 1);
-  sCSR();
   sPVb413(x, y);
   sfPrtWord(418443);
   sfPrtReal(g90695);
   sf23978();
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -34,13 +34,11 @@ inline bool StepTrace(double sw, double label) {
 }  // namespace action_steps
 
 double sf47013(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(47013, v1, v2, v3, v4, v5, v6, v7);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 47013, v1, v2, v3, v4, v5, v6, v7);
   const double smallOn = oVC(980625), newList = oVC(983625), res = oVC(982713);
   const double trTop = oVC(983956), trArgs = oVC(979125);
   const double trSmall = oVC(980419), trNew = oVC(981088), trA = oVC(980757), trObjs = oVC(986307);
   const double trB = oVC(986267), trNums = oVC(980382), trEnd = oVC(981963);
-  sCSR();
   if (StepTrace(trTop, 978875)) sfTrNum(sfTzmx());
   if (StepTrace(trArgs, 980375)) {
     sf22805(v1);
@@ -91,16 +89,13 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
   Drop(A);
   Drop(B, true);
   if (StepTrace(trEnd, 982963)) sfTrNum(sfTzmx());
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf38207(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(38207, v1, v2, v3, v4, v5, v6);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 38207, v1, v2, v3, v4, v5, v6);
   const double res = oVC(980600), mode = oVC(982224);
   const double trItem = oVC(983298), trStep = oVC(983199), trTime = oVC(981850), trNew = oVC(988431);
-  sCSR();
   if (StepTrace(trItem, 983280)) {
     sf22805(v1);
     sf22805(g86889);
@@ -125,16 +120,13 @@ double sf38207(double v1, double v2, double v3, double v4, double v5, double v6)
     sfTrReal(v6);
   }
   sf47013(v1, time, v3, v4, v5, v6, mode);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf47153(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(47153, v1, v2, v3, v4, v5);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 47153, v1, v2, v3, v4, v5);
   const double none = oVC(983725), first = oVC(984350), noSecond = oVC(973857);
   const double trOn = oVC(982225);
-  sCSR();
   if (StepTrace(trOn, 983475)) {
     sfTrReal(v1);
     sfTrNum(g86889);
@@ -144,29 +136,24 @@ double sf47153(double v1, double v2, double v3, double v4, double v5) {
     if (Eq(g641599, first)) sf38207(g86889, v1, v2, v3, v4, v5);
     if (!Eq(g641599, noSecond)) sf47181(g641599, v1, v2, v3, v4, v5);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf56562(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8,
                double v9) {
-  VORN_STANDIN(56562, v1, v2, v3, v4, v5, v6, v7, v8, v9);
+  VORN_ENTER_WORD(56562, v1, v2, v3, v4, v5, v6, v7, v8, v9);
   const double res = oVC(982308), mode = oVC(987410);
   const double k1 = oVC(987406), k2 = oVC(978808), k3 = oVC(981433);
-  sCSR();
   sf47013(v1, v3, v2, k1, v4, v7, mode);
   sf47013(v1, v3, v2, k2, v5, v8, mode);
   sf47013(v1, v3, v2, k3, v6, v9, mode);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf56591(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(56591, v1, v2, v3, v4, v5, v6);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 56591, v1, v2, v3, v4, v5, v6);
   const double res = oVC(987391), none = oVC(987368);
   const double trArgs = oVC(987355), trNew = oVC(987373);
-  sCSR();
   if (StepTrace(trArgs, 987366)) {
     sfTrReal(v1);
     sf22805(v2);
@@ -182,19 +169,16 @@ double sf56591(double v1, double v2, double v3, double v4, double v5, double v6)
     }
     sf56562(item, v2, time, v3, v4, v5, v3, v4, v5);
   }
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf56571(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(56571, v1, v2, v3, v4, v5, v6, v7);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 56571, v1, v2, v3, v4, v5, v6, v7);
   const double res = oVC(988132), mode = oVC(988219);
   const double kPxy = oVC(988228), kPz = oVC(987809), pz2 = oVC(988186);
   const double kQxy = oVC(987952), kQz = oVC(987781), qz2 = oVC(988430);
   const double kV = oVC(987814);
   const double trP = oVC(987994), trQ = oVC(988152);
-  sCSR();
   const double px = sfPoiX(v4), py = sfPoiY(v4), pz = sfPoiZ(v4);
   const double qx = sfPoiX(v5), qy = sfPoiY(v5), qz = sfPoiZ(v5);
   if (StepTrace(trP, 988045)) {
@@ -212,16 +196,13 @@ double sf56571(double v1, double v2, double v3, double v4, double v5, double v6,
   sf47013(v1, v3, v2, kQxy, qx, qy, mode);
   sf47013(v1, v3, v2, kQz, qz, qz2, mode);
   sf47013(v1, v3, v2, kV, v6, v6, mode);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf56602(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(56602, v1, v2, v3, v4, v5, v6);
-  using namespace action_steps;
+  VORN_ENTER(action_steps, 56602, v1, v2, v3, v4, v5, v6);
   const double res = oVC(987662), none = oVC(987738);
   const double trArgs = oVC(987753), trNew = oVC(987732);
-  sCSR();
   if (StepTrace(trArgs, 987733)) {
     sfTrReal(v1);
     sf22805(v2);
@@ -240,6 +221,5 @@ double sf56602(double v1, double v2, double v3, double v4, double v5, double v6)
     }
     sf56571(item, v2, time, v3, v4, v5, v5);
   }
-  sDSR();
-  return res;
+  return Leave(res);
 }

@@ -71,8 +71,7 @@ inline bool Carries(double o, double a) {
 }  // namespace candidate_records
 
 double sf31584(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(31584, v1, v2, v3, v4, v5, v6);
-  using namespace candidate_records;
+  VORN_ENTER(candidate_records, 31584, v1, v2, v3, v4, v5, v6);
   const double trOn = oVC(981052), none = oVC(983349), noneRes = oVC(986991);
   const double smallest = oVC(986722), smallRes = oVC(988306);
   const double f1d = oVC(988418), f1c = oVC(980437), f1k = oVC(981147);
@@ -80,7 +79,6 @@ double sf31584(double v1, double v2, double v3, double v4, double v5, double v6)
   const double smallOn = oVC(971487);
   const double ax[3] = {oVC(986542), oVC(987042), oVC(972347)};
   const double made = oVC(980559);
-  sCSR();
   double r7s = 0.0;
   double c = v3;
   if (Eq(g86707, trOn)) {
@@ -115,22 +113,18 @@ double sf31584(double v1, double v2, double v3, double v4, double v5, double v6)
     }
     r7s = made;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30578(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(30578, v1, v2, v3, v4);
-  using namespace candidate_records;
+  VORN_ENTER(candidate_records, 30578, v1, v2, v3, v4);
   const double smallOn = oVC(980684);
   const double ax[3] = {oVC(980452), oVC(979787), oVC(981934)};
   const double res = oVC(984214);
-  sCSR();
   double d = SmallRate(smallOn, 981821, v3, v4, v2, v1);
   for (int k = 0; k < 3; k++)
     if (Eq(v2, ax[k])) PutPair(v1, k, d, v3);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf52989(double v1, double v2) {
@@ -188,17 +182,14 @@ double sf52979() {
   });
   if (PendingTrace(trEnd, 3000022)) sfTrNum(r7s);
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf52731(double v1, double v2) {
-  VORN_STANDIN(52731, v1, v2);
-  using namespace candidate_records;
+  VORN_ENTER(candidate_records, 52731, v1, v2);
   const double notFound = oVC(986578);
   const double noFlag = oVC(1002685), noRes = oVC(1002690);
   const double yesFlag = oVC(1002695), yesRes = oVC(1002700);
-  sCSR();
   double r = sf31603(v1, v2);
   double r7s = Eq(r, notFound) ? noRes : yesRes;
   double flag = Eq(r, notFound) ? noFlag : yesFlag;

@@ -33,11 +33,9 @@ inline bool ClimbTo(double& x, double noParent, Visited& seen, long& steps) {
 }  // namespace ancestor_walks
 
 double sf22432(double v1, double v2) {
-  VORN_STANDIN(22432, v1, v2);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22432, v1, v2);
   const double none = oVC(170846), noParent = oVC(171615), noRec = oVC(171620), noKind = oVC(171625);
   const double plain = oVC(171645);
-  sCSR();
   double r7s = none;
   sfClearRing(v2);
   sfApndVal(v1, v2);
@@ -59,16 +57,13 @@ double sf22432(double v1, double v2) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22363(double v1, double v2) {
-  VORN_STANDIN(22363, v1, v2);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22363, v1, v2);
   const double none = oVC(170894), rNone = oVC(166483), bestStart = oVC(171267), countStart = oVC(170912);
   const double step = oVC(10289), one = oVC(170956), many = oVC(170009);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double W = Ring();
@@ -95,10 +90,8 @@ double sf22363(double v1, double v2) {
 }
 
 double sf22492(double v1) {
-  VORN_STANDIN(22492, v1);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22492, v1);
   const double noParent = oVC(172229), rNone = oVC(172234), noRec = oVC(172239), unset = oVC(172293);
-  sCSR();
   double r7s = rNone;
   double x = v1;
   Visited seen;
@@ -114,15 +107,12 @@ double sf22492(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22744(double v1) {
-  VORN_STANDIN(22744, v1);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22744, v1);
   const double noParent = oVC(179157), rNone = oVC(178985);
-  sCSR();
   double r7s = rNone;
   double x = v1;
   Visited seen;
@@ -134,15 +124,12 @@ double sf22744(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22765(double v1, double v2) {
-  VORN_STANDIN(22765, v1, v2);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22765, v1, v2);
   const double noParent = oVC(175295);
-  sCSR();
   double r7s = 0.0;
   double W = Ring();
   double x = v1;
@@ -161,11 +148,9 @@ double sf22765(double v1, double v2) {
 }
 
 double sf22756(double v1, double v2) {
-  VORN_STANDIN(22756, v1, v2);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22756, v1, v2);
   const double start = oVC(179012), done = oVC(176093), noRec = oVC(179676), how = oVC(177141);
   const double hit = oVC(179205), keep = oVC(178014);
-  sCSR();
   double r7s = 0.0;
   double Y = Ring(), K = Ring();
   sf22765(v1, Y);
@@ -188,10 +173,8 @@ double sf22756(double v1, double v2) {
 }
 
 double sf22798(double v1, double v2, double v3) {
-  VORN_STANDIN(22798, v1, v2, v3);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 22798, v1, v2, v3);
   const double none = oVC(180091);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   Walk(v2, [&](double x) {
@@ -202,17 +185,14 @@ double sf22798(double v1, double v2, double v3) {
     sfAnd(sfAnd(a, b), c);
     if (oifret == 1) sfApndVal(x, v3);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21194(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21194, v1, v2, v3, v4);
-  using namespace ancestor_walks;
+  VORN_ENTER(ancestor_walks, 21194, v1, v2, v3, v4);
   const double ansStart = oVC(174321), foundStart = oVC(174469), foundDone = oVC(171187);
   const double foundHit = oVC(173134), toPhase2 = oVC(174009), rNothing = oVC(173728);
   const double noValue = oVC(172112), goOn = oVC(174003), rEmpty = oVC(174078);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);

@@ -26,11 +26,9 @@ inline void AddEntry(double A, double s, double n, double x) {
 }  // namespace assignment_alternatives
 
 double sf20899(double v1, double v2, double v3) {
-  VORN_STANDIN(20899, v1, v2, v3);
-  using namespace assignment_alternatives;
+  VORN_ENTER(assignment_alternatives, 20899, v1, v2, v3);
   const double noSubject = oVC(151216), noName = oVC(151237), less = oVC(10300);
   const double iStart = oVC(10390), iStep = oVC(10402);
-  sCSR();
   double r7s = 0.0;
   double V = Ring(), L = Ring();
   double s = Get(v3, 151214), n = Get(v3, 100111);
@@ -69,9 +67,7 @@ double sf20899(double v1, double v2, double v3) {
 }
 
 double sf20907(double v1) {
-  VORN_STANDIN(20907, v1);
-  using namespace assignment_alternatives;
-  sCSR();
+  VORN_ENTER(assignment_alternatives, 20907, v1);
   double N = sfNewRing();
   double E = Ring();
   Values(v1, 149134, E);
@@ -83,9 +79,7 @@ double sf20907(double v1) {
 }
 
 double sf20891(double v1) {
-  VORN_STANDIN(20891, v1);
-  using namespace assignment_alternatives;
-  sCSR();
+  VORN_ENTER(assignment_alternatives, 20891, v1);
   double r7s = 0.0;
   double A = Ring(), E = Ring();
   Values(v1, 148267, A);
@@ -101,9 +95,7 @@ double sf20891(double v1) {
 }
 
 double sf20923(double v1) {
-  VORN_STANDIN(20923, v1);
-  using namespace assignment_alternatives;
-  sCSR();
+  VORN_ENTER(assignment_alternatives, 20923, v1);
   double r7s = 0.0;
   sfPrtWord(132675);
   double P = Get(v1, 151437);
@@ -137,11 +129,9 @@ double sf20923(double v1) {
 }
 
 double sf20931(double v1, double v2, double v3) {
-  VORN_STANDIN(20931, v1, v2, v3);
-  using namespace assignment_alternatives;
+  VORN_ENTER(assignment_alternatives, 20931, v1, v2, v3);
   const double none = oVC(152595), start = oVC(152590), stop = oVC(152600), hit = oVC(152635);
   const double missed = oVC(152647);
-  sCSR();
   double r7s = none;
   double E = Ring();
   Values(v1, 149134, E);
@@ -166,11 +156,9 @@ double sf20931(double v1, double v2, double v3) {
 }
 
 double sf20940(double v1) {
-  VORN_STANDIN(20940, v1);
-  using namespace assignment_alternatives;
+  VORN_ENTER(assignment_alternatives, 20940, v1);
   const double none = oVC(152135), start = oVC(151155), stop = oVC(151819), hit = oVC(150782);
   const double wanted = oVC(152068);
-  sCSR();
   double r7s = none;
   double A = Ring();
   Values(v1, 148267, A);
@@ -186,9 +174,7 @@ double sf20940(double v1) {
 }
 
 double sf20948(double v1) {
-  VORN_STANDIN(20948, v1);
-  using namespace assignment_alternatives;
-  sCSR();
+  VORN_ENTER(assignment_alternatives, 20948, v1);
   double r7s = 0.0;
   double A = Ring();
   Values(v1, 148267, A);
@@ -199,11 +185,9 @@ double sf20948(double v1) {
 }
 
 double sf20991(double v1, double v2, double v3) {
-  VORN_STANDIN(20991, v1, v2, v3);
-  using namespace assignment_alternatives;
+  VORN_ENTER(assignment_alternatives, 20991, v1, v2, v3);
   const double noCurrent = oVC(153385), rNoCurrent = oVC(153410), none = oVC(153480);
   const double start = oVC(153435), stop = oVC(153540), hit = oVC(153575);
-  sCSR();
   double r7s = 0.0;
   double E = Ring();
   double c = Get(v1, 151597);

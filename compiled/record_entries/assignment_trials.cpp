@@ -24,10 +24,8 @@ constexpr long kRangeCap = 10000;
 }  // namespace assignment_trials
 
 double sf20883(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(20883, v1, v2, v3, v4);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 20883, v1, v2, v3, v4);
   const double step1 = oVC(10289), jStart = oVC(176160), iStart = oVC(10390), iStep = oVC(10402);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double step = 0.0;
@@ -51,16 +49,13 @@ double sf20883(double v1, double v2, double v3, double v4) {
     sfTrWord(177104);
     sfTrNum(x);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20915(double v1) {
-  VORN_STANDIN(20915, v1);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 20915, v1);
   const double noRec = oVC(174544), noKind = oVC(174579), count = oVC(174659);
   const double cStart = oVC(174087), step = oVC(10289), first = oVC(177465);
-  sCSR();
   double r7s = 0.0;
   double O = Ring(), E = Ring(), R = Ring(), V = Ring(), P = Ring(), C = Ring();
   sf21178(v1, O);
@@ -129,12 +124,10 @@ double sf20915(double v1) {
 }
 
 double sf23198(double v1) {
-  VORN_STANDIN(23198, v1);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 23198, v1);
   const double cStart = oVC(178001), noRec = oVC(178026), noSet = oVC(178181), bestStart = oVC(178206);
   const double step = oVC(10289), most = oVC(175909), none = oVC(176359), unscored = oVC(176834);
   const double scoreFor = oVC(177234), level = oVC(174683);
-  sCSR();
   // Without an alternative set nothing is scored: the start value answers.
   double best = bestStart;
   double count = cStart;
@@ -178,17 +171,13 @@ double sf23198(double v1) {
     g90722 = sfplus(g90722, step);
     g90722 = sfplus(g90722, step);
   }
-  double r7s = best;
-  sDSR();
-  return r7s;
+  return Leave(best);
 }
 
 double sf23192(double v1) {
-  VORN_STANDIN(23192, v1);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 23192, v1);
   const double noParent = oVC(178289), rNoParent = oVC(178300), noRec = oVC(178309), rNoRec = oVC(178320);
   const double noCheck = oVC(178325), rNoCheck = oVC(178336);
-  sCSR();
   double r7s = 0.0;
   double p = Parent(v1);
   double k = 0.0, r = 0.0, c = 0.0;
@@ -224,16 +213,13 @@ double sf23192(double v1) {
   FreeIfEmptyObject(c);
   Store(p, LinkAtr, v1);
 done:
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23185(double v1) {
-  VORN_STANDIN(23185, v1);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 23185, v1);
   const double none = oVC(172487), r1 = oVC(177407), c1 = oVC(177402), noSet = oVC(177416);
   const double r2 = oVC(177445), c2 = oVC(177440), r3 = oVC(177460), c3 = oVC(177455);
-  sCSR();
   Answer A;
   double s = sf18557(v1);
   if (Eq(s, none)) {
@@ -250,11 +236,9 @@ double sf23185(double v1) {
 }
 
 double sf22372(double v1) {
-  VORN_STANDIN(22372, v1);
-  using namespace assignment_trials;
+  VORN_ENTER(assignment_trials, 22372, v1);
   const double noRec = oVC(176752), rNoRec = oVC(178804), noKind1 = oVC(178674), noKind = oVC(176039);
   const double rNoKind = oVC(175060), start = oVC(175833), open = oVC(174557);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
@@ -277,6 +261,5 @@ double sf22372(double v1) {
       r7s = r;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -45,17 +45,14 @@ inline double OverlapFlag(double L1, double L2, double start, double open, doubl
 }  // namespace assoc_entries
 
 double sf21861(double v1, double v2) {
-  VORN_STANDIN(21861, v1, v2);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 21861, v1, v2);
   const double least = oVC(183891), start = oVC(183886), step = oVC(10289), limit = oVC(183896);
   const double hi = oVC(183924), lo = oVC(183929);
-  sCSR();
   double r7s = 0.0;
   double n = sfRingLen(v1);
   sfLeInt(n, least);
   if (oifret == 1 || CodeOf(v1) == 0) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double W = Ring(), O = Ring();
   sfCpyAry(v1, O);
@@ -113,10 +110,8 @@ double sf21861(double v1, double v2) {
 }
 
 double sf21870(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21870, v1, v2, v3, v4);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 21870, v1, v2, v3, v4);
   const double skipA = oVC(182318), any = oVC(180568), crit = oVC(179788), yes = oVC(180567);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double R = Ring(), E = Ring(), S = Ring();
@@ -153,11 +148,9 @@ double sf21870(double v1, double v2, double v3, double v4) {
 }
 
 double sf21878(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21878, v1, v2, v3, v4);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 21878, v1, v2, v3, v4);
   const double start = oVC(184120), open = oVC(184133), skipV = oVC(184138), anyW = oVC(184143);
   const double hitA = oVC(184148), crit = oVC(184153), hitB = oVC(184196);
-  sCSR();
   sfClearRing(v4);
   double E = Ring(), S = Ring();
   Values(v1, 181636, E);
@@ -190,10 +183,8 @@ double sf21878(double v1, double v2, double v3, double v4) {
 }
 
 double sf22199(double v1, double v2, double v3) {
-  VORN_STANDIN(22199, v1, v2, v3);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22199, v1, v2, v3);
   const double notFound = oVC(184386), noneLeft = oVC(184420);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   double f = sf21878(v1, v2, v3, R);
@@ -218,12 +209,10 @@ double sf22199(double v1, double v2, double v3) {
 }
 
 double sf22207(double v1) {
-  VORN_STANDIN(22207, v1);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22207, v1);
   const double sw1 = oVC(182722), noCell = oVC(180641), weak = oVC(183905), keepA = oVC(181890);
   const double sw2 = oVC(182747), c108918 = oVC(183801), c108925 = oVC(182631);
   const double noEntry = oVC(181939), noCount = oVC(183757);
-  sCSR();
   double r7s = 0.0;
   double O = Ring(), E = Ring(), U = Ring();
   double y = v1;
@@ -266,10 +255,8 @@ double sf22207(double v1) {
 }
 
 double sf23335(double v1, double v2) {
-  VORN_STANDIN(23335, v1, v2);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 23335, v1, v2);
   const double skipA = oVC(189809);
-  sCSR();
   sfClearRing(v2);
   double R = Ring(), E = Ring();
   Values(v1, 181636, E);
@@ -293,10 +280,8 @@ double sf23335(double v1, double v2) {
 }
 
 double sf23325(double v1, double v2) {
-  VORN_STANDIN(23325, v1, v2);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 23325, v1, v2);
   const double skipO = oVC(195541);
-  sCSR();
   sfClearRing(v2);
   double R = Ring(), E = Ring();
   Holders(v1, 181580, E);
@@ -320,10 +305,8 @@ double sf23325(double v1, double v2) {
 }
 
 double sf23281(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23281, v1, v2, v3, v4);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 23281, v1, v2, v3, v4);
   const double sw1 = oVC(193557), unused = oVC(193792), sw2 = oVC(195364);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double D = Ring(), S = Ring(), T = Ring();
@@ -349,10 +332,8 @@ double sf23281(double v1, double v2, double v3, double v4) {
 }
 
 double sf22932(double v1, double v2, double v3) {
-  VORN_STANDIN(22932, v1, v2, v3);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22932, v1, v2, v3);
   const double noY = oVC(184656), anyB = oVC(187724), anyZ = oVC(187554);
-  sCSR();
   double r7s = 0.0;
   double K = Ring(), S = Ring();
   Walk(v1, [&](double x) {
@@ -384,10 +365,8 @@ double sf22932(double v1, double v2, double v3) {
 }
 
 double sf22941(double v1, double v2, double v3) {
-  VORN_STANDIN(22941, v1, v2, v3);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22941, v1, v2, v3);
   const double anyB = oVC(186005), anyZ = oVC(182635);
-  sCSR();
   double r7s = 0.0;
   double K = Ring(), S = Ring();
   Walk(v1, [&](double x) {
@@ -409,13 +388,11 @@ double sf22941(double v1, double v2, double v3) {
 }
 
 double sf22893(double v1, double v2) {
-  VORN_STANDIN(22893, v1, v2);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22893, v1, v2);
   const double fStart = oVC(186582), fOpen = oVC(186607), iStart = oVC(186587), step = oVC(10289);
   const double fOpenIn = oVC(186641), jStart = oVC(186624), hit = oVC(186653), fNone = oVC(186660);
   const double rNone = oVC(186681), iMax = oVC(186700), jMax = oVC(186712), rNear = oVC(186726);
   const double rFar = oVC(186732);
-  sCSR();
   double La = Ring(), Lb = Ring();
   sf19406(v1, La);
   sf19406(v2, Lb);
@@ -451,8 +428,7 @@ double sf22893(double v1, double v2) {
 }
 
 double sf22903(double v1, double v2, double v3) {
-  VORN_STANDIN(22903, v1, v2, v3);
-  using namespace assoc_entries;
+  VORN_ENTER(assoc_entries, 22903, v1, v2, v3);
   const double noR = oVC(181037), noC = oVC(184620), noA = oVC(180325), noB = oVC(180417);
   const double noCrit = oVC(183658), noTypeA = oVC(184104), noClassA = oVC(184610), plainC = oVC(184800);
   const double f1Start = oVC(184895), f1Open = oVC(184930), f1OpenIn = oVC(184955), f1Hit = oVC(185115);
@@ -460,7 +436,6 @@ double sf22903(double v1, double v2, double v3) {
   const double noTypeB = oVC(185045), noClassB = oVC(185015), noO = oVC(185000), noP = oVC(184980);
   const double f2Start = oVC(184840), f2Open = oVC(184775), f2OpenIn = oVC(184780), f2Hit = oVC(184700);
   const double f2Yes = oVC(184640);
-  sCSR();
   double L1 = Ring(), L2 = Ring();
   double r7s = noR, cond = noC;
   double t = 0.0, k = 0.0, o = 0.0, p = 0.0;

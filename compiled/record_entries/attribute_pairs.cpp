@@ -8,31 +8,22 @@
 #include "compiled/record_entries/chain_steps.h"
 
 double sf22449(double v1, double v2) {
-  VORN_STANDIN(22449, v1, v2);
-  using namespace chain_steps;
-  sCSR();
+  VORN_ENTER(chain_steps, 22449, v1, v2);
   sfSelPairs(v1, v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf22463(double v1, double v2) {
-  VORN_STANDIN(22463, v1, v2);
-  using namespace chain_steps;
-  sCSR();
+  VORN_ENTER(chain_steps, 22463, v1, v2);
   double r7s = 0.0;
   WalkPairs(v2, [&](double t, double v) { Store(v1, t, v); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22456(double v1, double v2, double v3) {
-  VORN_STANDIN(22456, v1, v2, v3);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22456, v1, v2, v3);
   const double start = oVC(174079), done = oVC(174104), level = oVC(174129), number = oVC(172161);
   const double fineHit = oVC(171536), plainHit = oVC(172167), keep = oVC(172418);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   WalkPairs(v2, [&](double p, double q) {
@@ -50,40 +41,31 @@ double sf22456(double v1, double v2, double v3) {
       sfApndVal(q, v3);
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22787(double v1) {
-  VORN_STANDIN(22787, v1);
-  using namespace chain_steps;
-  sCSR();
+  VORN_ENTER(chain_steps, 22787, v1);
   double r7s = 0.0;
   sf21844(v1);
   FreeIfEmptyObject(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22472(double v1) {
-  VORN_STANDIN(22472, v1);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22472, v1);
   const double step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double v = sfplus(Get(v1, 108911), step);
   sfPrtReal(v);
   sf21422(v1, 108911, v);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18565(double v1, double v2) {
-  VORN_STANDIN(18565, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 18565, v1, v2);
   const double direct = oVC(174695), start = oVC(178769), none = oVC(176129), done = oVC(176847);
   const double hit = oVC(177071);
-  sCSR();
   double r7s = none;
   double v = Get(v1, v2);
   sfNeInt(v, direct);
@@ -106,6 +88,5 @@ double sf18565(double v1, double v2) {
     });
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -39,61 +39,46 @@ inline void ClearObject(double a) {
 }  // namespace attribute_setting
 
 double sf21422(double v1, double v2, double v3) {
-  VORN_STANDIN(21422, v1, v2, v3);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21422, v1, v2, v3);
   double r7s = 0.0;
   ClearAttribute(v1, v2);
   Store(v1, v2, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21461(double v1, double v2, double v3) {
-  VORN_STANDIN(21461, v1, v2, v3);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21461, v1, v2, v3);
   double r7s = 0.0;
   if (sfIsNumAtr(v1) == 1) {
     double x = Get(v3, v1);
     sf21422(v3, v1, sfplus(x, v2));
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21844(double v1) {
-  VORN_STANDIN(21844, v1);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21844, v1);
   double r7s = 0.0;
   ClearObject(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21589(double v1) {
-  VORN_STANDIN(21589, v1);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21589, v1);
   double r7s = 0.0;
   double A = Ring();
   sfSelPlain(v1, A);
   Walk(A, [&](double x) { sfDelAtr(v1, x); });
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22037(double v1) {
-  VORN_STANDIN(22037, v1);
-  using namespace attribute_setting;
+  VORN_ENTER(attribute_setting, 22037, v1);
   const double none = oVC(167829), noEntries = oVC(164522);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, none)) {
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double H = Ring();
   sfSelSub1(v1, H);
@@ -116,77 +101,58 @@ double sf22037(double v1) {
     Drop(E);
   }
   Drop(H);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22045(double v1) {
-  VORN_STANDIN(22045, v1);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 22045, v1);
   double r7s = 0.0;
   Walk(v1, [](double x) { sf22037(x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21437(double v1) {
-  VORN_STANDIN(21437, v1);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21437, v1);
   double r7s = 0.0;
   Walk(v1, [](double x) {
     Delete(x, 158549, 158549);
     sfDelAtr(x, 108848);
     sfDelRing(x);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21815(double v1, double v2) {
-  VORN_STANDIN(21815, v1, v2);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21815, v1, v2);
   double r7s = 0.0;
   Walk(v2, [&](double v) {
     if (sfIsMember(v, v1) == 1) sf21822(v1, v);
   });
   sfFreeIfEmpty(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21822(double v1, double v2) {
-  VORN_STANDIN(21822, v1, v2);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21822, v1, v2);
   double r7s = 0.0;
   ClearAttribute(v1, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22053(double v1, double v2) {
-  VORN_STANDIN(22053, v1, v2);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 22053, v1, v2);
   double r7s = 0.0;
   Store(v1, 167568, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21978(double v1, double v2) {
-  VORN_STANDIN(21978, v1, v2);
-  using namespace attribute_setting;
-  sCSR();
+  VORN_ENTER(attribute_setting, 21978, v1, v2);
   double r7s = 0.0;
   double A = Ring();
   sfSelPlain(v2, A);
   r7s = sfIsMember(v1, A);
   Drop(A);
   oifret = CodeOf(r7s);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -51,10 +51,8 @@ inline void Member(double o, double ka, double k) {
 }  // namespace case_setups
 
 double sf25027() {
-  VORN_STANDIN(25027);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25027);
   const double b1 = oVC(176062), b2 = oVC(178583), p = oVC(176060), q = oVC(176283);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -68,15 +66,12 @@ double sf25027() {
     Store(177189, 176237, 98656);
     W.Build(p, 98656, 175511, q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25036() {
-  VORN_STANDIN(25036);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25036);
   const double mode = oVC(177137), p = oVC(178707), q = oVC(176933);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -91,16 +86,13 @@ double sf25036() {
     if (CodeOf(e) != 0) Store(e, 100361, 177063);
     W.Build(p, 174788, 174536, q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25088() {
-  VORN_STANDIN(25088);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25088);
   const double mode = oVC(176705), b1 = oVC(176104), b2 = oVC(176729), set = oVC(174526);
   const double p = oVC(174651), q = oVC(175251), g1 = oVC(176076), g2 = oVC(176026);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -121,17 +113,14 @@ double sf25088() {
   }
   g90647 = g1;
   g90652 = g2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25096() {
-  VORN_STANDIN(25096);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25096);
   const double mode1 = oVC(175623), b1 = oVC(176223), b2 = oVC(176323);
   const double mode2 = oVC(176448), b3 = oVC(177198), b4 = oVC(177323);
   const double p = oVC(174547), q = oVC(174647), g = oVC(175247);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -154,13 +143,11 @@ double sf25096() {
     sfTrWord(174997);
   }
   g90790 = g;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25105() {
-  VORN_STANDIN(25105);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25105);
   const double n1 = oVC(178063), n2 = oVC(178108), n3 = oVC(178133);
   const double mode1 = oVC(178283), b1 = oVC(175944), b2 = oVC(176069);
   const double mode2 = oVC(176419), b3 = oVC(176619), b4 = oVC(176844);
@@ -168,7 +155,6 @@ double sf25105() {
   const double p = oVC(178178), q = oVC(177395);
   const double g1 = oVC(177998), g2 = oVC(175799), g3 = oVC(177164), g4 = oVC(178553), g5 = oVC(175503);
   const double g6 = oVC(177177), g7 = oVC(175125);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -219,16 +205,13 @@ double sf25105() {
   g90568 = g5;
   g90573 = g6;
   g90790 = g7;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25113() {
-  VORN_STANDIN(25113);
-  using namespace case_setups;
+  VORN_ENTER(case_setups, 25113);
   const double mode1 = oVC(178359), b1 = oVC(179715), b2 = oVC(179720), mode2 = oVC(179725);
   const double set = oVC(179730), p = oVC(179735), q = oVC(179740), g1 = oVC(179746), g2 = oVC(179750);
-  sCSR();
   double r7s = 0.0;
   {
     CaseRings W;
@@ -251,6 +234,5 @@ double sf25113() {
   }
   g90647 = g1;
   g90652 = g2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

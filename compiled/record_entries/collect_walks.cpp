@@ -36,10 +36,8 @@ constexpr size_t kCollectCap = 1000000;
 }  // namespace collect_walks
 
 double sf22997(double v1) {
-  VORN_STANDIN(22997, v1);
-  using namespace collect_walks;
+  VORN_ENTER(collect_walks, 22997, v1);
   const double none = oVC(188129), end = oVC(186367), rEnd = oVC(186508), noVal = oVC(186378);
-  sCSR();
   double r7s = 0.0;
   double v = Get(v1, 178344);
   if (!Eq(v, none)) {
@@ -72,14 +70,11 @@ double sf22997(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23129(double v1, double v2) {
-  VORN_STANDIN(23129, v1, v2);
-  using namespace collect_walks;
-  sCSR();
+  VORN_ENTER(collect_walks, 23129, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   // Each object followed, with the index of the object it was reached from.
@@ -129,10 +124,8 @@ double sf23129(double v1, double v2) {
 }
 
 double sf23315(double v1, double v2, double v3) {
-  VORN_STANDIN(23315, v1, v2, v3);
-  using namespace collect_walks;
+  VORN_ENTER(collect_walks, 23315, v1, v2, v3);
   const double none = oVC(191491), all = oVC(192784);
-  sCSR();
   double r7s = v3;
   double p = sf21912(v1);
   if (!Eq(p, none)) {
@@ -147,15 +140,12 @@ double sf23315(double v1, double v2, double v3) {
       Drop(K);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22547(double v1, double v2, double v3) {
-  VORN_STANDIN(22547, v1, v2, v3);
-  using namespace collect_walks;
+  VORN_ENTER(collect_walks, 22547, v1, v2, v3);
   const double sw1 = oVC(195025), mode = oVC(195030), sw2 = oVC(195046);
-  sCSR();
   double H = sfNewRing(), T = sfNewRing(), M = sfNewRing();
   Store(v1, 142580, M);
   Store(M, 108810, v3);

@@ -11,10 +11,8 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf19399(double v1, double v2) {
-  VORN_STANDIN(19399, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 19399, v1, v2);
   const double noObj = oVC(170109), noneFirst = oVC(167188);
-  sCSR();
   double r7s = v2;
   sfClearRing(v2);
   if (!Eq(v1, noObj)) {
@@ -43,15 +41,12 @@ double sf19399(double v1, double v2) {
   sfUniqAry(v2);
   sfApA(v2, 168462);
   sfApndVal(166180, 168462);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19406(double v1, double v2) {
-  VORN_STANDIN(19406, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 19406, v1, v2);
   const double noObj = oVC(170166);
-  sCSR();
   double r7s = v2;
   sfClearRing(v2);
   if (!Eq(v1, noObj)) {
@@ -61,6 +56,5 @@ double sf19406(double v1, double v2) {
     sfApA(D, v2);
     Drop(D);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -30,9 +30,7 @@ inline void AddCandidates(double n, double o) {
 }  // namespace group_bindings
 
 double sf21032(double v1, double v2) {
-  VORN_STANDIN(21032, v1, v2);
-  using namespace group_bindings;
-  sCSR();
+  VORN_ENTER(group_bindings, 21032, v1, v2);
   double r7s = 0.0;
   double G = Ring(), C = Ring();
   sf20557(v1, sfRingLen(v1), G);
@@ -46,13 +44,11 @@ double sf21032(double v1, double v2) {
 }
 
 double sf21007(double v1, double v2, double v3) {
-  VORN_STANDIN(21007, v1, v2, v3);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 21007, v1, v2, v3);
   const double outerStart = oVC(156372), none = oVC(156378), outerStop = oVC(156399);
   const double fits = oVC(156421), innerStart = oVC(156433), innerStop = oVC(156471);
   const double noGroup = oVC(156500), bound = oVC(156512), covered = oVC(156517);
   const double innerHit = oVC(156529), notCovered = oVC(156545), outerHit = oVC(156556);
-  sCSR();
   double r7s = none;
   double L = Ring(), B = Ring(), P = Ring(), A = Ring(), group = Ring();
   sfCpyAry(v2, L);
@@ -94,10 +90,8 @@ double sf21007(double v1, double v2, double v3) {
 }
 
 double sf21024(double v1, double v2) {
-  VORN_STANDIN(21024, v1, v2);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 21024, v1, v2);
   const double noName = oVC(154619);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double S = Ring(), N = Ring();
@@ -116,38 +110,29 @@ double sf21024(double v1, double v2) {
 }
 
 double sf21047(double v1, double v2) {
-  VORN_STANDIN(21047, v1, v2);
-  using namespace group_bindings;
-  sCSR();
+  VORN_ENTER(group_bindings, 21047, v1, v2);
   AddCandidates(v1, v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf22326(double v1) {
-  VORN_STANDIN(22326, v1);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 22326, v1);
   const double noWord = oVC(155965), rNoWord = oVC(156030);
-  sCSR();
   double r7s = 0.0;
   double v = Get(v1, 155955);
   if (Eq(v, noWord))
     r7s = rNoWord;
   else
     r7s = Get(v, 156075);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21039(double v1, double v2) {
-  VORN_STANDIN(21039, v1, v2);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 21039, v1, v2);
   const double noScale = oVC(154742), rNoScale = oVC(153193), upOnly = oVC(153119);
   const double up1 = oVC(155593), up2 = oVC(155107), up3 = oVC(154978), up4 = oVC(154690), up5 = oVC(154645);
   const double dn1 = oVC(151940), dn2 = oVC(153120), dn3 = oVC(155992), dn4 = oVC(154746), dn5 = oVC(152415);
   const double other = oVC(153198);
-  sCSR();
   double r7s = 0.0;
   const double x = v2;
   double k = Get(v1, 152849);
@@ -167,15 +152,12 @@ double sf21039(double v1, double v2) {
       r7s = other;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22333(double v1, double v2, double v3) {
-  VORN_STANDIN(22333, v1, v2, v3);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 22333, v1, v2, v3);
   const double band1 = oVC(154674), band2 = oVC(154636);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   sfClearRing(v3);
@@ -193,10 +175,8 @@ double sf22333(double v1, double v2, double v3) {
 }
 
 double sf21066(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21066, v1, v2, v3, v4);
-  using namespace group_bindings;
+  VORN_ENTER(group_bindings, 21066, v1, v2, v3, v4);
   const double noGroup = oVC(155425), bound = oVC(153024), noValue = oVC(154335);
-  sCSR();
   double r7s = 0.0;
   double G = Ring(), P = Ring(), group = Ring();
   sf20557(v1, sfRingLen(v1), G);

@@ -12,13 +12,11 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf23082(double v1) {
-  VORN_STANDIN(23082, v1);
-  using namespace flag_walks;
+  VORN_ENTER(flag_walks, 23082, v1);
   const double noY = oVC(195765), noZ = oVC(195776), noV = oVC(195796), rNoV = oVC(195824), cNoV = oVC(195819);
   const double noT = oVC(195836), rNoT = oVC(195877), cNoT = oVC(195872), show5 = oVC(195898);
   const double number6 = oVC(195760), show7 = oVC(195983), noO = oVC(195992), rNoO = oVC(196017);
   const double cNoO = oVC(196008);
-  sCSR();
   Answer a;
   double S = Ring();
   double y = sf22744(v1);

@@ -27,10 +27,8 @@ inline bool TraceGate(double lit) {
 }  // namespace instance_records
 
 double sf20739(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(20739, v1, v2, v3, v4);
-  using namespace instance_records;
+  VORN_ENTER(instance_records, 20739, v1, v2, v3, v4);
   const double gate = oVC(148280);
-  sCSR();
   double r7s = 0.0;
   Store(v4, 108574, v2);
   Store(v4, 145283, v3);
@@ -53,10 +51,8 @@ double sf20739(double v1, double v2, double v3, double v4) {
 }
 
 double sf20747(double v1, double v2, double v3) {
-  VORN_STANDIN(20747, v1, v2, v3);
-  using namespace instance_records;
+  VORN_ENTER(instance_records, 20747, v1, v2, v3);
   const double gate = oVC(148901), level = oVC(148932), number = oVC(148937);
-  sCSR();
   double r7s = 0.0;
   Store(v3, 108574, v2);
   double S = Ring();
@@ -84,9 +80,7 @@ double sf20747(double v1, double v2, double v3) {
 }
 
 double sf20844(double v1) {
-  VORN_STANDIN(20844, v1);
-  using namespace instance_records;
-  sCSR();
+  VORN_ENTER(instance_records, 20844, v1);
   double r7s = 0.0;
   sfTrWord(149452);
   sfTrNum(v1);
@@ -105,31 +99,23 @@ double sf20844(double v1) {
 }
 
 double sf20852(double v1) {
-  VORN_STANDIN(20852, v1);
-  using namespace instance_records;
-  sCSR();
+  VORN_ENTER(instance_records, 20852, v1);
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf20844(x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20860(double v1) {
-  VORN_STANDIN(20860, v1);
-  using namespace instance_records;
-  sCSR();
+  VORN_ENTER(instance_records, 20860, v1);
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf22845(x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21015(double v1, double v2) {
-  VORN_STANDIN(21015, v1, v2);
-  using namespace instance_records;
+  VORN_ENTER(instance_records, 21015, v1, v2);
   const double pStart = oVC(154791), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double noVerb = oVC(154881), rNoVerb = oVC(154956);
-  sCSR();
   double r7s = 0.0;
   double L = Ring(), S = Ring();
   Values(v2, 141316, L);
@@ -170,12 +156,10 @@ double sf21015(double v1, double v2) {
 }
 
 double sf20999(double v1) {
-  VORN_STANDIN(20999, v1);
-  using namespace instance_records;
+  VORN_ENTER(instance_records, 20999, v1);
   (void)v1;  // not read
   const double noRecord = oVC(151850), noName = oVC(152903), noValue = oVC(153053);
   const double firstPos = oVC(153203), firstIndex = oVC(153703), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double L = Ring(), P = Ring(), E = Ring();
   sfCpyAry(154327, L);
@@ -223,9 +207,7 @@ double sf20999(double v1) {
 }
 
 double sf21115(double v1) {
-  VORN_STANDIN(21115, v1);
-  using namespace instance_records;
-  sCSR();
+  VORN_ENTER(instance_records, 21115, v1);
   double r7s = v1;
   sfPrtWord(157015);
   sfPrtCodeWord(v1);

@@ -22,11 +22,9 @@ using entry_steps::Answer;
 }  // namespace kind_matching
 
 double sf23229(double v1) {
-  VORN_STANDIN(23229, v1);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23229, v1);
   const double cStart = oVC(190425), noKind = oVC(190550), step = oVC(10289), noSig = oVC(190675);
   const double least = oVC(190800), rMany = oVC(191122), rFew = oVC(191147);
-  sCSR();
   double count = cStart;
   Walk(v1, [&](double x) {
     double m = Get(x, 108574);
@@ -34,20 +32,16 @@ double sf23229(double v1) {
     if (!Eq(Get(m, 146375), noSig)) count = sfplus(count, step);
   });
   sfGeInt(count, least);
-  double r7s = oifret == 1 ? rMany : rFew;
-  sDSR();
-  return r7s;
+  return Leave(oifret == 1 ? rMany : rFew);
 }
 
 double sf23245(double v1) {
-  VORN_STANDIN(23245, v1);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23245, v1);
   const double firstStart = oVC(193193), sStart = oVC(193368), sDone = oVC(193668), noKind = oVC(193843);
   const double noVal = oVC(190792), sMissing = oVC(185675), sNoObj = oVC(194287), sNoHolder = oVC(193040);
   const double firstYes = oVC(192519), firstNo = oVC(191790), sNoCommon = oVC(193439);
   const double sMissingTest = oVC(187657), rMissing = oVC(189654), cMissing = oVC(190421);
   const double rEmpty = oVC(190769), cEmpty = oVC(193993), rFound = oVC(193093), cFound = oVC(193618);
-  sCSR();
   double Acc = Ring(), Prev = Ring(), K = Ring(), V = Ring(), T = Ring(), D = Ring();
   double first = firstStart, status = sStart;
   Walk(v1, [&](double x) {
@@ -101,13 +95,11 @@ double sf23245(double v1) {
 }
 
 double sf23255(double v1, double v2) {
-  VORN_STANDIN(23255, v1, v2);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23255, v1, v2);
   const double start = oVC(192767), done = oVC(193615), hit = oVC(193094);
   // Without an instance of the kind there is no value: the answer is the
   // value sf23238 takes for a missing one.
   const double missing = oVC(191429);
-  sCSR();
   double r7s = missing;
   double flag = start;
   Walk(v1, [&](double x) {
@@ -117,15 +109,12 @@ double sf23255(double v1, double v2) {
       r7s = Get(x, 145283);
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23238(double v1, double v2) {
-  VORN_STANDIN(23238, v1, v2);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23238, v1, v2);
   const double noKind = oVC(192637), missing = oVC(191429);
-  sCSR();
   double r7s = 0.0;
   Walk(v2, [&](double x) {
     double km = Get(x, 108574);
@@ -140,16 +129,13 @@ double sf23238(double v1, double v2) {
     }
     Store(x, 194175, v);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23272(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23272, v1, v2, v3, v4);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23272, v1, v2, v3, v4);
   const double noKindB = oVC(194675), fStart = oVC(191614), pStart = oVC(191829), done = oVC(192034);
   const double noKindA = oVC(192878), hit = oVC(193972), found = oVC(191201);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   sfClearRing(v3);
@@ -183,15 +169,13 @@ double sf23272(double v1, double v2, double v3, double v4) {
 }
 
 double sf23101(double v1, double v2) {
-  VORN_STANDIN(23101, v1, v2);
-  using namespace kind_matching;
+  VORN_ENTER(kind_matching, 23101, v1, v2);
   const double tOther = oVC(187972), noRec = oVC(188032), rNoRec = oVC(188772), cNoRec = oVC(188162);
   const double rUnmarked = oVC(188803), cUnmarked = oVC(188785), sOk = oVC(188810), rS = oVC(188831);
   const double cS = oVC(188824), noU = oVC(188844), rNoU = oVC(188866), cNoU = oVC(188852);
   const double noZ = oVC(188873), rNoZ = oVC(188901), cNoZ = oVC(188882), fStart = oVC(188907);
   const double done = oVC(188913), noK2 = oVC(188920), noM = oVC(188893), noMark = oVC(188884);
   const double hit = oVC(188877);
-  sCSR();
   sfClearRing(v2);
   double R1 = Ring(), R2 = Ring(), R3 = Ring();
   double r7s = 0.0, c = 0.0;

@@ -25,11 +25,9 @@ inline bool MarkedEntry(double e) { return Eq(Get(e, 152521), 108864); }
 }  // namespace kind_records
 
 double sf20818(double v1, double v2, double v3) {
-  VORN_STANDIN(20818, v1, v2, v3);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 20818, v1, v2, v3);
   const double none = oVC(194831), rNone = oVC(190786), sort = oVC(189709), pStart = oVC(191125);
   const double step = oVC(10289);
-  sCSR();
   double r7s = rNone;
   if (!Eq(sfRingLen(v2), none)) {
     double K = sfNewRing(), I = sfNewRing();
@@ -53,17 +51,14 @@ double sf20818(double v1, double v2, double v3) {
     });
     r7s = K;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20663(double v1, double v2, double v3) {
-  VORN_STANDIN(20663, v1, v2, v3);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 20663, v1, v2, v3);
   const double pStart = oVC(193110), cStart = oVC(10390), cStep = oVC(10402), none = oVC(193735);
   const double pStep = oVC(10289), rStart = oVC(188935), noVerb = oVC(191214), rNoVerb = oVC(191464);
   const double yes = oVC(192464), rYes = oVC(191735);
-  sCSR();
   sfClearRing(v3);
   double E = Ring(), S = Ring();
   Values(v2, 108930, E);
@@ -111,11 +106,9 @@ double sf20663(double v1, double v2, double v3) {
 }
 
 double sf20708(double v1, double v2, double v3) {
-  VORN_STANDIN(20708, v1, v2, v3);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 20708, v1, v2, v3);
   const double start = oVC(191686), done = oVC(191711), anyPos = oVC(191736), hitName = oVC(191781);
   const double noPos = oVC(191806), hitBoth = oVC(191831);
-  sCSR();
   double I = Ring();
   Values(v3, 141316, I);
   double flag = start;
@@ -131,11 +124,9 @@ double sf20708(double v1, double v2, double v3) {
 }
 
 double sf20720(double v1, double v2) {
-  VORN_STANDIN(20720, v1, v2);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 20720, v1, v2);
   const double start = oVC(193056), done = oVC(194147), noName = oVC(191685), found = oVC(194172);
   const double hit = oVC(193250);
-  sCSR();
   double I = Ring();
   Values(v2, 141316, I);
   double flag = start;
@@ -154,23 +145,19 @@ double sf20720(double v1, double v2) {
 }
 
 double sf23137(double v1, double v2) {
-  VORN_STANDIN(23137, v1, v2);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 23137, v1, v2);
   const double noRec = oVC(186437), rNoRec = oVC(185835), noKind = oVC(185442), rNoKind = oVC(188095);
   const double cStart = oVC(187624), noName = oVC(182901), level = oVC(186337), number = oVC(187790);
   const double step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
-    sDSR();
-    return rNoRec;
+    return Leave(rNoRec);
   }
   double m = Get(k, 108596);
   if (Eq(m, noKind)) {
-    sDSR();
-    return rNoKind;
+    return Leave(rNoKind);
   }
   double I = Ring();
   Values(m, 141316, I);
@@ -196,10 +183,8 @@ double sf23137(double v1, double v2) {
 }
 
 double sf23170(double v1) {
-  VORN_STANDIN(23170, v1);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 23170, v1);
   const double cStart = oVC(187772), step = oVC(10289), one = oVC(186180), none = oVC(190190);
-  sCSR();
   double I = Ring();
   Values(v1, 141316, I);
   double count = cStart, name = 0.0;
@@ -218,10 +203,8 @@ double sf23170(double v1) {
 }
 
 double sf23178(double v1) {
-  VORN_STANDIN(23178, v1);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 23178, v1);
   const double start = oVC(190012), open = oVC(189438);
-  sCSR();
   double I = Ring();
   Values(v1, 141316, I);
   double val = start;
@@ -235,10 +218,8 @@ double sf23178(double v1) {
 }
 
 double sf22861(double v1, double v2) {
-  VORN_STANDIN(22861, v1, v2);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 22861, v1, v2);
   const double noKind = oVC(182977), noSort = oVC(184954);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double t = Get(v1, 108574);
@@ -263,10 +244,8 @@ double sf22861(double v1, double v2) {
 }
 
 double sf23110(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(23110, v1, v2, v3, v4);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 23110, v1, v2, v3, v4);
   const double noRec = oVC(187178), noLink = oVC(187598);
-  sCSR();
   double r7s = 0.0;
   double R = sfNewRing();
   double x = v1;
@@ -276,8 +255,7 @@ double sf23110(double v1, double v2, double v3, double v4) {
       sf22818(185550);
       // nothing is stored: the link record made for it goes again
       sfFreeIfEmpty(R);
-      sDSR();
-      return r7s;
+      return Leave(r7s);
     }
     double N = sfNewRing();
     Store(k, 108574, N);
@@ -287,15 +265,12 @@ double sf23110(double v1, double v2, double v3, double v4) {
   Store(x, 158196, R);
   Store(R, 159933, v2);
   Store(R, 173700, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23118(double v1) {
-  VORN_STANDIN(23118, v1);
-  using namespace kind_records;
+  VORN_ENTER(kind_records, 23118, v1);
   const double none = oVC(190280);
-  sCSR();
   double r7s = 0.0;
   double p = Get(v1, 99361);
   if (Eq(p, none)) {
@@ -310,19 +285,15 @@ double sf23118(double v1) {
     sf18500(p, 190136);
     sfDelAtr(p, 94617);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23212(double v1) {
-  VORN_STANDIN(23212, v1);
-  using namespace kind_records;
-  sCSR();
+  VORN_ENTER(kind_records, 23212, v1);
   double r7s = 0.0;
   Walk(v1, [&](double x) {
     sf22845(x);
     sfTrWord(150050);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

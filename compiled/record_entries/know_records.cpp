@@ -57,10 +57,8 @@ inline void SetDatum(double e, double n, double c) {
 }  // namespace know_records
 
 double sf21137(double v1, double v2, double v3) {
-  VORN_STANDIN(21137, v1, v2, v3);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21137, v1, v2, v3);
   const double start = oVC(157634), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double P = start;
   bool full = false;
@@ -83,15 +81,12 @@ double sf21137(double v1, double v2, double v3) {
     Store(I, 100111, x);
     Store(I, 108836, P);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21185(double v1) {
-  VORN_STANDIN(21185, v1);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21185, v1);
   const double noCopy = oVC(157633), first = oVC(157658), firstIdx = oVC(157683), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double W = Ring(), Q = Ring(), Q2 = Ring();
   double k = Get(v1, 97737);
@@ -149,12 +144,10 @@ double sf21185(double v1) {
 }
 
 double sf21211(double v1, double v2, double v3) {
-  VORN_STANDIN(21211, v1, v2, v3);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21211, v1, v2, v3);
   const double start = oVC(157645), byName = oVC(159779), hit = oVC(159784);
   const double none = oVC(159789), rNone = oVC(159798);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 0.0;
   double E = Ring();
   Values(v1, 141316, E);
@@ -180,10 +173,8 @@ double sf21211(double v1, double v2, double v3) {
 }
 
 double sf18550(double v1, double v2) {
-  VORN_STANDIN(18550, v1, v2);
-  using namespace know_records;
+  VORN_ENTER(know_records, 18550, v1, v2);
   const double start = oVC(166173), stop = oVC(166899), hit = oVC(168687), none = oVC(168777);
-  sCSR();
   double r7s = none;
   double E = Ring();
   Values(v1, 141316, E);
@@ -200,34 +191,26 @@ double sf18550(double v1, double v2) {
 }
 
 double sf21627(double v1, double v2) {
-  VORN_STANDIN(21627, v1, v2);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21627, v1, v2);
   const double skip = oVC(160864);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   NamesOf(v1, 141316, v2, &skip);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21430(double v1, double v2) {
-  VORN_STANDIN(21430, v1, v2);
-  using namespace know_records;
-  sCSR();
+  VORN_ENTER(know_records, 21430, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   NamesOf(v1, 108930, v2, nullptr);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21742(double v1, double v2) {
-  VORN_STANDIN(21742, v1, v2);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21742, v1, v2);
   const double noKind = oVC(167456), noRec = oVC(169235), skip = oVC(166103);
   const double noKind2 = oVC(168631), noRec2 = oVC(163635), skip2 = oVC(169045);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   bool done = false;
@@ -246,17 +229,14 @@ double sf21742(double v1, double v2) {
       if (!Eq(g, noRec2)) NamesOf(g, 108930, v2, &skip2);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21218(double v1, double v2) {
-  VORN_STANDIN(21218, v1, v2);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21218, v1, v2);
   (void)v2;  // not read
   const double noRec = oVC(160119), rNoRec = oVC(158660), no96 = oVC(158685), no74 = oVC(158710);
   const double rNoKind = oVC(158775);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
@@ -270,35 +250,24 @@ double sf21218(double v1, double v2) {
       r7s = Eq(y, no74) ? rNoKind : y;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21490(double v1) {
-  VORN_STANDIN(21490, v1);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21490, v1);
   const double noRec = oVC(158997), rNoRec = oVC(160424), noKind = oVC(158146), rNoKind = oVC(158640);
-  sCSR();
-  double r7s = RecordByKind(v1, 108596, noRec, rNoRec, noKind, rNoKind);
-  sDSR();
-  return r7s;
+  return Leave(RecordByKind(v1, 108596, noRec, rNoRec, noKind, rNoKind));
 }
 
 double sf21497(double v1) {
-  VORN_STANDIN(21497, v1);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21497, v1);
   const double noRec = oVC(160508), rNoRec = oVC(158916), noKind = oVC(160548), rNoKind = oVC(155997);
-  sCSR();
-  double r7s = RecordByKind(v1, 108574, noRec, rNoRec, noKind, rNoKind);
-  sDSR();
-  return r7s;
+  return Leave(RecordByKind(v1, 108574, noRec, rNoRec, noKind, rNoKind));
 }
 
 double sf21945(double v1) {
-  VORN_STANDIN(21945, v1);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21945, v1);
   const double no74 = oVC(164057), no96 = oVC(164062);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   double N = sfNewRing();
@@ -318,10 +287,8 @@ double sf21945(double v1) {
 }
 
 double sf21954(double v1) {
-  VORN_STANDIN(21954, v1);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21954, v1);
   const double skip = oVC(164092), no74 = oVC(163147), no96 = oVC(163272);
-  sCSR();
   double r7s = 0.0;
   double E = Ring();
   double N = sfNewRing();
@@ -343,11 +310,9 @@ double sf21954(double v1) {
 }
 
 double sf21505(double v1, double v2, double v3) {
-  VORN_STANDIN(21505, v1, v2, v3);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21505, v1, v2, v3);
   const double noName = oVC(160220), start = oVC(160596), stop = oVC(155824);
   const double hit = oVC(159469), none = oVC(160218);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(157534);
   if (!Eq(v2, noName)) {
@@ -370,15 +335,12 @@ double sf21505(double v1, double v2, double v3) {
     }
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21514(double v1, double v2, double v3) {
-  VORN_STANDIN(21514, v1, v2, v3);
-  using namespace know_records;
+  VORN_ENTER(know_records, 21514, v1, v2, v3);
   const double noRec = oVC(159693), rNoRec = oVC(161301), rSet = oVC(161306);
-  sCSR();
   double r7s = 0.0;
   double r = sf21490(v1);
   if (Eq(r, noRec)) {
@@ -387,6 +349,5 @@ double sf21514(double v1, double v2, double v3) {
     sf21505(r, v2, v3);
     r7s = rSet;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

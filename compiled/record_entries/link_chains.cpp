@@ -49,21 +49,16 @@ inline double Before(double r, double m) {
 }  // namespace link_chains
 
 double sf20965(double v1, double v2) {
-  VORN_STANDIN(20965, v1, v2);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 20965, v1, v2);
   const double none = oVC(152391);
-  sCSR();
   double r7s = 0.0;
   Chain(v1, v2, none, [] { return true; });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21090(double v1, double v2) {
-  VORN_STANDIN(21090, v1, v2);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21090, v1, v2);
   const double none = oVC(155059), cStart = oVC(155205), step = oVC(10289), limit = oVC(154855);
-  sCSR();
   double r7s = 0.0;
   double counter = cStart;
   Chain(v1, v2, none, [&] {
@@ -74,16 +69,13 @@ double sf21090(double v1, double v2) {
     }
     return true;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20957(double v1, double v2) {
-  VORN_STANDIN(20957, v1, v2);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 20957, v1, v2);
   const double cStart = oVC(150727), none = oVC(152013), start = oVC(152444), stop = oVC(149176);
   const double hit = oVC(152464), step = oVC(10289);
-  sCSR();
   double r7s = none;
   double counter = cStart;
   StopFlagWalk(v1, start, stop, [&](double x, double& f) {
@@ -93,17 +85,14 @@ double sf20957(double v1, double v2) {
       f = hit;
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20973(double v1, double v2) {
-  VORN_STANDIN(20973, v1, v2);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 20973, v1, v2);
   const double start = oVC(151169), stop = oVC(151703), innerStop = oVC(152045), hit = oVC(152408);
   const double apart = oVC(151671), rApart = oVC(148476), noPa = oVC(151661), noPb = oVC(148347);
   const double rNoBefore = oVC(150241), rUnordered = oVC(148848);
-  sCSR();
   double r7s = 0.0;
   double Ca = Ring(), Cb = Ring(), L = Ring();
   sf20965(v1, Ca);
@@ -141,11 +130,9 @@ double sf20973(double v1, double v2) {
 }
 
 double sf20981(double v1) {
-  VORN_STANDIN(20981, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 20981, v1);
   const double none = oVC(154005), open = oVC(154010), start = oVC(154023), after = oVC(154028);
   const double first = oVC(154033);
-  sCSR();
   double r7s = none;
   Walk(v1, [&](double x) {
     if (!Eq(r7s, open)) return;
@@ -156,15 +143,12 @@ double sf20981(double v1) {
     });
     if (Eq(f, first)) r7s = x;
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21073(double v1) {
-  VORN_STANDIN(21073, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21073, v1);
   const double no280 = oVC(157282), no308 = oVC(157310);
-  sCSR();
   double r7s = 0.0;
   sfPrtWord(155115);
   sfPrtCodeWord(v1);
@@ -173,24 +157,18 @@ double sf21073(double v1) {
   if (!Eq(Get(v1, 157308), no308)) sfPrtWord(157308);
   sfPrtWord(157319);
   sfPrtCodeWord(sf18557(v1));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21081(double v1) {
-  VORN_STANDIN(21081, v1);
-  using namespace link_chains;
-  sCSR();
+  VORN_ENTER(link_chains, 21081, v1);
   double r7s = 0.0;
   Walk(v1, [&](double x) { sf21073(x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21099(double v1) {
-  VORN_STANDIN(21099, v1);
-  using namespace link_chains;
-  sCSR();
+  VORN_ENTER(link_chains, 21099, v1);
   double r7s = 0.0;
   double C = Ring();
   sf21090(v1, C);
@@ -202,8 +180,7 @@ double sf21099(double v1) {
 }
 
 double sf21122(double v1) {
-  VORN_STANDIN(21122, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21122, v1);
   const double noRec = oVC(157062), noKnow = oVC(157087), no574 = oVC(157012), no596 = oVC(157002);
   static const struct {
     double field, value, word;
@@ -212,7 +189,6 @@ double sf21122(double v1) {
       {112378, 94253, 155234},  {112378, 112342, 156049}, {126028, 129373, 155073},
       {126028, 133935, 153421}, {100296, 103510, 154836}, {100296, 90337, 157052},
   };
-  sCSR();
   double r7s = 0.0;
   sfPrtWord(155793);
   sfPrtCodeWord(FirstHolder(v1, 104685));
@@ -237,19 +213,16 @@ double sf21122(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21169(double v1) {
-  VORN_STANDIN(21169, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21169, v1);
   const double noRec = oVC(151876), rNoRec = oVC(153034), cNoRec = oVC(152909);
   const double rNotClosure = oVC(153851), cNotClosure = oVC(153977);
   const double noKind = oVC(153100), rNoKind = oVC(153021), cNoKind = oVC(153147);
   const double start = oVC(153145), stop = oVC(154056), hit = oVC(154069), none = oVC(153897);
   const double rNone = oVC(151526), cNone = oVC(153522), rPass = oVC(153101), cPass = oVC(151501);
-  sCSR();
   Answer ans;
   double E = Ring();
   double k = Get(v1, 97737);
@@ -278,9 +251,7 @@ double sf21169(double v1) {
 }
 
 double sf21178(double v1, double v2) {
-  VORN_STANDIN(21178, v1, v2);
-  using namespace link_chains;
-  sCSR();
+  VORN_ENTER(link_chains, 21178, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
@@ -295,10 +266,8 @@ double sf21178(double v1, double v2) {
 }
 
 double sf21152(double v1) {
-  VORN_STANDIN(21152, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21152, v1);
   const double rEmpty = oVC(153229), cEmpty = oVC(153277), rSome = oVC(153339), cSome = oVC(153254);
-  sCSR();
   Answer ans;
   double T = Ring();
   sf21178(v1, T);
@@ -312,10 +281,8 @@ double sf21152(double v1) {
 }
 
 double sf21162(double v1) {
-  VORN_STANDIN(21162, v1);
-  using namespace link_chains;
+  VORN_ENTER(link_chains, 21162, v1);
   const double marked = oVC(153814);
-  sCSR();
   double r7s = 0.0;
   double T = Ring();
   sf18718(v1, T);

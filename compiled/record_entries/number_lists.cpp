@@ -24,11 +24,9 @@ inline void TurnNumbers(double x, double names, double base) {
 }  // namespace number_lists
 
 double sf21533(double v1, double v2, double v3) {
-  VORN_STANDIN(21533, v1, v2, v3);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21533, v1, v2, v3);
   const double noName = oVC(160913), start = oVC(162123), stop = oVC(162128);
   const double hit = oVC(162133), none = oVC(162146);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(157534);
   if (!Eq(v2, noName)) {
@@ -50,14 +48,11 @@ double sf21533(double v1, double v2, double v3) {
     }
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21620(double v1) {
-  VORN_STANDIN(21620, v1);
-  using namespace number_lists;
-  sCSR();
+  VORN_ENTER(number_lists, 21620, v1);
   double r7s = 0.0;
   double E = Ring();
   Values(v1, 161233, E);
@@ -72,10 +67,8 @@ double sf21620(double v1) {
 }
 
 double sf21525(double v1, double v2) {
-  VORN_STANDIN(21525, v1, v2);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21525, v1, v2);
   const double noRec = oVC(161243), skip = oVC(161103);
-  sCSR();
   double r7s = 0.0;
   double C = Ring(), Lb = Ring(), E = Ring(), N = Ring();
   sf18718(v1, C);
@@ -104,10 +97,8 @@ double sf21525(double v1, double v2) {
 }
 
 double sf21445(double v1) {
-  VORN_STANDIN(21445, v1);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21445, v1);
   const double before = oVC(160161), mode = oVC(158674), after = oVC(155349);
-  sCSR();
   double r7s = 0.0;
   double N = Ring(), Wr = Ring();
   // run last first, and leave the caller's ring in the order it had
@@ -127,10 +118,8 @@ double sf21445(double v1) {
 }
 
 double sf21581(double v1, double v2) {
-  VORN_STANDIN(21581, v1, v2);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21581, v1, v2);
   const double noRec = oVC(160428), base = oVC(160131), mode = oVC(161146);
-  sCSR();
   double r7s = 0.0;
   double N = Ring(), Wr = Ring();
   // the saved numbers stay on S after the word, as the record's old values
@@ -156,10 +145,8 @@ double sf21581(double v1, double v2) {
 }
 
 double sf21788(double v1) {
-  VORN_STANDIN(21788, v1);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21788, v1);
   const double none = oVC(158087);
-  sCSR();
   double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double x) {
@@ -173,10 +160,8 @@ double sf21788(double v1) {
 }
 
 double sf21808(double v1) {
-  VORN_STANDIN(21808, v1);
-  using namespace number_lists;
+  VORN_ENTER(number_lists, 21808, v1);
   const double noEntries = oVC(159212), none = oVC(157247);
-  sCSR();
   double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double x) {

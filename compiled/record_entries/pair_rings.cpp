@@ -28,10 +28,8 @@ inline void PairsToEntries(double P, double rec) {
 }  // namespace pair_rings
 
 double sf20765(double v1) {
-  VORN_STANDIN(20765, v1);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20765, v1);
   const double start = oVC(147563), stop = oVC(149512), hit = oVC(149517), keep = oVC(149522);
-  sCSR();
   double r7s = 0.0;
   double W = Ring(), R = Ring();
   sfCpyAry(v1, W);
@@ -54,10 +52,8 @@ double sf20765(double v1) {
 }
 
 double sf20836(double v1, double v2) {
-  VORN_STANDIN(20836, v1, v2);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20836, v1, v2);
   const double none = oVC(150598), start = oVC(150219), stop = oVC(148798), hit = oVC(147562);
-  sCSR();
   double r7s = none;
   double f = start;
   WalkPairs(v1, [&](double k, double v) {
@@ -67,15 +63,12 @@ double sf20836(double v1, double v2) {
       f = hit;
     }
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20686(double v1, double v2, double v3) {
-  VORN_STANDIN(20686, v1, v2, v3);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20686, v1, v2, v3);
   const double end = oVC(148397);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   if (Eq(v1, v2)) {
@@ -97,27 +90,21 @@ double sf20686(double v1, double v2, double v3) {
       c = WalkNext(c, v2, g);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20679(double v1, double v2, double v3) {
-  VORN_STANDIN(20679, v1, v2, v3);
-  using namespace pair_rings;
-  sCSR();
+  VORN_ENTER(pair_rings, 20679, v1, v2, v3);
   double r7s = 0.0;
   WalkCells(v3, [&](double c, double x) {
     if (Eq(x, v1)) sfPutCellVal(v2, c);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20557(double v1, double v2, double v3) {
-  VORN_STANDIN(20557, v1, v2, v3);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20557, v1, v2, v3);
   (void)v2;  // the callers' count of the objects is not needed
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   double A = Ring(), S = Ring(), T = Ring();
@@ -136,10 +123,8 @@ double sf20557(double v1, double v2, double v3) {
 }
 
 double sf20810(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(20810, v1, v2, v3, v4);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20810, v1, v2, v3, v4);
   const double none = oVC(147761), start = oVC(148788), stop = oVC(146385), hit = oVC(146408);
-  sCSR();
   double r7s = none;
   double X = Ring();
   Values(v1, v2, X);
@@ -155,10 +140,8 @@ double sf20810(double v1, double v2, double v3, double v4) {
 }
 
 double sf20827(double v1, double v2) {
-  VORN_STANDIN(20827, v1, v2);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20827, v1, v2);
   const double none = oVC(148372), open = oVC(150508);
-  sCSR();
   double r7s = none;
   double E = Ring();
   Values(v1, 108930, E);
@@ -173,11 +156,9 @@ double sf20827(double v1, double v2) {
 }
 
 double sf20756(double v1, double v2) {
-  VORN_STANDIN(20756, v1, v2);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20756, v1, v2);
   const double fStart = oVC(149190), fStop = oVC(149195), gStart = oVC(149200), gStop = oVC(149205);
   const double skipName = oVC(149222), gHit = oVC(149228), gFound = oVC(149241), fHit = oVC(149253);
-  sCSR();
   Answer ans;
   double E = Ring();
   double F = StopFlagWalk(v2, fStart, fStop, [&](double rec, double& f) {
@@ -196,10 +177,8 @@ double sf20756(double v1, double v2) {
 }
 
 double sf20730(double v1, double v2) {
-  VORN_STANDIN(20730, v1, v2);
-  using namespace pair_rings;
+  VORN_ENTER(pair_rings, 20730, v1, v2);
   const double noName = oVC(147834), noValue = oVC(147959);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double E = Ring();
@@ -219,21 +198,15 @@ double sf20730(double v1, double v2) {
 }
 
 double sf21057(double v1, double v2) {
-  VORN_STANDIN(21057, v1, v2);
-  using namespace pair_rings;
-  sCSR();
+  VORN_ENTER(pair_rings, 21057, v1, v2);
   double r7s = 0.0;
   PairsToEntries(v1, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21129(double v1, double v2) {
-  VORN_STANDIN(21129, v1, v2);
-  using namespace pair_rings;
-  sCSR();
+  VORN_ENTER(pair_rings, 21129, v1, v2);
   double r7s = 0.0;
   PairsToEntries(v2, v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

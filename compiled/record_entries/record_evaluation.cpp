@@ -29,24 +29,18 @@ using entry_steps::Answer;
 }  // namespace record_evaluation
 
 double sf23038(double v1, double v2, double v3) {
-  VORN_STANDIN(23038, v1, v2, v3);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23038, v1, v2, v3);
   const double none = oVC(184442), rNone = oVC(188189);
-  sCSR();
   double v = Get(v1, v2);
-  double r7s = Eq(v, none) ? rNone : Get(v, v3);
-  sDSR();
-  return r7s;
+  return Leave(Eq(v, none) ? rNone : Get(v, v3));
 }
 
 double sf23067(double v1) {
-  VORN_STANDIN(23067, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23067, v1);
   const double noKind = oVC(188283), rNoKind = oVC(188555), cNoKind = oVC(188565);
   const double noRec = oVC(188554), rNoRec = oVC(188485), cNoRec = oVC(188500);
   const double noDef = oVC(188472), rNoDef = oVC(188474), cNoDef = oVC(188437);
   const double rAll = oVC(188507), cAll = oVC(188440);
-  sCSR();
   double r7s = rAll, c = cAll;
   double m = Get(v1, 108574);
   if (Eq(m, noKind)) {
@@ -67,11 +61,9 @@ double sf23067(double v1) {
 }
 
 double sf23046(double v1) {
-  VORN_STANDIN(23046, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23046, v1);
   const double noKind = oVC(188420), rNoKind = oVC(185706), rNoDefs = oVC(186680);
   const double noSig = oVC(186023), rNoSig = oVC(180980), rSig = oVC(184987);
-  sCSR();
   double r7s = 0.0;
   double m = Get(v1, 108574);
   if (Eq(m, noKind)) {
@@ -85,22 +77,18 @@ double sf23046(double v1) {
     else
       r7s = rSig;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18812(double v1) {
-  VORN_STANDIN(18812, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 18812, v1);
   const double noKind = oVC(188381), rNoKind = oVC(187521), plain = oVC(187546), none = oVC(187591);
   const double pStart = oVC(187636), cStart = oVC(10390), cStep = oVC(10402), pStep = oVC(10289);
   const double missing = oVC(187696), noVerb = oVC(187756), rNoVerb = oVC(187941);
-  sCSR();
   double r7s = 0.0;
   double m = Get(v1, 108574);
   if (Eq(m, noKind)) {
-    sDSR();
-    return rNoKind;
+    return Leave(rNoKind);
   }
   double r = v1;
   if (!Eq(Get(v1, 108930), plain)) r = sf21771(v1);
@@ -139,10 +127,8 @@ double sf18812(double v1) {
 }
 
 double sf23058(double v1, double v2) {
-  VORN_STANDIN(23058, v1, v2);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23058, v1, v2);
   const double start = oVC(182329), open = oVC(187099), match = oVC(187124);
-  sCSR();
   double G = Ring();
   Values(v1, 146375, G);
   double val = start;
@@ -156,13 +142,11 @@ double sf23058(double v1, double v2) {
 }
 
 double sf18836(double v1) {
-  VORN_STANDIN(18836, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 18836, v1);
   const double noRec = oVC(190302), rNoRec = oVC(187643), noKind = oVC(187371), rNoKind = oVC(189831);
   const double cNone = oVC(189731), rNone = oVC(189087), cDirect = oVC(187777), rNo = oVC(189765);
   const double unexpanded = oVC(189225), noKindRec = oVC(189142), rNoKindRec = oVC(189962);
   const double rNotExpanded = oVC(189037);
-  sCSR();
   double r7s = 0.0;
   double k = 0.0, m = 0.0, o = 0.0, c = 0.0, r = 0.0;
   sfTrCRLF();
@@ -219,23 +203,19 @@ double sf18836(double v1) {
     r7s = 111237;
   }
 done:
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18819(double v1, double v2) {
-  VORN_STANDIN(18819, v1, v2);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 18819, v1, v2);
   const double noRec = oVC(194100), rNoRec = oVC(194110), noDefs = oVC(194122), rNoDefs = oVC(194132);
   const double noKind = oVC(194141), noVal = oVC(194209), noName = oVC(194216), failed = oVC(194238);
   const double rDone = oVC(194252);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
     sfTrWord(194108);
-    sDSR();
-    return rNoRec;
+    return Leave(rNoRec);
   }
   sfTrWord(194120);
   sf22845(k);
@@ -282,8 +262,7 @@ double sf18819(double v1, double v2) {
 }
 
 double sf18804(double v1) {
-  VORN_STANDIN(18804, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 18804, v1);
   const double noRec = oVC(190891), noKind = oVC(190914), rNoKind = oVC(190926), off = oVC(190938);
   const double rOff = oVC(190944), cCompare = oVC(190957), cSig = oVC(190968), rOther = oVC(190977);
   // the comparison way
@@ -295,7 +274,6 @@ double sf18804(double v1) {
   const double sFailStart = oVC(191095), sUndStart = oVC(191090), sFailQ = oVC(191100), sFailT = oVC(191078);
   const double sUndTest = oVC(191057), sNoKind = oVC(191071), sFailed = oVC(191020), noSig = oVC(190943);
   const double noSigVal = oVC(190950), rSigFailed = oVC(190911);
-  sCSR();
   double r7s = 0.0;
   double k = 0.0, c = 0.0, m = 0.0;
   double L = Ring(), W = Ring();
@@ -419,11 +397,9 @@ done:
 }
 
 double sf23074(double v1) {
-  VORN_STANDIN(23074, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23074, v1);
   const double cNone = oVC(194716), rNone = oVC(190651), cDirect = oVC(190776), cTree1 = oVC(189773);
   const double cTree2 = oVC(183749), plain = oVC(187447), cResult = oVC(189741), mode = oVC(190605);
-  sCSR();
   // A class none of the four ways takes (the literal cells disagree) gives
   // 0, the neutral result.
   double r7s = 0.0;
@@ -444,28 +420,22 @@ double sf23074(double v1) {
     sf23023(t);
     if (!Eq(r, v1)) sf22037(r);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18827(double v1) {
-  VORN_STANDIN(18827, v1);
-  using namespace record_evaluation;
-  sCSR();
+  VORN_ENTER(record_evaluation, 18827, v1);
   double t = sfNewRing();
   Store(t, 97737, v1);
   Store(t, 105040, 112351);
   Store(t, 104140, 104140);
   Store(t, 194192, 194198);
-  sDSR();
-  return t;
+  return Leave(t);
 }
 
 double sf23023(double v1) {
-  VORN_STANDIN(23023, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23023, v1);
   const double noRec = oVC(188760);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   sfPrtWord(185497);
@@ -484,23 +454,18 @@ double sf23023(double v1) {
 }
 
 double sf23031(double v1) {
-  VORN_STANDIN(23031, v1);
-  using namespace record_evaluation;
-  sCSR();
+  VORN_ENTER(record_evaluation, 23031, v1);
   double r7s = 0.0;
   Walk(v1, [&](double e) {
     sf21844(e);
     sfFreeIfEmpty(e);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf23146(double v1) {
-  VORN_STANDIN(23146, v1);
-  using namespace record_evaluation;
+  VORN_ENTER(record_evaluation, 23146, v1);
   const double start = oVC(180501), yes = oVC(184906), other = oVC(184819);
-  sCSR();
   double L = Ring();
   Values(v1, 104685, L);
   double val = start;

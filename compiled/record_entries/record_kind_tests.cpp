@@ -9,13 +9,11 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf21259(double v1) {
-  VORN_STANDIN(21259, v1);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 21259, v1);
   const double noRec = oVC(159546), rNoRec = oVC(157179), cNoRec = oVC(159671);
   const double no96 = oVC(158067), no74 = oVC(157021), rNoKind = oVC(160106), cNoKind = oVC(160185);
   const double noName = oVC(159901), rNoName = oVC(159791), cNoName = oVC(159856);
   const double rNamed = oVC(160020), cNamed = oVC(160007);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
@@ -35,16 +33,13 @@ double sf21259(double v1) {
     r7s = Eq(o, noName) ? Answer(rNoName, cNoName) : Answer(rNamed, cNamed);
   }
 done:
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21267(double v1, double v2) {
-  VORN_STANDIN(21267, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 21267, v1, v2);
   const double noRec = oVC(155385), rNoRec = oVC(153468), cNoRec = oVC(155161);
   const double rHit = oVC(159525), cHit = oVC(159500), rMiss = oVC(159630), cMiss = oVC(159595);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec))
@@ -53,17 +48,14 @@ double sf21267(double v1, double v2) {
     r7s = Answer(rHit, cHit);
   else
     r7s = Answer(rMiss, cMiss);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21274(double v1) {
-  VORN_STANDIN(21274, v1);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 21274, v1);
   const double noRec = oVC(159833), rNoRec = oVC(159146), noKind = oVC(158746), rNoKind = oVC(153548);
   const double wordCell = oVC(160125), rWord = oVC(159857), noZ = oVC(158836), rNoZ = oVC(159461);
   const double noParent = oVC(159491), rNoParent = oVC(159241), rEnd = oVC(159151);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737), x = 0.0, y = 0.0, z = 0.0;
   if (Eq(k, noRec)) {
@@ -114,18 +106,15 @@ double sf21274(double v1) {
     }
   }
 done:
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22380(double v1) {
-  VORN_STANDIN(22380, v1);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22380, v1);
   const double noRec = oVC(169145), rNoRec = oVC(171225), cNoRec = oVC(171220);
   const double noKind = oVC(171238), rNoKind = oVC(171248), cNoKind = oVC(171243);
   const double start = oVC(171253), stop = oVC(171258), hit = oVC(171272), found = oVC(171279);
   const double rFound = oVC(171300), cFound = oVC(171293), rNot = oVC(171326), cNot = oVC(171314);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
@@ -145,15 +134,12 @@ double sf22380(double v1) {
       Drop(E);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22405(double v1, double v2) {
-  VORN_STANDIN(22405, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22405, v1, v2);
   const double start = oVC(169908), want = oVC(170369), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double n = start;
@@ -163,16 +149,13 @@ double sf22405(double v1, double v2) {
     sfApndVal(x, v2);
   });
   r7s = n;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf21469(double v1, double v2) {
-  VORN_STANDIN(21469, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 21469, v1, v2);
   const double start = oVC(159467), none = oVC(159592), stop = oVC(160201), noRec = oVC(160286);
   const double stopIn = oVC(160311), hit = oVC(160446);
-  sCSR();
   double r7s = none;
   double F = start;
   StopFlagWalk(v1, F, stop, [&](double x) {
@@ -187,6 +170,5 @@ double sf21469(double v1, double v2) {
     });
     Drop(N);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

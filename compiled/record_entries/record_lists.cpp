@@ -35,10 +35,8 @@ inline void ShowEntries(double a, double n, double start, double all, double ste
 }  // namespace record_lists
 
 double sf22441(double v1, double v2) {
-  VORN_STANDIN(22441, v1, v2);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22441, v1, v2);
   const double start = oVC(171100), none = oVC(169125), done = oVC(171551), hit = oVC(168439);
-  sCSR();
   double r7s = none;
   double R = Ring();
   Values(v2, 142858, R);
@@ -56,10 +54,8 @@ double sf22441(double v1, double v2) {
 }
 
 double sf22539(double v1, double v2) {
-  VORN_STANDIN(22539, v1, v2);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22539, v1, v2);
   const double none = oVC(172862), noOwner = oVC(172887);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double e = Get(v1, 143153);
@@ -73,15 +69,12 @@ double sf22539(double v1, double v2) {
     });
     Drop(R);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22593(double v1) {
-  VORN_STANDIN(22593, v1);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22593, v1);
   const double none1 = oVC(179321), none2 = oVC(179851);
-  sCSR();
   double r7s = 0.0;
   double R = Ring(), T = Ring();
   Values(v1, 142858, R);
@@ -101,12 +94,10 @@ double sf22593(double v1) {
 }
 
 double sf22481(double v1) {
-  VORN_STANDIN(22481, v1);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22481, v1);
   const double r1 = oVC(171877), c1 = oVC(171865), r2 = oVC(171904), c2 = oVC(171897);
   const double lo = oVC(171909), hi = oVC(171921), r3 = oVC(171946), c3 = oVC(171934);
   const double r4 = oVC(171918), c4 = oVC(171940);
-  sCSR();
   Answer A;
   double v = Get(v1, 171513);
   if (Eq(v, 171855)) {
@@ -131,11 +122,9 @@ double sf22481(double v1) {
 }
 
 double sf22503(double v1, double v2, double v3) {
-  VORN_STANDIN(22503, v1, v2, v3);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22503, v1, v2, v3);
   const double r1 = oVC(171972), c1 = oVC(171967), r2 = oVC(172015), c2 = oVC(172010);
   const double r3 = oVC(172025), c3 = oVC(172020);
-  sCSR();
   Answer A;
   double va = Get(v1, 171958), vb = Get(v2, 171958), vc = Get(v3, 171958);
   // b alone among the three holds w
@@ -157,9 +146,7 @@ double sf22503(double v1, double v2, double v3) {
 }
 
 double sf22585(double v1) {
-  VORN_STANDIN(22585, v1);
-  using namespace record_lists;
-  sCSR();
+  VORN_ENTER(record_lists, 22585, v1);
   double r7s = 0.0;
   double R = Ring();
   Values(v1, 142580, R);
@@ -173,11 +160,9 @@ double sf22585(double v1) {
 }
 
 double sf22578(double v1, double v2) {
-  VORN_STANDIN(22578, v1, v2);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22578, v1, v2);
   const double fNone = oVC(186345), gNone = oVC(185034), hNone = oVC(185334), kNone = oVC(185834);
   const double iNone = oVC(186134);
-  sCSR();
   double r7s = 0.0;
   double b = v2;
   Delete(v1, 142580, b);
@@ -208,16 +193,13 @@ double sf22578(double v1, double v2) {
     FreeIfEmptyObject(i);
   }
   FreeIfEmptyObject(b);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22642(double v1) {
-  VORN_STANDIN(22642, v1);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22642, v1);
   const double self = oVC(178252), level = oVC(179670), level2 = oVC(179695);
   const double sw1 = oVC(175487), sw2 = oVC(175596);
-  sCSR();
   double r7s = 0.0;
   sfNeInt(v1, self);
   if (oifret == 1) sf27601(v1);
@@ -230,64 +212,49 @@ double sf22642(double v1) {
     if (Eq(g89845, sw1)) sf29346(g89861, 89883);
     if (Eq(g89854, sw2)) sf29425(g90237, g90229);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22617(double v1) {
-  VORN_STANDIN(22617, v1);
-  using namespace record_lists;
-  sCSR();
+  VORN_ENTER(record_lists, 22617, v1);
   double r7s = 0.0;
   sfPrtWord(173356);
   sfPrtReal(v1);
   sfPrtWord(Get(v1, 171513));
   sfPrtWord(Get(v1, 171958));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22632(double v1) {
-  VORN_STANDIN(22632, v1);
-  using namespace record_lists;
-  sCSR();
+  VORN_ENTER(record_lists, 22632, v1);
   double r7s = 0.0;
   sfTrWord(173356);
   sfTrNum(v1);
   sfTrWord(Get(v1, 171513));
   sfTrWord(Get(v1, 171958));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22610(double v1, double v2) {
-  VORN_STANDIN(22610, v1, v2);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22610, v1, v2);
   const double start = oVC(173874), all = oVC(172506), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfPrtWord(173624);
   ShowEntries(v1, v2, start, all, step, sf22617);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22625(double v1, double v2) {
-  VORN_STANDIN(22625, v1, v2);
-  using namespace record_lists;
+  VORN_ENTER(record_lists, 22625, v1, v2);
   const double start = oVC(172404), all = oVC(173059), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(173624);
   ShowEntries(v1, v2, start, all, step, sf22632);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22602(double v1) {
-  VORN_STANDIN(22602, v1);
-  using namespace record_lists;
-  sCSR();
+  VORN_ENTER(record_lists, 22602, v1);
   double r7s = 0.0;
   double R = Ring();
   Values(v1, 142858, R);

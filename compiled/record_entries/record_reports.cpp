@@ -5,9 +5,7 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf21597(double v1, double v2) {
-  VORN_STANDIN(21597, v1, v2);
-  using namespace entry_steps;
-  sCSR();
+  VORN_ENTER(entry_steps, 21597, v1, v2);
   double r7s = 0.0;
   double L = Ring();
   sfPrtWord(158951);
@@ -30,9 +28,7 @@ double sf21597(double v1, double v2) {
 }
 
 double sf21605(double v1) {
-  VORN_STANDIN(21605, v1);
-  using namespace entry_steps;
-  sCSR();
+  VORN_ENTER(entry_steps, 21605, v1);
   double r7s = 0.0;
   double S = Ring();
   sfPrtWord(161659);
@@ -47,9 +43,7 @@ double sf21605(double v1) {
 }
 
 double sf21612(double v1) {
-  VORN_STANDIN(21612, v1);
-  using namespace entry_steps;
-  sCSR();
+  VORN_ENTER(entry_steps, 21612, v1);
   double r7s = 0.0;
   double E = Ring(), V = Ring();
   sfPrtWord(161874);
@@ -70,9 +64,7 @@ double sf21612(double v1) {
 }
 
 double sf21780(double v1) {
-  VORN_STANDIN(21780, v1);
-  using namespace entry_steps;
-  sCSR();
+  VORN_ENTER(entry_steps, 21780, v1);
   double r7s = 0.0;
   double S = Ring();
   sfPrtWord(161225);
@@ -89,9 +81,7 @@ double sf21780(double v1) {
 }
 
 double sf21415(double v1) {
-  VORN_STANDIN(21415, v1);
-  using namespace entry_steps;
-  sCSR();
+  VORN_ENTER(entry_steps, 21415, v1);
   double r7s = 0.0;
   if (Eq(Get(v1, 105040), 103635)) {
     sfTrWord(132180);
@@ -106,6 +96,5 @@ double sf21415(double v1) {
       if (Eq(Get(v1, 126028), 133935)) sfTrWord(153421);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -29,10 +29,8 @@ inline bool IsVerdict(double r) {
 }  // namespace status_objects
 
 double sf18645(double v1) {
-  VORN_STANDIN(18645, v1);
-  using namespace status_objects;
+  VORN_ENTER(status_objects, 18645, v1);
   const double weight = oVC(166618);
-  sCSR();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
     Store(N, 97737, v1);
@@ -41,46 +39,34 @@ double sf18645(double v1) {
     Store(N, 126028, 129373);
     Store(N, 108547, weight);
   }
-  double r7s = N;
-  sDSR();
-  return r7s;
+  return Leave(N);
 }
 
 double sf18654(double v1) {
-  VORN_STANDIN(18654, v1);
-  using namespace status_objects;
-  sCSR();
+  VORN_ENTER(status_objects, 18654, v1);
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
     Store(N, 166393, v1);
     Store(N, 105040, 112351);
     Store(N, 104140, 104140);
   }
-  double r7s = N;
-  sDSR();
-  return r7s;
+  return Leave(N);
 }
 
 double sf18662(double v1) {
-  VORN_STANDIN(18662, v1);
-  using namespace status_objects;
-  sCSR();
+  VORN_ENTER(status_objects, 18662, v1);
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
     Store(N, 105040, 133222);
     Store(N, 104140, 104140);
     Store(N, 168878, v1);
   }
-  double r7s = N;
-  sDSR();
-  return r7s;
+  return Leave(N);
 }
 
 double sf18677(double v1) {
-  VORN_STANDIN(18677, v1);
-  using namespace status_objects;
+  VORN_ENTER(status_objects, 18677, v1);
   const double noGoal = oVC(164575), noWord = oVC(167583);
-  sCSR();
   double r7s = 90337;
   if (Eq(v1, noGoal)) {
     sfPrtWord(167533);
@@ -102,15 +88,12 @@ double sf18677(double v1) {
       sfPrtWord(168680);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18669(double v1) {
-  VORN_STANDIN(18669, v1);
-  using namespace status_objects;
+  VORN_ENTER(status_objects, 18669, v1);
   const double noWord = oVC(167070), rNoWord = oVC(165200);
-  sCSR();
   double r7s = 0.0;
   double t = Get(v1, 168878);
   if (Eq(t, noWord)) {
@@ -126,15 +109,12 @@ double sf18669(double v1) {
       r7s = 111237;  // expanded
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18692(double v1) {
-  VORN_STANDIN(18692, v1);
-  using namespace status_objects;
+  VORN_ENTER(status_objects, 18692, v1);
   const double rOther = oVC(166433);
-  sCSR();
   double r7s = 0.0;
   if (!Eq(Get(v1, 126028), 133935)) {
     sf21387(v1);
@@ -158,6 +138,5 @@ double sf18692(double v1) {
       r7s = rOther;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -11,22 +11,17 @@
 #include "compiled/startup/word_steps.h"
 
 double sf22805(double v1) {
-  VORN_STANDIN(22805, v1);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 22805, v1);
   double r7s = 0.0;
   sfTrNum(v1);
   sfTrWord(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22812(double v1) {
-  VORN_STANDIN(22812, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 22812, v1);
   const double limit = oVC(177191);
   const double kind = oVC(179368);
-  sCSR();
   double r7s = 0.0;
   // The length, counted only as far as the limit needs: the count stops at
   // the head, at a link of 0, and where a damaged ring loops without its head.
@@ -47,16 +42,12 @@ double sf22812(double v1) {
       sfTrWord(x);
     });
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22556() {
-  VORN_STANDIN(22556);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 22556);
   double r7s = 0.0;
   sfPrtWord(179572);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

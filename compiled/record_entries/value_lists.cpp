@@ -12,23 +12,18 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf22185(double v1, double v2) {
-  VORN_STANDIN(22185, v1, v2);
-  using namespace chain_steps;
-  sCSR();
+  VORN_ENTER(chain_steps, 22185, v1, v2);
   double r7s = 0.0;
   Store(v1, 183260, v2);
   sfTrWord(182398);
   sf22805(v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22192(double v1, double v2) {
-  VORN_STANDIN(22192, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22192, v1, v2);
   const double start = oVC(179100), how = oVC(183153), same = oVC(182723), hit = oVC(183083);
   const double limit = oVC(182643), step = oVC(10289), none = oVC(180310), first = oVC(180845);
-  sCSR();
   double r7s = 0.0;
   sfTrWord(181559);
   sfTrWord(v2);
@@ -70,10 +65,8 @@ double sf22192(double v1, double v2) {
 }
 
 double sf22876(double v1, double v2) {
-  VORN_STANDIN(22876, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22876, v1, v2);
   const double none = oVC(181598), open = oVC(179113), how = oVC(179066), same = oVC(177065);
-  sCSR();
   double r7s = none;
   double E = Ring(), W = Ring();
   sfTrWord(181548);
@@ -101,10 +94,8 @@ double sf22876(double v1, double v2) {
 }
 
 double sf22177(double v1, double v2) {
-  VORN_STANDIN(22177, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22177, v1, v2);
   const double how = oVC(178132), near = oVC(177040), same = oVC(181789), any = oVC(181630);
-  sCSR();
   double r7s = 0.0;
   double E = Ring(), W = Ring();
   sfTrWord(183106);
@@ -141,13 +132,11 @@ double sf22177(double v1, double v2) {
 }
 
 double sf22170(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(22170, v1, v2, v3, v4);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22170, v1, v2, v3, v4);
   (void)v3;  // not used
   const double all = oVC(183262), sStart = oVC(183271), how = oVC(183280), near = oVC(183298);
   const double same = oVC(183321), least = oVC(183328), sHit = oVC(183339), keep = oVC(183365);
   const double fallback = oVC(183370);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double L = Ring(), E = Ring(), W = Ring();
@@ -183,13 +172,11 @@ double sf22170(double v1, double v2, double v3, double v4) {
 }
 
 double sf22115(double v1, double v2) {
-  VORN_STANDIN(22115, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22115, v1, v2);
   const double delStart = oVC(182044), noRec = oVC(180849), noKind = oVC(181124), noEntries = oVC(180051);
   const double delDerived = oVC(180748), noOwner = oVC(179400), noVerb = oVC(179558);
   const double level = oVC(180447), number = oVC(180672), yes = oVC(179222);
   const double noOwner2 = oVC(174805), noVerb2 = oVC(180822), delIf = oVC(180797);
-  sCSR();
   double r7s = 0.0;
   double del = delStart;
   double k = Get(v1, 97737);
@@ -250,10 +237,8 @@ done:
 }
 
 double sf24652(double v1, double v2) {
-  VORN_STANDIN(24652, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 24652, v1, v2);
   const double none = oVC(180852);
-  sCSR();
   double r7s = 0.0;
   WalkPairs(v1, [&](double p, double q) {
     double r = sf24644(p, q, v2);
@@ -265,6 +250,5 @@ double sf24652(double v1, double v2) {
     sf22805(q);
     sf22805(r);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -8,10 +8,8 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf22060(double v1, double v2) {
-  VORN_STANDIN(22060, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22060, v1, v2);
   const double noVerb = oVC(168637), rNoVerb = oVC(166944);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   sfApndVal(v1, S);
@@ -28,10 +26,8 @@ double sf22060(double v1, double v2) {
 }
 
 double sf22067(double v1, double v2) {
-  VORN_STANDIN(22067, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22067, v1, v2);
   const double noObj = oVC(168963), rNoObj = oVC(167410), start = oVC(164763), goOn = oVC(167881);
-  sCSR();
   double r7s = 0.0;
   double v = Get(v2, 164673);
   if (Eq(v, noObj)) {
@@ -43,16 +39,13 @@ double sf22067(double v1, double v2) {
       r7s = sf22060(x, v);
     });
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22030(double v1, double v2) {
-  VORN_STANDIN(22030, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22030, v1, v2);
   const double start = oVC(167507), end = oVC(167761), rEnd = oVC(163393), step = oVC(10289);
   const double limit = oVC(168306), rLong = oVC(165337), rRound = oVC(165687);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   double n = start, p = v1;
@@ -94,45 +87,32 @@ double sf22030(double v1, double v2) {
 }
 
 double sf21476(double v1, double v2) {
-  VORN_STANDIN(21476, v1, v2);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 21476, v1, v2);
   const double slack = oVC(159622), rIn = oVC(160197), rBelow = oVC(160267), rOther = oVC(160302);
-  sCSR();
   double r7s = rOther;
   double p = Get(v1, 158002), q = Get(v1, 158797);
   if (Eq(p, 159572)) {
     sfHasPlainVal(v1, 158797);
     if (oifret == 1) r7s = sfGeReal(v2, sfminus(q, slack)) == 1.0 ? rIn : rBelow;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22869(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_STANDIN(22869, v1, v2, v3, v4, v5, v6, v7, v8);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22869, v1, v2, v3, v4, v5, v6, v7, v8);
   (void)v1, (void)v2, (void)v3, (void)v4, (void)v5, (void)v6, (void)v7, (void)v8;  // not read
   const double r = oVC(164943);
-  sCSR();
-  double r7s = r;
-  sDSR();
-  return r7s;
+  return Leave(r);
 }
 
 double sf21961(double v1) {
-  VORN_STANDIN(21961, v1);
-  using namespace entry_steps;
-  sCSR();
-  double r7s = v1;
-  sDSR();
-  return r7s;
+  VORN_ENTER(entry_steps, 21961, v1);
+  return Leave(v1);
 }
 
 double sf22237() {
-  VORN_STANDIN(22237);
-  using namespace entry_steps;
+  VORN_ENTER(entry_steps, 22237);
   const double from = oVC(10390), to_ = oVC(168557), step = oVC(10402);
-  sCSR();
   double r7s = 0.0;
   double x = from;
   for (long turns = 0; sfLtInt(x, to_), oifret == 1; turns++) {
@@ -142,6 +122,5 @@ double sf22237() {
     }
     x = sfplus(x, step);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -81,9 +81,7 @@ double AnySubject(double v1, double start, double stop, double match, double hit
 }  // namespace verb_signatures
 
 double sf20803(double v1, double v2) {
-  VORN_STANDIN(20803, v1, v2);
-  using namespace verb_signatures;
-  sCSR();
+  VORN_ENTER(verb_signatures, 20803, v1, v2);
   double s = sfNewRing();
   Store(v1, 146375, s);
   Store(s, 149106, sfNewRing());
@@ -94,15 +92,11 @@ double sf20803(double v1, double v2) {
     Store(y, 108574, k);
     Store(y, 145283, x);
   });
-  double r7s = s;
-  sDSR();
-  return r7s;
+  return Leave(s);
 }
 
 double sf20567(double v1) {
-  VORN_STANDIN(20567, v1);
-  using namespace verb_signatures;
-  sCSR();
+  VORN_ENTER(verb_signatures, 20567, v1);
   double E = Ring();
   Values(v1, 143568, E);
   double r7s = sfRingLen(E);
@@ -112,14 +106,12 @@ double sf20567(double v1) {
 }
 
 double sf20576(double v1, double v2, double v3) {
-  VORN_STANDIN(20576, v1, v2, v3);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20576, v1, v2, v3);
   const double noRec = oVC(141764), rNoRec = oVC(143589), cNoRec = oVC(145858);
   const double noKind = oVC(146031), rNoKind = oVC(142668), cNoKind = oVC(145906);
   const double noVal = oVC(141668), rNoVal = oVC(142252), cNoVal = oVC(145938);
   const double start = oVC(141114), stop = oVC(146115), fineHit = oVC(142706), plainHit = oVC(145452);
   const double level = oVC(146026), number = oVC(145901);
-  sCSR();
   Answer ans;
   double E = Ring();
   if (Eq(v1, noRec)) {
@@ -168,11 +160,9 @@ double sf20604(double v1, double v2) {
 }
 
 double sf20612(double v1, double v2) {
-  VORN_STANDIN(20612, v1, v2);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20612, v1, v2);
   const double noKind = oVC(143277), rNoKind = oVC(146729), cNoKind = oVC(146704);
   const double start = oVC(146794), stop = oVC(141395), hit = oVC(143176);
-  sCSR();
   Answer ans;
   double E = Ring();
   if (Eq(v2, noKind)) {
@@ -211,10 +201,8 @@ double sf20639(double v1, double v2) {
 }
 
 double sf20647(double v1, double v2) {
-  VORN_STANDIN(20647, v1, v2);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20647, v1, v2);
   const double cStart = oVC(147452), first = oVC(147466), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double I = Ring(), Q = Ring(), T = Ring();
   double counter = cStart;
@@ -237,10 +225,8 @@ double sf20647(double v1, double v2) {
 }
 
 double sf20656(double v1, double v2) {
-  VORN_STANDIN(20656, v1, v2);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20656, v1, v2);
   const double noKind = oVC(147653), noVerb = oVC(147692);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double C = Ring(), E = Ring();
@@ -264,12 +250,10 @@ double sf20656(double v1, double v2) {
 }
 
 double sf20780(double v1, double v2) {
-  VORN_STANDIN(20780, v1, v2);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20780, v1, v2);
   const double cStart = oVC(148415), noKind = oVC(148888), noVal = oVC(149425);
   const double level = oVC(149450), number = oVC(149495), step = oVC(10289);
   const double cEmpty = oVC(149739), cNarrow = oVC(149746), noSig = oVC(149768), noVerb = oVC(149784);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double Prev = Ring(), Next = Ring(), C = Ring(), K = Ring(), X = Ring();
@@ -315,10 +299,8 @@ double sf20780(double v1, double v2) {
 }
 
 double sf20788(double v1, double v2, double v3) {
-  VORN_STANDIN(20788, v1, v2, v3);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20788, v1, v2, v3);
   const double noSig = oVC(150829);
-  sCSR();
   sfClearRing(v3);
   double R = Ring();
   sf20795(v2, R);
@@ -334,16 +316,12 @@ double sf20788(double v1, double v2, double v3) {
 }
 
 double sf20795(double v1, double v2) {
-  VORN_STANDIN(20795, v1, v2);
-  using namespace verb_signatures;
+  VORN_ENTER(verb_signatures, 20795, v1, v2);
   const double noSig = oVC(151125);
-  sCSR();
   sfClearRing(v2);
   Walk(v1, [&](double y) {
     double s = SigOf(y);
     if (!Eq(s, noSig)) sfApndVal(s, v2);
   });
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }

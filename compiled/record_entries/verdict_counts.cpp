@@ -12,14 +12,12 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf21895(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21895, v1, v2, v3, v4);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 21895, v1, v2, v3, v4);
   const double none1 = oVC(181256), none2 = oVC(181261), none3 = oVC(181266);
   const double rNoKind = oVC(181290), cNoKind = oVC(181275);
   const double start = oVC(181315), done = oVC(181320), noMatch = oVC(181337), plain = oVC(181344);
   const double hit = oVC(181359), level = oVC(181365), noSit = oVC(181379), how = oVC(181386);
   const double yes = oVC(181407), hit2 = oVC(181432);
-  sCSR();
   Answer A;
   sfClearRing(v4);
   double C = Ring(), W = Ring();
@@ -76,11 +74,9 @@ double sf21895(double v1, double v2, double v3, double v4) {
 }
 
 double sf21902(double v1, double v2, double v3) {
-  VORN_STANDIN(21902, v1, v2, v3);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 21902, v1, v2, v3);
   const double none = oVC(181867), noFirst = oVC(181872), rNoFirst = oVC(181898), cNoFirst = oVC(181881);
   const double fYes = oVC(181903), fNo = oVC(181908);
-  sCSR();
   double r7s = 111237;
   bool answered = false;
   double cond = 0.0;
@@ -112,10 +108,8 @@ double sf21902(double v1, double v2, double v3) {
 }
 
 double sf22005(double v1) {
-  VORN_STANDIN(22005, v1);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22005, v1);
   const double b = oVC(182184), c = oVC(181638);
-  sCSR();
   double r7s = sf21902(v1, b, c);
   UL cond = oifret;
   sDSR();
@@ -124,10 +118,8 @@ double sf22005(double v1) {
 }
 
 double sf22015(double v1) {
-  VORN_STANDIN(22015, v1);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22015, v1);
   const double b = oVC(180979), c = oVC(180335);
-  sCSR();
   double r7s = sf21902(v1, b, c);
   UL cond = oifret;
   sDSR();
@@ -136,12 +128,10 @@ double sf22015(double v1) {
 }
 
 double sf22222(double v1, double v2) {
-  VORN_STANDIN(22222, v1, v2);
-  using namespace chain_steps;
+  VORN_ENTER(chain_steps, 22222, v1, v2);
   const double noVerdict = oVC(179103), noRec = oVC(179366), noEntries = oVC(177318), how = oVC(179662);
   const double found = oVC(178998), noFirst = oVC(179498), limit = oVC(179067), step = oVC(10289);
   const double firstYes = oVC(179489), firstNo = oVC(176350), noSit = oVC(176674);
-  sCSR();
   double r7s = 0.0;
   double t = Get(v1, 100296);
   double k = 0.0, r = 0.0, W = 0.0;

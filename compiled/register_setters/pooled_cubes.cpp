@@ -20,8 +20,7 @@ constexpr UL kBlock = 108712, kPool = 87827, kInUse = 586639, kTaken = 10802;
 }  // namespace pooled_cubes
 
 double sf46933(double v1, double v2) {
-  using namespace pooled_cubes;
-  VORN_STANDIN(46933, v1, v2);
+  VORN_ENTER(pooled_cubes, 46933, v1, v2);
   const double tr1 = oVC(1366179), noObj = oVC(1366504), kind = oVC(1366854);
   const double cx = oVC(1367179), cy = oVC(1367504), cz = oVC(1367679), prim = oVC(1368054);
   const double pa = oVC(1368404), ax = oVC(1368579), ay = oVC(1368754), az = oVC(1369129);
@@ -29,7 +28,6 @@ double sf46933(double v1, double v2) {
   const double pc = oVC(1376811), qx = oVC(1376901), qy = oVC(1360255), qz = oVC(1361505);
   const double ortho = oVC(1362005), tr2 = oVC(1362880), tr3 = oVC(1365380);
   const double refused = oVC(1411228);
-  sCSR();
   if (Eq(g87910, tr1)) {
     sfTrCRLF();
     sfTrWord(1366454);
@@ -64,15 +62,12 @@ double sf46933(double v1, double v2) {
     sfTrNum(r);
     sfTrNum(Get(r, kBlock));
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf51200(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  using namespace pooled_cubes;
-  VORN_STANDIN(51200, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER(pooled_cubes, 51200, v1, v2, v3, v4, v5, v6, v7);
   const double tr = oVC(1360140);
-  sCSR();
   if (Eq(g86707, tr)) {
     sfTrCRLF();
     sfTrWord(1365089);
@@ -85,6 +80,5 @@ double sf51200(double v1, double v2, double v3, double v4, double v5, double v6,
     sf22805(v7);
   }
   const double r7s = sf46919(v1, v2, v3, v4, v5, v6, v7);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -17,10 +17,8 @@ using namespace word_steps;
 }  // namespace chain_copies
 
 double sf20451(double v1) {
-  using namespace chain_copies;
-  VORN_STANDIN(20451, v1);
+  VORN_ENTER(chain_copies, 20451, v1);
   const double rNothing = oVC(143265), rNonePassed = oVC(143624), rCopied = oVC(140110);
-  sCSR();
   double r7s = 0.0;
   double C1 = Ring(), C2 = Ring();
   sf20443(v1, C1);
@@ -42,9 +40,7 @@ double sf20451(double v1) {
 }
 
 double sf20443(double v1, double v2) {
-  using namespace chain_copies;
-  VORN_STANDIN(20443, v1, v2);
-  sCSR();
+  VORN_ENTER(chain_copies, 20443, v1, v2);
   double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
@@ -58,16 +54,13 @@ double sf20443(double v1, double v2) {
 }
 
 double sf20435(double v1, double v2) {
-  using namespace chain_copies;
-  VORN_STANDIN(20435, v1, v2);
+  VORN_ENTER(chain_copies, 20435, v1, v2);
   const double stopClass = oVC(143208), rStopped = oVC(142408), doneLen = oVC(143033), rDone = oVC(144370);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(Get(v1, 105040), stopClass)) {
     r7s = rStopped;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double F = Ring(), N = Ring(), T = Ring();
   sfApndVal(v1, F);
@@ -107,10 +100,8 @@ double sf20435(double v1, double v2) {
 }
 
 double sf20426(double v1, double v2) {
-  using namespace chain_copies;
-  VORN_STANDIN(20426, v1, v2);
+  VORN_ENTER(chain_copies, 20426, v1, v2);
   const double noRecord = oVC(141776), passes = oVC(143651);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double x) {
@@ -118,16 +109,13 @@ double sf20426(double v1, double v2) {
     if (Eq(k, noRecord)) return;
     if (Eq(sf20418(k), passes)) sfApndVal(x, v2);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20418(double v1) {
-  using namespace chain_copies;
-  VORN_STANDIN(20418, v1);
+  VORN_ENTER(chain_copies, 20418, v1);
   const double zeroSum = oVC(143469), rZero = oVC(138556), least = oVC(141153);
   const double ifAbove = oVC(141478), rAbove = oVC(141703), ifBelow = oVC(141853), rBelow = oVC(141978);
-  sCSR();
   double r7s = 0.0;
   bool setCond = false;
   double cond = 0.0;
@@ -152,10 +140,8 @@ double sf20418(double v1) {
 }
 
 double sf20410(double v1, double v2) {
-  using namespace chain_copies;
-  VORN_STANDIN(20410, v1, v2);
+  VORN_ENTER(chain_copies, 20410, v1, v2);
   const double root0 = oVC(145268), rootIf = oVC(145246), noParent = oVC(144998), noCopy = oVC(145249);
-  sCSR();
   double root = root0;
   double F = Ring(), I = Ring(), N = Ring();
   sfApndVal(v1, F);
@@ -194,25 +180,18 @@ double sf20410(double v1, double v2) {
 }
 
 double sf20402(double v1, double v2) {
-  using namespace chain_copies;
-  VORN_STANDIN(20402, v1, v2);
-  sCSR();
+  VORN_ENTER(chain_copies, 20402, v1, v2);
   sf20394(v1, v2, 145283);
   sf20394(v1, v2, 105040);
   sf20394(v1, v2, 112378);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf20394(double v1, double v2, double v3) {
-  using namespace chain_copies;
-  VORN_STANDIN(20394, v1, v2, v3);
+  VORN_ENTER(chain_copies, 20394, v1, v2, v3);
   const double none = oVC(144783);
-  sCSR();
   double r7s = 0.0;
   double v = Get(v1, v3);
   if (!Eq(v, none)) Store(v2, v3, v);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -11,11 +11,9 @@ using namespace word_steps;
 }  // namespace class_status
 
 double sf20092(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20092, v1);
+  VORN_ENTER(class_status, 20092, v1);
   const double noChild = oVC(134107), ifNoChild = oVC(132994), rNoChild = oVC(133400);
   const double ifCheck = oVC(134943), rCheck = oVC(131137), ifOther = oVC(133421), rOther = oVC(131941);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   double p = Get(v1, 104685);
   if (Eq(p, noChild)) {
@@ -35,10 +33,8 @@ double sf20092(double v1) {
 }
 
 double sf20100(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20100, v1);
+  VORN_ENTER(class_status, 20100, v1);
   const double none = oVC(133847), passOver = oVC(134172), keep = oVC(126554);
-  sCSR();
   double res = none;
   Walk(v1, [&](double x) {
     if (Eq(sf20092(x), passOver)) return;
@@ -47,16 +43,12 @@ double sf20100(double v1) {
     sfNeInt(s, 134219);
     if (oifret == 1) res = x;
   });
-  double r7s = res;
-  sDSR();
-  return r7s;
+  return Leave(res);
 }
 
 double sf20109(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20109, v1);
+  VORN_ENTER(class_status, 20109, v1);
   const double passOver = oVC(133304);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) {
     double s = Get(x, 124191);
@@ -64,15 +56,12 @@ double sf20109(double v1) {
     sfOr(sfOr(sfOr(sfEqint(s, 127452), sfEqint(s, 132648)), sfEqint(s, 127165)), sfEqint(s, 134720));
     if (oifret == 1) Delete(x, 124191, s);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20118(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20118, v1);
+  VORN_ENTER(class_status, 20118, v1);
   const double passOver = oVC(133737);
-  sCSR();
   double r7s = 0.0;
   Walk(v1, [&](double x) {
     double s = Get(x, 124191);
@@ -80,8 +69,7 @@ double sf20118(double v1) {
     sfNeInt(s, 134219);
     if (oifret == 1) sf18500(x, 124191);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace class_status {
@@ -103,21 +91,15 @@ inline void SwitchClasses(double r, double old1, double new1, double old2, doubl
 }  // namespace class_status
 
 double sf20127(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20127, v1);
-  sCSR();
+  VORN_ENTER(class_status, 20127, v1);
   double r7s = 0.0;
   SwitchClasses(v1, 129488, 103635, 131247, 133222);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20135(double v1) {
-  using namespace class_status;
-  VORN_STANDIN(20135, v1);
-  sCSR();
+  VORN_ENTER(class_status, 20135, v1);
   double r7s = 0.0;
   SwitchClasses(v1, 103635, 129488, 133222, 131247);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -11,8 +11,7 @@ using namespace word_steps;
 }  // namespace code_tables
 
 double sf20202(double v1, double v2) {
-  using namespace code_tables;
-  VORN_STANDIN(20202, v1, v2);
+  VORN_ENTER(code_tables, 20202, v1, v2);
   struct Row {
     double a, b, result;
   };
@@ -21,7 +20,6 @@ double sf20202(double v1, double v2) {
                       {110162, 110662, oVC(136523)},
                       {111856, 111956, oVC(137523)}};
   const double other = oVC(136617);
-  sCSR();
   double r7s = other;
   for (const Row& row : rows) {
     sfAnd(sfEqint(v1, row.a), sfEqint(v2, row.b));
@@ -30,31 +28,25 @@ double sf20202(double v1, double v2) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20193(double v1, double v2) {
-  using namespace code_tables;
-  VORN_STANDIN(20193, v1, v2);
+  VORN_ENTER(code_tables, 20193, v1, v2);
   struct Row {
     double key, list;
   };
   static const Row rows[] = {{110162, 137261}, {111856, 137281}, {110662, 137301}, {111956, 137326},
                              {136686, 137376}, {136866, 137391}, {136991, 137411}, {137151, 137421}};
-  sCSR();
   double r7s = 0.0;
   for (const Row& row : rows)
     if (Eq(row.key, v1)) sfCpyAry(row.list, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20173(double v1, double v2) {
-  using namespace code_tables;
-  VORN_STANDIN(20173, v1, v2);
+  VORN_ENTER(code_tables, 20173, v1, v2);
   const double ifPair = oVC(137818), rPair = oVC(137908), ifOther = oVC(137968), rOther = oVC(138003);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   sfAnd(sfEqint(v1, 137733), sfEqint(v2, 137808));
   if (oifret == 1) {
@@ -68,11 +60,9 @@ double sf20173(double v1, double v2) {
 }
 
 double sf20165(double v1, double v2) {
-  using namespace code_tables;
-  VORN_STANDIN(20165, v1, v2);
+  VORN_ENTER(code_tables, 20165, v1, v2);
   const double f0 = oVC(138194), skipX = oVC(138199), skipY = oVC(138204), hit = oVC(138222);
   const double fSet = oVC(138228);
-  sCSR();
   double L = Ring();
   Values(v1, 138192, L);
   double f = f0;

@@ -43,11 +43,9 @@ inline double ConditionWalk(double a, double C, const CondLits& L) {
 }  // namespace condition_lists
 
 double sf20549(double v1, double v2) {
-  using namespace condition_lists;
-  VORN_STANDIN(20549, v1, v2);
+  VORN_ENTER(condition_lists, 20549, v1, v2);
   const CondLits L{oVC(145703), oVC(143402), oVC(141224), oVC(143230),
                    oVC(141531), oVC(141661), oVC(142414), oVC(141370)};
-  sCSR();
   double C = Ring();
   Values(v2, 143021, C);
   double g = ConditionWalk(v1, C, L);
@@ -59,12 +57,10 @@ double sf20549(double v1, double v2) {
 }
 
 double sf20497(double v1, double v2) {
-  using namespace condition_lists;
-  VORN_STANDIN(20497, v1, v2);
+  VORN_ENTER(condition_lists, 20497, v1, v2);
   const CondLits L{oVC(141505), oVC(141324), oVC(142755), oVC(142489),
                    oVC(142014), oVC(144285), oVC(143331), oVC(141364)};
   const double f0 = oVC(139443), skip = oVC(142069), gHit = oVC(145011), fSet = oVC(142597);
-  sCSR();
   double I = Ring(), C = Ring();
   Values(v2, 141316, I);
   // A record without indexed entries runs no walk: its flag stays at the
@@ -85,10 +81,8 @@ double sf20497(double v1, double v2) {
 }
 
 double sf20504(double v1, double v2, double v3, double v4) {
-  using namespace condition_lists;
-  VORN_STANDIN(20504, v1, v2, v3, v4);
+  VORN_ENTER(condition_lists, 20504, v1, v2, v3, v4);
   const double noKind = oVC(145415), m1 = oVC(145420), m2 = oVC(145425);
-  sCSR();
   double r7s = 0.0;
   if (!Eq(v1, noKind)) {
     Walk(v3, [&](double x) {
@@ -101,15 +95,12 @@ double sf20504(double v1, double v2, double v3, double v4) {
       if (oifret == 1) sfApndVal(x, v4);
     });
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20476(double v1) {
-  using namespace condition_lists;
-  VORN_STANDIN(20476, v1);
+  VORN_ENTER(condition_lists, 20476, v1);
   const double marked = oVC(142332);
-  sCSR();
   double T = Ring();
   // A lone last cell (a ring of odd length) is no pair and is dropped.
   WalkPairs(v1, [&](double p, double q) {

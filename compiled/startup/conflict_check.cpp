@@ -12,8 +12,7 @@ using namespace word_steps;
 }  // namespace conflict_check
 
 double sf20380(double v1, double v2) {
-  using namespace conflict_check;
-  VORN_STANDIN(20380, v1, v2);
+  VORN_ENTER(conflict_check, 20380, v1, v2);
   const double noPA = oVC(139706), rNoPA = oVC(141035), noPB = oVC(140715), rNoPB = oVC(140640);
   const double noC = oVC(140565), rNoC = oVC(139841), noDA = oVC(140265), rNoDA = oVC(139843);
   const double noDB = oVC(138284), rNoDB = oVC(139716);
@@ -21,7 +20,6 @@ double sf20380(double v1, double v2) {
   const double setA = oVC(140381), endA = oVC(140480), rA = oVC(136110);
   const double flagB = oVC(139215), skipB1 = oVC(140314), skipB2 = oVC(139840), hitB = oVC(137240);
   const double setB = oVC(139508), endB = oVC(140297), rB = oVC(139166), rNone = oVC(141097);
-  sCSR();
   double r7s = 0.0;
   double PA = Ring(), PB = Ring(), C = Ring(), DA = Ring(), DB = Ring(), MA = Ring(), MB = Ring();
   // One pass that leaves at the first status it reaches.
@@ -87,9 +85,7 @@ double sf20380(double v1, double v2) {
 }
 
 double sf20358(double v1, double v2) {
-  using namespace conflict_check;
-  VORN_STANDIN(20358, v1, v2);
-  sCSR();
+  VORN_ENTER(conflict_check, 20358, v1, v2);
   sfClearRing(v2);
   // A lone last cell (a ring of odd length) is no pair and is dropped.
   WalkPairs(v1, [&](double x, double y) {
@@ -98,16 +94,12 @@ double sf20358(double v1, double v2) {
     sfApndVal(x, v2);
     sfApndVal(y, v2);
   });
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf20350(double v1) {
-  using namespace conflict_check;
-  VORN_STANDIN(20350, v1);
+  VORN_ENTER(conflict_check, 20350, v1);
   const double ifMarked = oVC(140205), rMarked = oVC(137611), ifPlain = oVC(139761), rPlain = oVC(136958);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (Eq(Get(v1, 140506), 140506)) {
     cond = ifMarked, r7s = rMarked;
@@ -120,10 +112,8 @@ double sf20350(double v1) {
 }
 
 double sf20343(double v1, double v2, double v3, double v4) {
-  using namespace conflict_check;
-  VORN_STANDIN(20343, v1, v2, v3, v4);
+  VORN_ENTER(conflict_check, 20343, v1, v2, v3, v4);
   const double r1 = oVC(140195), r2 = oVC(140420), rOther = oVC(140545);
-  sCSR();
   double r7s = rOther;
   sfAnd(sfEqint(v2, 140305), sfEqint(v4, 111856));
   if (oifret == 1) {
@@ -132,6 +122,5 @@ double sf20343(double v1, double v2, double v3, double v4) {
     sfAnd(sfEqint(v2, 140370), sfEqint(v4, 111556));
     if (oifret == 1) r7s = r2;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -14,9 +14,7 @@ using namespace word_steps;
 }  // namespace correspondence_records
 
 double sf20314(double v1, double v2) {
-  using namespace correspondence_records;
-  VORN_STANDIN(20314, v1, v2);
-  sCSR();
+  VORN_ENTER(correspondence_records, 20314, v1, v2);
   double PA = Ring(), PB = Ring(), SP = Ring(), SQ = Ring();
   double S = sfNewRing();
   sfSelPairs(v1, PA);
@@ -47,11 +45,9 @@ double sf20314(double v1, double v2) {
 }
 
 double sf20334(double v1) {
-  using namespace correspondence_records;
-  VORN_STANDIN(20334, v1);
+  VORN_ENTER(correspondence_records, 20334, v1);
   const double noP = oVC(140652), noQ = oVC(140777), noR = oVC(139855), noS = oVC(139773);
   const double missing = oVC(140251);
-  sCSR();
   double r7s = 0.0;
   double p = Get(v1, 136320), q = Get(v1, 136495), r = Get(v1, 136350), s = Get(v1, 136535);
   sfOr(sfOr(sfOr(sfEqint(p, noP), sfEqint(q, noQ)), sfEqint(r, noR)), sfEqint(s, noS));
@@ -63,15 +59,12 @@ double sf20334(double v1) {
     sfGtReal(d1, d2);
     r7s = oifret == 1 ? d1 : d2;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20324(double v1) {
-  using namespace correspondence_records;
-  VORN_STANDIN(20324, v1);
+  VORN_ENTER(correspondence_records, 20324, v1);
   const double least = oVC(137489);
-  sCSR();
   double T = Ring();
   Values(v1, 136145, T);
   double best = least;
@@ -87,9 +80,7 @@ double sf20324(double v1) {
 }
 
 double sf20368(double v1) {
-  using namespace correspondence_records;
-  VORN_STANDIN(20368, v1);
-  sCSR();
+  VORN_ENTER(correspondence_records, 20368, v1);
   double r7s = 0.0;
   double T = Ring();
   Values(v1, 136145, T);
@@ -107,11 +98,9 @@ double sf20368(double v1) {
 }
 
 double sf20218(double v1, double v2) {
-  using namespace correspondence_records;
-  VORN_STANDIN(20218, v1, v2);
+  VORN_ENTER(correspondence_records, 20218, v1, v2);
   const double found0 = oVC(136155), none = oVC(136200), skip = oVC(136245), noR = oVC(136380);
   const double setR = oVC(136410), noS = oVC(136545), setS = oVC(136570);
-  sCSR();
   double T = Ring();
   Values(v1, 136145, T);
   double found = found0, res = none;

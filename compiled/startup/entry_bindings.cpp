@@ -12,10 +12,8 @@ using namespace word_steps;
 }  // namespace entry_bindings
 
 double sf20253(double v1, double v2, double v3) {
-  using namespace entry_bindings;
-  VORN_STANDIN(20253, v1, v2, v3);
+  VORN_ENTER(entry_bindings, 20253, v1, v2, v3);
   const double none = oVC(137621), open = oVC(136629);
-  sCSR();
   double E = Ring();
   Values(v1, 108930, E);
   double res = none;
@@ -32,10 +30,8 @@ double sf20253(double v1, double v2, double v3) {
 }
 
 double sf20261(double v1, double v2) {
-  using namespace entry_bindings;
-  VORN_STANDIN(20261, v1, v2);
+  VORN_ENTER(entry_bindings, 20261, v1, v2);
   const double f0 = oVC(138977), skip = oVC(138984), hit = oVC(138989), fSet = oVC(139002);
-  sCSR();
   double E = Ring();
   Values(v1, 108930, E);
   double f = f0;
@@ -52,10 +48,8 @@ double sf20261(double v1, double v2) {
 }
 
 double sf20514(double v1, double v2) {
-  using namespace entry_bindings;
-  VORN_STANDIN(20514, v1, v2);
+  VORN_ENTER(entry_bindings, 20514, v1, v2);
   const double f0 = oVC(145578), skipRecord = oVC(142145), skipEntry = oVC(142770), fSet = oVC(143395);
-  sCSR();
   double R = Ring(), E = Ring();
   Values(v1, 97179, R);
   double f = f0;
@@ -76,10 +70,8 @@ double sf20514(double v1, double v2) {
 }
 
 double sf20533(double v1, double v2, double v3) {
-  using namespace entry_bindings;
-  VORN_STANDIN(20533, v1, v2, v3);
+  VORN_ENTER(entry_bindings, 20533, v1, v2, v3);
   const double tooShort = oVC(145571), bound = oVC(142420);
-  sCSR();
   double r7s = 0.0;
   double I = Ring();
   Values(v2, 141316, I);
@@ -105,10 +97,8 @@ double sf20533(double v1, double v2, double v3) {
 }
 
 double sf20541(double v1, double v2) {
-  using namespace entry_bindings;
-  VORN_STANDIN(20541, v1, v2);
+  VORN_ENTER(entry_bindings, 20541, v1, v2);
   const double f0 = oVC(142970), none = oVC(143595), skip = oVC(141454), fSet = oVC(142079);
-  sCSR();
   double f = f0, res = none;
   Walk(v1, [&](double x) {
     if (Eq(f, skip)) return;
@@ -117,7 +107,5 @@ double sf20541(double v1, double v2) {
       res = x;
     }
   });
-  double r7s = res;
-  sDSR();
-  return r7s;
+  return Leave(res);
 }

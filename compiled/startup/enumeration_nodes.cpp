@@ -16,10 +16,8 @@ using namespace word_steps;
 }  // namespace enumeration_nodes
 
 double sf19970(double v1) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(19970, v1);
+  VORN_ENTER(enumeration_nodes, 19970, v1);
   const double countStart = oVC(128532), noAbove = oVC(127270), step = oVC(10289), most = oVC(129280);
-  sCSR();
   double count = countStart;
   double a = v1;
   // Links that close a cycle would climb for ever: an object met again ends
@@ -43,30 +41,22 @@ double sf19970(double v1) {
       break;
     }
   }
-  double r7s = count;
-  sDSR();
-  return r7s;
+  return Leave(count);
 }
 
 double sf19977(double v1, double v2) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(19977, v1, v2);
-  sCSR();
+  VORN_ENTER(enumeration_nodes, 19977, v1, v2);
   double d = sf19970(v1);
   sfPrtWord(128763);
   sfPrtReal(d);
   sfGeInt(d, v2);
-  double r7s = oifret == 1 ? 103510 : 90337;
-  sDSR();
-  return r7s;
+  return Leave(oifret == 1 ? 103510 : 90337);
 }
 
 double sf19986(double v1, double v2) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(19986, v1, v2);
+  VORN_ENTER(enumeration_nodes, 19986, v1, v2);
   const double noValue = oVC(128777), noValueRet = oVC(125006), iStart = oVC(131180);
   const double notIn = oVC(127705), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v2, noValue)) {
     r7s = noValueRet;
@@ -78,25 +68,18 @@ double sf19986(double v1, double v2) {
     });
     r7s = pos;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19995(double v1, double v2) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(19995, v1, v2);
-  sCSR();
+  VORN_ENTER(enumeration_nodes, 19995, v1, v2);
   sfCpyAry(v1, v2);
-  double r7s = sfRingLen(v2);
-  sDSR();
-  return r7s;
+  return Leave(sfRingLen(v2));
 }
 
 double sf20002(double v1, double v2, double v3) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(20002, v1, v2, v3);
+  VORN_ENTER(enumeration_nodes, 20002, v1, v2, v3);
   const double empty = oVC(125754);
-  sCSR();
   double r7s = 0.0;
   double T = Ring();
   sfClearRing(v3);
@@ -155,13 +138,11 @@ inline void MakeClosingSibling(double a, double noParent, double noElement) {
 }  // namespace enumeration_nodes
 
 double sf20009(double v1) {
-  using namespace enumeration_nodes;
-  VORN_STANDIN(20009, v1);
+  VORN_ENTER(enumeration_nodes, 20009, v1);
   const double noRoot = oVC(132230), allChosen = oVC(132235), noElement = oVC(132240);
   const double noElementPos = oVC(132244), fStart = oVC(132249), firstPos = oVC(132270);
   const double fFirst = oVC(132274), noPos = oVC(132280), fSibling = oVC(132284), fAfter = oVC(132333);
   const double noParent = oVC(132296), noOwn = oVC(132315), fDone = oVC(132359);
-  sCSR();
   double r7s = 0.0;
   double E = Ring(), C = Ring(), F = Ring();
   double t = sf18557(v1);

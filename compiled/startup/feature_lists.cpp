@@ -14,8 +14,7 @@ using list_steps::NumberCopy;
 }  // namespace feature_lists
 
 double sf18995(double v1, double v2, double v3) {
-  using namespace feature_lists;
-  VORN_STANDIN(18995, v1, v2, v3);
+  VORN_ENTER(feature_lists, 18995, v1, v2, v3);
   static const UL kPosB[6] = {99973, 98723, 99348, 96098, 93598, 105444};
   static const UL kPosA[6] = {102871, 93869, 99615, 94219, 98058, 99433};
   double pb[6], pa[6];
@@ -24,7 +23,6 @@ double sf18995(double v1, double v2, double v3) {
   const double nb1 = oVC(95308), nb2 = oVC(94183), nb3 = oVC(97523);
   const double na1 = oVC(93809), na2 = oVC(98524), na3 = oVC(94148);
   const double zero = oVC(94523), instead = oVC(99383);
-  sCSR();
   double r7s = 0.0;
   double b[6], a[6];
   for (int i = 0; i < 6; i++) b[i] = sfNthNum(v2, pb[i]);
@@ -45,15 +43,12 @@ double sf18995(double v1, double v2, double v3) {
   sfApndNum(dx, v3);
   sfApndNum(dy, v3);
   sfApndNum(dz, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19041(double v1, double v2, double v3, double v4, double v5) {
-  using namespace feature_lists;
-  VORN_STANDIN(19041, v1, v2, v3, v4, v5);
+  VORN_ENTER(feature_lists, 19041, v1, v2, v3, v4, v5);
   const double a1 = oVC(109690), a2 = oVC(98263), a3 = oVC(97998), a4 = oVC(109492);
-  sCSR();
   double r7s = 0.0;
   const double rows[4][3] = {
       {a1, 99858, 97583}, {a2, 102941, 105603}, {a3, 99319, 98229}, {a4, 109307, 104723}};
@@ -65,8 +60,7 @@ double sf19041(double v1, double v2, double v3, double v4, double v5) {
       sfCpyAryN(row[2], v5);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace feature_lists {
@@ -87,11 +81,9 @@ inline void SegmentOf(double o, double S, double noKind, double kindRow, double 
 }  // namespace feature_lists
 
 double sf19003(double v1, double v2, double v3) {
-  using namespace feature_lists;
-  VORN_STANDIN(19003, v1, v2, v3);
+  VORN_ENTER(feature_lists, 19003, v1, v2, v3);
   const double a1 = oVC(109609), a2 = oVC(109614), a3 = oVC(109619), a4 = oVC(109624);
   const double b1 = oVC(109629), b2 = oVC(109634), b3 = oVC(109639), b4 = oVC(109652);
-  sCSR();
   double r7s = 0.0;
   double A = Ring(), B = Ring();
   SegmentOf(v1, A, a1, a2, a3, a4);
@@ -104,11 +96,9 @@ double sf19003(double v1, double v2, double v3) {
 }
 
 double sf19012(double v1, double v2, double v3) {
-  using namespace feature_lists;
-  VORN_STANDIN(19012, v1, v2, v3);
+  VORN_ENTER(feature_lists, 19012, v1, v2, v3);
   const double kStart = oVC(104966), kMul = oVC(95754), kSubLo = oVC(104839), kSubHi = oVC(93824);
   const double kCopy = oVC(98138), step = oVC(10289), kLast = oVC(95533);
-  sCSR();
   double r7s = 0.0;
   sfDelAtr(v3, 108526);
   double R = Ring(), Q = Ring();
@@ -139,13 +129,11 @@ double sf19012(double v1, double v2, double v3) {
 }
 
 double sf19049(double v1, double v2) {
-  using namespace feature_lists;
-  VORN_STANDIN(19049, v1, v2);
+  VORN_ENTER(feature_lists, 19049, v1, v2);
   const double kStart = oVC(100508), kFirst = oVC(109360), fZero = oVC(94138), fixed = oVC(109232);
   const double kRelLo = oVC(109306), kRelHi = oVC(109130), kAbs = oVC(99899), step = oVC(10289);
   const double per = oVC(103386), match = oVC(95658), low = oVC(98158), high = oVC(106068);
   const double miss = oVC(103596), kEnd = oVC(109181);
-  sCSR();
   double F = Ring(), D = Ring(), T = Ring();
   NumberCopy(v1, 108520, F);
   NumberCopy(v2, 108526, D);
@@ -203,31 +191,23 @@ inline void PrintNumbers(double o, double a) {
 }  // namespace feature_lists
 
 double sf19026(double v1) {
-  using namespace feature_lists;
-  VORN_STANDIN(19026, v1);
-  sCSR();
+  VORN_ENTER(feature_lists, 19026, v1);
   double r7s = 0.0;
   PrintNumbers(v1, 108520);
   PrintNumbers(v1, 108531);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19034(double v1) {
-  using namespace feature_lists;
-  VORN_STANDIN(19034, v1);
-  sCSR();
+  VORN_ENTER(feature_lists, 19034, v1);
   double r7s = 0.0;
   sfPrtWord(109546);
   PrintNumbers(v1, 108526);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18987(double v1, double v2, double v3) {
-  using namespace feature_lists;
-  VORN_STANDIN(18987, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(feature_lists, 18987, v1, v2, v3);
   double o = sfNewRing();
   double T = Ring();
   sfCpyAry(94338, T);
@@ -244,10 +224,8 @@ double sf18987(double v1, double v2, double v3) {
 }
 
 double sf19019(double v1, double v2, double v3, double v4) {
-  using namespace feature_lists;
-  VORN_STANDIN(19019, v1, v2, v3, v4);
+  VORN_ENTER(feature_lists, 19019, v1, v2, v3, v4);
   const double a1 = oVC(93819), a2 = oVC(105383);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);
@@ -261,6 +239,5 @@ double sf19019(double v1, double v2, double v3, double v4) {
     sfCpyAry(104864, v3);
     sfCpyAry(99315, v4);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -13,10 +13,8 @@ using namespace list_steps;
 }  // namespace feature_pairs
 
 double sf19823(double v1, double v2, double v3) {
-  using namespace feature_pairs;
-  VORN_STANDIN(19823, v1, v2, v3);
+  VORN_ENTER(feature_pairs, 19823, v1, v2, v3);
   const double noIf = oVC(125735), noRet = oVC(125925), yesIf = oVC(125880), yesRet = oVC(125895);
-  sCSR();
   double P = Ring(), Q = Ring();
   NumberCopy(v1, 108520, P);
   NumberCopy(v2, 108520, Q);
@@ -48,15 +46,13 @@ double sf19823(double v1, double v2, double v3) {
 }
 
 double sf19836(double v1, double v2, double v3, double v4, double v5) {
-  using namespace feature_pairs;
-  VORN_STANDIN(19836, v1, v2, v3, v4, v5);
+  VORN_ENTER(feature_pairs, 19836, v1, v2, v3, v4, v5);
   const double countStart = oVC(125769), noClassY = oVC(125819), noClassX = oVC(125246);
   const double matched = oVC(125672), step = oVC(10289), noCount = oVC(124153), noneRet = oVC(124511);
   const double least = oVC(124324), shortRet = oVC(119208);
   const double at1 = oVC(126333), at2 = oVC(125234), at3 = oVC(125185), per = oVC(125574);
   const double n1 = oVC(126199), m1 = oVC(124499), n2 = oVC(126093), m2 = oVC(125262);
   const double n3 = oVC(126111), m3 = oVC(125950), done = oVC(125587);
-  sCSR();
   double r7s = 0.0;
   double count = countStart;
   Walk(v2, [&](double y) {
@@ -90,6 +86,5 @@ double sf19836(double v1, double v2, double v3, double v4, double v5) {
       r7s = done;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

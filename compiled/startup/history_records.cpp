@@ -11,24 +11,19 @@ using namespace word_steps;
 }  // namespace history_records
 
 double sf20484(double v1, double v2, double v3) {
-  using namespace history_records;
-  VORN_STANDIN(20484, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(history_records, 20484, v1, v2, v3);
   double r7s = 0.0;
   double h = sfNewRing();
   Store(144464, 142580, h);
   Store(h, 108810, v2);
   Store(h, 143153, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20467(double v1, double v2, double v3) {
-  using namespace history_records;
-  VORN_STANDIN(20467, v1, v2, v3);
+  VORN_ENTER(history_records, 20467, v1, v2, v3);
   const double shift = oVC(143564), noRecord = oVC(144580), rNoRecord = oVC(144897);
   const double noList = oVC(143181), rNoList = oVC(142822), f0 = oVC(142499), open = oVC(141923);
-  sCSR();
   double r7s = 0.0;
   double H = Ring(), L = Ring();
   Values(v1, 142580, H);
@@ -60,41 +55,30 @@ double sf20467(double v1, double v2, double v3) {
 }
 
 double sf20490(double v1, double v2, double v3) {
-  using namespace history_records;
-  VORN_STANDIN(20490, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(history_records, 20490, v1, v2, v3);
   double r7s = 0.0;
   Store(v1, 144912, v3);
   Walk(v2, [&](double x) { Store(v1, 143328, x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20524(double v1, double v2) {
-  using namespace history_records;
-  VORN_STANDIN(20524, v1, v2);
-  sCSR();
+  VORN_ENTER(history_records, 20524, v1, v2);
   double r7s = 0.0;
   Walk(v2, [&](double x) { Store(v1, 143370, x); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20280(double v1, double v2) {
-  using namespace history_records;
-  VORN_STANDIN(20280, v1, v2);
-  sCSR();
+  VORN_ENTER(history_records, 20280, v1, v2);
   double r7s = 0.0;
   Store(v1, 137646, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20271(double v1) {
-  using namespace history_records;
-  VORN_STANDIN(20271, v1);
+  VORN_ENTER(history_records, 20271, v1);
   const double f0 = oVC(139199), open = oVC(139204);
-  sCSR();
   double L = Ring();
   Values(v1, 139197, L);
   double f = f0;

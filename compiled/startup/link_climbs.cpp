@@ -19,10 +19,8 @@ inline void NumberList(double o, double T) {
 }  // namespace link_climbs
 
 double sf19581(double v1, double v2) {
-  using namespace link_climbs;
-  VORN_STANDIN(19581, v1, v2);
+  VORN_ENTER(link_climbs, 19581, v1, v2);
   const double none = oVC(122179), marked = oVC(118719), top = oVC(121698), rTop = oVC(121592);
-  sCSR();
   double r7s = 0.0;
   double x = v1;
   // The climb also ends at an object with nothing above it, and where the
@@ -50,15 +48,12 @@ double sf19581(double v1, double v2) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19618(double v1, double v2) {
-  using namespace link_climbs;
-  VORN_STANDIN(19618, v1, v2);
+  VORN_ENTER(link_climbs, 19618, v1, v2);
   const double none = oVC(121969), other = oVC(122594);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
@@ -76,11 +71,9 @@ double sf19618(double v1, double v2) {
 }
 
 double sf19627(double v1) {
-  using namespace link_climbs;
-  VORN_STANDIN(19627, v1);
+  VORN_ENTER(link_climbs, 19627, v1);
   const double big = oVC(121065), bestStart = oVC(10544), noCarrier = oVC(121542), empty = oVC(120198);
   const double none = oVC(122313);
-  sCSR();
   double r7s = 0.0;
   double T = Ring(), V = Ring();
   sf19618(v1, T);
@@ -116,10 +109,8 @@ double sf19627(double v1) {
 }
 
 double sf19554(double v1, double v2, double v3, double v4) {
-  using namespace link_climbs;
-  VORN_STANDIN(19554, v1, v2, v3, v4);
+  VORN_ENTER(link_climbs, 19554, v1, v2, v3, v4);
   const double from = oVC(120169), last = oVC(118395), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double T = Ring();
@@ -140,11 +131,9 @@ double sf19554(double v1, double v2, double v3, double v4) {
 }
 
 double sf19561(double v1, double v2, double v3) {
-  using namespace link_climbs;
-  VORN_STANDIN(19561, v1, v2, v3);
+  VORN_ENTER(link_climbs, 19561, v1, v2, v3);
   const double ax = oVC(123641), ay = oVC(117068), az = oVC(123418);
   const double bx = oVC(123687), by = oVC(123541), bz = oVC(123599);
-  sCSR();
   double T = Ring();
   NumberList(v1, T);
   double x1 = sfNthNum(T, ax), y1 = sfNthNum(T, ay), z1 = sfNthNum(T, az);
@@ -162,10 +151,8 @@ double sf19561(double v1, double v2, double v3) {
 }
 
 double sf19588(double v1) {
-  using namespace link_climbs;
-  VORN_STANDIN(19588, v1);
+  VORN_ENTER(link_climbs, 19588, v1);
   const double bestStart = oVC(10528), at = oVC(118097);
-  sCSR();
   // With no number above the start there is no object to give: 0.
   double r7s = 0.0;
   double best = bestStart;
@@ -187,10 +174,8 @@ double sf19588(double v1) {
 }
 
 double sf19610(double v1, double v2) {
-  using namespace link_climbs;
-  VORN_STANDIN(19610, v1, v2);
+  VORN_ENTER(link_climbs, 19610, v1, v2);
   const double none = oVC(121991);
-  sCSR();
   double r7s = 0.0;
   Store(v2, 98094, Get(v1, 123430));
   Store(v2, 93698, Get(v1, 93698));
@@ -212,10 +197,8 @@ double sf19610(double v1, double v2) {
 }
 
 double sf19634(double v1, double v2) {
-  using namespace link_climbs;
-  VORN_STANDIN(19634, v1, v2);
+  VORN_ENTER(link_climbs, 19634, v1, v2);
   const double vNone = oVC(119044), oNone = oVC(123774), wNone = oVC(123785);
-  sCSR();
   sfClearRing(v2);
   double v = Get(v1, 123430);
   sfNeInt(v, vNone);
@@ -228,29 +211,22 @@ double sf19634(double v1, double v2) {
   sfNeInt(w, wNone);
   if (oifret == 1) AddHolders(w, 106226, v2);
   sfUniqAry(v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf19661(double v1) {
-  using namespace link_climbs;
-  VORN_STANDIN(19661, v1);
+  VORN_ENTER(link_climbs, 19661, v1);
   static const UL kCells[13] = {123910, 122188, 122065, 121933, 120245, 121810, 121336,
                                 122599, 123744, 120173, 121495, 122545, 122023};
   double vals[13];
   for (int i = 0; i < 13; i++) vals[i] = oVC(kCells[i]);
-  sCSR();
   double r7s = 0.0;
   for (double x : vals) Store(v1, 108531, x);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19668(double v1) {
-  using namespace link_climbs;
-  VORN_STANDIN(19668, v1);
-  sCSR();
+  VORN_ENTER(link_climbs, 19668, v1);
   double T = Ring(), U = Ring();
   Values(v1, 100696, T);
   double G = sfNewRing();

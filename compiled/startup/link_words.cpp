@@ -93,13 +93,11 @@ inline double Closure(double a, double b, bool filter, double v, double end, dou
 }  // namespace link_words
 
 double sf18718(double v1, double v2) {
-  using namespace link_words;
-  VORN_STANDIN(18718, v1, v2);
+  VORN_ENTER(link_words, 18718, v1, v2);
   x1 = oVC(104975);
   x2 = oVC(104450);
   x3 = oVC(104620);
   x4 = oVC(104100);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double v = FirstVal(v1, kClassAtr);
@@ -109,18 +107,15 @@ double sf18718(double v1, double v2) {
   } else {
     r7s = Closure(v1, v2, true, v, x3, x4);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18727(double v1, double v2) {
-  using namespace link_words;
-  VORN_STANDIN(18727, v1, v2);
+  VORN_ENTER(link_words, 18727, v1, v2);
   x5 = oVC(105115);
   x6 = oVC(94526);
   x7 = oVC(104081);
   x8 = oVC(103497);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   sfEqint(FirstVal(v1, kClassAtr), x5);
@@ -129,20 +124,16 @@ double sf18727(double v1, double v2) {
   } else {
     r7s = Closure(v1, v2, false, 0.0, x7, x8);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18737(double v1) {
-  using namespace link_words;
-  VORN_STANDIN(18737, v1);
+  VORN_ENTER(link_words, 18737, v1);
   x9 = oVC(102211);
-  sCSR();
   double r7s = 0.0;
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sf18718(v1, r);
   LoopGuard g;
@@ -167,17 +158,14 @@ double sf18737(double v1) {
 }
 
 double sf18746(double v1) {
-  using namespace link_words;
-  VORN_STANDIN(18746, v1);
-  sCSR();
+  VORN_ENTER(link_words, 18746, v1);
   double r7s = 0.0;
   sfPrtWord(99080);
   sfPrtCodeWord(v1);
   sfPrtWord(103585);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   AppendVals(v1, kLinkAtr, r);
   LoopGuard g;
@@ -188,15 +176,12 @@ double sf18746(double v1) {
 }
 
 double sf18773(double v1) {
-  using namespace link_words;
-  VORN_STANDIN(18773, v1);
-  sCSR();
+  VORN_ENTER(link_words, 18773, v1);
   double r7s = 0.0;
   sfPrtWord(104697);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   AppendVals(v1, kLinkAtr, r);
   LoopGuard g;
@@ -212,40 +197,31 @@ double sf18773(double v1) {
 }
 
 double sf18761(double v1) {
-  using namespace link_words;
-  VORN_STANDIN(18761, v1);
+  VORN_ENTER(link_words, 18761, v1);
   x10 = oVC(96306);
-  sCSR();
   double r7s = 0.0;
   double r = FirstVal(v1, 97737);
   sfEqint(r, x10);
   if (oifret != 1) sf18753(r);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18700(double v1) {
-  using namespace link_words;
-  VORN_STANDIN(18700, v1);
-  sCSR();
+  VORN_ENTER(link_words, 18700, v1);
   double r7s = 0.0;
   sfPrtWord(98127);
   sfPrtCodeWord(v1);
   r7s = 103510;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf38850(double v1, double v2) {
-  using namespace link_words;
-  VORN_STANDIN(38850, v1, v2);
+  VORN_ENTER(link_words, 38850, v1, v2);
   x11 = oVC(105835);
-  sCSR();
   double r7s = 0.0;
   (void)v1;
   sfPrtWord(105800);
   sfPrtWord(v2);
   r7s = x11;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

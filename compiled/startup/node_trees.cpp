@@ -22,9 +22,7 @@ inline bool TreeClass(double c) { return Eq(c, 129488) || Eq(c, 131247); }
 }  // namespace node_trees
 
 double sf20035() {
-  using namespace node_trees;
-  VORN_STANDIN(20035);
-  sCSR();
+  VORN_ENTER(node_trees, 20035);
   double r7s = 0.0;
   struct Node {
     double code;
@@ -56,15 +54,12 @@ double sf20035() {
     Store(n.code, 126028, n.sort);
     Store(n.code, 105040, n.cls);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20018(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20018, v1, v2);
+  VORN_ENTER(node_trees, 20018, v1, v2);
   const double r1 = oVC(133233), r2 = oVC(133283), r3 = oVC(133358), r4 = oVC(133568), other = oVC(133593);
-  sCSR();
   double r7s = other;
   if (Eq(v1, 133223))
     r7s = r1;
@@ -74,25 +69,18 @@ double sf20018(double v1, double v2) {
     r7s = r3;
   else if (Eq(v1, 133468))
     r7s = r4;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20027(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20027, v1, v2);
+  VORN_ENTER(node_trees, 20027, v1, v2);
   const double fixed = oVC(134328);
-  sCSR();
-  double r7s = fixed;
-  sDSR();
-  return r7s;
+  return Leave(fixed);
 }
 
 double sf20043(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20043, v1, v2);
+  VORN_ENTER(node_trees, 20043, v1, v2);
   const double stopAt = oVC(134808), noParent = oVC(132148), doneLen = oVC(127037), skipClass = oVC(126215);
-  sCSR();
   double E = Ring(), N = Ring(), C = Ring();
   sfClearRing(v2);
   double x = v1;
@@ -135,24 +123,18 @@ double sf20043(double v1, double v2) {
 }
 
 double sf20050(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20050, v1, v2);
-  sCSR();
+  VORN_ENTER(node_trees, 20050, v1, v2);
   sfClearRing(v2);
   Walk(v1, [&](double x) {
     if (Eq(Get(x, 112378), 112342)) sfApndVal(x, v2);
   });
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf20058(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20058, v1, v2);
+  VORN_ENTER(node_trees, 20058, v1, v2);
   const double doneLen = oVC(134152), fStart = oVC(134277), fStop = oVC(134602), fFound = oVC(132506);
   const double skipClass = oVC(125087);
-  sCSR();
   double F = Ring(), N = Ring(), C = Ring();
   sfClearRing(v2);
   sfApndVal(v1, F);
@@ -189,10 +171,8 @@ double sf20058(double v1, double v2) {
 }
 
 double sf20066(double v1, double v2) {
-  using namespace node_trees;
-  VORN_STANDIN(20066, v1, v2);
+  VORN_ENTER(node_trees, 20066, v1, v2);
   const double doneLen = oVC(134636), done = oVC(134661);
-  sCSR();
   double F = Ring(), N = Ring(), D = Ring();
   sfPrtWord(132675);
   sfClearRing(v2);
@@ -225,11 +205,9 @@ double sf20066(double v1, double v2) {
 }
 
 double sf20075(double v1) {
-  using namespace node_trees;
-  VORN_STANDIN(20075, v1);
+  VORN_ENTER(node_trees, 20075, v1);
   const double fStart = oVC(135508), fOpen = oVC(133440), skipClass = oVC(134124), none = oVC(132475);
   const double fFound = oVC(134730);
-  sCSR();
   double C = Ring();
   Values(v1, 104685, C);
   double f = fStart, r = none;
@@ -251,11 +229,9 @@ double sf20075(double v1) {
 }
 
 double sf20083(double v1) {
-  using namespace node_trees;
-  VORN_STANDIN(20083, v1);
+  VORN_ENTER(node_trees, 20083, v1);
   const double noParent = oVC(135470), noneRet = oVC(133619), stopClass = oVC(132598);
   const double stopRet = oVC(132554), otherRet = oVC(133104);
-  sCSR();
   double r7s = noneRet;
   double a = v1;
   Visited climbed;
@@ -285,6 +261,5 @@ double sf20083(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -13,9 +13,7 @@ using namespace word_steps;
 }  // namespace pair_descriptions
 
 double sf19291(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19291, v1, v2);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19291, v1, v2);
   sfClearRing(v2);
   double T1 = Ring(), T2 = Ring(), T3 = Ring();
   sf19399(v1, T3);
@@ -35,9 +33,7 @@ double sf19291(double v1, double v2) {
 }
 
 double sf19298(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19298, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19298, v1, v2, v3);
   sfClearRing(v3);
   double P = Ring(), Q = Ring();
   sf19291(v1, P);
@@ -59,10 +55,8 @@ double sf19298(double v1, double v2, double v3) {
 }
 
 double sf19306(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19306, v1, v2);
+  VORN_ENTER(pair_descriptions, 19306, v1, v2);
   const double first = oVC(114441), firstIf = oVC(114666), step = oVC(10289), none = oVC(114791);
-  sCSR();
   double T = Ring(), H = Ring(), I = Ring();
   sfClearRing(T);
   double n = first;
@@ -91,10 +85,8 @@ double sf19306(double v1, double v2) {
 }
 
 double sf19323(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19323, v1, v2);
+  VORN_ENTER(pair_descriptions, 19323, v1, v2);
   const double keepKind = oVC(116588), skip = oVC(115321);
-  sCSR();
   sfClearRing(v2);
   double T = Ring();
   sfSelPlain(v1, T);
@@ -116,10 +108,8 @@ double sf19323(double v1, double v2) {
 }
 
 double sf19332(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19332, v1, v2, v3);
+  VORN_ENTER(pair_descriptions, 19332, v1, v2, v3);
   const double none = oVC(115564);
-  sCSR();
   sfClearRing(v2);
   double T = Ring();
   Holders(v1, 100126, T);
@@ -139,35 +129,25 @@ double sf19332(double v1, double v2, double v3) {
 }
 
 double sf19343(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19343, v1, v2);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19343, v1, v2);
   sfClearRing(v2);
   AddValues(v1, 116034, v2);
   AddValues(v1, 115575, v2);
   AddValues(v1, 115625, v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf19353(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19353, v1, v2);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19353, v1, v2);
   sfClearRing(v2);
   AddHolders(v1, 116034, v2);
   AddHolders(v1, 115575, v2);
   AddHolders(v1, 115625, v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf19360(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19360, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19360, v1, v2, v3);
   sfClearRing(v3);
   double T = Ring(), Rec = Ring(), S = Ring();
   sf19323(v2, T);
@@ -188,10 +168,8 @@ double sf19360(double v1, double v2, double v3) {
 }
 
 double sf19367(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19367, v1, v2, v3);
+  VORN_ENTER(pair_descriptions, 19367, v1, v2, v3);
   const double one = oVC(109253);
-  sCSR();
   sfClearRing(v3);
   double T = Ring(), R1 = Ring(), R2 = Ring();
   sf19360(v1, v2, T);
@@ -216,9 +194,7 @@ double sf19367(double v1, double v2, double v3) {
 }
 
 double sf19375(double v1, double v2, double v3, double v4) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19375, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19375, v1, v2, v3, v4);
   sfClearRing(v4);
   double P = Ring(), Q = Ring();
   sf19367(v1, v2, P);
@@ -240,10 +216,8 @@ double sf19375(double v1, double v2, double v3, double v4) {
 }
 
 double sf19392(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19392, v1, v2, v3);
+  VORN_ENTER(pair_descriptions, 19392, v1, v2, v3);
   const double first = oVC(116754), firstIf = oVC(117771), step = oVC(10289);
-  sCSR();
   double T = Ring(), I = Ring(), R1 = Ring(), R2 = Ring();
   sfClearRing(T);
   double n = first;
@@ -272,10 +246,8 @@ double sf19392(double v1, double v2, double v3) {
 }
 
 double sf19436(double v1, double v2, double v3) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19436, v1, v2, v3);
+  VORN_ENTER(pair_descriptions, 19436, v1, v2, v3);
   const double per = oVC(114145);
-  sCSR();
   double T = Ring();
   sf19375(v1, v2, v3, T);
   double r7s = sfdiv(sfRingLen(T), per);
@@ -285,10 +257,8 @@ double sf19436(double v1, double v2, double v3) {
 }
 
 double sf19413(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19413, v1, v2);
+  VORN_ENTER(pair_descriptions, 19413, v1, v2);
   const double none = oVC(115315);
-  sCSR();
   sfClearRing(v2);
   double F = Ring(), N = Ring(), V = Ring();
   sfApndVal(v1, F);
@@ -319,9 +289,7 @@ double sf19413(double v1, double v2) {
 }
 
 double sf19421(double v1, double v2) {
-  using namespace pair_descriptions;
-  VORN_STANDIN(19421, v1, v2);
-  sCSR();
+  VORN_ENTER(pair_descriptions, 19421, v1, v2);
   sfClearRing(v2);
   sfApndVal(v1, v2);
   double T = Ring();

@@ -31,9 +31,7 @@ inline void GatherMarked(double x, double R1, double R2, double e, double f, dou
 }  // namespace pattern_query
 
 double sf19284(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace pattern_query;
-  VORN_STANDIN(19284, v1, v2, v3, v4, v5, v6);
-  sCSR();
+  VORN_ENTER(pattern_query, 19284, v1, v2, v3, v4, v5, v6);
   sf19228(v2, v3, v4, v5, v6);
   sf19236(v1, v2, v3, v4, v5, v6);
   sf19244(v1, v2, v3, v4, v5, v6);
@@ -41,15 +39,11 @@ double sf19284(double v1, double v2, double v3, double v4, double v5, double v6)
   sf19259(v1, v2, v3, v4, v5, v6);
   sf19268(v5, v6);
   sf19278(v5, v6);
-  double r7s = v5;
-  sDSR();
-  return r7s;
+  return Leave(v5);
 }
 
 double sf19228(double v1, double v2, double v3, double v4, double v5) {
-  using namespace pattern_query;
-  VORN_STANDIN(19228, v1, v2, v3, v4, v5);
-  sCSR();
+  VORN_ENTER(pattern_query, 19228, v1, v2, v3, v4, v5);
   double R1 = Ring(), R2 = Ring();
   sf19128(v1, v2, v3, R1, R2);
   Gather(R1, R2, v4, v5);
@@ -61,12 +55,10 @@ double sf19228(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf19236(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace pattern_query;
-  VORN_STANDIN(19236, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(pattern_query, 19236, v1, v2, v3, v4, v5, v6);
   const double valueSkip = oVC(110492), valueNum = oVC(111817);
   const double objectSkip = oVC(112176), objectNum = oVC(111064);
   const double atrSkip = oVC(109493), noParent = oVC(109295), atrNum = oVC(112773);
-  sCSR();
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring();
   // value open
   if (Eq(v4, 5)) {
@@ -131,10 +123,8 @@ double sf19236(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19244(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace pattern_query;
-  VORN_STANDIN(19244, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(pattern_query, 19244, v1, v2, v3, v4, v5, v6);
   const double none = oVC(116036);
-  sCSR();
   double R1 = Ring(), R2 = Ring();
   sfOr(sfEqint(v3, 5), sfEqint(v4, 5));
   if (oifret == 1) {
@@ -169,11 +159,9 @@ inline void RecordAnswers(double R, double atr, double P, double Q, double N, do
 }  // namespace pattern_query
 
 double sf19251(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace pattern_query;
-  VORN_STANDIN(19251, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(pattern_query, 19251, v1, v2, v3, v4, v5, v6);
   const double objNone = oVC(114773), atrNone = oVC(114923);
   const double valNone = oVC(114998), valNone2 = oVC(115068);
-  sCSR();
   double R = Ring(), P = Ring(), Q = Ring(), N = Ring();
   // object open
   if (Eq(v2, 5)) {
@@ -222,10 +210,8 @@ double sf19251(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19259(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace pattern_query;
-  VORN_STANDIN(19259, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(pattern_query, 19259, v1, v2, v3, v4, v5, v6);
   const double none1 = oVC(115585), none2 = oVC(115635);
-  sCSR();
   double R1 = Ring(), R2 = Ring();
   sfOr(sfEqint(v3, 5), sfEqint(v4, 5));
   if (oifret == 1) {
@@ -274,24 +260,16 @@ inline void Widen(double a, double b, double atr, double none) {
 }  // namespace pattern_query
 
 double sf19268(double v1, double v2) {
-  using namespace pattern_query;
-  VORN_STANDIN(19268, v1, v2);
+  VORN_ENTER(pattern_query, 19268, v1, v2);
   const double none = oVC(115992);
-  sCSR();
   Widen(v1, v2, 116034, none);
-  double r7s = v1;
-  sDSR();
-  return r7s;
+  return Leave(v1);
 }
 
 double sf19278(double v1, double v2) {
-  using namespace pattern_query;
-  VORN_STANDIN(19278, v1, v2);
+  VORN_ENTER(pattern_query, 19278, v1, v2);
   const double none1 = oVC(114185), none2 = oVC(113965);
-  sCSR();
   Widen(v1, v2, 115575, none1);
   Widen(v1, v2, 115625, none2);
-  double r7s = v1;
-  sDSR();
-  return r7s;
+  return Leave(v1);
 }

@@ -45,11 +45,9 @@ inline void PatternPass(double A, double R, const PassLimits& lim) {
 }  // namespace startup_pattern_records
 
 double sf18876(double v1, double v2) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18876, v1, v2);
+  VORN_ENTER(startup_pattern_records, 18876, v1, v2);
   const double none = oVC(101279), rNone = oVC(101364), mark = oVC(101504);
   const PassLimits lim{oVC(101634), oVC(101654), oVC(101704)};
-  sCSR();
   double r7s = 0.0;
   double A = Ring();
   if (Eq(sfRingLen(v2), none)) {
@@ -70,12 +68,10 @@ double sf18876(double v1, double v2) {
 }
 
 double sf18913(double v1, double v2) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18913, v1, v2);
+  VORN_ENTER(startup_pattern_records, 18913, v1, v2);
   const double kSkip = oVC(103449), rNotLinked = oVC(94429), yNone = oVC(95784);
   const double kEmpty = oVC(94809), rNoKinds = oVC(96459), kBad = oVC(100644), rBad = oVC(104009);
   const PassLimits lim{oVC(100815), oVC(93799), oVC(96474)};
-  sCSR();
   double r7s = 0.0;
   double K = Ring(), Lk = Ring(), A = Ring();
   sfClearRing(K);
@@ -136,11 +132,9 @@ done:
 }
 
 double sf18868(double v1, double v2, double v3, double v4) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18868, v1, v2, v3, v4);
+  VORN_ENTER(startup_pattern_records, 18868, v1, v2, v3, v4);
   const double tStop = oVC(96949), nEmpty = oVC(96984), mode = oVC(97009), absent = oVC(97084);
   const double zSkip = oVC(97189), uNone = oVC(97239);
-  sCSR();
   double r7s = 0.0;
   double N = Ring(), Q = Ring(), E = Ring(), M = Ring();
   double cur = v2;
@@ -193,14 +187,12 @@ double sf18868(double v1, double v2, double v3, double v4) {
 }
 
 double sf18859(double v1, double v2, double v3, double v4, double v5) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18859, v1, v2, v3, v4, v5);
+  VORN_ENTER(startup_pattern_records, 18859, v1, v2, v3, v4, v5);
   const double gMode = oVC(96721), gNone = oVC(103385), rG = oVC(96650);
   const double mNone = oVC(97275), rM = oVC(100150), hMode = oVC(100775), hNone = oVC(94451), rH = oVC(105566);
   const double vEmpty = oVC(98672), rV = oVC(102371), fStart = oVC(105496), bestStart = oVC(95495);
   const double fSkip = oVC(101541), pSkip = oVC(99635), qSkip = oVC(106167), hit = oVC(102706);
   const double fHit = oVC(105231);
-  sCSR();
   double r7s = 0.0;
   double V = Ring();
   sfClearRing(V);
@@ -245,11 +237,9 @@ double sf18859(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf18844(double v1, double v2, double v3, double v4) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18844, v1, v2, v3, v4);
+  VORN_ENTER(startup_pattern_records, 18844, v1, v2, v3, v4);
   const double gMode = oVC(103210), gNone = oVC(96180), rG = oVC(104800);
   const double nNone = oVC(105156), rN = oVC(103820), hMode = oVC(95455), hNone = oVC(100470), rH = oVC(97110);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double g = sf18780(v1, gMode, v3);
@@ -268,15 +258,12 @@ double sf18844(double v1, double v2, double v3, double v4) {
         r7s = Get(h, 99845);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18851(double v1, double v2, double v3) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18851, v1, v2, v3);
+  VORN_ENTER(startup_pattern_records, 18851, v1, v2, v3);
   const double r1 = oVC(99832), r2 = oVC(98730), r3 = oVC(98800), r4 = oVC(102425), r5 = oVC(99675);
-  sCSR();
   const double rows[4][4] = {{96680, 97892, 103380, r1},
                              {101445, 99135, 96855, r2},
                              {99102, 98425, 103380, r3},
@@ -289,15 +276,12 @@ double sf18851(double v1, double v2, double v3) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18897(double v1, double v2, double v3, double v4) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18897, v1, v2, v3, v4);
+  VORN_ENTER(startup_pattern_records, 18897, v1, v2, v3, v4);
   const double r1 = oVC(95489), r2 = oVC(96404), r3 = oVC(95765);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   if (Eq(v3, 95855)) {
@@ -315,26 +299,20 @@ double sf18897(double v1, double v2, double v3, double v4) {
   } else {
     r7s = r3;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18905(double v1, double v2, double v3) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18905, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(startup_pattern_records, 18905, v1, v2, v3);
   double r7s = 0.0;
   sfClearRing(v3);
   for (double v : {99102.0, 101550.0, 97319.0, 101550.0, 99102.0, 97319.0}) sfApndVal(v, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18884(double v1) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18884, v1);
+  VORN_ENTER(startup_pattern_records, 18884, v1);
   const double c1 = oVC(98664), r1 = oVC(98789), c2 = oVC(98914), r2 = oVC(99039);
-  sCSR();
   double u = Get(v1, 105040), w = Get(v1, 104140);
   sfAnd(sfOr(sfEqint(u, 98614), sfEqint(u, 104736)), sfEqint(w, 104140));
   double cond = 0.0, r7s = 0.0;
@@ -348,12 +326,10 @@ double sf18884(double v1) {
 }
 
 double sf18891(double v1) {
-  using namespace startup_pattern_records;
-  VORN_STANDIN(18891, v1);
+  VORN_ENTER(startup_pattern_records, 18891, v1);
   const double kNone = oVC(106257), c1 = oVC(98365), r1 = oVC(93734);
   const double mNone = oVC(100349), c2 = oVC(93629), r2 = oVC(102235);
   const double c3 = oVC(99224), r3 = oVC(95609), c4 = oVC(100350), r4 = oVC(96464);
-  sCSR();
   double cond = 0.0, r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, kNone)) {

@@ -11,13 +11,11 @@ using namespace word_steps;
 }  // namespace record_entry_words
 
 double sf18780(double v1, double v2, double v3) {
-  using namespace record_entry_words;
-  VORN_STANDIN(18780, v1, v2, v3);
+  VORN_ENTER(record_entry_words, 18780, v1, v2, v3);
   const double byName = oVC(102916), byValue = oVC(103590);
   const double start = oVC(95905), nameHit = oVC(104830), valueHit = oVC(93721);
   const double refused = oVC(95705), none = oVC(102985);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 0.0;
   double E = Ring();
   Values(v1, 108930, E);
@@ -48,8 +46,7 @@ double sf18780(double v1, double v2, double v3) {
 }
 
 double sf18921(double v1, double v2, double v3, double v4) {
-  using namespace record_entry_words;
-  VORN_STANDIN(18921, v1, v2, v3, v4);
+  VORN_ENTER(record_entry_words, 18921, v1, v2, v3, v4);
   const double sStart = oVC(101273), noRelated = oVC(101298), rNoRelated = oVC(101323);
   const double fStart = oVC(101388), fMode = oVC(101413), fNone = oVC(101488), sHit = oVC(101523);
   const double fMiss = oVC(101558), rMiss = oVC(101588);
@@ -60,7 +57,6 @@ double sf18921(double v1, double v2, double v3, double v4) {
   const double hMode = oVC(102198), hNone = oVC(102233), rHNone = oVC(102258);
   const double mStop = oVC(102288), rMStop = oVC(102313), tKeep = oVC(102338), rDerived = oVC(102358);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   Values(v2, 97179, R);
@@ -135,25 +131,19 @@ done:
 }
 
 double sf18788(double v1, double v2) {
-  using namespace record_entry_words;
-  VORN_STANDIN(18788, v1, v2);
-  sCSR();
+  VORN_ENTER(record_entry_words, 18788, v1, v2);
   double r7s = v1;
   sfAnd(sfEqint(v1, 101445), sfEqint(v2, 102245));
   if (oifret == 1) r7s = 102470;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18795(double v1) {
-  using namespace record_entry_words;
-  VORN_STANDIN(18795, v1);
+  VORN_ENTER(record_entry_words, 18795, v1);
   const double other = oVC(102635);
-  sCSR();
   double r7s = other;
   if (Eq(v1, 96605)) r7s = 98000;
   if (Eq(v1, 99125)) r7s = 99750;
   if (Eq(v1, 97875)) r7s = 97125;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

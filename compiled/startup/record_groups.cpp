@@ -16,22 +16,16 @@ using namespace list_steps;
 }  // namespace record_groups
 
 double sf19809(double v1, double v2) {
-  using namespace record_groups;
-  VORN_STANDIN(19809, v1, v2);
-  sCSR();
+  VORN_ENTER(record_groups, 19809, v1, v2);
   Holders(v1, 106226, v2);
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf19871(double v1, double v2, double v3) {
-  using namespace record_groups;
-  VORN_STANDIN(19871, v1, v2, v3);
+  VORN_ENTER(record_groups, 19871, v1, v2, v3);
   const double noFirst = oVC(128954), firstMissing = oVC(128979), noThird = oVC(129004);
   const double thirdMissing = oVC(129029), fraction = oVC(129164), noneNear = oVC(129199);
   const double notFound = oVC(129344);
-  sCSR();
   double r7s = 0.0;
   double M = Ring(), S = Ring();
   Values(v1, 106226, M);
@@ -59,8 +53,7 @@ double sf19871(double v1, double v2, double v3) {
 }
 
 double sf19879(double v1, double v2) {
-  using namespace record_groups;
-  VORN_STANDIN(19879, v1, v2);
+  VORN_ENTER(record_groups, 19879, v1, v2);
   const double aMade = oVC(126649), aFirst = oVC(127024), aThird = oVC(127166);
   const double aIf = oVC(127095), aRet = oVC(127916);
   const double bMade = oVC(121884), bFirst = oVC(130145), bThird = oVC(127112);
@@ -70,7 +63,6 @@ double sf19879(double v1, double v2) {
   const double shortD = oVC(129390), shortIf = oVC(130015), shortRet = oVC(121029);
   const double scale = oVC(127195), ratioOk = oVC(128494), ratioIf = oVC(130426), ratioRet = oVC(126650);
   const double elseIf = oVC(127704), elseRet = oVC(129010);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   double pm = Get(v1, 130520), p1 = Get(v1, 130489), p3 = Get(v1, 130557);
   double sm = Get(v2, 125070), s1 = Get(v2, 127899), s3 = Get(v2, 128574);
@@ -99,10 +91,8 @@ double sf19879(double v1, double v2) {
 }
 
 double sf19904(double v1, double v2) {
-  using namespace record_groups;
-  VORN_STANDIN(19904, v1, v2);
+  VORN_ENTER(record_groups, 19904, v1, v2);
   const double noRef = oVC(131294), noGroup = oVC(131299);
-  sCSR();
   double r7s = 0.0;
   double T = Ring();
   double g = sfNewRing();
@@ -129,10 +119,8 @@ double sf19904(double v1, double v2) {
 }
 
 double sf19919(double v1, double v2, double v3) {
-  using namespace record_groups;
-  VORN_STANDIN(19919, v1, v2, v3);
+  VORN_ENTER(record_groups, 19919, v1, v2, v3);
   const double derived = oVC(128010), otherIf = oVC(129825), otherRet = oVC(123792);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   sf19896(v2, v3);
   double k = Get(v2, 127417);
@@ -152,12 +140,10 @@ double sf19919(double v1, double v2, double v3) {
 }
 
 double sf19928(double v1, double v2, double v3, double v4) {
-  using namespace record_groups;
-  VORN_STANDIN(19928, v1, v2, v3, v4);
+  VORN_ENTER(record_groups, 19928, v1, v2, v3, v4);
   const double hit = oVC(129066), allMiss = oVC(131511);
   const FirstMatch L = FirstMatchLits();
   const AllHold H = AllHoldLits();
-  sCSR();
   double A = Ring(), B = Ring(), N = Ring();
   sfClearRing(v4);
   double g = sf19904(v2, v3);
@@ -185,10 +171,8 @@ double sf19928(double v1, double v2, double v3, double v4) {
 }
 
 double sf19937(double v1, double v2, double v3, double v4) {
-  using namespace record_groups;
-  VORN_STANDIN(19937, v1, v2, v3, v4);
+  VORN_ENTER(record_groups, 19937, v1, v2, v3, v4);
   const double fStart = oVC(126534), fFound = oVC(127159), fMake = oVC(127784), none = oVC(128526);
-  sCSR();
   double R = Ring();
   double f = fStart;
   sfClearRing(v4);
@@ -206,10 +190,8 @@ double sf19937(double v1, double v2, double v3, double v4) {
 }
 
 double sf19945(double v1, double v2) {
-  using namespace record_groups;
-  VORN_STANDIN(19945, v1, v2);
+  VORN_ENTER(record_groups, 19945, v1, v2);
   const double noKind = oVC(131786), noGroup = oVC(128955);
-  sCSR();
   double R = Ring();
   sfClearRing(v2);
   double k = Get(v1, 127417);
@@ -226,11 +208,9 @@ double sf19945(double v1, double v2) {
 }
 
 double sf19953(double v1, double v2, double v3, double v4) {
-  using namespace record_groups;
-  VORN_STANDIN(19953, v1, v2, v3, v4);
+  VORN_ENTER(record_groups, 19953, v1, v2, v3, v4);
   const double noGroup = oVC(128654), noneMade = oVC(128486), made = oVC(126911);
   const double skip = oVC(125648), emptyOut = oVC(127869), filled = oVC(131060);
-  sCSR();
   double r7s = 0.0;
   double R = Ring();
   sfClearRing(131045);

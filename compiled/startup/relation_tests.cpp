@@ -20,11 +20,9 @@ inline double NoMatchYet(const FirstMatch& L) {
 }  // namespace relation_tests
 
 double sf19469(double v1, double v2, double v3, double v4) {
-  using namespace relation_tests;
-  VORN_STANDIN(19469, v1, v2, v3, v4);
+  VORN_ENTER(relation_tests, 19469, v1, v2, v3, v4);
   const double hit = oVC(120038);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double R1 = Ring(), R2 = Ring();
   sf19284(v1, v2, v3, 5, R1, R2);
   sfDelSubRings(R2);
@@ -41,12 +39,10 @@ double sf19469(double v1, double v2, double v3, double v4) {
 }
 
 double sf19477(double v1, double v2, double v3, double v4) {
-  using namespace relation_tests;
-  VORN_STANDIN(19477, v1, v2, v3, v4);
+  VORN_ENTER(relation_tests, 19477, v1, v2, v3, v4);
   const double rHit = oVC(119416), s3Hit = oVC(119441), s3If = oVC(119546), s2Hit = oVC(119571);
   const double s2If = oVC(119636), s1Hit = oVC(119696);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double B = Ring(), C = Ring(), D = Ring();
   sf19421(v2, B);
   sf19421(v3, C);
@@ -74,9 +70,7 @@ double sf19477(double v1, double v2, double v3, double v4) {
 }
 
 double sf19484(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace relation_tests;
-  VORN_STANDIN(19484, v1, v2, v3, v4, v5, v6);
-  sCSR();
+  VORN_ENTER(relation_tests, 19484, v1, v2, v3, v4, v5, v6);
   sfClearRing(v5);
   double T = Ring(), B = Ring(), C = Ring(), D = Ring();
   sf19421(v2, B);
@@ -98,11 +92,9 @@ double sf19484(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf19491(double v1, double v2, double v3) {
-  using namespace relation_tests;
-  VORN_STANDIN(19491, v1, v2, v3);
+  VORN_ENTER(relation_tests, 19491, v1, v2, v3);
   const double first = oVC(120515), firstIf = oVC(119871), next = oVC(120091);
   const double none = oVC(120074), noRecord = oVC(118194);
-  sCSR();
   sfClearRing(v3);
   double T = Ring();
   sfClearRing(T);
@@ -128,9 +120,7 @@ double sf19491(double v1, double v2, double v3) {
 }
 
 double sf19498(double v1, double v2, double v3, double v4) {
-  using namespace relation_tests;
-  VORN_STANDIN(19498, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(relation_tests, 19498, v1, v2, v3, v4);
   sfClearRing(v4);
   double R = Ring(), T = Ring();
   sf19491(v1, v2, R);
@@ -159,11 +149,9 @@ inline void MemberHolders(double X, double Y, double U) {
 }  // namespace relation_tests
 
 double sf19506(double v1, double v2, double v3) {
-  using namespace relation_tests;
-  VORN_STANDIN(19506, v1, v2, v3);
+  VORN_ENTER(relation_tests, 19506, v1, v2, v3);
   const double first = oVC(118085), firstIf = oVC(116775), next = oVC(116834);
   const double none = oVC(119472), noRecord = oVC(119365);
-  sCSR();
   sfClearRing(v3);
   double T = Ring(), X = Ring(), Y = Ring(), U = Ring(), I = Ring();
   sfClearRing(T);
@@ -197,9 +185,7 @@ double sf19506(double v1, double v2, double v3) {
 }
 
 double sf19513(double v1, double v2, double v3, double v4) {
-  using namespace relation_tests;
-  VORN_STANDIN(19513, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(relation_tests, 19513, v1, v2, v3, v4);
   sfClearRing(v4);
   double R = Ring(), C = Ring(), T = Ring();
   sf19506(v1, v2, R);
@@ -237,11 +223,9 @@ inline void MarkedPairs(double b, double take, double P, double Q) {
 }  // namespace relation_tests
 
 double sf19521(double v1, double v2, double v3) {
-  using namespace relation_tests;
-  VORN_STANDIN(19521, v1, v2, v3);
+  VORN_ENTER(relation_tests, 19521, v1, v2, v3);
   const double take = oVC(119110), none = oVC(119515);
   const double condNone = oVC(118889), rNone = oVC(120235), condSome = oVC(118977), rSome = oVC(119133);
-  sCSR();
   double P = Ring(), Q = Ring();
   MarkedPairs(v2, take, P, Q);
   sf19506(v1, Q, v3);
@@ -259,12 +243,10 @@ double sf19521(double v1, double v2, double v3) {
 }
 
 double sf19528(double v1, double v2, double v3) {
-  using namespace relation_tests;
-  VORN_STANDIN(19528, v1, v2, v3);
+  VORN_ENTER(relation_tests, 19528, v1, v2, v3);
   const double take = oVC(119320), first = oVC(118075), firstIf = oVC(118018), next = oVC(118769);
   const double none = oVC(118424), noRecord = oVC(120475), empty = oVC(118410);
   const double condNone = oVC(119251), rNone = oVC(119869), condSome = oVC(119134), rSome = oVC(118669);
-  sCSR();
   double P = Ring(), Q = Ring(), T = Ring(), X = Ring(), Y = Ring(), U = Ring(), I = Ring();
   MarkedPairs(v2, take, P, Q);
   sfClearRing(T);
@@ -331,10 +313,8 @@ inline void PointerValues(double M, double d, double e, double skip) {
 }  // namespace relation_tests
 
 double sf19535(double v1, double v2, double v3, double v4, double v5) {
-  using namespace relation_tests;
-  VORN_STANDIN(19535, v1, v2, v3, v4, v5);
+  VORN_ENTER(relation_tests, 19535, v1, v2, v3, v4, v5);
   const double byPointer = oVC(122674), skip = oVC(122695);
-  sCSR();
   sfClearRing(v4);
   sfClearRing(v5);
   double M = Ring(), R = Ring(), S = Ring();
@@ -361,10 +341,8 @@ double sf19535(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf19541(double v1, double v2, double v3, double v4, double v5) {
-  using namespace relation_tests;
-  VORN_STANDIN(19541, v1, v2, v3, v4, v5);
+  VORN_ENTER(relation_tests, 19541, v1, v2, v3, v4, v5);
   const double byPointer = oVC(113691), skip = oVC(121722), from = oVC(10390), step = oVC(10402);
-  sCSR();
   sfClearRing(v4);
   double M = Ring(), R = Ring(), S = Ring();
   sf19528(v1, v2, M);

@@ -12,9 +12,7 @@ using list_steps::NumAt;
 }  // namespace ring_filters
 
 double sf19159(double v1, double v2, double v3) {
-  using namespace ring_filters;
-  VORN_STANDIN(19159, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(ring_filters, 19159, v1, v2, v3);
   double T = Ring();
   sfClearRing(T);
   Walk(v1, [&](double e) {
@@ -29,10 +27,8 @@ double sf19159(double v1, double v2, double v3) {
 }
 
 double sf19169(double v1, double v2, double v3, double v4) {
-  using namespace ring_filters;
-  VORN_STANDIN(19169, v1, v2, v3, v4);
+  VORN_ENTER(ring_filters, 19169, v1, v2, v3, v4);
   const double none = oVC(110294);
-  sCSR();
   sfClearRing(v3);
   sfClearRing(v4);
   Walk(v1, [&](double e) {
@@ -43,28 +39,20 @@ double sf19169(double v1, double v2, double v3, double v4) {
       sfApndVal(x, v4);
     }
   });
-  double r7s = v4;
-  sDSR();
-  return r7s;
+  return Leave(v4);
 }
 
 double sf19178(double v1, double v2) {
-  using namespace ring_filters;
-  VORN_STANDIN(19178, v1, v2);
-  sCSR();
+  VORN_ENTER(ring_filters, 19178, v1, v2);
   sfClearRing(v2);
   Walk(v1, [&](double e) { sfApndNum(Get(e, 99258), v2); });
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf19185(double v1, double v2, double v3) {
-  using namespace ring_filters;
-  VORN_STANDIN(19185, v1, v2, v3);
+  VORN_ENTER(ring_filters, 19185, v1, v2, v3);
   const double start = oVC(109147), hit = oVC(111917), absent = oVC(100708), rAbsent = oVC(111715);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 0.0;
   double s = start;
   double q = v3;
@@ -76,15 +64,12 @@ double sf19185(double v1, double v2, double v3) {
     r7s = rAbsent;
   else
     r7s = NumAt(q, v3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19195(double v1, double v2, double v3) {
-  using namespace ring_filters;
-  VORN_STANDIN(19195, v1, v2, v3);
+  VORN_ENTER(ring_filters, 19195, v1, v2, v3);
   const double skipKind = oVC(112911);
-  sCSR();
   sfClearRing(v3);
   double T = Ring();
   sfSelPlain(v1, T);
@@ -99,9 +84,7 @@ double sf19195(double v1, double v2, double v3) {
 }
 
 double sf19205(double v1, double v2, double v3, double v4) {
-  using namespace ring_filters;
-  VORN_STANDIN(19205, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(ring_filters, 19205, v1, v2, v3, v4);
   double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);
@@ -121,9 +104,7 @@ double sf19205(double v1, double v2, double v3, double v4) {
 }
 
 double sf19213(double v1, double v2, double v3) {
-  using namespace ring_filters;
-  VORN_STANDIN(19213, v1, v2, v3);
-  sCSR();
+  VORN_ENTER(ring_filters, 19213, v1, v2, v3);
   double r7s = 0.0;
   double T1 = Ring(), T2 = Ring();
   sfClearRing(T1);
@@ -149,10 +130,8 @@ double sf19213(double v1, double v2, double v3) {
 }
 
 double sf19219(double v1, double v2) {
-  using namespace ring_filters;
-  VORN_STANDIN(19219, v1, v2);
+  VORN_ENTER(ring_filters, 19219, v1, v2);
   const double from = oVC(10390), step = oVC(10402);
-  sCSR();
   double n = sfRingLen(v2);
   sfClearRing(v2);
   double i = from;
@@ -165,7 +144,5 @@ double sf19219(double v1, double v2) {
     i = sfplus(i, step);
     sfApndVal(v1, v2);
   }
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }

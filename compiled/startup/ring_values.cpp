@@ -12,10 +12,8 @@ double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10;
 }  // namespace ring_values
 
 double sf19567(double v1, double v2, double v3) {
-  using namespace ring_values;
-  VORN_STANDIN(19567, v1, v2, v3);
+  VORN_ENTER(ring_values, 19567, v1, v2, v3);
   double r7s = 0.0;
-  sCSR();
   for (double v4 = sfNextCell(v3); sfEqint(v4, v3), oifret != 1; v4 = sfNextCell(v4)) {
     double v5 = sfCellVal(v4);
     to = CodeOf(v1);
@@ -25,15 +23,12 @@ double sf19567(double v1, double v2, double v3) {
     oTP();
     stkr0();
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19574(double v1, double v2, double v3) {
-  using namespace ring_values;
-  VORN_STANDIN(19574, v1, v2, v3);
+  VORN_ENTER(ring_values, 19574, v1, v2, v3);
   double r7s = 0.0;
-  sCSR();
   UL t = sMakeRing();
   sfCpyAryN(v3, t);
   for (double v4 = sfNextCell(t); sfEqint(v4, t), oifret != 1; v4 = sfNextCell(v4)) {
@@ -69,40 +64,29 @@ inline double MarkTest(double a, UL m, double yesIf, double yesRet, double noIf,
 }  // namespace ring_values
 
 double sf19313(double v1) {
-  using namespace ring_values;
-  VORN_STANDIN(19313, v1);
+  VORN_ENTER(ring_values, 19313, v1);
   x1 = oVC(115071);
   x2 = oVC(115549);
   x3 = oVC(115614);
   x4 = oVC(115639);
-  sCSR();
-  double r7s = MarkTest(v1, 108587, x1, x2, x3, x4);
-  sDSR();
-  return r7s;
+  return Leave(MarkTest(v1, 108587, x1, x2, x3, x4));
 }
 
 double sf19151(double v1) {
-  using namespace ring_values;
-  VORN_STANDIN(19151, v1);
+  VORN_ENTER(ring_values, 19151, v1);
   x5 = oVC(111100);
   x6 = oVC(111858);
   x7 = oVC(110369);
   x8 = oVC(110042);
-  sCSR();
-  double r7s = MarkTest(v1, 112159, x5, x6, x7, x8);
-  sDSR();
-  return r7s;
+  return Leave(MarkTest(v1, 112159, x5, x6, x7, x8));
 }
 
 double sf19702(double v1) {
-  using namespace ring_values;
-  VORN_STANDIN(19702, v1);
+  VORN_ENTER(ring_values, 19702, v1);
   x9 = oVC(117378);
   x10 = oVC(121473);
-  sCSR();
   double r7s = v1;
   sfLtReal(v1, x9);
   if (oifret == 1) r7s = sfminus(x10, v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

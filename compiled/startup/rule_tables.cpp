@@ -12,9 +12,7 @@ using namespace word_steps;
 }  // namespace rule_tables
 
 double sf19136(double v1, double v2) {
-  using namespace rule_tables;
-  VORN_STANDIN(19136, v1, v2);
-  sCSR();
+  VORN_ENTER(rule_tables, 19136, v1, v2);
   double K = Ring();
   sfClearRing(K);
   Walk(v1, [&](double x) {
@@ -31,8 +29,7 @@ double sf19136(double v1, double v2) {
 }
 
 double sf19144(double v1, double v2) {
-  using namespace rule_tables;
-  VORN_STANDIN(19144, v1, v2);
+  VORN_ENTER(rule_tables, 19144, v1, v2);
   const double b1 = oVC(111642), c1 = oVC(112824), r1 = oVC(110543);
   const double a2 = oVC(113008), c2 = oVC(110619), r2 = oVC(110775);
   const double c3 = oVC(108968), r3 = oVC(112927);
@@ -40,7 +37,6 @@ double sf19144(double v1, double v2) {
   const double c5 = oVC(109425), r5 = oVC(113233);
   const double c6 = oVC(94604), r6 = oVC(104814);
   const double c7 = oVC(112040), r7 = oVC(110001);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (Eq(v2, b1)) {
     cond = c1, r7s = r1;
@@ -63,20 +59,15 @@ double sf19144(double v1, double v2) {
 }
 
 double sf19128(double v1, double v2, double v3, double v4, double v5) {
-  using namespace rule_tables;
-  VORN_STANDIN(19128, v1, v2, v3, v4, v5);
-  sCSR();
+  VORN_ENTER(rule_tables, 19128, v1, v2, v3, v4, v5);
   double r7s = 0.0;
   sfClearRing(v4);
   sfClearRing(v5);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19114(double v1, double v2) {
-  using namespace rule_tables;
-  VORN_STANDIN(19114, v1, v2);
-  sCSR();
+  VORN_ENTER(rule_tables, 19114, v1, v2);
   double r7s = 0.0;
   if (Eq(v1, 113465)) {
     sfApndVal(110138, v2);
@@ -90,8 +81,7 @@ double sf19114(double v1, double v2) {
     sfApndVal(111856, v2);
     sfApndVal(111956, v2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19121() {
@@ -101,15 +91,12 @@ double sf19121() {
 }
 
 double sf19094() {
-  using namespace rule_tables;
-  VORN_STANDIN(19094);
-  sCSR();
+  VORN_ENTER(rule_tables, 19094);
   double r7s = 0.0;
   sfClearRing(113076);
   sf18465();
   sf18480();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace rule_tables {
@@ -125,9 +112,7 @@ inline void Expand(double x, double r) {
 }  // namespace rule_tables
 
 double sf19107(double v1, double v2, double v3, double v4, double v5, double v6) {
-  using namespace rule_tables;
-  VORN_STANDIN(19107, v1, v2, v3, v4, v5, v6);
-  sCSR();
+  VORN_ENTER(rule_tables, 19107, v1, v2, v3, v4, v5, v6);
   double r7s = 0.0;
   double B = Ring(), C = Ring(), D = Ring();
   Expand(v2, B);

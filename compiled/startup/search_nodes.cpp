@@ -27,10 +27,8 @@ inline void Expand(double a, double R, double phase, double choiceAtr, bool firs
 }  // namespace search_nodes
 
 double sf19086(double v1) {
-  using namespace search_nodes;
-  VORN_STANDIN(19086, v1);
+  VORN_ENTER(search_nodes, 19086, v1);
   const double qNone = oVC(110880), rEmpty = oVC(111005), pNone = oVC(112389), rDone = oVC(112413);
-  sCSR();
   double r7s = 0.0;
   double K = Ring(), R = Ring();
   double s = Get(v1, 99871);
@@ -72,12 +70,10 @@ double sf19086(double v1) {
 }
 
 double sf19067(double v1) {
-  using namespace search_nodes;
-  VORN_STANDIN(19067, v1);
+  VORN_ENTER(search_nodes, 19067, v1);
   const double least = oVC(111189), pNone = oVC(111253), qNone = oVC(111279);
   const double q2None = oVC(111316), dEmpty = oVC(111337), tNone = oVC(111352), rMiss = oVC(111393);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 90337;
   double W = Ring(), C = Ring(), D = Ring();
   double s = Get(v1, 99871);
@@ -148,13 +144,9 @@ done:
 }
 
 double sf19076(double v1) {
-  using namespace search_nodes;
-  VORN_STANDIN(19076, v1);
-  sCSR();
+  VORN_ENTER(search_nodes, 19076, v1);
   double s = Get(v1, 99871);
   sfEqint(s, 111162);
   sfEqint(s, 111172);
-  double r7s = 103510;
-  sDSR();
-  return r7s;
+  return Leave(103510);
 }

@@ -12,9 +12,7 @@ using namespace word_steps;
 }  // namespace similar_objects
 
 double sf19384(double v1, double v2, double v3, double v4) {
-  using namespace similar_objects;
-  VORN_STANDIN(19384, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(similar_objects, 19384, v1, v2, v3, v4);
   double P = Ring(), U = Ring(), R1 = Ring(), R2 = Ring();
   sf19367(v1, v2, P);
   sfClearRing(U);
@@ -56,28 +54,18 @@ inline double NewAttributeWord(double a, double b, double c, double d, bool mark
 }  // namespace similar_objects
 
 double sf19428(double v1, double v2, double v3, double v4) {
-  using namespace similar_objects;
-  VORN_STANDIN(19428, v1, v2, v3, v4);
-  sCSR();
-  double r7s = NewAttributeWord(v1, v2, v3, v4, true);
-  sDSR();
-  return r7s;
+  VORN_ENTER(similar_objects, 19428, v1, v2, v3, v4);
+  return Leave(NewAttributeWord(v1, v2, v3, v4, true));
 }
 
 double sf19547(double v1, double v2, double v3, double v4) {
-  using namespace similar_objects;
-  VORN_STANDIN(19547, v1, v2, v3, v4);
-  sCSR();
-  double r7s = NewAttributeWord(v1, v2, v3, v4, false);
-  sDSR();
-  return r7s;
+  VORN_ENTER(similar_objects, 19547, v1, v2, v3, v4);
+  return Leave(NewAttributeWord(v1, v2, v3, v4, false));
 }
 
 double sf19444(double v1, double v2) {
-  using namespace similar_objects;
-  VORN_STANDIN(19444, v1, v2);
+  VORN_ENTER(similar_objects, 19444, v1, v2);
   const double least = oVC(117758);
-  sCSR();
   double r7s = 0.0;
   double S = Ring(), P = Ring(), Q = Ring(), T = Ring(), D = Ring();
   sf19384(v1, v2, least, S);
@@ -118,10 +106,8 @@ double sf19444(double v1, double v2) {
 }
 
 double sf19454(double v1, double v2, double v3) {
-  using namespace similar_objects;
-  VORN_STANDIN(19454, v1, v2, v3);
+  VORN_ENTER(similar_objects, 19454, v1, v2, v3);
   const double none = oVC(118540);
-  sCSR();
   double r7s = 0.0;
   double P = Ring(), S = Ring(), X = Ring();
   sfClearRing(99492);
@@ -168,10 +154,8 @@ double sf19454(double v1, double v2, double v3) {
 }
 
 double sf19462(double v1, double v2, double v3) {
-  using namespace similar_objects;
-  VORN_STANDIN(19462, v1, v2, v3);
+  VORN_ENTER(similar_objects, 19462, v1, v2, v3);
   const double least = oVC(119774), none = oVC(118540);
-  sCSR();
   double T = Ring();
   sfClearRing(v3);
   sfPrtWord(119772);

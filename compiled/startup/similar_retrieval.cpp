@@ -12,8 +12,7 @@ using namespace word_steps;
 }  // namespace similar_retrieval
 
 double sf20387(double v1, double v2, double v3, double v4) {
-  using namespace similar_retrieval;
-  VORN_STANDIN(20387, v1, v2, v3, v4);
+  VORN_ENTER(similar_retrieval, 20387, v1, v2, v3, v4);
   const double marked = oVC(143735), first0 = oVC(143740), stop0 = oVC(143745), stopIf = oVC(143750);
   const double noHolders = oVC(143755), stopSet = oVC(143760), firstIf = oVC(143773), first1 = oVC(143778);
   const double noneLen = oVC(143783), noneIf = oVC(143788), rNone = oVC(143797);
@@ -21,7 +20,6 @@ double sf20387(double v1, double v2, double v3, double v4) {
   const double shift = oVC(143845), per = oVC(143851);
   const double emptyLen = oVC(143861), emptyIf = oVC(143871), rEmpty = oVC(143876);
   const double restIf = oVC(143891), rRest = oVC(143896);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   double K = Ring(), A = Ring(), F = Ring(), P = Ring(), Q = Ring(), H = Ring(), I = Ring();
   sfClearRing(v4);

@@ -290,14 +290,11 @@ double sf18465() {
         break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18472() {
-  using namespace startup_words;
-  VORN_STANDIN(18472);
-  sCSR();
+  VORN_ENTER(startup_words, 18472);
   double r7s = 0.0;
   for (const DeclStep& s : kStart18472) {
     switch (s.op) {
@@ -314,25 +311,21 @@ double sf18472() {
         break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf18480() {
-  using namespace startup_words;
-  VORN_STANDIN(18480);
+  VORN_ENTER(startup_words, 18480);
   UL k = 0;
   for (const LitSet& s : kFirst18480) xs18480[k++] = oVC(s.cell);
   for (const LitSet& s : kLast18480) xs18480[k++] = oVC(s.cell);
-  sCSR();
   double r7s = 0.0;
   k = 0;
   for (const LitSet& s : kFirst18480) *s.global = xs18480[k++];
   StoreCode(98656, 98686, 98686);
   g90207 = 98726;
   for (const LitSet& s : kLast18480) *s.global = xs18480[k++];
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,9 +354,7 @@ const UL kValues18487[] = {99676, 99826, 100001, 100126, 100251, 100386};
 }  // namespace startup_words
 
 double sf18487() {
-  using namespace startup_words;
-  VORN_STANDIN(18487);
-  sCSR();
+  VORN_ENTER(startup_words, 18487);
   double r7s = 0.0;
   for (const ListStep& s : kLists18487) {
     if (s.copy)
@@ -374,6 +365,5 @@ double sf18487() {
   for (UL v : kValues18487) StoreCode(99401, 99551, v);
   StoreCode(100551, 108587, 108587);
   sPVb457();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

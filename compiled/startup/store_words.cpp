@@ -31,143 +31,87 @@ double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14;
 // Constant words.
 
 double sf22244(double v1) {
-  using namespace store_words;
-  VORN_STANDIN(22244, v1);
+  VORN_ENTER(store_words, 22244, v1);
   x1 = oVC(100852);
-  sCSR();
-  double r7s = x1;
-  sDSR();
-  return r7s;
+  return Leave(x1);
 }
 
 double sf22251() {
-  using namespace store_words;
-  VORN_STANDIN(22251);
+  VORN_ENTER(store_words, 22251);
   x2 = oVC(102402);
-  sCSR();
-  double r7s = x2;
-  sDSR();
-  return r7s;
+  return Leave(x2);
 }
 
 double sf22258(double v1) {
-  using namespace store_words;
-  VORN_STANDIN(22258, v1);
+  VORN_ENTER(store_words, 22258, v1);
   x3 = oVC(103627);
-  sCSR();
-  double r7s = x3;
-  sDSR();
-  return r7s;
+  return Leave(x3);
 }
 
 double sf22267(double v1) {
-  using namespace store_words;
-  VORN_STANDIN(22267, v1);
+  VORN_ENTER(store_words, 22267, v1);
   x4 = oVC(104252);
-  sCSR();
-  double r7s = x4;
-  sDSR();
-  return r7s;
+  return Leave(x4);
 }
 
 double sf22276(double v1, double v2) {
-  using namespace store_words;
-  VORN_STANDIN(22276, v1, v2);
+  VORN_ENTER(store_words, 22276, v1, v2);
   x5 = oVC(104127);
-  sCSR();
-  double r7s = x5;
-  sDSR();
-  return r7s;
+  return Leave(x5);
 }
 
 double sf22282() {
-  using namespace store_words;
-  VORN_STANDIN(22282);
+  VORN_ENTER(store_words, 22282);
   x6 = oVC(104802);
-  sCSR();
-  double r7s = x6;
-  sDSR();
-  return r7s;
+  return Leave(x6);
 }
 
 double sf22289() {
-  using namespace store_words;
-  VORN_STANDIN(22289);
+  VORN_ENTER(store_words, 22289);
   x7 = oVC(97816);
-  sCSR();
-  double r7s = x7;
-  sDSR();
-  return r7s;
+  return Leave(x7);
 }
 
 double sf22297() {
-  using namespace store_words;
-  VORN_STANDIN(22297);
+  VORN_ENTER(store_words, 22297);
   x8 = oVC(101577);
-  sCSR();
-  double r7s = x8;
-  sDSR();
-  return r7s;
+  return Leave(x8);
 }
 
 double sf22303() {
-  using namespace store_words;
-  VORN_STANDIN(22303);
+  VORN_ENTER(store_words, 22303);
   x9 = oVC(96566);
-  sCSR();
-  double r7s = x9;
-  sDSR();
-  return r7s;
+  return Leave(x9);
 }
 
 double sf22311() {
-  using namespace store_words;
-  VORN_STANDIN(22311);
+  VORN_ENTER(store_words, 22311);
   x10 = oVC(103077);
-  sCSR();
-  double r7s = x10;
-  sDSR();
-  return r7s;
+  return Leave(x10);
 }
 
 double sf22318(double v1) {
-  using namespace store_words;
-  VORN_STANDIN(22318, v1);
+  VORN_ENTER(store_words, 22318, v1);
   x11 = oVC(101352);
-  sCSR();
-  double r7s = x11;
-  sDSR();
-  return r7s;
+  return Leave(x11);
 }
 
 double sf22341() {
-  using namespace store_words;
-  VORN_STANDIN(22341);
+  VORN_ENTER(store_words, 22341);
   x12 = oVC(101752);
-  sCSR();
-  double r7s = x12;
-  sDSR();
-  return r7s;
+  return Leave(x12);
 }
 
 double sf22347() {
-  using namespace store_words;
-  VORN_STANDIN(22347);
+  VORN_ENTER(store_words, 22347);
   x13 = oVC(100057);
-  sCSR();
-  double r7s = x13;
-  sDSR();
-  return r7s;
+  return Leave(x13);
 }
 
 double sf22354() {
-  using namespace store_words;
-  VORN_STANDIN(22354);
+  VORN_ENTER(store_words, 22354);
   x14 = oVC(102777);
-  sCSR();
-  double r7s = x14;
-  sDSR();
-  return r7s;
+  return Leave(x14);
 }
 
 // ---------------------------------------------------------------------------
@@ -189,14 +133,11 @@ inline void CopyVals(double o, double a, UL r) {
 }  // namespace store_words
 
 double sf18500(double v1, double v2) {
-  using namespace store_words;
-  VORN_STANDIN(18500, v1, v2);
-  sCSR();
+  VORN_ENTER(store_words, 18500, v1, v2);
   double r7s = 0.0;
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   CopyVals(v1, v2, r);
   LoopGuard g;
@@ -207,14 +148,11 @@ double sf18500(double v1, double v2) {
 }
 
 double sf21829(double v1, double v2, double v3, double v4) {
-  using namespace store_words;
-  VORN_STANDIN(21829, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER(store_words, 21829, v1, v2, v3, v4);
   double r7s = 0.0;
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   LoopGuard ga;
   for (double e = WalkNext(v2, v2, ga); sfEqint(e, v2), oifret != 1; e = WalkNext(e, v2, ga)) {
@@ -251,14 +189,11 @@ double sf21829(double v1, double v2, double v3, double v4) {
 }
 
 double sf18494(double v1) {
-  using namespace store_words;
-  VORN_STANDIN(18494, v1);
-  sCSR();
+  VORN_ENTER(store_words, 18494, v1);
   double r7s = 0.0;
   UL r = sMakeRing();
   if (r == 0) {  // a full store
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   sfSelPairs(v1, r);
   sfPrtRingVals(r);

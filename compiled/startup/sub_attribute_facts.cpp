@@ -49,38 +49,30 @@ void ThroughSubAtrs(double a, double b, double c, double d, F&& apply) {
 }  // namespace sub_attribute_facts
 
 double sf19717(double v1, double v2, double v3, double v4) {
-  using namespace sub_attribute_facts;
-  VORN_STANDIN(19717, v1, v2, v3, v4);
+  VORN_ENTER(sub_attribute_facts, 19717, v1, v2, v3, v4);
   const double direct = oVC(121082);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, direct))
     Store(v2, v3, v4);
   else
     ThroughSubAtrs(v1, v2, v3, v4, [](double o, double x, double v) { Store(o, x, v); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19724(double v1, double v2, double v3, double v4) {
-  using namespace sub_attribute_facts;
-  VORN_STANDIN(19724, v1, v2, v3, v4);
+  VORN_ENTER(sub_attribute_facts, 19724, v1, v2, v3, v4);
   const double direct = oVC(121481);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, direct))
     Delete(v2, v3, v4);
   else
     ThroughSubAtrs(v1, v2, v3, v4, [](double o, double x, double v) { Delete(o, x, v); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19732(double v1) {
-  using namespace sub_attribute_facts;
-  VORN_STANDIN(19732, v1);
+  VORN_ENTER(sub_attribute_facts, 19732, v1);
   const double emptyLen = oVC(124811), standsFor = oVC(124813);
-  sCSR();
   double r7s = 0.0;
   double L = Ring(), G = Ring();
   sf18718(v1, L);

@@ -28,8 +28,7 @@ inline void DelPoint(double p) {
 }  // namespace three_point_records
 
 double sf19843(double v1, double v2, double v3) {
-  using namespace three_point_records;
-  VORN_STANDIN(19843, v1, v2, v3);
+  VORN_ENTER(three_point_records, 19843, v1, v2, v3);
   const double at1 = oVC(128093), at2 = oVC(128098), at3 = oVC(128103);
   const double noClass = oVC(128108), stopClass = oVC(128117);
   const double w1[4] = {oVC(128129), oVC(128136), oVC(128159), oVC(128166)};
@@ -43,7 +42,6 @@ double sf19843(double v1, double v2, double v3) {
                             {oVC(128448), oVC(128442), oVC(128439)}};
   const double done = oVC(128434);
   const FirstMatch L = FirstMatchLits();
-  sCSR();
   double r7s = 0.0;
   double P[3] = {Ring(), Ring(), Ring()};
   double lists[3] = {sfNthVal(v2, at1), sfNthVal(v2, at2), sfNthVal(v2, at3)};
@@ -85,10 +83,8 @@ out:
 }
 
 double sf19856(double v1, double v2) {
-  using namespace three_point_records;
-  VORN_STANDIN(19856, v1, v2);
+  VORN_ENTER(three_point_records, 19856, v1, v2);
   const double off = oVC(130867), at = oVC(130545), neither = oVC(130685);
-  sCSR();
   double r7s = 0.0;
   double t = sfMidPoiTest(v1, v2);
   if (Eq(t, off))
@@ -97,14 +93,11 @@ double sf19856(double v1, double v2) {
     r7s = 130611;
   else
     r7s = neither;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19863(double v1, double v2) {
-  using namespace three_point_records;
-  VORN_STANDIN(19863, v1, v2);
-  sCSR();
+  VORN_ENTER(three_point_records, 19863, v1, v2);
   double r7s = 0.0;
   double A = Ring(), B = Ring();
   double w = Get(v1, 126667);
@@ -144,23 +137,17 @@ double sf19863(double v1, double v2) {
 }
 
 double sf19888(double v1, double v2) {
-  using namespace three_point_records;
-  VORN_STANDIN(19888, v1, v2);
+  VORN_ENTER(three_point_records, 19888, v1, v2);
   const double k1 = oVC(128847), k2 = oVC(128872), k3 = oVC(128937);
-  sCSR();
   double q1 = sfNthNum(v2, k1), q2 = sfNthNum(v2, k2), q3 = sfNthNum(v2, k3);
-  double r7s = sfNewPoi(sfminus(sfPoiX(v1), q1), sfminus(sfPoiY(v1), q2), sfminus(sfPoiZ(v1), q3));
-  sDSR();
-  return r7s;
+  return Leave(sfNewPoi(sfminus(sfPoiX(v1), q1), sfminus(sfPoiY(v1), q2), sfminus(sfPoiZ(v1), q3)));
 }
 
 double sf19896(double v1, double v2) {
-  using namespace three_point_records;
-  VORN_STANDIN(19896, v1, v2);
+  VORN_ENTER(three_point_records, 19896, v1, v2);
   const double feature = oVC(129878), kStart = oVC(129728), kMul = oVC(129353), kSubLo = oVC(129453);
   const double kSubHi = oVC(128903), kCopy = oVC(129203), step = oVC(10289), kLast = oVC(129103);
   const double noShift = oVC(128928), keepShift = oVC(128878), keepPoints = oVC(128503);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 127417);
   if (Eq(k, feature)) {
@@ -215,13 +202,11 @@ double sf19896(double v1, double v2) {
     Store(v1, 128574, h3);
     if (made) Store(v1, 125070, hm);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19911(double v1) {
-  using namespace three_point_records;
-  VORN_STANDIN(19911, v1);
+  VORN_ENTER(three_point_records, 19911, v1);
   const double feature = oVC(129916), noTol = oVC(130041);
   static const UL kTol[13] = {130166, 130989, 131034, 131094, 131129, 131189, 131214,
                               130147, 129275, 129237, 121793, 129483, 128482};
@@ -229,7 +214,6 @@ double sf19911(double v1) {
   for (int i = 0; i < 13; i++) tol[i] = oVC(kTol[i]);
   const double offUnset = oVC(125258), off1 = oVC(127304), off2 = oVC(130194), off3 = oVC(126644);
   const double atUnset = oVC(127752), at1 = oVC(126735), at2 = oVC(128923);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v1, 127417);
   if (Eq(k, feature) && Eq(Get(v1, 108531), noTol))
@@ -243,22 +227,17 @@ double sf19911(double v1) {
     Store(v1, 129320, at1);
     Store(v1, 129170, at2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19816(double v1, double v2) {
-  using namespace three_point_records;
-  VORN_STANDIN(19816, v1, v2);
+  VORN_ENTER(three_point_records, 19816, v1, v2);
   const double step = oVC(10289);
-  sCSR();
   double b = sfplus(v2, step);
   double x = sfNthNum(v1, b);
   b = sfplus(b, step);
   double y = sfNthNum(v1, b);
   b = sfplus(b, step);
   double z = sfNthNum(v1, b);
-  double r7s = sfNewPoi(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(sfNewPoi(x, y, z));
 }

@@ -22,73 +22,50 @@ inline double MarkOf(double o, double m, double with, double yes, double no) {
 }  // namespace time_purge
 
 double sf19741(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19741, v1);
+  VORN_ENTER(time_purge, 19741, v1);
   const double yes = oVC(124135), no = oVC(125266);
-  sCSR();
-  double r7s = MarkOf(v1, 104140, 104140, yes, no);
-  sDSR();
-  return r7s;
+  return Leave(MarkOf(v1, 104140, 104140, yes, no));
 }
 
 double sf19748(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19748, v1);
+  VORN_ENTER(time_purge, 19748, v1);
   const double yes = oVC(125299), no = oVC(124224);
-  sCSR();
-  double r7s = MarkOf(v1, 125306, 125306, yes, no);
-  sDSR();
-  return r7s;
+  return Leave(MarkOf(v1, 125306, 125306, yes, no));
 }
 
 double sf19755(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19755, v1);
+  VORN_ENTER(time_purge, 19755, v1);
   const double yes = oVC(125490), no = oVC(121754);
-  sCSR();
-  double r7s = MarkOf(v1, 112159, 112159, yes, no);
-  sDSR();
-  return r7s;
+  return Leave(MarkOf(v1, 112159, 112159, yes, no));
 }
 
 double sf19772(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19772, v1);
+  VORN_ENTER(time_purge, 19772, v1);
   const double yes = oVC(116814), no = oVC(124280);
-  sCSR();
-  double r7s = MarkOf(v1, 125413, 125413, yes, no);
-  sDSR();
-  return r7s;
+  return Leave(MarkOf(v1, 125413, 125413, yes, no));
 }
 
 double sf19710(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19710, v1);
+  VORN_ENTER(time_purge, 19710, v1);
   const double with = oVC(124004), yes = oVC(123894), no = oVC(119648);
-  sCSR();
-  double r7s = MarkOf(v1, 112901, with, yes, no);
-  sDSR();
-  return r7s;
+  return Leave(MarkOf(v1, 112901, with, yes, no));
 }
 
 double sf19765(double v1) {
-  using namespace time_purge;
-  VORN_STANDIN(19765, v1);
+  VORN_ENTER(time_purge, 19765, v1);
   // keys and classes in the order they are compared; the first key equal wins
   const double keys[12] = {oVC(125432), oVC(124192), oVC(124406), oVC(123607), oVC(124464), oVC(125370),
                            oVC(125435), oVC(125397), 125413,      112159,      104140,      125306};
   const double classes[12] = {oVC(124339), oVC(120270), oVC(121840), oVC(124428), oVC(125380), oVC(125498),
                               oVC(125352), oVC(121083), oVC(125309), oVC(122040), oVC(125445), oVC(125392)};
   const double none = oVC(123850);
-  sCSR();
   double r7s = none;
   for (int k = 0; k < 12; k++)
     if (Eq(v1, keys[k])) {
       r7s = classes[k];
       break;
     }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace time_purge {
@@ -106,12 +83,10 @@ inline double NextObject(double x) {
 }  // namespace time_purge
 
 double sf19780(double v1, double v2, double v3) {
-  using namespace time_purge;
-  VORN_STANDIN(19780, v1, v2, v3);
+  VORN_ENTER(time_purge, 19780, v1, v2, v3);
   const double first = oVC(125182), none = oVC(124116), broken = oVC(125007);
   const double isRoot = oVC(118967), isMarked = oVC(124994), isOther = oVC(121466);
   const double scanEnd = oVC(125069), skipAtr = oVC(122484), purged = oVC(124230), inWindow = oVC(121630);
-  sCSR();
   double r7s = 0.0;
   double H = Ring();
   double x = first;

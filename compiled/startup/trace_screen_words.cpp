@@ -17,81 +17,61 @@ using namespace word_steps;
 }  // namespace trace_screen_words
 
 double sf26428(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(26428, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 26428, v1);
   double r7s = 0.0;
   double x = sfPoiX(v1), y = sfPoiY(v1), z = sfPoiZ(v1);
   sfTrReal(x);
   sfTrReal(y);
   sfTrReal(z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19850(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(19850, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 19850, v1);
   double r7s = 0.0;
   double x = sfPoiX(v1), y = sfPoiY(v1), z = sfPoiZ(v1);
   sfPrtReal(x);
   sfPrtReal(y);
   sfPrtReal(z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22818(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(22818, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 22818, v1);
   double r7s = 0.0;
   sfPrtWord(v1);
   sfTrWord(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22824(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(22824, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 22824, v1);
   double r7s = 0.0;
   sfPrtReal(v1);
   sfTrNum(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22831(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(22831, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 22831, v1);
   double r7s = 0.0;
   sfPrtRingWords(v1);
   sf22812(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26436(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(26436, v1);
+  VORN_ENTER(trace_screen_words, 26436, v1);
   const double noPoint = oVC(126114);
-  sCSR();
   double r7s = 0.0;
   double p = Get(v1, 108536);
   sfNeInt(p, noPoint);
   if (oifret == 1) sf26428(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf39369(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(39369, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 39369, v1);
   double r7s = 0.0;
   double R = Ring();
   Values(v1, 130911, R);
@@ -112,31 +92,23 @@ double sf39369(double v1) {
 }
 
 double sf19795(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(19795, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 19795, v1);
   double r7s = 0.0;
   sfPrtWord(126242);
   sfPrtCodeWord(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19802(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(19802, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 19802, v1);
   double r7s = 0.0;
   sfPrtWord(126427);
   sfPrtCodeWord(v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19829(double v1) {
-  using namespace trace_screen_words;
-  VORN_STANDIN(19829, v1);
-  sCSR();
+  VORN_ENTER(trace_screen_words, 19829, v1);
   double r7s = 0.0;
   sfPrtWord(125135);
   Walk(v1, [&](double x) {
@@ -145,6 +117,5 @@ double sf19829(double v1) {
     sfPrtRingWords(x);
   });
   sfPrtWord(121502);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

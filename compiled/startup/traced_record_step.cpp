@@ -16,12 +16,10 @@ using namespace word_steps;
 }  // namespace traced_record_step
 
 double sf32788(double v1) {
-  using namespace traced_record_step;
-  VORN_STANDIN(32788, v1);
+  VORN_ENTER(traced_record_step, 32788, v1);
   const double level1 = oVC(134874), finished = oVC(134939), level2 = oVC(134909), noRoot = oVC(134871);
   const double noRelated = oVC(134938), level3 = oVC(134833), noValue = oVC(135095), noObject = oVC(135104);
   const double noFirst = oVC(135111), noSecond = oVC(135142), level4 = oVC(135158), ret = oVC(135183);
-  sCSR();
   double T = Ring();
   // every test below that holds ends the step
   do {

@@ -11,10 +11,8 @@ using namespace word_steps;
 }  // namespace value_propagation
 
 double sf20183(double v1) {
-  using namespace value_propagation;
-  VORN_STANDIN(20183, v1);
+  VORN_ENTER(value_propagation, 20183, v1);
   const double noChild = oVC(138568), product0 = oVC(138554), max0 = oVC(138479);
-  sCSR();
   double r7s = 0.0;
   double P = Ring();
   // Carried from one object to the next: an object of another kind stores
@@ -40,12 +38,10 @@ double sf20183(double v1) {
 }
 
 double sf20226(double v1) {
-  using namespace value_propagation;
-  VORN_STANDIN(20226, v1);
+  VORN_ENTER(value_propagation, 20226, v1);
   const double first0 = oVC(137260), firstIf = oVC(137285), first1 = oVC(137310), narrowIf = oVC(137375);
   const double enough = oVC(137465), ifEnough = oVC(137545), rEnough = oVC(137580);
   const double ifFew = oVC(137605), rFew = oVC(137670);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   double PA = Ring(), O = Ring(), K = Ring(), I = Ring();
   sfSelPairs(v1, PA);
@@ -78,11 +74,9 @@ double sf20226(double v1) {
 }
 
 double sf20236(double v1, double v2) {
-  using namespace value_propagation;
-  VORN_STANDIN(20236, v1, v2);
+  VORN_ENTER(value_propagation, 20236, v1, v2);
   const double noObject = oVC(138641), rNoObject = oVC(138650), noParent = oVC(138655), rNoParent = oVC(138660);
   const double noGrand = oVC(138673), rNoGrand = oVC(138685), rOther = oVC(138692);
-  sCSR();
   double r7s = 0.0;
   sfPrtWord(132675);
   do {
@@ -108,15 +102,12 @@ double sf20236(double v1, double v2) {
     }
     r7s = sfmulti(Get(e, 108911), Get(d, 108911));
   } while (false);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf20244(double v1, double v2) {
-  using namespace value_propagation;
-  VORN_STANDIN(20244, v1, v2);
+  VORN_ENTER(value_propagation, 20244, v1, v2);
   const double qualifies = oVC(138137), factor = oVC(137629);
-  sCSR();
   double r7s = 0.0;
   double k = Get(v2, 97837);
   sfPrtWord(137257);
@@ -132,6 +123,5 @@ double sf20244(double v1, double v2) {
     sfPrtWord(137328);
     sfPrtRingWords(v2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -22,11 +22,9 @@ constexpr double kOutcome = 100296, kYes = 103510, kNo = 90337;
 }  // namespace chain_outcomes
 
 double sf25431(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(25431, v1, v2, v3, v4, v5);
-  using namespace chain_outcomes;
+  VORN_ENTER(chain_outcomes, 25431, v1, v2, v3, v4, v5);
   const double none = oVC(277182), start = oVC(273113), step = oVC(10289), limit = oVC(275538);
   const double noParent = oVC(274988);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v5);
   double i = start;
@@ -51,8 +49,7 @@ double sf25431(double v1, double v2, double v3, double v4, double v5) {
     }
   }
   r7s = v5;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 namespace chain_outcomes {
@@ -70,31 +67,23 @@ inline void GatherOnRoot(double x, double a) {
 }  // namespace chain_outcomes
 
 double sf19644(double v1) {
-  VORN_STANDIN(19644, v1);
-  using namespace chain_outcomes;
-  sCSR();
+  VORN_ENTER(chain_outcomes, 19644, v1);
   double r7s = 0.0;
   GatherOnRoot(v1, 100546);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19654(double v1) {
-  VORN_STANDIN(19654, v1);
-  using namespace chain_outcomes;
-  sCSR();
+  VORN_ENTER(chain_outcomes, 19654, v1);
   double r7s = 0.0;
   GatherOnRoot(v1, 263762);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26334(double v1) {
-  VORN_STANDIN(26334, v1);
-  using namespace chain_outcomes;
+  VORN_ENTER(chain_outcomes, 26334, v1);
   const double noSucc = oVC(270403), oStart = oVC(269824), uStart = oVC(273313), uHit = oVC(271628);
   const double uSet = oVC(270242), uNo = oVC(279481), uOpen = oVC(279282), oOpen = oVC(272514);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Values(v1, LinkAtr, S);
@@ -117,16 +106,13 @@ double sf26334(double v1) {
     r7s = o;
   }
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26318(double v1) {
-  VORN_STANDIN(26318, v1);
-  using namespace chain_outcomes;
+  VORN_ENTER(chain_outcomes, 26318, v1);
   const double want = oVC(271807), rYes = oVC(268219), ifYes = oVC(267594), rNo = oVC(269469),
                ifNo = oVC(268844);
-  sCSR();
   Answer ans;
   if (Eq(sf26334(v1), want))
     ans.Set(rYes, ifYes);
@@ -137,10 +123,8 @@ double sf26318(double v1) {
 }
 
 double sf26326(double v1) {
-  VORN_STANDIN(26326, v1);
-  using namespace chain_outcomes;
+  VORN_ENTER(chain_outcomes, 26326, v1);
   const double fStart = oVC(275549), fOpen = oVC(269444), want = oVC(270069);
-  sCSR();
   double r7s = 0.0;
   double S = Ring();
   Values(v1, LinkAtr, S);
@@ -151,17 +135,13 @@ double sf26326(double v1) {
   });
   r7s = f;
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25412(double v1) {
-  VORN_STANDIN(25412, v1);
-  using namespace chain_outcomes;
-  sCSR();
+  VORN_ENTER(chain_outcomes, 25412, v1);
   double r7s = 0.0;
   Store(v1, 105040, 112351);
   Store(v1, 274764, 274764);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -21,11 +21,9 @@ constexpr long kPartCap = 200000;
 }  // namespace composite_edges
 
 double sf26039(double v1) {
-  VORN_STANDIN(26039, v1);
-  using namespace composite_edges;
+  VORN_ENTER(composite_edges, 26039, v1);
   const double rEnds = oVC(266402), ifEnds = oVC(274994), rCarried = oVC(273513), ifCarried = oVC(279099);
   const double rOther = oVC(272047), ifOther = oVC(268569);
-  sCSR();
   Answer ans;
   if (Holds(v1, 130911))
     ans.Set(rEnds, ifEnds);
@@ -38,10 +36,8 @@ double sf26039(double v1) {
 }
 
 double sf25718(double v1, double v2) {
-  VORN_STANDIN(25718, v1, v2);
-  using namespace composite_edges;
+  VORN_ENTER(composite_edges, 25718, v1, v2);
   const double none = oVC(268088);
-  sCSR();
   {
     OwnRings own;
     sfClearRing(v2);
@@ -75,16 +71,13 @@ double sf25718(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf26203(double v1) {
-  VORN_STANDIN(26203, v1);
-  using namespace composite_edges;
+  VORN_ENTER(composite_edges, 26203, v1);
   const double plainKind = oVC(256877), rPlain = oVC(256574), rEdge = oVC(259426), rCarried = oVC(256791);
   const double rOther = oVC(259432);
-  sCSR();
   double r7s = rOther;
   double k = Get(v1, 257630);
   if (Eq(k, plainKind))
@@ -93,6 +86,5 @@ double sf26203(double v1) {
     r7s = rEdge;
   else if (Eq(k, 260221) || Eq(k, 257637) || Eq(k, 257642))
     r7s = rCarried;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -11,11 +11,9 @@
 #include "compiled/topic_runs/edge_points.h"
 
 double sf25699(double v1, double v2) {
-  VORN_STANDIN(25699, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25699, v1, v2);
   using namespace edge_points;
   const double none = oVC(252082), rNone = oVC(251126), rEmpty = oVC(247666);
-  sCSR();
   double r7s = 0.0;
   if (sfEqint(v1, none) == 1) {
     sf22818(251752);
@@ -29,14 +27,11 @@ double sf25699(double v1, double v2) {
       r7s = First(v2);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25728(double v1, double v2) {
-  VORN_STANDIN(25728, v1, v2);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 25728, v1, v2);
   sfClearRing(v2);
   double t = Ring();
   // t is emptied for every edge: an edge that gives no ring of its own must
@@ -48,16 +43,13 @@ double sf25728(double v1, double v2) {
   });
   sfUniqAry(v2);
   Drop(t);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf25749(double v1, double v2) {
-  VORN_STANDIN(25749, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25749, v1, v2);
   using namespace edge_points;
   const double none = oVC(250459);
-  sCSR();
   sfClearRing(v2);
   if (sfEqint(v1, none) != 1) {
     double E = Ring(), t = Ring();
@@ -76,14 +68,11 @@ double sf25749(double v1, double v2) {
     Drop(t);
     Drop(E);
   }
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf25759(double v1, double v2) {
-  VORN_STANDIN(25759, v1, v2);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 25759, v1, v2);
   sfClearRing(v2);
   double t = Ring();
   Walk(v1, [&](double f) {
@@ -92,17 +81,14 @@ double sf25759(double v1, double v2) {
   });
   sfUniqAry(v2);
   Drop(t);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25738(double v1, double v2) {
-  VORN_STANDIN(25738, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25738, v1, v2);
   using namespace edge_points;
   const double bx = oVC(248631), by = oVC(249140), bz = oVC(250407), rEmpty = oVC(245468);
   const double hx = oVC(247871), hy = oVC(251277), hz = oVC(251652);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   Box b = StartBox(bx, by, bz);
@@ -122,15 +108,12 @@ double sf25738(double v1, double v2) {
     sfApndNum(cy, v2);
     sfApndNum(cz, v2);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25767(double v1) {
-  VORN_STANDIN(25767, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25767, v1);
   const double rNone = oVC(250830);
-  sCSR();
   double r7s = rNone;
   double E = Ring();
   sf25718(v1, E);
@@ -140,17 +123,14 @@ double sf25767(double v1) {
     Drop(N, true);
   }
   Drop(E);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25840(double v1) {
-  VORN_STANDIN(25840, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25840, v1);
   using namespace edge_points;
   const double bx = oVC(253559), by = oVC(253564), bz = oVC(253569);
   const double rEmpty = oVC(253598), rNoPoint = oVC(253618), least = oVC(253625);
-  sCSR();
   double r7s = 0.0;
   Box b = StartBox(bx, by, bz);
   if (sfIsEmpty(v1) == 1) {
@@ -171,17 +151,14 @@ double sf25840(double v1) {
     }
     Drop(t);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25785(double v1, double v2) {
-  VORN_STANDIN(25785, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25785, v1, v2);
   using namespace edge_points;
   const double rEmpty = oVC(251809), k1 = oVC(250689), k2 = oVC(248159);
   const double straight = oVC(251351), largest = oVC(250679), least = oVC(250610);
-  sCSR();
   // a mode that is neither of the two sets no length: the answer stays 0
   double r7s = 0.0;
   double t = Ring();
@@ -203,17 +180,14 @@ double sf25785(double v1, double v2) {
     }
   }
   Drop(t);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25793(double v1, double v2) {
-  VORN_STANDIN(25793, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25793, v1, v2);
   using namespace edge_points;
   const double k1 = oVC(247728), k2 = oVC(247753);
   const double hx = oVC(247778), hy = oVC(247803), hz = oVC(247828);
-  sCSR();
   sfClearRing(v2);
   double t = Ring();
   Ends(v1, t);
@@ -222,27 +196,21 @@ double sf25793(double v1, double v2) {
   sfApndNum(sfdiv(sfplus(p.x, q.x), hx), v2);
   sfApndNum(sfdiv(sfplus(p.y, q.y), hy), v2);
   sfApndNum(sfdiv(sfplus(p.z, q.z), hz), v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25802(double v1, double v2) {
-  VORN_STANDIN(25802, v1, v2);
-  sCSR();
+  VORN_ENTER_WORD(25802, v1, v2);
   sf25793(v1, v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25810(double v1) {
-  VORN_STANDIN(25810, v1);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 25810, v1);
   const double kx = oVC(251825), ky = oVC(251325), kz = oVC(250577);
-  sCSR();
   double t = Ring();
   sf25793(v1, t);
   double r7s = sf26617(sfNthNum(t, kx), sfNthNum(t, ky), sfNthNum(t, kz));
   Drop(t, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -32,10 +32,8 @@ using topic_steps::StoreValue;
 }  // namespace element_groups
 
 double sf26272(double v1, double v2) {
-  VORN_STANDIN(26272, v1, v2);
-  using namespace element_groups;
+  VORN_ENTER(element_groups, 26272, v1, v2);
   const double three = oVC(256022);
-  sCSR();
   double r7s = 0.0;
   double W = Ring();
   sf26006(v1, v2, W);
@@ -54,42 +52,31 @@ double sf26272(double v1, double v2) {
 }
 
 double sf26133(double v1, double v2) {
-  VORN_STANDIN(26133, v1, v2);
-  using namespace element_groups;
-  sCSR();
+  VORN_ENTER(element_groups, 26133, v1, v2);
   double r7s = 0.0;
   if (!Carries(v1, kMeasures)) sf25998(v1);
   if (!Carries(v1, kFirstGroup)) sf26272(v1, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26142(double v1) {
-  VORN_STANDIN(26142, v1);
-  using namespace element_groups;
-  sCSR();
+  VORN_ENTER(element_groups, 26142, v1);
   double r7s = 0.0;
   Walk(v1, [&](double o) { sf26133(o, v1); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26149(double v1) {
-  VORN_STANDIN(26149, v1);
-  using namespace element_groups;
-  sCSR();
+  VORN_ENTER(element_groups, 26149, v1);
   double r7s = 0.0;
   Walk(v1, [&](double o) {
     if (!Carries(o, kMeasures)) sf25998(o);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26195(double v1) {
-  VORN_STANDIN(26195, v1);
-  using namespace element_groups;
-  sCSR();
+  VORN_ENTER(element_groups, 26195, v1);
   double r7s = 0.0;
   sfDelAtr(v1, kMeasures);
   double V = Ring();
@@ -102,11 +89,9 @@ double sf26195(double v1) {
 }
 
 double sf26213(double v1, double v2, double v3) {
-  VORN_STANDIN(26213, v1, v2, v3);
-  using namespace element_groups;
+  VORN_ENTER(element_groups, 26213, v1, v2, v3);
   const double start = oVC(259222), step = oVC(10289), limit = oVC(260295);
   const double three = oVC(256013), pairs = oVC(256099), triples = oVC(258964);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   double n = sf26203(v1);
@@ -150,14 +135,11 @@ double sf26213(double v1, double v2, double v3) {
     c = sfNextCell(c);
     if (Eq(c, v2) || CodeOf(c) == 0) break;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26221(double v1) {
-  VORN_STANDIN(26221, v1);
-  using namespace element_groups;
-  sCSR();
+  VORN_ENTER(element_groups, 26221, v1);
   double r7s = 0.0;
   double V = Ring();
   Walk(v1, [&](double g) {

@@ -45,56 +45,41 @@ constexpr TracedMark kMarks[] = {
 }  // namespace element_prints
 
 double sf26229(double v1) {
-  VORN_STANDIN(26229, v1);
-  using namespace element_prints;
-  sCSR();
+  VORN_ENTER(element_prints, 26229, v1);
   double r7s = 0.0;
   PrintPoints(255819, Get(v1, 257426), v1, 255535);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26238(double v1) {
-  VORN_STANDIN(26238, v1);
-  using namespace element_prints;
-  sCSR();
+  VORN_ENTER(element_prints, 26238, v1);
   double r7s = 0.0;
   PrintPoints(255869, v1, v1, 259890);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26245(double v1) {
-  VORN_STANDIN(26245, v1);
-  using namespace element_prints;
-  sCSR();
+  VORN_ENTER(element_prints, 26245, v1);
   double r7s = 0.0;
   PrintNumbers(259671, v1, 108520);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26253(double v1) {
-  VORN_STANDIN(26253, v1);
-  using namespace element_prints;
-  sCSR();
+  VORN_ENTER(element_prints, 26253, v1);
   double r7s = 0.0;
   PrintNumbers(259625, v1, 108526);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22838(double v1) {
-  VORN_STANDIN(22838, v1);
-  using namespace element_prints;
+  VORN_ENTER(element_prints, 22838, v1);
   const double unsetMark = oVC(261733);
-  sCSR();
   double r7s = 0.0;
   for (const TracedMark& m : kMarks)
     if (Eq(Get(v1, m.atr), m.value)) sfTrWord(m.word);
   if (sfNeInt(Get(v1, 210415), unsetMark) == 1) sfTrWord(233080);
   if (Eq(Get(v1, 161949), 161949)) sfTrWord(261764);
   sfTrWord(Get(v1, 157275));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

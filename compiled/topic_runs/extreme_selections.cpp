@@ -28,10 +28,8 @@ inline double MeasureAt(double x, double k) {
 }  // namespace extreme_selections
 
 double sf26099(double v1, double v2) {
-  VORN_STANDIN(26099, v1, v2);
-  using namespace extreme_selections;
+  VORN_ENTER(extreme_selections, 26099, v1, v2);
   const double maxStart = oVC(262795), bestStart = oVC(262820), kMax = oVC(262885), kSel = oVC(262990);
-  sCSR();
   double r7s = 0.0;
   double max = maxStart, best = bestStart;
   Walk(v1, [&](double x) {
@@ -47,15 +45,12 @@ double sf26099(double v1, double v2) {
     if (sfGtReal(MeasureAt(x, kSel), limit) == 1) sfApndVal(x, v2);
   });
   r7s = best;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25854(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25854, v1, v2, v3, v4);
-  using namespace extreme_selections;
+  VORN_ENTER(extreme_selections, 25854, v1, v2, v3, v4);
   const double dStart = oVC(257571);
-  sCSR();
   double r7s = 0.0;
   double E = Ring(), T = Ring();
   Values(v2, kParts, E);
@@ -87,15 +82,12 @@ double sf25854(double v1, double v2, double v3, double v4) {
   });
   Drop(T);
   Drop(E);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26281(double v1, double v2, double v3) {
-  VORN_STANDIN(26281, v1, v2, v3);
-  using namespace extreme_selections;
+  VORN_ENTER(extreme_selections, 26281, v1, v2, v3);
   const double factor = oVC(265375);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   double dmin = g90482;
@@ -114,6 +106,5 @@ double sf26281(double v1, double v2, double v3) {
     else
       sf25991(k);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -89,13 +89,11 @@ inline void StorePoints(double o, double a, std::initializer_list<double> pts) {
 }  // namespace frame_mapping
 
 double sf25998(double v1) {
-  VORN_STANDIN(25998, v1);
-  using namespace frame_mapping;
+  VORN_ENTER(frame_mapping, 25998, v1);
   const double kNone = oVC(268857), lenMode = oVC(269142), q1 = oVC(273369), q2 = oVC(275353);
   const double s1 = oVC(275358), s2 = oVC(272574), spaceMode = oVC(266288), t1 = oVC(276063), t2 = oVC(277118),
                t3 = oVC(272619);
   const double u1 = oVC(279857), u2 = oVC(274074), u3 = oVC(267722);
-  sCSR();
   double r7s = 0.0;
   const double o = v1;
   double P = Ring();
@@ -128,23 +126,18 @@ double sf25998(double v1) {
   }
   if (measured) sf19574(o, kMeasure, P);
   Drop(P, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26082(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(26082, v1, v2, v3, v4, v5, v6);
-  using namespace frame_mapping;
-  sCSR();
+  VORN_ENTER(frame_mapping, 26082, v1, v2, v3, v4, v5, v6);
   double r7s = 0.0;
   Walk(v3, [&](double v) { sf26022(v1, v2, v, v4, v5, v6); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26022(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(26022, v1, v2, v3, v4, v5, v6);
-  using namespace frame_mapping;
+  VORN_ENTER(frame_mapping, 26022, v1, v2, v3, v4, v5, v6);
   const double kStop = oVC(278503), modeTurn = oVC(278544), sTurn = oVC(278549), aTurn = oVC(278601);
   const double modeMatrix = oVC(278607), sMatrix = oVC(278612), runMatrix = oVC(278654);
   const double e1 = oVC(278659), e2 = oVC(278666), e3 = oVC(278673), e4 = oVC(278686), turnBase = oVC(278709),
@@ -155,14 +148,12 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
   const double g1 = oVC(278828), gp = oVC(278854), gq = oVC(278863), h1 = oVC(278867), h2 = oVC(278872),
                h3 = oVC(278877);
   const double c1 = oVC(278900), cp = oVC(278940), cq = oVC(278947), cr = oVC(278965);
-  sCSR();
   double r7s = 0.0;
   const double x = v1, y = v2, o = v3, n = v4, m = v5, b = v6;
   double k = Get(o, kKind);
   if (Eq(k, kStop)) {
     sf22818(278542);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   Xyz X0 = CentreOf(x), X1 = CentreOf(y);
   double N = Ring(), M = Ring(), R = Ring();
@@ -243,14 +234,11 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
   Drop(R);
   Drop(M, true);
   Drop(N, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26262(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(26262, v1, v2, v3, v4, v5, v6);
-  using namespace frame_mapping;
-  sCSR();
+  VORN_ENTER(frame_mapping, 26262, v1, v2, v3, v4, v5, v6);
   double r7s = 0.0;
   const double p = v1, s = v2, x = v3, y = v4, M = v5, b = v6;
   Xyz cx = CentreOf(x), cy = CentreOf(y), pp = PointOf(p);
@@ -263,19 +251,15 @@ double sf26262(double v1, double v2, double v3, double v4, double v5, double v6)
   Drop(P, true);
   r7s = sf25920(R);
   Drop(R, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26047(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_STANDIN(26047, v1, v2, v3, v4, v5, v6, v7, v8);
-  using namespace frame_mapping;
-  sCSR();
+  VORN_ENTER(frame_mapping, 26047, v1, v2, v3, v4, v5, v6, v7, v8);
   double r7s = 0.0;
   Xyz p = PointOf(v1);
   sf25991(v1);
   r7s = sf26617(sfplus(sfdiv(sfminus(p.x, v3), v2), v6), sfplus(sfdiv(sfminus(p.y, v4), v2), v7),
                 sfplus(sfdiv(sfminus(p.z, v5), v2), v8));
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -25,32 +25,25 @@ constexpr double kMark = 105040, kGoalRec = 174154, kRoot = 104140, kItems = 100
 }  // namespace goal_trees
 
 double sf19684(double v1) {
-  VORN_STANDIN(19684, v1);
-  using namespace goal_trees;
-  sCSR();
+  VORN_ENTER(goal_trees, 19684, v1);
   double r7s = 0.0;
   double n = sfNewRing();
   Store(n, kMark, kGoalRec);
   Store(n, kRoot, kRoot);
   r7s = n;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26354(double v1) {
-  VORN_STANDIN(26354, v1);
-  sCSR();
+  VORN_ENTER_WORD(26354, v1);
   double r7s = 0.0;
   sfCpyAry(276649, v1);
   r7s = v1;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19690(double v1) {
-  VORN_STANDIN(19690, v1);
-  using namespace goal_trees;
-  sCSR();
+  VORN_ENTER(goal_trees, 19690, v1);
   double r7s = 0.0;
   double root = sf19684(v1);
   sf19567(root, kItems, v1);
@@ -68,16 +61,13 @@ double sf19690(double v1) {
   sfPrtRingWords(root);
   sf26344(root);
   Drop(G);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26344(double v1) {
-  VORN_STANDIN(26344, v1);
-  using namespace goal_trees;
+  VORN_ENTER(goal_trees, 26344, v1);
   const double levelStart = oVC(274544), step = oVC(10289), levelLimit = oVC(271049);
   const double recStart = oVC(272808), recLimit = oVC(266982);
-  sCSR();
   double r7s = 0.0;
   double Q = Ring(), N = Ring(), F = Ring();
   Values(v1, LinkAtr, Q);
@@ -113,15 +103,12 @@ double sf26344(double v1) {
   Drop(F);
   Drop(N);
   Drop(Q);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf19676(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(19676, v1, v2, v3, v4);
-  using namespace goal_trees;
+  VORN_ENTER(goal_trees, 19676, v1, v2, v3, v4);
   const double noItems = oVC(275017), rNone = oVC(272418), rDone = oVC(279499);
-  sCSR();
   double r7s = 0.0;
   double h = sf19581(v2, kItems);
   if (Eq(h, noItems)) {
@@ -138,6 +125,5 @@ double sf19676(double v1, double v2, double v3, double v4) {
     Drop(B);
     Drop(A);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -36,11 +36,9 @@ inline void Detach(double o, double k, double v) {
 }  // namespace keyed_number_lists
 
 double sf25675(double v1, double v2, double v3) {
-  VORN_STANDIN(25675, v1, v2, v3);
-  using namespace keyed_number_lists;
+  VORN_ENTER(keyed_number_lists, 25675, v1, v2, v3);
   const double noOwner = oVC(249135), rNoOwner = oVC(247201);
   const double start = oVC(247326), open = oVC(247551), notFound = oVC(247876), rDefault = oVC(248026);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v3);
   if (Eq(v1, noOwner)) {
@@ -66,15 +64,12 @@ double sf25675(double v1, double v2, double v3) {
       r7s = found;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25668(double v1, double v2, double v3) {
-  VORN_STANDIN(25668, v1, v2, v3);
-  using namespace keyed_number_lists;
+  VORN_ENTER(keyed_number_lists, 25668, v1, v2, v3);
   const double noOwner = oVC(250307), none1 = oVC(252182), none2 = oVC(247331);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, noOwner)) {
     sf22818(251932);
@@ -90,15 +85,12 @@ double sf25668(double v1, double v2, double v3) {
       sf19574(e, kNumbers, v3);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25682(double v1, double v2) {
-  VORN_STANDIN(25682, v1, v2);
-  using namespace keyed_number_lists;
+  VORN_ENTER(keyed_number_lists, 25682, v1, v2);
   const double noOwner = oVC(249736), none1 = oVC(250121), none2 = oVC(250246);
-  sCSR();
   double r7s = 0.0;
   bool done = false;
   if (sfNeInt(v1, noOwner) == 1) {
@@ -114,14 +106,11 @@ double sf25682(double v1, double v2) {
     Walk(E, [&](double v) { Detach(v1, v2, v); });
     Drop(E);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25661(double v1) {
-  VORN_STANDIN(25661, v1);
-  using namespace keyed_number_lists;
-  sCSR();
+  VORN_ENTER(keyed_number_lists, 25661, v1);
   double r7s = 0.0;
   sfPrtWord(249506);
   sfPrtRingWords(v1);
@@ -140,24 +129,19 @@ double sf25661(double v1) {
 }
 
 double sf26115(double v1) {
-  VORN_STANDIN(26115, v1);
+  VORN_ENTER_WORD(26115, v1);
   const double n1 = oVC(254400), n2 = oVC(255193), n3 = oVC(254491), n4 = oVC(250663), n5 = oVC(252050);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v1);
   for (double n : {n1, n2, n3, n4, n5}) sfApndNum(n, v1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26124(double v1) {
-  VORN_STANDIN(26124, v1);
-  using namespace keyed_number_lists;
-  sCSR();
+  VORN_ENTER(keyed_number_lists, 26124, v1);
   double r7s = 0.0;
   Store(v1, 105040, 112351);
   Store(v1, 161949, 161949);
   Store(v1, 251608, 251608);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

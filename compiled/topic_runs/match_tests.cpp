@@ -45,13 +45,11 @@ inline bool FirstThree(double r, double v[3]) {
 }  // namespace match_tests
 
 double sf25863(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25863, v1, v2, v3, v4);
-  using namespace match_tests;
+  VORN_ENTER(match_tests, 25863, v1, v2, v3, v4);
   const double own = oVC(277139), noGroup = oVC(277264), a1 = oVC(277389), a2 = oVC(277614);
   const double b1 = oVC(278039), b2 = oVC(278164), rNear = oVC(266278), ifNear = oVC(278289);
   const double part = oVC(266403), rTurned = oVC(266878), ifTurned = oVC(266528), rFar = oVC(267178),
                ifFar = oVC(267053);
-  sCSR();
   Answer ans;
   double w = sf25625(v1);
   double A = Ring(), B = Ring();
@@ -76,12 +74,10 @@ double sf25863(double v1, double v2, double v3, double v4) {
 }
 
 double sf25653(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25653, v1, v2, v3, v4);
-  using namespace match_tests;
+  VORN_ENTER(match_tests, 25653, v1, v2, v3, v4);
   const double part = oVC(270722), own = oVC(279880), noGroup = oVC(279614);
   const double near1 = oVC(279325), near2 = oVC(279060), near3 = oVC(278783);
   const double rMatch = oVC(267164), ifMatch = oVC(278535), rNo = oVC(269914), ifNo = oVC(269289);
-  sCSR();
   Answer ans;
   ans.Set(rNo, ifNo);
   double w = sfdiv(sf25625(v1), sfdiv(g90495, part));
@@ -111,10 +107,8 @@ double sf25653(double v1, double v2, double v3, double v4) {
 }
 
 double sf25586(double v1, double v2) {
-  VORN_STANDIN(25586, v1, v2);
-  using namespace match_tests;
+  VORN_ENTER(match_tests, 25586, v1, v2);
   const double start = oVC(10390), count = oVC(267339), step = oVC(10402), noPoint = oVC(267964);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
@@ -138,6 +132,5 @@ double sf25586(double v1, double v2) {
   sf25473(T, v2);
   Drop(T, true);
   r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

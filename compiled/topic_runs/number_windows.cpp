@@ -53,78 +53,49 @@ inline bool Within(double n, double h, double v) {
 }  // namespace number_windows
 
 double sf25593(double v1) {
-  VORN_STANDIN(25593, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 1);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25593, v1);
+  return Leave(NumberAfter(v1, 1));
 }
 
 double sf25599(double v1) {
-  VORN_STANDIN(25599, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 2);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25599, v1);
+  return Leave(NumberAfter(v1, 2));
 }
 
 double sf25605(double v1) {
-  VORN_STANDIN(25605, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 3);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25605, v1);
+  return Leave(NumberAfter(v1, 3));
 }
 
 double sf25611(double v1) {
-  VORN_STANDIN(25611, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 4);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25611, v1);
+  return Leave(NumberAfter(v1, 4));
 }
 
 double sf25618(double v1) {
-  VORN_STANDIN(25618, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 5);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25618, v1);
+  return Leave(NumberAfter(v1, 5));
 }
 
 double sf25625(double v1) {
-  VORN_STANDIN(25625, v1);
-  using namespace number_windows;
-  sCSR();
-  double r7s = NumberAfter(v1, 5);
-  sDSR();
-  return r7s;
+  VORN_ENTER(number_windows, 25625, v1);
+  return Leave(NumberAfter(v1, 5));
 }
 
 double sf25870(double v1) {
-  VORN_STANDIN(25870, v1);
-  using namespace number_windows;
+  VORN_ENTER(number_windows, 25870, v1);
   const double k = oVC(252133);
-  sCSR();
   double N = Ring();
   NumberCopy(v1, kMeasures, N);
   double r7s = sfNthNum(N, k);
   Drop(N, true);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25878(double v1, double v2, double v3) {
-  VORN_STANDIN(25878, v1, v2, v3);
-  using namespace number_windows;
+  VORN_ENTER(number_windows, 25878, v1, v2, v3);
   const double ka = oVC(253455), kb = oVC(253919), lo = oVC(253917), hi = oVC(253927);
   const double inIf = oVC(253935), in = oVC(253966), outIf = oVC(253986), out = oVC(254052);
-  sCSR();
   double t = sfdiv(sf25593(v1), g90471);
   double A = Ring(), B = Ring();
   NumberCopy(v2, kMeasures, A);
@@ -140,12 +111,10 @@ double sf25878(double v1, double v2, double v3) {
 }
 
 double sf25886(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25886, v1, v2, v3, v4);
-  using namespace number_windows;
+  VORN_ENTER(number_windows, 25886, v1, v2, v3, v4);
   const double n1 = oVC(252143), m1 = oVC(246083), n2 = oVC(251086), m2 = oVC(245363);
   const double two = oVC(251670), n3 = oVC(249758), m3 = oVC(250383);
   const double pass = oVC(245458), fail = oVC(249914);
-  sCSR();
   double s = sf25870(v2);
   double A = Ring(), B = Ring();
   NumberCopy(v2, kMeasures, A);
@@ -165,10 +134,8 @@ double sf25886(double v1, double v2, double v3, double v4) {
 }
 
 double sf25929(double v1, double v2, double v3) {
-  VORN_STANDIN(25929, v1, v2, v3);
-  using namespace number_windows;
+  VORN_ENTER(number_windows, 25929, v1, v2, v3);
   const double from = oVC(10390), step = oVC(10402), count = oVC(249843);
-  sCSR();
   sfClearRing(v3);
   double p = v1;
   double i = from;
@@ -190,6 +157,5 @@ double sf25929(double v1, double v2, double v3) {
     sfApndNum(NumAt(p, v1), v3);
     p = Next(p);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -33,9 +33,7 @@ using topic_steps::StoreValue;
 }  // namespace pairing_records
 
 double sf26065(double v1, double v2, double v3) {
-  VORN_STANDIN(26065, v1, v2, v3);
-  using namespace pairing_records;
-  sCSR();
+  VORN_ENTER(pairing_records, 26065, v1, v2, v3);
   double r7s = 0.0;
   double R = sfNewRing();
   Store(R, kRoot, kRoot);
@@ -47,14 +45,11 @@ double sf26065(double v1, double v2, double v3) {
   Store(R, 261978, v2);
   Store(R, kState, 261985);
   r7s = R;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26159(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26159, v1, v2, v3, v4);
-  using namespace pairing_records;
-  sCSR();
+  VORN_ENTER(pairing_records, 26159, v1, v2, v3, v4);
   double r7s = 0.0;
   Walk(v3, [&](double x) {
     double n = sfNewRing();
@@ -63,16 +58,13 @@ double sf26159(double v1, double v2, double v3, double v4) {
     sf26124(n);
     Store(n, kState, v4);
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26169(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(26169, v1, v2, v3, v4, v5);
-  using namespace pairing_records;
+  VORN_ENTER(pairing_records, 26169, v1, v2, v3, v4, v5);
   const double start = oVC(256808), step = oVC(10289), limit = oVC(258937);
   const double three = oVC(257932), pairs = oVC(255789), triples = oVC(257519);
-  sCSR();
   double r7s = 0.0;
   double i = start;
   double c = sfNextCell(v3);
@@ -115,15 +107,12 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
     c = sfNextCell(c);
     if (Eq(c, v3) || CodeOf(c) == 0) break;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26177(double v1, double v2) {
-  VORN_STANDIN(26177, v1, v2);
-  using namespace pairing_records;
+  VORN_ENTER(pairing_records, 26177, v1, v2);
   const double lacks = oVC(255465), atRoot = oVC(257920), none = oVC(258704), broken = oVC(258829);
-  sCSR();
   double r7s = 0.0;
   double r = v1;
   Visited seen;
@@ -149,31 +138,25 @@ double sf26177(double v1, double v2) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26187(double v1, double v2) {
-  VORN_STANDIN(26187, v1, v2);
-  using namespace pairing_records;
+  VORN_ENTER(pairing_records, 26187, v1, v2);
   const double none = oVC(260999), absent = oVC(259371);
-  sCSR();
   double r7s = 0.0;
   double k = sf26177(v1, v2);
   if (Eq(k, none))
     r7s = absent;
   else
     r7s = Get(k, v2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26090(double v1) {
-  VORN_STANDIN(26090, v1);
-  using namespace pairing_records;
+  VORN_ENTER(pairing_records, 26090, v1);
   const double noRoot = oVC(259528), rNoRoot = oVC(259553), noP = oVC(259563), rNoP = oVC(259568);
   const double rAllPaired = oVC(259573), place = oVC(259578);
-  sCSR();
   double r7s = 0.0;
   double U = Ring(), P = Ring(), D = Ring();
   sf25431(v1, 259518, kRoot, kRoot, U);

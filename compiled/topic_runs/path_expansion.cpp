@@ -30,12 +30,10 @@ inline double PathRecord(double p, double v, bool start) {
 }  // namespace path_expansion
 
 double sf26694(double v1, double v2) {
-  VORN_STANDIN(26694, v1, v2);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26694, v1, v2);
   const double noEdge = oVC(279707), noPoint = oVC(278599), rNone = oVC(271384), ifNone = oVC(270509);
   const double rNoEnds = oVC(274793), ifNoEnds = oVC(272884), rAtA = oVC(272797), ifAtA = oVC(278795);
   const double rAtB = oVC(268632), ifAtB = oVC(271068), rNeither = oVC(272384), ifNeither = oVC(271947);
-  sCSR();
   Answer ans;
   {
     OwnRings own;
@@ -68,11 +66,9 @@ double sf26694(double v1, double v2) {
 }
 
 double sf26702(double v1) {
-  VORN_STANDIN(26702, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26702, v1);
   const double noPred = oVC(269348), rNoPred = oVC(269473), atA = oVC(269798), atB = oVC(269923);
   const double noEdge = oVC(270298), rNeither = oVC(270423);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -97,16 +93,13 @@ double sf26702(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26494(double v1) {
-  VORN_STANDIN(26494, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26494, v1);
   const double common = oVC(281327), rNotOne = oVC(281403), atX = oVC(272745), atA = oVC(281425);
   const double atB = oVC(268520), rNeither = oVC(276100);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -135,15 +128,12 @@ double sf26494(double v1) {
         r7s = rNeither;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25456(double v1) {
-  VORN_STANDIN(25456, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 25456, v1);
   const double off = oVC(281204);
-  sCSR();
   // when polygons are not made the answer is 0, no polygon
   double r7s = 0.0;
   if (Eq(281194, off)) {
@@ -157,16 +147,13 @@ double sf25456(double v1) {
     r7s = sfNewRing();
     sf19567(r7s, 256010, Q);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26566(double v1, double v2) {
-  VORN_STANDIN(26566, v1, v2);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26566, v1, v2);
   const double noRoot = oVC(273445), rNoRoot = oVC(269130), rNoEdges = oVC(281221);
   const double flagStart = oVC(276775), resStart = oVC(281143), looking = oVC(281008), found = oVC(275651);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -192,15 +179,12 @@ double sf26566(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26531(double v1, double v2) {
-  VORN_STANDIN(26531, v1, v2);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26531, v1, v2);
   const double rNoEdges = oVC(281178), noEnd = oVC(281622), rNoEnd = oVC(281627);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -213,19 +197,16 @@ double sf26531(double v1, double v2) {
       r7s = Eq(q, noEnd) ? rNoEnd : sf26502(q, v2, R);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26520(double v1, double v2) {
-  VORN_STANDIN(26520, v1, v2);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26520, v1, v2);
   const double users1 = oVC(271720), none1 = oVC(275125), users2 = oVC(281192), none2 = oVC(280827);
   const double rNoStart = oVC(266961), twoEnds = oVC(276356), rNotTwo = oVC(281211);
   const double atA = oVC(281752), atB = oVC(281812);
   const double noNextA = oVC(281847), rNoNextA = oVC(281917), newA = oVC(282037);
   const double noNextB = oVC(282072), rNoNextB = oVC(282132), newB = oVC(282157), rUsed = oVC(282097);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -265,16 +246,13 @@ double sf26520(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26806(double v1) {
-  VORN_STANDIN(26806, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26806, v1);
   const double shortest = oVC(283067), rShort = oVC(283077), ifShort = oVC(283072);
   const double rClosed = oVC(283095), ifClosed = oVC(283090), rOpen = oVC(283115), ifOpen = oVC(283108);
-  sCSR();
   Answer ans;
   {
     OwnRings own;
@@ -296,11 +274,9 @@ double sf26806(double v1) {
 }
 
 double sf26815(double v1) {
-  VORN_STANDIN(26815, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 26815, v1);
   const double noTip = oVC(282228), rNoTip = oVC(282551), shortest = oVC(282576), rShort = oVC(282711);
   const double at = oVC(282736), noEdge = oVC(282761), rNoEdge = oVC(282526);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -327,17 +303,14 @@ double sf26815(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25447(double v1) {
-  VORN_STANDIN(25447, v1);
-  using namespace path_expansion;
+  VORN_ENTER(path_expansion, 25447, v1);
   const double noStart = oVC(281790), at1 = oVC(281176), at2 = oVC(282060), noNext = oVC(281542);
   const double noRoot = oVC(282033), noPair = oVC(282232), at3 = oVC(282539), at4 = oVC(282484);
   const double allDone = oVC(282499);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -399,6 +372,5 @@ double sf25447(double v1) {
       r7s = Closed;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

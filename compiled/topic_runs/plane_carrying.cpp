@@ -10,10 +10,8 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26403(double v1, double v2, double v3) {
-  VORN_STANDIN(26403, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26403, v1, v2, v3);
   const double one = oVC(268620), two = oVC(267890), three = oVC(271870);
-  sCSR();
   {
     OwnRings own;
     double Q = own.New();
@@ -27,17 +25,14 @@ double sf26403(double v1, double v2, double v3) {
     }
     if (Eq(n, three)) sfApndVal(271480, v3);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26412(double v1, double v2) {
-  VORN_STANDIN(26412, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26412, v1, v2);
   const double fewest = oVC(278030), at1 = oVC(271970), at2 = oVC(278285);
   const double ends1 = oVC(280874), ends2 = oVC(268570);
   const double atA = oVC(268215), atB = oVC(275450), atC = oVC(274825), atD = oVC(277501);
-  sCSR();
   {
     OwnRings own;
     sfClearRing(v2);
@@ -61,16 +56,13 @@ double sf26412(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26747(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26747, v1, v2, v3, v4);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26747, v1, v2, v3, v4);
   const double noPoint = oVC(267298), atI = oVC(275188), atJ = oVC(267448), atK = oVC(269722);
   const double noPooled = oVC(278539), fewest = oVC(266848);
-  sCSR();
   double n = 0.0;
   {
     OwnRings own;
@@ -100,15 +92,12 @@ double sf26747(double v1, double v2, double v3, double v4) {
     Store(n, 257630, 260221);
     Store(n, 267819, v2);
   }
-  sDSR();
-  return n;
+  return Leave(n);
 }
 
 double sf26755(double v1, double v2, double v3) {
-  VORN_STANDIN(26755, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26755, v1, v2, v3);
   const double noRoot = oVC(272436), noLinePoint = oVC(272601), mode = oVC(272766);
-  sCSR();
   {
     OwnRings own;
     sfClearRing(v3);
@@ -132,15 +121,12 @@ double sf26755(double v1, double v2, double v3) {
       }
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26457(double v1, double v2) {
-  VORN_STANDIN(26457, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26457, v1, v2);
   const double at1 = oVC(272110), at2 = oVC(280907), atA = oVC(268670), atB = oVC(281034), atC = oVC(268387);
-  sCSR();
   {
     OwnRings own;
     double E = own.ValuesOf(v1, 260221);
@@ -154,6 +140,5 @@ double sf26457(double v1, double v2) {
     sf26466(b, dx, dy, dz);
     sf26466(c, dx, dy, dz);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -24,22 +24,16 @@ using topic_steps::Answer;
 }  // namespace point_measures
 
 double sf25690(double v1, double v2) {
-  VORN_STANDIN(25690, v1, v2);
-  using namespace point_measures;
-  sCSR();
+  VORN_ENTER(point_measures, 25690, v1, v2);
   Xyz p = Read(v1), q = Read(v2);
   double dx = sfminus(p.x, q.x), dy = sfminus(p.y, q.y), dz = sfminus(p.z, q.z);
-  double r7s = sfSqrt(sfplus(sfplus(sfmulti(dx, dx), sfmulti(dy, dy)), sfmulti(dz, dz)));
-  sDSR();
-  return r7s;
+  return Leave(sfSqrt(sfplus(sfplus(sfmulti(dx, dx), sfmulti(dy, dy)), sfmulti(dz, dz))));
 }
 
 double sf25635(double v1, double v2, double v3) {
-  VORN_STANDIN(25635, v1, v2, v3);
-  using namespace point_measures;
+  VORN_ENTER(point_measures, 25635, v1, v2, v3);
   const double sameIf = oVC(247411), same = oVC(247486), noneP = oVC(247211), noneQ = oVC(245773);
   const double none = oVC(247236);
-  sCSR();
   if (sfEqint(v2, v3) == 1) return Answer(same, sameIf);
   double P = Get(v2, kPoint);
   double Q = Get(v3, kPoint);
@@ -50,43 +44,33 @@ double sf25635(double v1, double v2, double v3) {
 }
 
 double sf25910(double v1, double v2) {
-  VORN_STANDIN(25910, v1, v2);
-  using namespace point_measures;
-  sCSR();
+  VORN_ENTER(point_measures, 25910, v1, v2);
   Xyz p = Read(v1);
   sfClearRing(v2);
   sfApndNum(p.x, v2);
   sfApndNum(p.y, v2);
   sfApndNum(p.z, v2);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25920(double v1) {
-  VORN_STANDIN(25920, v1);
+  VORN_ENTER_WORD(25920, v1);
   const double kx = oVC(247544), ky = oVC(250093), kz = oVC(254049);
-  sCSR();
   double x = sfNthNum(v1, kx), y = sfNthNum(v1, ky), z = sfNthNum(v1, kz);
-  double r7s = sf26617(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(sf26617(x, y, z));
 }
 
 double sf25963(double v1, double v2) {
-  VORN_STANDIN(25963, v1, v2);
+  VORN_ENTER_WORD(25963, v1, v2);
   const double dx = oVC(254483), dy = oVC(254508), z = oVC(254533);
-  sCSR();
   double px = sf26624(v1), py = sf26631(v1);
   double qx = sf26624(v2), qy = sf26631(v2);
-  double r7s = sf26617(sfdiv(sfplus(px, qx), dx), sfdiv(sfplus(py, qy), dy), z);
-  sDSR();
-  return r7s;
+  return Leave(sf26617(sfdiv(sfplus(px, qx), dx), sfdiv(sfplus(py, qy), dy), z));
 }
 
 double sf25953(double v1, double v2, double v3) {
-  VORN_STANDIN(25953, v1, v2, v3);
+  VORN_ENTER_WORD(25953, v1, v2, v3);
   const double pi = oVC(250616), z = oVC(247388);
-  sCSR();
   double cx = sf26624(v1), cy = sf26631(v1);
   double px = sf26624(v2), py = sf26631(v2);
   double w = sfdiv(v3, sfdiv(g90495, pi));
@@ -94,14 +78,11 @@ double sf25953(double v1, double v2, double v3) {
   double c = sfCos(w), s = sfSin(w);
   double x = sfplus(sfminus(sfmulti(dx, c), sfmulti(dy, s)), cx);
   double y = sfplus(sfplus(sfmulti(dx, s), sfmulti(dy, c)), cy);
-  double r7s = sf26617(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(sf26617(x, y, z));
 }
 
 double sf25946(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(25946, v1, v2, v3, v4);
-  sCSR();
+  VORN_ENTER_WORD(25946, v1, v2, v3, v4);
   double m = sf25963(v1, v2);
   double p = sf25953(m, v1, v3);
   double q = sf25953(m, v2, v3);
@@ -109,15 +90,12 @@ double sf25946(double v1, double v2, double v3, double v4) {
   sfClearRing(v4);
   sfApndVal(p, v4);
   sfApndVal(q, v4);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25991(double v1) {
-  VORN_STANDIN(25991, v1);
-  using namespace point_measures;
+  VORN_ENTER(point_measures, 25991, v1);
   const double none = oVC(251793);
-  sCSR();
   double P = Get(v1, kPoint);
   if (sfEqint(P, none) != 1) {
     double H = Ring();
@@ -128,24 +106,18 @@ double sf25991(double v1) {
     }
     Drop(H);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25938(double v1) {
-  VORN_STANDIN(25938, v1);
-  using namespace point_measures;
-  sCSR();
+  VORN_ENTER(point_measures, 25938, v1);
   Walk(v1, [](double o) { sf25991(o); });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf25902(double v1, double v2) {
-  VORN_STANDIN(25902, v1, v2);
-  using namespace point_measures;
+  VORN_ENTER(point_measures, 25902, v1, v2);
   const double none = oVC(250043);
-  sCSR();
   double V = Ring();
   Values(v1, v2, V);
   Walk(V, [&](double v) {
@@ -160,18 +132,14 @@ double sf25902(double v1, double v2) {
     sfDelPoi(P);
   });
   Drop(V);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26107(double v1) {
-  VORN_STANDIN(26107, v1);
-  using namespace point_measures;
-  sCSR();
+  VORN_ENTER(point_measures, 26107, v1);
   Walk(v1, [](double o) {
     sfPrtWord(247989);
     sf26654(o);
   });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -20,10 +20,8 @@ inline double PolygonRecord(double p) {
 }  // namespace polygon_expansion
 
 double sf25421(double v1) {
-  VORN_STANDIN(25421, v1);
-  using namespace polygon_expansion;
+  VORN_ENTER(polygon_expansion, 25421, v1);
   const double noRoot = oVC(281081), firstAt = oVC(285135), noJoin = oVC(281277), noNeighbour = oVC(282599);
-  sCSR();
   double r7s = Closed;
   {
     OwnRings own;
@@ -96,6 +94,5 @@ double sf25421(double v1) {
       Outcome(v1, Failed);
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -13,9 +13,8 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26377(double v1, double v2, double v3) {
-  VORN_STANDIN(26377, v1, v2, v3);
+  VORN_ENTER_WORD(26377, v1, v2, v3);
   const double period = oVC(270315), low1 = oVC(270440), low2 = oVC(270565);
-  sCSR();
   double q1 = sf26386(v1, v2);
   double q2 = sf26386(v1, v3);
   double xp = sf26624(v1), yp = sf26631(v1);
@@ -28,15 +27,12 @@ double sf26377(double v1, double v2, double v3) {
   if (sfGeReal(d, period) == 1) d = sfminus(d, period);
   if (sfLtReal(d, low1) == 1) d = sfplus(d, period);
   if (sfLtReal(d, low2) == 1) d = sfplus(d, period);
-  sDSR();
-  return d;
+  return Leave(d);
 }
 
 double sf26502(double v1, double v2, double v3) {
-  VORN_STANDIN(26502, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26502, v1, v2, v3);
   const double bestStart = oVC(277816), none = oVC(268030);
-  sCSR();
   double best = bestStart, chosen = none;
   Walk(v3, [&](double x) {
     double d = sf26377(v1, v2, x);
@@ -45,15 +41,12 @@ double sf26502(double v1, double v2, double v3) {
       chosen = x;
     }
   });
-  sDSR();
-  return chosen;
+  return Leave(chosen);
 }
 
 double sf26510(double v1, double v2, double v3) {
-  VORN_STANDIN(26510, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26510, v1, v2, v3);
   const double bestStart = oVC(277315), none = oVC(275405), half = oVC(275530), full = oVC(275655);
-  sCSR();
   double best = bestStart, chosen = none;
   Walk(v3, [&](double x) {
     double d = sf26377(v1, v2, x);
@@ -63,14 +56,12 @@ double sf26510(double v1, double v2, double v3) {
       chosen = x;
     }
   });
-  sDSR();
-  return chosen;
+  return Leave(chosen);
 }
 
 double sf26590(double v1, double v2, double v3) {
-  VORN_STANDIN(26590, v1, v2, v3);
+  VORN_ENTER_WORD(26590, v1, v2, v3);
   const double scale = oVC(283628);
-  sCSR();
   double xa = sf26624(v1), ya = sf26631(v1);
   sf26638(v1);
   double xb = sf26624(v2), yb = sf26631(v2);
@@ -78,17 +69,13 @@ double sf26590(double v1, double v2, double v3) {
   double xc = sf26624(v3), yc = sf26631(v3);
   sf26638(v3);
   double cross = sfminus(sfmulti(sfminus(xb, xa), sfminus(yc, ya)), sfmulti(sfminus(yb, ya), sfminus(xc, xa)));
-  double r7s = sfdiv(cross, scale);
-  sDSR();
-  return r7s;
+  return Leave(sfdiv(cross, scale));
 }
 
 double sf26600(double v1, double v2) {
-  VORN_STANDIN(26600, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26600, v1, v2);
   const double countStart = oVC(286172), at1 = oVC(286189), at2 = oVC(286195), step = oVC(10289);
   const double limit = oVC(286205), nextAt = oVC(286235);
-  sCSR();
   {
     OwnRings own;
     sfClearRing(v2);
@@ -127,16 +114,13 @@ double sf26600(double v1, double v2) {
       }
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26581(double v1) {
-  VORN_STANDIN(26581, v1);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26581, v1);
   const double countStart = oVC(283462), fewest = oVC(284576), tooFew = oVC(284452);
   const double sumStart = oVC(284046), step = oVC(10289), limit = oVC(283413);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -176,15 +160,12 @@ double sf26581(double v1) {
       r7s = sum;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26574(double v1) {
-  VORN_STANDIN(26574, v1);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26574, v1);
   const double bestStart = oVC(285450), none = oVC(285770), zero = oVC(284617), flip = oVC(283562);
-  sCSR();
   double best = bestStart, chosen = none;
   Walk(v1, [&](double f) {
     double a = sf26581(f);
@@ -194,6 +175,5 @@ double sf26574(double v1) {
       chosen = f;
     }
   });
-  sDSR();
-  return chosen;
+  return Leave(chosen);
 }

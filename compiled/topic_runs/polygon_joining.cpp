@@ -9,25 +9,20 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26421(double v1, double v2, double v3) {
-  VORN_STANDIN(26421, v1, v2, v3);
-  using namespace shape_steps;
-  sCSR();
+  VORN_ENTER(shape_steps, 26421, v1, v2, v3);
   {
     OwnRings own;
     double T = own.New();
     Walk(v3, [&](double x) { sfApndVal(Eq(x, v1) ? v2 : x, T); });
     sfCpyAry(T, v3);
   }
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf26446(double v1, double v2, double v3) {
-  VORN_STANDIN(26446, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26446, v1, v2, v3);
   const double dStart = oVC(278366), dDone = oVC(264970), meets = oVC(266290), dMet = oVC(266325);
   const double dKeep = oVC(266360);
-  sCSR();
   {
     OwnRings own;
     double ALL = own.New();
@@ -46,13 +41,11 @@ double sf26446(double v1, double v2, double v3) {
       if (Eq(d, dKeep)) sfApndVal(e, v3);
     });
   }
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf26797(double v1) {
-  VORN_STANDIN(26797, v1);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26797, v1);
   const double noPolygon = oVC(277617), rNoPolygon = oVC(274651), alone = oVC(278031);
   const double rAlone = oVC(276281), unread = oVC(277656), rNoBorder = oVC(275281);
   const double statusStart = oVC(274656), stStart = oVC(268762), flStart = oVC(277166);
@@ -62,7 +55,6 @@ double sf26797(double v1) {
   const double flS1 = oVC(275181), flSet = oVC(269481);
   const double stA = oVC(268331), statusA = oVC(276426), stB = oVC(271326), statusB = oVC(274546);
   const double flC = oVC(277671), stC = oVC(271186), statusC = oVC(275161), rewrite = oVC(275841);
-  sCSR();
   double r7s = 0.0;
   {
     OwnRings own;
@@ -125,6 +117,5 @@ double sf26797(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

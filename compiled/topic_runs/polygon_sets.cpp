@@ -9,10 +9,8 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26677(double v1, double v2, double v3) {
-  VORN_STANDIN(26677, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26677, v1, v2, v3);
   const double edgesMode = oVC(266634), sourceMode = oVC(266759), noSource = oVC(267309);
-  sCSR();
   double f = sfNewRing();
   Store(f, 257630, 257637);
   Walk(v2, [&](double v) {
@@ -26,14 +24,11 @@ double sf26677(double v1, double v2, double v3) {
   double a = sfEqint(v3, sourceMode);
   double b = sfNeInt(v1, noSource);
   if (sfAnd(a, b) == 1) Store(f, 267784, v1);
-  sDSR();
-  return f;
+  return Leave(f);
 }
 
 double sf26684(double v1) {
-  VORN_STANDIN(26684, v1);
-  using namespace shape_steps;
-  sCSR();
+  VORN_ENTER(shape_steps, 26684, v1);
   double c = 0.0;
   {
     OwnRings own;
@@ -46,14 +41,11 @@ double sf26684(double v1) {
       Store(c, 106226, v);
     });
   }
-  sDSR();
-  return c;
+  return Leave(c);
 }
 
 double sf26771(double v1) {
-  VORN_STANDIN(26771, v1);
-  using namespace shape_steps;
-  sCSR();
+  VORN_ENTER(shape_steps, 26771, v1);
   {
     OwnRings own;
     double E = own.ValuesOf(v1, 256010);
@@ -69,16 +61,13 @@ double sf26771(double v1) {
       sf26763(e);
     });
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf26554(double v1, double v2, double v3) {
-  VORN_STANDIN(26554, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26554, v1, v2, v3);
   const double notThere = oVC(272260), rNone = oVC(273400), ifNone = oVC(268370);
   const double rNext = oVC(269220), ifNext = oVC(281116), rOther = oVC(269460), ifOther = oVC(276585);
-  sCSR();
   Answer ans;
   {
     OwnRings own;
@@ -101,11 +90,9 @@ double sf26554(double v1, double v2, double v3) {
 }
 
 double sf26541(double v1, double v2, double v3) {
-  VORN_STANDIN(26541, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26541, v1, v2, v3);
   const double start = oVC(282278), done = oVC(282283), hitAB = oVC(282296), hitBA = oVC(282301);
   const double found = oVC(282315);
-  sCSR();
   double res = start;
   {
     OwnRings own;
@@ -120,15 +107,12 @@ double sf26541(double v1, double v2, double v3) {
       if (sfOr(a, b) == 1) res = found;
     });
   }
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf26722(double v1, double v2) {
-  VORN_STANDIN(26722, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26722, v1, v2);
   const double none = oVC(278533);
-  sCSR();
   {
     OwnRings own;
     double Q = own.New();
@@ -140,16 +124,13 @@ double sf26722(double v1, double v2) {
     });
     sfUniqAry(v2);
   }
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf26780(double v1, double v2, double v3) {
-  VORN_STANDIN(26780, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26780, v1, v2, v3);
   const double openMode = oVC(278368), firstAt = oVC(269956), secondAt = oVC(270831);
   const double crowded = oVC(271456), lone = oVC(267798), noPair = oVC(268146);
-  sCSR();
   {
     OwnRings own;
     const double A = Eq(v2, openMode) ? 256010 : 260221;
@@ -178,16 +159,13 @@ double sf26780(double v1, double v2, double v3) {
     });
     sfUniqAry(v3);
   }
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf26729(double v1) {
-  VORN_STANDIN(26729, v1);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26729, v1);
   const double noSources = oVC(266762), openMode = oVC(266937), bestStart = oVC(267287);
   const double noChoice = oVC(267412), crowded = oVC(266687), at = oVC(266612);
-  sCSR();
   double chosen = noChoice;
   {
     OwnRings own;
@@ -216,6 +194,5 @@ double sf26729(double v1) {
       });
     }
   }
-  sDSR();
-  return chosen;
+  return Leave(chosen);
 }

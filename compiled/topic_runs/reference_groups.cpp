@@ -52,10 +52,8 @@ inline bool FarGroups(GroupPoint& c, GroupPoint& h, double G, double H, double T
 }  // namespace reference_groups
 
 double sf26006(double v1, double v2, double v3) {
-  VORN_STANDIN(26006, v1, v2, v3);
-  using namespace reference_groups;
+  VORN_ENTER(reference_groups, 26006, v1, v2, v3);
   const double kNone = oVC(271504), selEnds = oVC(269004), selParts = oVC(271032);
-  sCSR();
   double r7s = 0.0;
   const double o = v1, T = v3;
   sfClearRing(T);
@@ -164,6 +162,5 @@ double sf26006(double v1, double v2, double v3) {
   Drop(D);
   Drop(C);
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -40,9 +40,7 @@ inline void KeepIn(double r, double f) {
 }  // namespace rule_matching
 
 double sf26838(double v1, double v2, double v3) {
-  VORN_STANDIN(26838, v1, v2, v3);
-  using namespace rule_matching;
-  sCSR();
+  VORN_ENTER(rule_matching, 26838, v1, v2, v3);
   double r7s = 0.0;
   sfClearRing(v3);
   WalkPairs(v1, [&](double a1, double a2) {
@@ -53,15 +51,12 @@ double sf26838(double v1, double v2, double v3) {
       }
     });
   });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26865(double v1, double v2) {
-  VORN_STANDIN(26865, v1, v2);
-  using namespace rule_matching;
+  VORN_ENTER(rule_matching, 26865, v1, v2);
   const double e0 = oVC(282555), firstIf = oVC(284017), step = oVC(10289);
-  sCSR();
   double r7s = 0.0;
   double R = Ring(), S = Ring(), I = Ring();
   double e = e0;
@@ -86,12 +81,10 @@ double sf26865(double v1, double v2) {
 }
 
 double sf26857(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26857, v1, v2, v3, v4);
-  using namespace rule_matching;
+  VORN_ENTER(rule_matching, 26857, v1, v2, v3, v4);
   const double noRef = oVC(286146), noKind = oVC(284804), pairMode = oVC(281600);
   const double noFilterP = oVC(283718), rPairs = oVC(284093), anyMode = oVC(284318), rOther = oVC(284018);
   const double noFilter = oVC(283943), rDirect = oVC(283518);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v4);
   double Q = Ring(), P = Ring();
@@ -136,12 +129,10 @@ double sf26857(double v1, double v2, double v3, double v4) {
 }
 
 double sf26873(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(26873, v1, v2, v3, v4, v5, v6);
-  using namespace rule_matching;
+  VORN_ENTER(rule_matching, 26873, v1, v2, v3, v4, v5, v6);
   const double noConcl = oVC(287468), filterT = oVC(287473), modeT = oVC(287488), rPairs = oVC(287502);
   const double bonus = oVC(287514), anyValue = oVC(287521), simMode = oVC(287533), unlike = oVC(287554);
   const double anyKind = oVC(287573);
-  sCSR();
   double r7s = 0.0;
   double L = Ring(), S = Ring(), P = Ring(), N = Ring(), T = Ring(), U = Ring();
   sf22735(v2, L);
@@ -198,10 +189,8 @@ double sf26873(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf26848(double v1, double v2) {
-  VORN_STANDIN(26848, v1, v2);
-  using namespace rule_matching;
+  VORN_ENTER(rule_matching, 26848, v1, v2);
   const double noRule = oVC(289222), least = oVC(289227), noConcl = oVC(289232), filter = oVC(289249);
-  sCSR();
   double r7s = 0.0;
   sfClearRing(v2);
   double S = Ring(), T = Ring();
@@ -224,29 +213,24 @@ double sf26848(double v1, double v2) {
 }
 
 double sf26882(double v1, double v2, double v3) {
-  VORN_STANDIN(26882, v1, v2, v3);
-  using namespace rule_matching;
+  VORN_ENTER(rule_matching, 26882, v1, v2, v3);
   const double none = oVC(288060), rNone = oVC(288105), noHolder = oVC(288130);
   const double rNoHolder = oVC(288175), stop96 = oVC(288220), rStop96 = oVC(288250), flat = oVC(288275);
   const double kept = oVC(288355), cut = oVC(288415), rNoRules = oVC(288495);
   const double f0 = oVC(288545), pairDone = oVC(288570), pairMode = oVC(288745), noRuleP = oVC(288770);
   const double fPair = oVC(288950), directDone = oVC(288980), noRuleD = oVC(289005), fDirect = oVC(289090);
   const double rDone = oVC(289115);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v2, none)) {
-    sDSR();
-    return rNone;
+    return Leave(rNone);
   }
   double h = sf19581(v2, 97737);
   if (Eq(h, noHolder)) {
-    sDSR();
-    return rNoHolder;
+    return Leave(rNoHolder);
   }
   double d = Get(h, 97737);
   if (Eq(96604, stop96)) {
-    sDSR();
-    return rStop96;
+    return Leave(rStop96);
   }
   // Only a copy made here is deleted below, and it always is: the record
   // it was made from, and a record taken as it is, belong to the store.

@@ -23,10 +23,8 @@ using topic_steps::Answer;
 }  // namespace shape_edges
 
 double sf26662(double v1, double v2, double v3) {
-  VORN_STANDIN(26662, v1, v2, v3);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26662, v1, v2, v3);
   const double byCode = oVC(276189), plainIf = oVC(269117);
-  sCSR();
   double r7s = 0.0;
   double A = Eq(v3, byCode) ? kEnds : kEnds2;
   double e = sfNewRing();
@@ -34,16 +32,13 @@ double sf26662(double v1, double v2, double v3) {
   Store(e, A, v2);
   Store(e, kKind, Eq(272564, plainIf) ? 256010 : 260221);
   r7s = e;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26609(double v1, double v2) {
-  VORN_STANDIN(26609, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26609, v1, v2);
   const double rSame = oVC(275544), ifSame = oVC(271169), res0 = oVC(266533), f0 = oVC(270283);
   const double near = oVC(274033), fNear = oVC(277158), unmatched = oVC(269397), rApart = oVC(279356);
-  sCSR();
   if (Eq(v1, v2)) return Answer(rSame, ifSame);
   double A = Ring(), B = Ring();
   Values(v1, kEnds2, A);
@@ -62,11 +57,9 @@ double sf26609(double v1, double v2) {
 }
 
 double sf26712(double v1, double v2) {
-  VORN_STANDIN(26712, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26712, v1, v2);
   const double shared = oVC(274598), rShared = oVC(274948), ifShared = oVC(274723);
   const double rOther = oVC(275698), ifOther = oVC(275523);
-  sCSR();
   double A = Ring(), B = Ring(), C = Ring();
   Values(v1, kEnds, A);
   Values(v2, kEnds, B);
@@ -79,25 +72,20 @@ double sf26712(double v1, double v2) {
 }
 
 double sf26740(double v1, double v2) {
-  VORN_STANDIN(26740, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26740, v1, v2);
   const double none = oVC(268376), open = oVC(268401);
-  sCSR();
   double f = none;
   Walk(v2, [&](double x) {
     if (sfNeInt(f, open) == 1) return;
     sf26646(v1, x);
     if (oifret == 1) f = x;
   });
-  sDSR();
-  return f;
+  return Leave(f);
 }
 
 double sf26475(double v1, double v2) {
-  VORN_STANDIN(26475, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26475, v1, v2);
   const double at1 = oVC(278101), at2 = oVC(281256), neither = oVC(281261);
-  sCSR();
   double E = Ring();
   Values(v2, kEnds, E);
   double a = sfNthVal(E, at1), b = sfNthVal(E, at2);
@@ -112,9 +100,7 @@ double sf26475(double v1, double v2) {
 }
 
 double sf26484(double v1, double v2, double v3) {
-  VORN_STANDIN(26484, v1, v2, v3);
-  using namespace shape_edges;
-  sCSR();
+  VORN_ENTER(shape_edges, 26484, v1, v2, v3);
   double r7s = 0.0;
   double q = sf26475(v1, v2);
   double H = Ring();
@@ -127,10 +113,8 @@ double sf26484(double v1, double v2, double v3) {
 }
 
 double sf26386(double v1, double v2) {
-  VORN_STANDIN(26386, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26386, v1, v2);
   const double at1 = oVC(269770), at2 = oVC(270395);
-  sCSR();
   double E = Ring();
   Values(v2, sfHasPlainVal(v2, kEnds) == 1 ? kEnds : kEnds2, E);
   double a = sfNthVal(E, at1), b = sfNthVal(E, at2);
@@ -142,23 +126,17 @@ double sf26386(double v1, double v2) {
 }
 
 double sf26395(double v1, double v2) {
-  VORN_STANDIN(26395, v1, v2);
-  using namespace shape_edges;
-  sCSR();
+  VORN_ENTER(shape_edges, 26395, v1, v2);
   sfClearRing(v2);
   Walk(v1, [&](double e) {
     AddValues(e, kEnds, v2);
     sfUniqAry(v2);
   });
-  double r7s = v2;
-  sDSR();
-  return r7s;
+  return Leave(v2);
 }
 
 double sf26763(double v1) {
-  VORN_STANDIN(26763, v1);
-  using namespace shape_edges;
-  sCSR();
+  VORN_ENTER(shape_edges, 26763, v1);
   double r7s = 0.0;
   double E = Ring();
   Values(v1, kEnds, E);
@@ -178,10 +156,8 @@ double sf26763(double v1) {
 }
 
 double sf26670(double v1, double v2) {
-  VORN_STANDIN(26670, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26670, v1, v2);
   (void)v1;  // not read
-  sCSR();
   double r7s = 0.0;
   sf18500(v2, kKind);
   double E = Ring();
@@ -200,11 +176,9 @@ double sf26670(double v1, double v2) {
 }
 
 double sf26788(double v1, double v2) {
-  VORN_STANDIN(26788, v1, v2);
-  using namespace shape_edges;
+  VORN_ENTER(shape_edges, 26788, v1, v2);
   const double noA = oVC(271966), noB = oVC(267511), rNone = oVC(271006), ifNone = oVC(266571);
   const double rSame = oVC(277872), ifSame = oVC(270762), rOther = oVC(267516), ifOther = oVC(272066);
-  sCSR();
   double sa = Get(v1, kSource), sb = Get(v2, kSource);
   if (sfOr(sfEqint(sa, noA), sfEqint(sb, noB)) == 1) return Answer(rNone, ifNone);
   if (Eq(sa, sb)) return Answer(rSame, ifSame);

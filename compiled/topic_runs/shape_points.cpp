@@ -36,54 +36,40 @@ inline double Coord(double o, double none, Read&& read) {
 }  // namespace shape_points
 
 double sf26617(double v1, double v2, double v3) {
-  VORN_STANDIN(26617, v1, v2, v3);
-  using namespace shape_points;
-  sCSR();
+  VORN_ENTER(shape_points, 26617, v1, v2, v3);
   double r7s = 0.0;
   double p = sfNewPoi(v1, v2, v3);
   double o = sfNewRing();
   Store(o, kPoi, p);
   r7s = o;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26624(double v1) {
-  VORN_STANDIN(26624, v1);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26624, v1);
   const double none = oVC(278697);
-  sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiX(p); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26631(double v1) {
-  VORN_STANDIN(26631, v1);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26631, v1);
   const double none = oVC(266814);
-  sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiY(p); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26638(double v1) {
-  VORN_STANDIN(26638, v1);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26638, v1);
   const double none = oVC(268897);
-  sCSR();
   double r7s = Coord(v1, none, [](double p) { return sfPoiZ(p); });
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26646(double v1, double v2) {
-  VORN_STANDIN(26646, v1, v2);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26646, v1, v2);
   const double rSame = oVC(266702), ifSame = oVC(270939), noP = oVC(269827), noQ = oVC(267019);
   const double rNoPoint = oVC(273269);
-  sCSR();
   double r7s = 0.0;
   UL cond = 0;
   if (Eq(v1, v2)) {
@@ -103,33 +89,25 @@ double sf26646(double v1, double v2) {
 }
 
 double sf26654(double v1) {
-  VORN_STANDIN(26654, v1);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26654, v1);
   const double none = oVC(273394);
-  sCSR();
   double r7s = 0.0;
   double p = Get(v1, kPoi);
   if (sfNeInt(p, none) == 1) sf19850(p);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26370(double v1) {
-  VORN_STANDIN(26370, v1);
-  sCSR();
+  VORN_ENTER_WORD(26370, v1);
   double x = sf26624(v1);
   double y = sf26631(v1);
   double z = sf26638(v1);
-  double r7s = sfNewNode(x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(sfNewNode(x, y, z));
 }
 
 double sf26466(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(26466, v1, v2, v3, v4);
-  using namespace shape_points;
+  VORN_ENTER(shape_points, 26466, v1, v2, v3, v4);
   const double none = oVC(270995);
-  sCSR();
   double r7s = 0.0;
   double x = sfplus(sf26624(v1), v2);
   double y = sfplus(sf26631(v1), v3);
@@ -139,14 +117,11 @@ double sf26466(double v1, double v2, double v3, double v4) {
     sf22818(269960);
   else
     sfSetPoi(p, x, y, z);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26361(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(26361, v1, v2, v3, v4, v5);
-  using namespace shape_points;
-  sCSR();
+  VORN_ENTER(shape_points, 26361, v1, v2, v3, v4, v5);
   double r7s = 0.0;
   double N = sfNodeCount(), F = sfFaceCount();
   double ax = sf26624(v1), ay = sf26631(v1), az = sf26638(v1);
@@ -162,6 +137,5 @@ double sf26361(double v1, double v2, double v3, double v4, double v5) {
   }
   sfSetFaceCount(F);
   sfSetNodeCount(N);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -13,13 +13,11 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26308(double v1, double v2) {
-  VORN_STANDIN(26308, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26308, v1, v2);
   const double noSucc2 = oVC(282535), mixed = oVC(283421), noSucc3 = oVC(281904), stop3 = oVC(283005);
   const double noSucc4 = oVC(281562), pairMode = oVC(281086), expandMode = oVC(274625);
   const double rEnd = oVC(282177), halted = oVC(283038), rHalted = oVC(283456), noPick = oVC(283516);
   const double rNoPick = oVC(283601), noPred = oVC(283481), rNoPred = oVC(283446);
-  sCSR();
   double r7s = 0.0;
   bool up = false;
   double c = Get(v1, LinkAtr);
@@ -73,14 +71,11 @@ double sf26308(double v1, double v2) {
     double p = Pred(v1);
     r7s = Eq(p, noPred) ? rNoPred : p;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25404(double v1) {
-  VORN_STANDIN(25404, v1);
-  using namespace shape_steps;
-  sCSR();
+  VORN_ENTER(shape_steps, 25404, v1);
   double r7s = 0.0;
   if (Marked(v1, 281195)) {
     if (Marked(v1, 104140)) {
@@ -97,15 +92,12 @@ double sf25404(double v1) {
     Outcome(v1, Failed);
     r7s = Closed;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf25396(double v1, double v2) {
-  VORN_STANDIN(25396, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 25396, v1, v2);
   const double noValue = oVC(269595);
-  sCSR();
   double o = sfNewRing();
   sf19567(o, 268345, v1);
   if (sfNeInt(v2, noValue) == 1) Store(o, 178344, v2);
@@ -113,16 +105,13 @@ double sf25396(double v1, double v2) {
   Store(o, 104140, 104140);
   Store(o, 161949, 161949);
   Store(o, 274764, 274764);
-  sDSR();
-  return o;
+  return Leave(o);
 }
 
 double sf25439(double v1, double v2, double v3) {
-  VORN_STANDIN(25439, v1, v2, v3);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 25439, v1, v2, v3);
   const double noRecord = oVC(277943), rNoRecord = oVC(272693), noPred = oVC(267749);
   const double rNotFound = oVC(271238);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, noRecord)) {
     r7s = rNoRecord;
@@ -148,13 +137,11 @@ double sf25439(double v1, double v2, double v3) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf42125(double v1, double v2) {
-  VORN_STANDIN(42125, v1, v2);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 42125, v1, v2);
   const double none = oVC(270369);
   const struct {
     double cell, word;
@@ -162,7 +149,6 @@ double sf42125(double v1, double v2) {
       {oVC(268002), 276538}, {oVC(268793), 269517}, {oVC(278640), 277274},
       {oVC(278954), 274324}, {oVC(278679), 275918}, {oVC(269313), 271792},
   };
-  sCSR();
   double r7s = none;
   sfClearRing(v2);
   for (const auto& k : kChoices)
@@ -170,15 +156,12 @@ double sf42125(double v1, double v2) {
       r7s = k.word;
       break;
     }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf26822(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(26822, v1, v2, v3, v4, v5);
-  using namespace shape_steps;
+  VORN_ENTER(shape_steps, 26822, v1, v2, v3, v4, v5);
   const double constant = oVC(284295), noExtra = oVC(283738);
-  sCSR();
   double o = sfNewRing(), x = sfNewRing(), y = sfNewRing();
   Store(o, 283749, x);
   Store(o, 283602, y);
@@ -188,6 +171,5 @@ double sf26822(double v1, double v2, double v3, double v4, double v5) {
   Store(y, 284249, v3);
   Store(o, 108501, constant);
   if (sfNeInt(v5, noExtra) == 1) Store(o, 284490, v5);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -74,11 +74,9 @@ inline bool SubjectPassed(double x, double level) { return AtLevel(level) && !Eq
 }  // namespace candidate_subjects
 
 double sf27636(double v1, double v2, double v3) {
-  VORN_STANDIN(27636, v1, v2, v3);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 27636, v1, v2, v3);
   const Proposal p{oVC(365091), oVC(365216), oVC(365441), oVC(365741), oVC(365866), oVC(359850), 367544, 367623};
   const double borrow = oVC(365566), giveBack = oVC(366041);
-  sCSR();
   sfClearRing(v2);
   sfClearRing(v3);
   double S = Ring(), Y = Ring(), N = Ring();
@@ -105,18 +103,15 @@ double sf27636(double v1, double v2, double v3) {
   Drop(N);
   Drop(Y);
   Drop(S);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27826(double v1, double v2, double v3) {
-  VORN_STANDIN(27826, v1, v2, v3);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 27826, v1, v2, v3);
   const Proposal p{oVC(352158), oVC(344087), oVC(345212), oVC(346712), oVC(347587), oVC(344217), 351212, 352087};
   const double firstAll = oVC(358392), firstNone = oVC(341593), firstMode = oVC(352259);
   const double firstPart = oVC(359844), firstMarkLevel = oVC(334094), firstMark = oVC(360037);
   const double mode = oVC(353658), partLevel = oVC(349087);
-  sCSR();
   sfClearRing(v2);
   sfClearRing(v3);
   double S = Ring(), A = Ring(), M = Ring(), Y = Ring(), N = Ring();
@@ -173,16 +168,13 @@ double sf27826(double v1, double v2, double v3) {
   Drop(M);
   Drop(A);
   Drop(S);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27873(double v1, double v2, double v3) {
-  VORN_STANDIN(27873, v1, v2, v3);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 27873, v1, v2, v3);
   const Proposal p{oVC(364382), oVC(347518), oVC(351697), oVC(359162), oVC(362287), 0, 0, 0};
   const double partLevel = oVC(351608);
-  sCSR();
   sfClearRing(v2);
   sfClearRing(v3);
   double S = Ring(), Y = Ring(), T = Ring();
@@ -219,15 +211,12 @@ double sf27873(double v1, double v2, double v3) {
   Drop(T);
   Drop(Y);
   Drop(S);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27647(double v1, double v2) {
-  VORN_STANDIN(27647, v1, v2);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 27647, v1, v2);
   const double score = oVC(366843), match = oVC(366848), noValue = oVC(366853);
-  sCSR();
   sfClearRing(v2);
   double M = Ring(), P = Ring(), Q = Ring();
   sf19406(v1, M);
@@ -249,15 +238,12 @@ double sf27647(double v1, double v2) {
   Drop(Q);
   Drop(P);
   Drop(M);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27790(double v1, double v2, double v3) {
-  VORN_STANDIN(27790, v1, v2, v3);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 27790, v1, v2, v3);
   const double relatives = oVC(366121), lvNone = oVC(366211), noRec = oVC(366236), noTrace = oVC(366281);
-  sCSR();
   sfTrWord(366111);
   sfTrWord(v1);
   sfTrNum(v2);
@@ -285,15 +271,12 @@ double sf27790(double v1, double v2, double v3) {
     sfApA(O, v3);
     Drop(O);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28387(double v1) {
-  VORN_STANDIN(28387, v1);
-  using namespace candidate_subjects;
+  VORN_ENTER(candidate_subjects, 28387, v1);
   const double none = oVC(365622);
-  sCSR();
   double v = Get(v1, 208031);
   if (Eq(v, none)) {
     sf22818(365640);
@@ -303,6 +286,5 @@ double sf28387(double v1) {
     Delete(207831, 207916, v1);
     sfFreeIfEmpty(v1);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -32,21 +32,17 @@ inline void TraceRecords(double r) { Walk(r, [](double x) { sf23212(x); }); }
 }  // namespace class_records
 
 double sf22530(double v1, double v2) {
-  VORN_STANDIN(22530, v1, v2);
-  using namespace class_records;
+  VORN_ENTER(class_records, 22530, v1, v2);
   const double res0 = oVC(382953), noKa = oVC(382983), rNoKa = oVC(383008), noKb = oVC(383043);
   const double rNoKb = oVC(383113), first0 = oVC(383223), switch1 = oVC(383358), noU = oVC(383468);
   const double noV = oVC(383503), fewest = oVC(383753), shared = oVC(383788), kindLevel = oVC(383938);
   const double firstState = oVC(383963), later = oVC(384133), switch2 = oVC(384293);
-  sCSR();
   double ka = Get(v1, kClass), kb = Get(v2, kClass);
   if (Eq(ka, noKa)) {
-    sDSR();
-    return rNoKa;
+    return Leave(rNoKa);
   }
   if (Eq(kb, noKb)) {
-    sDSR();
-    return rNoKb;
+    return Leave(rNoKb);
   }
   double res = res0;
   double S = Ring(), A = Ring(), B = Ring(), C = Ring();
@@ -105,18 +101,15 @@ double sf22530(double v1, double v2) {
   });
   sf25150(384283, switch2);
   for (double x : {S, A, B, C}) Drop(x);
-  sDSR();
-  return res;
+  return Leave(res);
 }
 
 double sf22521(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(22521, v1, v2, v3, v4);
-  using namespace class_records;
+  VORN_ENTER(class_records, 22521, v1, v2, v3, v4);
   const double tLevel = oVC(383047), tLevel2 = oVC(384933), noPartner = oVC(381742), noKa = oVC(382367);
   const double noKp = oVC(383934), noHolder = oVC(376420), noKh = oVC(380477), oLevel = oVC(381539);
   const double oLevel2 = oVC(384039), noT = oVC(382164), noT2 = oVC(381623), plainRec = oVC(382033);
   const double noB = oVC(383339), partial = oVC(379608), full = oVC(384211);
-  sCSR();
   sfClearRing(v2);
   sfClearRing(v3);
   sfClearRing(v4);
@@ -184,13 +177,11 @@ double sf22521(double v1, double v2, double v3, double v4) {
   }();
   Drop(R);
   Drop(D);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22562(double v1) {
-  VORN_STANDIN(22562, v1);
-  using namespace class_records;
+  VORN_ENTER(class_records, 22562, v1);
   const double skipKind = oVC(391241), noPrev = oVC(391246), noNext = oVC(391251), same = oVC(391256);
   const double F0 = oVC(391236);
   const double aNoPrev = oVC(391266), oNoPrev = oVC(391271), oFirst = oVC(391276), aNoV = oVC(391281);
@@ -205,7 +196,6 @@ double sf22562(double v1) {
   const double F8 = oVC(391819), oNoAlts = oVC(391828), arg8 = oVC(391862), noC = oVC(391867);
   const double oNoC = oVC(391872), level10 = oVC(391887), level10b = oVC(391837), o10 = oVC(391802);
   const double arg11 = oVC(391792), o11 = oVC(391785);
-  sCSR();
   double S = Ring(), L1 = Ring(), L2 = Ring(), L3 = Ring(), L4 = Ring();
   // First pass: an open middle step unlike its two neighbours is marked.
   Values(v1, kSteps, S);
@@ -385,6 +375,5 @@ double sf22562(double v1) {
     finish(o11);
   });
   for (double x : {S, L1, L2, L3, L4}) Drop(x);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

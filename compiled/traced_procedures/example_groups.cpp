@@ -50,15 +50,13 @@ inline bool LevelOn(double lit, double sel) { return Level(lit) && sf24892(sel) 
 }  // namespace example_groups
 
 double sf20867(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(20867, v1, v2, v3, v4, v5, v6);
-  using namespace example_groups;
+  VORN_ENTER(example_groups, 20867, v1, v2, v3, v4, v5, v6);
   const double flagStart = oVC(360804), applies = oVC(361279), stateStart = oVC(361404);
   const double stateEnd = oVC(361779), noGroup = oVC(361904), accepted = oVC(362729);
   const double covered = oVC(347323), stateMatched = oVC(347823), flagMatched = oVC(349073);
   const double lvlSkip = oVC(351073), skipOutcome = oVC(351948);
   const double lvlPairOnly = oVC(352573), pairOutcome = oVC(353198), noOutcome = oVC(339635);
   const double flagUsedUp = oVC(362929);
-  sCSR();
   sfTrWord(360629);
   sf22812(v1);
   sfTrWord(kTraceEnd);
@@ -142,13 +140,11 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
   sf22812(v4);
   sfTrWord(kTraceEnd);
   for (double r : {R, Y, U, W, B, G}) Drop(r);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf20875(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(20875, v1, v2, v3, v4, v5, v6, v7);
-  using namespace example_groups;
+  VORN_ENTER(example_groups, 20875, v1, v2, v3, v4, v5, v6, v7);
   const double lvlCopy = oVC(360192), selCopy = oVC(361067);
   const double lvlMore = oVC(362067), selMore = oVC(362442), moreFound = oVC(360067);
   const double lvlOne = oVC(349347), noOne = oVC(357192);
@@ -162,7 +158,6 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
   const double cutSub = oVC(361818), cutOther = oVC(344572);
   const double noDeclare = oVC(360862), enough1 = oVC(352163), enough2 = oVC(351853);
   const double noReview = oVC(344917);
-  sCSR();
   sfTrWord(358442);
   sf22812(v2);
   sfTrWord(kTraceEnd);
@@ -268,6 +263,5 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
   sfTrWord(362081);
   if (!Eq(v6, noReview)) sf27601(v6);
   for (double r : {E, E2, Rules, X, Z, X2, K, H, PR, QR, W1, W2, T, D1, D2}) Drop(r);
-  sDSR();
-  return C;
+  return Leave(C);
 }

@@ -80,23 +80,18 @@ inline void Append3(double s, double p, double o, double r) {
 }  // namespace goal_prover
 
 double sf29207(double v1, double v2) {
-  VORN_STANDIN(29207, v1, v2);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 29207, v1, v2);
   (void)v1;
   (void)v2;
   const double ok = oVC(378424);
-  sCSR();
-  sDSR();
-  return ok;
+  return Leave(ok);
 }
 
 double sf29124(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29124, v1, v2, v3, v4);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 29124, v1, v2, v3, v4);
   const double flag0 = oVC(373078), count0 = oVC(371211), limit = oVC(370929), skip = oVC(371390);
   const double noDef = oVC(370623), noSub = oVC(372106), failed = oVC(372256), failFlag = oVC(372406);
   const double one = oVC(10289);
-  sCSR();
   double flag = flag0, count = count0;
   double R = Ring();
   WalkTriples(v1, [&](double s, double p, double o) {
@@ -142,12 +137,10 @@ double sf29124(double v1, double v2, double v3, double v4) {
 }
 
 double sf29402(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29402, v1, v2, v3, v4);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 29402, v1, v2, v3, v4);
   const double flag0 = oVC(369097), total0 = oVC(373188), count0 = oVC(373193), limit = oVC(373198);
   const double skip = oVC(373215), noDef = oVC(373224), noSub = oVC(373229), failed = oVC(373234);
   const double failFlag = oVC(373239), one = oVC(10289);
-  sCSR();
   double flag = flag0, total = total0, count = count0;
   double R = Ring();
   WalkTriples(v1, [&](double s, double p, double o) {
@@ -194,13 +187,11 @@ double sf29402(double v1, double v2, double v3, double v4) {
   });
   (void)flag;
   Drop(R);
-  sDSR();
-  return total;
+  return Leave(total);
 }
 
 double sf29111(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_STANDIN(29111, v1, v2, v3, v4, v5, v6, v7);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 29111, v1, v2, v3, v4, v5, v6, v7);
   const double noList = oVC(373749), need0 = oVC(373754), perPair = oVC(373759);
   const double rej1 = oVC(373764), rej1If = oVC(373769), rRej1 = oVC(373793);
   const double rej2 = oVC(373813), rej2If = oVC(373820), rRej2 = oVC(373825);
@@ -212,7 +203,6 @@ double sf29111(double v1, double v2, double v3, double v4, double v5, double v6,
   const double rEnd = oVC(373999), ratio = oVC(373989), holdIf = oVC(373975), rHold = oVC(373967);
   const double failIf = oVC(373954), rFail = oVC(373943), one = oVC(10289), relOk = oVC(378424);
   (void)relOk;
-  sCSR();
   double need = need0;
   if (!Eq(v3, noList)) need = sfdiv(sfRingLen(v3), perPair);
   double v = sf23723(v1, v2, v3);
@@ -316,10 +306,8 @@ double sf29111(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf29280(double v1, double v2, double v3) {
-  VORN_STANDIN(29280, v1, v2, v3);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 29280, v1, v2, v3);
   const double count0 = oVC(373489), limit = oVC(375883), mode = oVC(373668), one = oVC(10289);
-  sCSR();
   sfClearRing(v3);
   double count = count0;
   WalkTriples(v1, [&](double s, double p, double o) {
@@ -330,15 +318,12 @@ double sf29280(double v1, double v2, double v3) {
     return true;
   });
   sf23426(v3);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf24825(double v1, double v2, double v3) {
-  VORN_STANDIN(24825, v1, v2, v3);
-  using namespace goal_prover;
+  VORN_ENTER(goal_prover, 24825, v1, v2, v3);
   const double same = oVC(369276);
-  sCSR();
   double r7s = 0.0, cond = 0.0;
   if (Eq(v3, same)) {
     if (Eq(v1, v2)) {

@@ -54,10 +54,8 @@ inline void KindsInPairs(double x, double F, double K, double C) {
 }  // namespace holder_items
 
 double sf29198(double v1) {
-  VORN_STANDIN(29198, v1);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29198, v1);
   const double noSource = oVC(370321), atRoot = oVC(365799), noParent = oVC(353888), ranOut = oVC(369369);
-  sCSR();
   double r7s = 0.0;
   Visited seen;
   double x = v1;
@@ -81,58 +79,40 @@ double sf29198(double v1) {
       break;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29190(double v1) {
-  VORN_STANDIN(29190, v1);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29190, v1);
   const double noFirst = oVC(366018), rNone = oVC(368495);
-  sCSR();
   double t = Get(v1, kFirstPart);
-  double r7s = Eq(t, noFirst) ? rNone : FirstHolder(t, kHolderOf);
-  sDSR();
-  return r7s;
+  return Leave(Eq(t, noFirst) ? rNone : FirstHolder(t, kHolderOf));
 }
 
 double sf29167(double v1, double v2) {
-  VORN_STANDIN(29167, v1, v2);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29167, v1, v2);
   const double none = oVC(369344), done = oVC(347747);
-  sCSR();
   sfClearRing(v2);
   double c = Get(v1, 97737);
   if (!Eq(c, none)) sf23564(c, v2);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29174(double v1, double v2) {
-  VORN_STANDIN(29174, v1, v2);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29174, v1, v2);
   const double noHolder = oVC(369155), skipped = oVC(370146), done = oVC(348387);
-  sCSR();
-  double r7s = Prune(v1, v2, kListOne, noHolder, skipped, done);
-  sDSR();
-  return r7s;
+  return Leave(Prune(v1, v2, kListOne, noHolder, skipped, done));
 }
 
 double sf29182(double v1, double v2) {
-  VORN_STANDIN(29182, v1, v2);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29182, v1, v2);
   const double noHolder = oVC(370729), skipped = oVC(370749), done = oVC(370754);
-  sCSR();
-  double r7s = Prune(v1, v2, kListTwo, noHolder, skipped, done);
-  sDSR();
-  return r7s;
+  return Leave(Prune(v1, v2, kListTwo, noHolder, skipped, done));
 }
 
 double sf29160(double v1, double v2) {
-  VORN_STANDIN(29160, v1, v2);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29160, v1, v2);
   const double empty = oVC(370945), noHolder = oVC(370950), rNoHolder = oVC(370959), some = oVC(370968);
-  sCSR();
   double r = empty;
   sfClearRing(v2);
   double h = sf29190(v1);
@@ -148,15 +128,12 @@ double sf29160(double v1, double v2) {
     });
     Drop(I);
   }
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf29151(double v1, double v2, double v3) {
-  VORN_STANDIN(29151, v1, v2, v3);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29151, v1, v2, v3);
   const double zAny = oVC(366077), zOne = oVC(369400), done = oVC(370378);
-  sCSR();
   sfClearRing(v3);
   double S = Ring();
   double z = zOne;
@@ -174,17 +151,14 @@ double sf29151(double v1, double v2, double v3) {
     }
   });
   Drop(S);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29132(double v1) {
-  VORN_STANDIN(29132, v1);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29132, v1);
   const double noNode = oVC(371535), noSource = oVC(371552), noHolder = oVC(371557), noPairs = oVC(371564);
   const double noStatus = oVC(371569), flag0 = oVC(371586), skip = oVC(371593), statusA = oVC(371598);
   const double flagA = oVC(371619), flagHeld = oVC(371630), prune = oVC(371646), done = oVC(371668);
-  sCSR();
   double F = Ring(), L = Ring(), C = Ring(), K = Ring();
   [&] {
     double s = sf29198(v1);
@@ -221,16 +195,13 @@ double sf29132(double v1) {
   Drop(C);
   Drop(L);
   Drop(F);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29141(double v1) {
-  VORN_STANDIN(29141, v1);
-  using namespace holder_items;
+  VORN_ENTER(holder_items, 29141, v1);
   const double noNode = oVC(372644), noSource = oVC(372649), noPairs = oVC(372654), flag0 = oVC(372659);
   const double skip = oVC(372668), statusA = oVC(372673), prune = oVC(372678), done = oVC(372698);
-  sCSR();
   double F = Ring(), L = Ring(), C = Ring(), K = Ring();
   [&] {
     double s = sf29198(v1);
@@ -257,6 +228,5 @@ double sf29141(double v1) {
   Drop(C);
   Drop(L);
   Drop(F);
-  sDSR();
-  return done;
+  return Leave(done);
 }

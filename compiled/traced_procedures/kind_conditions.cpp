@@ -24,10 +24,8 @@ constexpr UL kAnyWord = 94702, kMet = 90337;
 }  // namespace kind_conditions
 
 double sf28518(double v1, double v2, double v3) {
-  VORN_STANDIN(28518, v1, v2, v3);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28518, v1, v2, v3);
   const double yes = oVC(334070), no = oVC(353971);
-  sCSR();
   double X = Ring();
   Values(v2, kAdmits, X);
   double r = sfIsMember(v1, X) == 1 ? yes : no;
@@ -38,9 +36,7 @@ double sf28518(double v1, double v2, double v3) {
 }
 
 double sf28508(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(28508, v1, v2, v3, v4);
-  using namespace kind_conditions;
-  sCSR();
+  VORN_ENTER(kind_conditions, 28508, v1, v2, v3, v4);
   double X = Ring();
   Holders(v1, kConditions, X);
   sfClearRing(v4);
@@ -49,16 +45,13 @@ double sf28508(double v1, double v2, double v3, double v4) {
     if (oifret == 1) sfApndVal(x, v4);
   });
   Drop(X);
-  sDSR();
-  return v4;
+  return Leave(v4);
 }
 
 double sf28476(double v1, double v2) {
-  VORN_STANDIN(28476, v1, v2);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28476, v1, v2);
   const double gatherA = oVC(344440), gatherB = oVC(347565), arg = oVC(353955);
   const double only = oVC(355673), both = oVC(355893);
-  sCSR();
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring();
   sf19406(v1, R1);
   Walk(R1, [&](double y) { AddValues(y, kRelated, R2); });
@@ -78,15 +71,12 @@ double sf28476(double v1, double v2) {
   Drop(R3);
   Drop(R2);
   Drop(R1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28527(double v1) {
-  VORN_STANDIN(28527, v1);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28527, v1);
   const double empty = oVC(345301), start = oVC(344291), skip = oVC(344846);
-  sCSR();
   double X = Ring();
   Values(v1, kSubRecords, X);
   double r = empty;
@@ -98,15 +88,12 @@ double sf28527(double v1) {
     });
   }
   Drop(X);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28486(double v1, double v2) {
-  VORN_STANDIN(28486, v1, v2);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28486, v1, v2);
   const double m1 = oVC(339593), m2 = oVC(346176), none = oVC(355869);
-  sCSR();
   sfClearRing(v2);
   double R = Ring();
   sf22657(v1, m1, m2, R);
@@ -117,15 +104,12 @@ double sf28486(double v1, double v2) {
     sfUniqAry(v2);
   });
   Drop(R);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf28537(double v1, double v2, double v3) {
-  VORN_STANDIN(28537, v1, v2, v3);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28537, v1, v2, v3);
   const double mode = oVC(339862), lvRead = oVC(339568), lvBack = oVC(340039);
-  sCSR();
   double d = sf28476(v1, mode);
   double R = Ring(), B = Ring(), C = Ring();
   sf28486(d, R);
@@ -155,15 +139,12 @@ double sf28537(double v1, double v2, double v3) {
   Drop(C);
   Drop(B);
   Drop(R);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf28344(double v1) {
-  VORN_STANDIN(28344, v1);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28344, v1);
   const double level = oVC(352855), start = oVC(346334), mode = oVC(346459), met = oVC(346484);
-  sCSR();
   double X = Ring();
   Values(v1, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
   double r = start;
@@ -175,15 +156,12 @@ double sf28344(double v1) {
     if (!Eq(o, met) && !Eq(o, kMet)) r = x;
   });
   Drop(X);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28362(double v1, double v2) {
-  VORN_STANDIN(28362, v1, v2);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28362, v1, v2);
   const double level = oVC(346374), start = oVC(348390), mode = oVC(344166), met = oVC(345694);
-  sCSR();
   double X = Ring();
   Values(v2, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
   double r = start;
@@ -195,17 +173,14 @@ double sf28362(double v1, double v2) {
     if (!Eq(o, met) && !Eq(o, kMet)) r = x;
   });
   Drop(X);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28420(double v1, double v2, double v3) {
-  VORN_STANDIN(28420, v1, v2, v3);
-  using namespace kind_conditions;
+  VORN_ENTER(kind_conditions, 28420, v1, v2, v3);
   const double m2 = oVC(346128), m1 = oVC(362947), anyB = oVC(362952), no2 = oVC(362961);
   const double rB = oVC(362974), anyC = oVC(362979), rAnyC = oVC(362984), no1 = oVC(362989);
   const double rNo1 = oVC(362994), rSame = oVC(362999), rDiffer = oVC(363004);
-  sCSR();
   double e2 = sf18780(v1, m2, kStep);
   double e1 = sf18780(v1, m1, kSubject);
   double r;
@@ -223,10 +198,6 @@ double sf28420(double v1, double v2, double v3) {
 }
 
 double sf28437(double v1) {
-  VORN_STANDIN(28437, v1);
-  using namespace kind_conditions;
-  sCSR();
-  double r7s = sf27466(v1);
-  sDSR();
-  return r7s;
+  VORN_ENTER(kind_conditions, 28437, v1);
+  return Leave(sf27466(v1));
 }

@@ -18,10 +18,8 @@ inline bool Marked(double w, UL m) { return Eq(Get(w, m), m); }
 }  // namespace kind_marks
 
 double sf28838(double v1) {
-  VORN_STANDIN(28838, v1);
-  using namespace kind_marks;
+  VORN_ENTER(kind_marks, 28838, v1);
   const double noWord = oVC(365993), noLinked = oVC(362223), noHolder = oVC(365520);
-  sCSR();
   double r = Get(v1, kKind);
   sf22805(r);
   double k = Get(r, kWord);
@@ -43,28 +41,22 @@ double sf28838(double v1) {
   if (Marked(r, 356696)) sfTrWord(367482);
   if (Marked(r, 365368)) sfTrWord(365805);
   if (Marked(r, kWord)) sfTrWord(358485);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28831(double v1) {
-  VORN_STANDIN(28831, v1);
-  using namespace kind_marks;
-  sCSR();
+  VORN_ENTER(kind_marks, 28831, v1);
   Walk(v1, [](double x) { sf28838(x); });
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28846(double v1, double v2) {
-  VORN_STANDIN(28846, v1, v2);
-  using namespace kind_marks;
+  VORN_ENTER(kind_marks, 28846, v1, v2);
   const double uOff = oVC(351503), uOn = oVC(358710), wOff = oVC(349437), wOn = oVC(366413);
   const double plain = oVC(367234);
   const double mode1 = oVC(352347), u1 = oVC(365922), r1 = oVC(362480);
   const double mode2 = oVC(360205), w2 = oVC(357505), r2 = oVC(367582);
   const double mode3 = oVC(365920), u3 = oVC(367238), w3 = oVC(367566), r3 = oVC(365960);
-  sCSR();
   double u = Marked(v1, 365368) ? uOn : uOff;
   double w = Marked(v1, kWord) ? wOn : wOff;
   double r7s = plain;
@@ -77,10 +69,8 @@ double sf28846(double v1, double v2) {
 }
 
 double sf28956(double v1) {
-  VORN_STANDIN(28956, v1);
-  using namespace kind_marks;
+  VORN_ENTER(kind_marks, 28956, v1);
   const double yesIf = oVC(367782), yes = oVC(368522), noIf = oVC(368996), no = oVC(369041);
-  sCSR();
   bool marked = Marked(v1, 365848);
   sDSR();
   oifret = CodeOf(marked ? yesIf : noIf);

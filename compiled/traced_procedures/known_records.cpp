@@ -22,8 +22,7 @@ constexpr UL kSubject = 135140, kKind = 108574;
 }  // namespace known_records
 
 double sf22673(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(22673, v1, v2, v3, v4, v5, v6);
-  using namespace known_records;
+  VORN_ENTER(known_records, 22673, v1, v2, v3, v4, v5, v6);
   const double lvPlain = oVC(364537), noEntries = oVC(364524), lvSplit = oVC(364496), noE = oVC(364130);
   const double noG6 = oVC(364166), noG7 = oVC(364177), rEmpty = oVC(364186);
   const double lvCover = oVC(364200), covered = oVC(364174), rCovered = oVC(364128);
@@ -34,7 +33,6 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
   const double noG17 = oVC(363184), noH17 = oVC(363374);
   const double best0 = oVC(363553), step = oVC(10289), lvMembers19 = oVC(363671);
   const double noG21 = oVC(363779), noH21 = oVC(363809);
-  sCSR();
   const double a = v1, b = v2, f = v6;
   double e = v5;
   double P = Ring(), F = Ring(), X1 = Ring(), X2 = Ring(), Y1 = Ring(), Y2 = Ring();
@@ -148,15 +146,12 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
   Drop(X1);
   Drop(F);
   Drop(P);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22728(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(22728, v1, v2, v3, v4);
-  using namespace known_records;
+  VORN_ENTER(known_records, 22728, v1, v2, v3, v4);
   const double lvMsg = oVC(352411), same = oVC(347259), differ = oVC(347304);
-  sCSR();
   double R = sfNewRing();
   Store(R, kSubject, v1);
   Store(R, kKind, v2);
@@ -175,7 +170,5 @@ double sf22728(double v1, double v2, double v3, double v4) {
   }
   sf21844(R);
   sfFreeIfEmpty(R);
-  double r7s = Eq(v, v3) ? same : differ;
-  sDSR();
-  return r7s;
+  return Leave(Eq(v, v3) ? same : differ);
 }

@@ -31,13 +31,11 @@ inline void TraceCode(UL label, double x) {
 }  // namespace link_tree
 
 double sf27844(double v1) {
-  VORN_STANDIN(27844, v1);
-  using namespace link_tree;
+  VORN_ENTER(link_tree, 27844, v1);
   const double secondLevel = oVC(381282), noNode = oVC(381304), fixedLevel = oVC(381335);
   const double fixedSwitch = oVC(381345), noRecord = oVC(381404), leaf = oVC(381409);
   const double noParent = oVC(381435), recLevel = oVC(381473), failQ = oVC(381494), failR = oVC(381506);
   const double noU = oVC(381516), noT = oVC(381520), refused = oVC(381493), noGrand = oVC(381480);
-  sCSR();
   double g2 = AtLeast(secondLevel) ? g90201 : g90229;
   double h = sf22997(v1);
   sfTrWord(381294);
@@ -118,18 +116,15 @@ double sf27844(double v1) {
     });
   }();
   for (double x : {R, V, T, D, L}) Drop(x);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27892(double v1, double v2, double v3) {
-  VORN_STANDIN(27892, v1, v2, v3);
-  using namespace link_tree;
+  VORN_ENTER(link_tree, 27892, v1, v2, v3);
   const double noS = oVC(384547), rNoS = oVC(384552), noR = oVC(384561), rNoR = oVC(384566);
   const double other = oVC(384571), noPairs = oVC(384576), all0 = oVC(384581), allOff = oVC(384586);
   const double found0 = oVC(384591), foundOn = oVC(384596), hit = oVC(384601), miss = oVC(384606);
   const double failed = oVC(384611);
-  sCSR();
   double r7s = 0.0;
   double P1 = Ring(), P2 = Ring();
   if (Eq(v2, noS)) {
@@ -159,15 +154,12 @@ double sf27892(double v1, double v2, double v3) {
   }
   Drop(P1);
   Drop(P2);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28761(double v1, double v2) {
-  VORN_STANDIN(28761, v1, v2);
-  using namespace link_tree;
+  VORN_ENTER(link_tree, 28761, v1, v2);
   const double none = oVC(375004), open = oVC(383097), skip = oVC(383122);
-  sCSR();
   double P = Ring();
   sf27902(v1, P);
   double v = none;
@@ -176,16 +168,13 @@ double sf28761(double v1, double v2) {
     if (Eq(x, v2) && Eq(y, kCalled)) v = Get(v2, kRelValue);
   });
   Drop(P);
-  sDSR();
-  return v;
+  return Leave(v);
 }
 
 double sf27911(double v1, double v2, double v3) {
-  VORN_STANDIN(27911, v1, v2, v3);
-  using namespace link_tree;
+  VORN_ENTER(link_tree, 27911, v1, v2, v3);
   const double top = oVC(381734), all = oVC(381652), one = oVC(382984), four = oVC(381698);
   const double holder = oVC(384538), plainSwitch = oVC(375034);
-  sCSR();
   double r7s = 0.0;
   (void)v2;
   sfClearRing(v3);
@@ -225,16 +214,13 @@ double sf27911(double v1, double v2, double v3) {
     r7s = oVC(378685);
   }
   Drop(X);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27863(double v1, double v2, double v3) {
-  VORN_STANDIN(27863, v1, v2, v3);
-  using namespace link_tree;
+  VORN_ENTER(link_tree, 27863, v1, v2, v3);
   const double secondLevel = oVC(380005), fixedLevel = oVC(380880), fixedSwitch = oVC(380938);
   const double mode = oVC(377739), oneLevel = oVC(378629), noValue = oVC(375715), noValueLow = oVC(365212);
-  sCSR();
   sfClearRing(v3);
   sfClearRing(v2);
   double g2 = AtLeast(secondLevel) ? g90201 : g90229;
@@ -277,6 +263,5 @@ double sf27863(double v1, double v2, double v3) {
   }
   Drop(R);
   Drop(N);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -38,8 +38,7 @@ inline void NodeMarks(double x, double type, double role) {
 }  // namespace node_expansion
 
 double sf21398(double v1, double v2, double v3) {
-  VORN_STANDIN(21398, v1, v2, v3);
-  using namespace node_expansion;
+  VORN_ENTER(node_expansion, 21398, v1, v2, v3);
   const double made0 = oVC(348169), madeHit = oVC(346846), madeYes = oVC(328600);
   const double rMade = oVC(346841), rNone = oVC(353505), counter0 = oVC(348374), step = oVC(10289);
   const double noRoot = oVC(348149), noRootRec = oVC(347999), noRec = oVC(345075), noLinked = oVC(345729);
@@ -60,7 +59,6 @@ double sf21398(double v1, double v2, double v3) {
                                {235016, 354105}, {227899, 344490}, {232534, 346221}, {234887, 356002}};
   double limits[8];
   for (int k = 0; k < 8; k++) limits[k] = oVC(modes[k].limitCell);
-  sCSR();
   const double a = v1, b = v2, c = v3;
   double cand = Ring(), comp = Ring(), items = Ring(), linked = Ring(), one = Ring(), entries = Ring();
   double cur = Ring(), nw = Ring(), vals = Ring(), goals = Ring(), Fr = Ring();
@@ -339,6 +337,5 @@ double sf21398(double v1, double v2, double v3) {
   Drop(items);
   Drop(comp);
   Drop(cand);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

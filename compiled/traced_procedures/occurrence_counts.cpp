@@ -8,11 +8,9 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf21885(double v1, double v2, double v3) {
-  VORN_STANDIN(21885, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 21885, v1, v2, v3);
   const double fits = oVC(351627), cap = oVC(350602), one = oVC(10289), lvBare = oVC(351852);
   const double bare = oVC(351977), start = oVC(352102);
-  sCSR();
   sfTrWord(351327);
   for (double x : {v1, v2, v3}) {
     sfTrNum(x);
@@ -36,6 +34,5 @@ double sf21885(double v1, double v2, double v3) {
     Store(r, 106421, start);
   }
   Drop(R);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

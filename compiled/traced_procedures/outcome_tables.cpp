@@ -33,10 +33,8 @@ inline void DropArgRecord(double R, double failed) {
 }  // namespace outcome_tables
 
 double sf28334(double v1) {
-  VORN_STANDIN(28334, v1);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28334, v1);
   const double yesIf = oVC(345835), yes = oVC(345960), noIf = oVC(346085), no = oVC(346410);
-  sCSR();
   bool numeric = Eq(Get(v1, 345785), kYesWord);
   sDSR();
   oifret = CodeOf(numeric ? yesIf : noIf);
@@ -44,10 +42,8 @@ double sf28334(double v1) {
 }
 
 double sf28296(double v1) {
-  VORN_STANDIN(28296, v1);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28296, v1);
   const double yes = oVC(356188), no = oVC(349110);
-  sCSR();
   bool comparing = Eq(Get(v1, 351160), kYesWord);
   sDSR();
   oifret = comparing ? 1 : 0;
@@ -55,11 +51,9 @@ double sf28296(double v1) {
 }
 
 double sf28326(double v1, double v2) {
-  VORN_STANDIN(28326, v1, v2);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28326, v1, v2);
   const double mode1 = oVC(335839), none1 = oVC(346196), failed = oVC(348241);
   const double mode2 = oVC(352156), none2 = oVC(352781);
-  sCSR();
   double R = sfNewRing(), E1 = sfNewRing(), E2 = sfNewRing();
   Store(R, kKind, v2);
   Store(R, kEntries, E1);
@@ -70,8 +64,7 @@ double sf28326(double v1, double v2) {
     // The caller gets no record on this path: the one made is deleted
     // rather than left in the store with no one to free it.
     sf22037(R);
-    sDSR();
-    return failed;
+    return Leave(failed);
   }
   Store(E1, kName, kSubject);
   Store(E1, kValue, Get(e, kValue));
@@ -82,15 +75,12 @@ double sf28326(double v1, double v2) {
     Store(E2, kName, kStep);
     Store(E2, kValue, Get(e, kValue));
   }
-  sDSR();
-  return R;
+  return Leave(R);
 }
 
 double sf28260(double v1, double v2) {
-  VORN_STANDIN(28260, v1, v2);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28260, v1, v2);
   const double noRec = oVC(355902), mode = oVC(352360), noNumber = oVC(345160), failed = oVC(348241);
-  sCSR();
   sf18500(v2, kTestWords);
   sf18500(v2, kOutcomes);
   sfDelAtr(v2, kNumbers);
@@ -116,16 +106,13 @@ double sf28260(double v1, double v2) {
       DropArgRecord(R, failed);
     });
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28277(double v1, double v2) {
-  VORN_STANDIN(28277, v1, v2);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28277, v1, v2);
   const double start = oVC(351485), flag0 = oVC(349300), found = oVC(356502);
   const double missing = oVC(352525), rMissing = oVC(350840);
-  sCSR();
   double W = Ring(), O = Ring(), N = Ring(), T = Ring();
   Values(v1, kTestWords, W);
   Values(v1, kOutcomes, O);
@@ -164,16 +151,13 @@ double sf28277(double v1, double v2) {
     sf22818(345460);
     r = rMissing;
   }
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28268(double v1, double v2, double v3) {
-  VORN_STANDIN(28268, v1, v2, v3);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28268, v1, v2, v3);
   const double mode = oVC(351801), failed = oVC(348241);
   const double differ = oVC(353426), same = oVC(355089), less = oVC(354702), notLess = oVC(354469);
-  sCSR();
   double R = sf28326(v1, v2);
   sfTrWord(348341);
   sf22845(R);
@@ -187,15 +171,12 @@ double sf28268(double v1, double v2, double v3) {
     r7s = Eq(stored, fresh) ? same : differ;
   else
     r7s = sfLtReal(stored, fresh) == 1 ? less : notLess;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28316(double v1) {
-  VORN_STANDIN(28316, v1);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28316, v1);
   const double none = oVC(351415), skip = oVC(352215);
-  sCSR();
   double S = Ring();
   sf23129(v1, S);
   double r = none;
@@ -204,20 +185,17 @@ double sf28316(double v1) {
     if (!Eq(Get(k, kDef), skip)) r = x;
   });
   Drop(S);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28306(double v1) {
-  VORN_STANDIN(28306, v1);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28306, v1);
   const double count0 = oVC(350490), noRec = oVC(351100), plain = oVC(351075), step = oVC(10289);
   const double odd = oVC(344405), wantCount = oVC(346421), countIf = oVC(354076), rCount = oVC(349125);
   const double flag0 = oVC(348795), notDone = oVC(351015), flagHit = oVC(344876);
   const double doneIf = oVC(356300), rDone = oVC(346735);
   const double noOwn = oVC(348001), ownIf = oVC(354056), rOwn = oVC(351715);
   const double noChoice = oVC(355879), choiceIf = oVC(345456), rChoice = oVC(345366);
-  sCSR();
   double S = Ring();
   sf23129(v1, S);
   double count = count0, r = 0.0, cond = 0.0;
@@ -257,11 +235,9 @@ double sf28306(double v1) {
 }
 
 double sf28238(double v1) {
-  VORN_STANDIN(28238, v1);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28238, v1);
   const double notReady = oVC(355759), first = oVC(344170), firstN = oVC(344295), step = oVC(10289);
   const double limit = oVC(344420), noChoice = oVC(344845), rNoChoice = oVC(345645);
-  sCSR();
   double r7s = 0.0;
   sf28306(v1);
   if (oifret == 0) {
@@ -292,15 +268,12 @@ double sf28238(double v1) {
       }
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28380(double v1, double v2) {
-  VORN_STANDIN(28380, v1, v2);
-  using namespace outcome_tables;
+  VORN_ENTER(outcome_tables, 28380, v1, v2);
   const double i0 = oVC(346746), step = oVC(10289), limit = oVC(356088), stop = oVC(348791);
-  sCSR();
   double i = i0, x = v2;
   // The step count ends the climb only when its step moves it; the objects
   // met end it too, so a chain of parents that closes a cycle (or a step of
@@ -316,26 +289,20 @@ double sf28380(double v1, double v2) {
     sf18500(x, kState);
     x = FirstHolder(x, kLink);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28248(double v1) {
-  VORN_STANDIN(28248, v1);
-  using namespace outcome_tables;
-  sCSR();
+  VORN_ENTER(outcome_tables, 28248, v1);
   double S = Ring();
   sf24208(v1, S);
   Walk(S, [&](double x) { sf18500(x, kState); });
   Drop(S);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28351() {
-  VORN_STANDIN(28351);
-  using namespace outcome_tables;
-  sCSR();
+  VORN_ENTER(outcome_tables, 28351);
   double T = Ring();
   struct Row {
     UL holder, link, kind, names;
@@ -351,6 +318,5 @@ double sf28351() {
     sf21137(w.holder, w.kind, T);
   }
   Drop(T);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

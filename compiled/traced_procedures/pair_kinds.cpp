@@ -25,10 +25,8 @@ inline bool Special(double k) { return Eq(k, 327336) || Eq(k, 369577) || Eq(k, 3
 }  // namespace pair_kinds
 
 double sf28779(double v1, double v2) {
-  VORN_STANDIN(28779, v1, v2);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28779, v1, v2);
   const double count0 = oVC(356985), one = oVC(10289), warn = oVC(366558), done = oVC(348497);
-  sCSR();
   sfClearRing(v2);
   double n = count0;
   LoopGuard g;
@@ -47,29 +45,23 @@ double sf28779(double v1, double v2) {
     Store(R, sfCellVal(c2), sfCellVal(c3));
     c = WalkNext(c3, v1, g);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29226(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29226, v1, v2, v3, v4);
-  using namespace pair_kinds;
-  sCSR();
+  VORN_ENTER(pair_kinds, 29226, v1, v2, v3, v4);
   double R = sfNewRing();
   Store(R, kKind, kPair);
   Store(R, 135113, v1);
   Store(R, kSubject, v2);
   Store(R, v3, v4);
-  sDSR();
-  return R;
+  return Leave(R);
 }
 
 double sf28771(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(28771, v1, v2, v3, v4, v5);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28771, v1, v2, v3, v4, v5);
   const double noSubject = oVC(360590), done = oVC(365817), noAtr = oVC(366384), noHolder = oVC(360460);
   const double noReorder = oVC(359745);
-  sCSR();
   sfClearRing(v3);
   sfClearRing(v4);
   // e holds number cells of an earlier call: their variables go with them.
@@ -108,16 +100,13 @@ double sf28771(double v1, double v2, double v3, double v4, double v5) {
   Drop(Q);
   Drop(P);
   Drop(A);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28856(double v1, double v2) {
-  VORN_STANDIN(28856, v1, v2);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28856, v1, v2);
   const double done = oVC(361235), count0 = oVC(365994), one = oVC(10289), less = oVC(10300);
   const double enough = oVC(352687);
-  sCSR();
   double K = Ring(), W = Ring(), T = Ring();
   Values(v2, 361615, W);
   if (sfIsEmpty(W) != 1) {
@@ -140,16 +129,13 @@ double sf28856(double v1, double v2) {
   Drop(T);
   Drop(W);
   Drop(K);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28900(double v1) {
-  VORN_STANDIN(28900, v1);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28900, v1);
   const double noRec = oVC(368145), rNoRec = oVC(366564), noKind = oVC(365876), rNoKind = oVC(358310);
   const double r0 = oVC(366170), open = oVC(366013);
-  sCSR();
   double r7s = 0.0;
   double c = Get(v1, kKnowRec);
   if (Eq(c, noRec)) {
@@ -171,16 +157,13 @@ double sf28900(double v1) {
       r7s = r;
     }
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28949(double v1) {
-  VORN_STANDIN(28949, v1);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28949, v1);
   const double noRel = oVC(369593), noDef = oVC(369612), fits = oVC(369621), noNew = oVC(369650);
   const double noRec = oVC(369670), done = oVC(369689);
-  sCSR();
   double R1 = Ring(), R2 = Ring();
   [&] {
     if (!Special(sf28900(v1))) return;
@@ -199,16 +182,13 @@ double sf28949(double v1) {
   }();
   Drop(R2);
   Drop(R1);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28969(double v1, double v2, double v3) {
-  VORN_STANDIN(28969, v1, v2, v3);
-  using namespace pair_kinds;
+  VORN_ENTER(pair_kinds, 28969, v1, v2, v3);
   const double mode = oVC(365299), rMode = oVC(345137), rTop = oVC(365128), rSpecial = oVC(366467);
   const double added = oVC(368573);
-  sCSR();
   double r7s = added;
   if (!Eq(v3, mode)) {
     r7s = rMode;
@@ -220,6 +200,5 @@ double sf28969(double v1, double v2, double v3) {
     sfApndVal(v2, 89984);
     sfUniqAry(89984);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -33,8 +33,7 @@ inline double RunVerb(UL verb, std::initializer_list<double> args) {
 }  // namespace part_programs
 
 double sf24292(double v1, double v2) {
-  VORN_STANDIN(24292, v1, v2);
-  using namespace part_programs;
+  VORN_ENTER(part_programs, 24292, v1, v2);
   const double count0 = oVC(343540), noAnchor = oVC(343535), c0 = oVC(343517), i0 = oVC(10390);
   const double iStep = oVC(10402), step = oVC(10289), lvCount = oVC(343543), testArg = oVC(343525);
   const double lvNoMore = oVC(341962);
@@ -46,7 +45,6 @@ double sf24292(double v1, double v2) {
                                {235016, 343415}, {227899, 343463}, {232534, 341987}, {234887, 343001}};
   double limits[12];
   for (int k = 0; k < 12; k++) limits[k] = oVC(modes[k].limitCell);
-  sCSR();
   double T = Ring(), Q = Ring();
   double count = count0;
   double o = FirstHolder(343548, 325067);
@@ -102,16 +100,13 @@ double sf24292(double v1, double v2) {
   }
   Drop(Q);
   Drop(T);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf43166(double v1, double v2, double v3) {
-  VORN_STANDIN(43166, v1, v2, v3);
-  using namespace part_programs;
+  VORN_ENTER(part_programs, 43166, v1, v2, v3);
   const double empty = oVC(344106), first = oVC(345731), noCell = oVC(346356);
   const double notThere = oVC(346981), last = oVC(348606);
-  sCSR();
   double S = Ring();
   sfRemoveVal(v1, v3);
   Walk(v3, [&](double x) { sfApndNum(RunVerb(13903, {v1, x}), S); });
@@ -133,6 +128,5 @@ double sf43166(double v1, double v2, double v3) {
       r = sfCellVal(sfNextCell(c));
   }
   Drop(S);
-  sDSR();
-  return r;
+  return Leave(r);
 }

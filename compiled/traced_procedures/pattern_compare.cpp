@@ -8,10 +8,8 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf29217(double v1, double v2, double v3) {
-  VORN_STANDIN(29217, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 29217, v1, v2, v3);
   const double r0 = oVC(369658), open = oVC(371750), found = oVC(371775);
-  sCSR();
   double r = r0;
   WalkPairs(v3, [&](double x, double y) {
     if (!Eq(r, open)) return;
@@ -23,12 +21,10 @@ double sf29217(double v1, double v2, double v3) {
 }
 
 double sf29272(double v1, double v2) {
-  VORN_STANDIN(29272, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 29272, v1, v2);
   const double emptyA = oVC(376996), emptyB = oVC(376980), emptyIf = oVC(376922), rEmpty = oVC(376902);
   const double otherIf = oVC(376898), rOther = oVC(376893), flag0 = oVC(376894), open = oVC(376940);
   const double missing = oVC(376960), flagMissing = oVC(376953);
-  sCSR();
   double m = sfRingLen(v1), n = sfRingLen(v2);
   double r7s = 0.0, cond = 0.0;
   if (Eq(m, emptyA) || Eq(n, emptyB)) {
@@ -52,13 +48,11 @@ double sf29272(double v1, double v2) {
 }
 
 double sf29243(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29243, v1, v2, v3, v4);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 29243, v1, v2, v3, v4);
   const double noT = oVC(373580), mNoT = oVC(373705), noH = oVC(371351), mNoH = oVC(373029);
   const double noT2 = oVC(372622), nNoT = oVC(372574), noH2 = oVC(373524), nNoH = oVC(372543);
   const double rOther = oVC(372027), mSkip = oVC(372308), same = oVC(371979), rSame = oVC(372094);
   const double rEmpty = oVC(371459), stop = oVC(372118);
-  sCSR();
   double r7s = 0.0;
   double A = Ring(), B = Ring(), P = Ring(), Q = Ring(), V = Ring();
   Values(v1, v3, A);
@@ -105,17 +99,14 @@ double sf29243(double v1, double v2, double v3, double v4) {
   Drop(P);
   Drop(B);
   Drop(A);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29262(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(29262, v1, v2, v3, v4, v5);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 29262, v1, v2, v3, v4, v5);
   const double xOk = oVC(375246), yOk = oVC(375271), bothIf = oVC(375296), rBoth = oVC(375341);
   const double zOk = oVC(375426), zIf = oVC(375451), rZ = oVC(375476), elseIf = oVC(375591);
   const double rElse = oVC(375626);
-  sCSR();
   double x = sf29243(v1, v2, 162909, v3);
   double y = sf29243(v1, v2, 97837, v4);
   double z = sf29243(v1, v2, 98162, v5);

@@ -43,23 +43,19 @@ inline void Narrow(double C, double D) {
 }  // namespace pattern_records
 
 double sf29233(double v1, double v2) {
-  VORN_STANDIN(29233, v1, v2);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29233, v1, v2);
   const double done = oVC(375904);
-  sCSR();
   double P = Ring();
   Holders(v1, kSubject, P);
   sfClearRing(v2);
   Walk(P, [&](double o) { AddHolders(o, kPart3, v2); });
   sfUniqAry(v2);
   Drop(P);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29306(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29306, v1, v2, v3, v4);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29306, v1, v2, v3, v4);
   const double len1 = oVC(374343), len2 = oVC(371449), len3 = oVC(374565), none = oVC(375690);
   const double step = oVC(10289);
   struct Part {
@@ -73,10 +69,8 @@ double sf29306(double v1, double v2, double v3, double v4) {
       {v3, kPart2, oVC(375009), oVC(371236), 374367, oVC(374936)},
       {v4, kPart3, oVC(371358), oVC(375313), 376026, oVC(374974)},
   };
-  sCSR();
   if (Eq(sfRingLen(v2), len1) && Eq(sfRingLen(v3), len2) && Eq(sfRingLen(v4), len3)) {
-    sDSR();
-    return none;
+    return Leave(none);
   }
   double p = sfNewRing();
   for (const Part& part : parts) {
@@ -98,34 +92,26 @@ double sf29306(double v1, double v2, double v3, double v4) {
     });
     if (over) {
       sf22818(part.message);
-      sDSR();
-      return part.lit;
+      return Leave(part.lit);
     }
   }
-  sDSR();
-  return p;
+  return Leave(p);
 }
 
 double sf29364(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29364, v1, v2, v3, v4);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29364, v1, v2, v3, v4);
   const double done = oVC(379708);
-  sCSR();
   double v = sf29376(v4, v3);
   Store(v1, v2, v);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29376(double v1, double v2) {
-  VORN_STANDIN(29376, v1, v2);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29376, v1, v2);
   const double fewest = oVC(372498), few = oVC(377763), noSecond = oVC(379296);
   const double start = oVC(378365), step = oVC(10289), limit = oVC(376482), over = oVC(375267);
-  sCSR();
   if (sfLtInt(sfRingLen(v2), fewest) == 1) {
-    sDSR();
-    return few;
+    return Leave(few);
   }
   double q = sfNewRing();
   double s = First(v2);
@@ -145,21 +131,17 @@ double sf29376(double v1, double v2) {
   });
   if (stopped) {
     sf22818(378899);
-    sDSR();
-    return over;
+    return Leave(over);
   }
-  sDSR();
-  return q;
+  return Leave(q);
 }
 
 double sf29253(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(29253, v1, v2, v3, v4, v5, v6);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29253, v1, v2, v3, v4, v5, v6);
   const double best0 = oVC(376780), bx0 = oVC(376565), by0 = oVC(371794);
   const double failed = oVC(376634), sFailed = oVC(374148), sNone12 = oVC(374941), sNone3 = oVC(374891);
   const double noX = oVC(374841), rNoX = oVC(374591), noY = oVC(374416), rNoY = oVC(374441);
   const double few = oVC(374266), first = oVC(373613), narrow = oVC(376047);
-  sCSR();
   double best = best0, bx = bx0, by = by0;
   double C1 = Ring(), C2 = Ring(), C3 = Ring();
   Walk(v1, [&](double x) {
@@ -202,25 +184,21 @@ double sf29253(double v1, double v2, double v3, double v4, double v5, double v6)
   Drop(C1);
   Drop(C2);
   Drop(C3);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29287(double v1, double v2, double v3) {
-  VORN_STANDIN(29287, v1, v2, v3);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29287, v1, v2, v3);
   const double noMembers = oVC(372621), n0 = oVC(374406), s0 = oVC(344062), skip = oVC(374095);
   const double step = oVC(10289), emptyState = oVC(374220), firstMember = oVC(369546);
   const double failed = oVC(348737), failState = oVC(373508), second = oVC(372103);
   const double endState = oVC(375712), rEnd = oVC(371847), noRecord = oVC(376087);
   const double none = oVC(374587), rNone = oVC(372448), stop = oVC(374174);
-  sCSR();
   double M = Ring();
   Values(v1, kMembers, M);
   if (Empty(M)) {
     Drop(M);
-    sDSR();
-    return noMembers;
+    return Leave(noMembers);
   }
   double n = n0, s = s0;
   double W = Ring(), N = Ring(), X = Ring(), D1 = Ring(), D2 = Ring(), D3 = Ring();
@@ -267,15 +245,12 @@ double sf29287(double v1, double v2, double v3) {
       r7s = chosen ? r : stop;
   }
   for (double x : {M, W, N, X, D1, D2, D3}) Drop(x);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29295(double v1) {
-  VORN_STANDIN(29295, v1);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29295, v1);
   const double n0 = oVC(372551), stop = oVC(374174), step = oVC(10289);
-  sCSR();
   double U = Ring(), P = Ring();
   double n = n0;
   for (long k = 0;; ++k) {
@@ -289,15 +264,12 @@ double sf29295(double v1) {
   }
   Drop(U);
   Drop(P);
-  sDSR();
-  return n;
+  return Leave(n);
 }
 
 double sf29324(double v1) {
-  VORN_STANDIN(29324, v1);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29324, v1);
   const double done = oVC(378924);
-  sCSR();
   double K = Ring();
   WalkPairs(v1, [&](double x, double y) {
     if (sfIsNumAtr(x) == 1) return;
@@ -307,16 +279,13 @@ double sf29324(double v1) {
   });
   sfCpyAry(K, v1);
   Drop(K);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29315(double v1, double v2) {
-  VORN_STANDIN(29315, v1, v2);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29315, v1, v2);
   const double n0 = oVC(375694), s0 = oVC(377495), skip = oVC(377520), noPairs = oVC(377580);
   const double filtered = oVC(377615), step = oVC(10289), firstMember = oVC(377725), none = oVC(377755);
-  sCSR();
   double n = n0, s = s0;
   double P = Ring(), C = Ring(), T = Ring();
   Walk(v2, [&](double v) {
@@ -349,15 +318,12 @@ double sf29315(double v1, double v2) {
   Drop(P);
   Drop(C);
   Drop(T);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29346(double v1, double v2) {
-  VORN_STANDIN(29346, v1, v2);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29346, v1, v2);
   const double noMembers = oVC(380154), plain = oVC(379984), rPlain = oVC(380084), common = oVC(380109);
-  sCSR();
   double r7s = 0.0;
   if (Empty(v2)) {
     r7s = noMembers;
@@ -366,30 +332,24 @@ double sf29346(double v1, double v2) {
   } else if (Eq(sf29315(v1, v2), common)) {
     r7s = sf29295(v1);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29338(double v1) {
-  VORN_STANDIN(29338, v1);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29338, v1);
   const double done = oVC(378404);
-  sCSR();
   Walk(v1, [](double v) {
     double h = sfNewRing();
     Store(h, 101006, v);
   });
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29355(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(29355, v1, v2, v3, v4);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29355, v1, v2, v3, v4);
   const double fewest = oVC(376090), few = oVC(378624), n0 = oVC(375185), step = oVC(10289);
   const double limit = oVC(378867), over = oVC(376647), noCommon = oVC(377848), low = oVC(378681);
   const double first = oVC(366629), narrow = oVC(375529);
-  sCSR();
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), O = Ring(), M = Ring();
   double C1 = Ring(), C2 = Ring(), C3 = Ring(), D1 = Ring(), D2 = Ring(), D3 = Ring();
   Holders(v4, v3, R1);
@@ -450,15 +410,12 @@ double sf29355(double v1, double v2, double v3, double v4) {
     r7s = p;
   }
   for (double x : {R1, R2, R3, O, M, C1, C2, C3, D1, D2, D3}) Drop(x);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29425(double v1, double v2) {
-  VORN_STANDIN(29425, v1, v2);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29425, v1, v2);
   const double noOwner = oVC(379875), done = oVC(380264);
-  sCSR();
   double P = Ring(), Q = Ring(), S = Ring();
   Holders(v1, kSubject, P);
   Walk(P, [&](double o) {
@@ -470,18 +427,15 @@ double sf29425(double v1, double v2) {
   Drop(P);
   Drop(Q);
   Drop(S);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29388(double v1) {
-  VORN_STANDIN(29388, v1);
-  using namespace pattern_records;
+  VORN_ENTER(pattern_records, 29388, v1);
   const double c1 = oVC(380754), r1 = oVC(380759), noSubject = oVC(380764), c2 = oVC(380785), r2 = oVC(380790);
   const double mode = oVC(380795), noRecord = oVC(380800), c3 = oVC(380805), r3 = oVC(380810);
   const double c4 = oVC(380815), r4 = oVC(380820), per = oVC(380825), share = oVC(380830);
   const double cYes = oVC(380835), rYes = oVC(380863), cNo = oVC(380875), rNo = oVC(380881);
-  sCSR();
   double T1 = Ring(), T2 = Ring(), T3 = Ring();
   double cond = 0.0, r7s = 0.0;
   sf23635(v1, T1);

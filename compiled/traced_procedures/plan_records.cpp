@@ -95,8 +95,7 @@ inline void CompositeList(double N, double e, bool withE, double b, double fallb
 }  // namespace plan_records
 
 double sf21203(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(21203, v1, v2, v3, v4);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 21203, v1, v2, v3, v4);
   const double f0 = oVC(389454), noRecord = oVC(396474), rRecord = oVC(397082), byHolder = oVC(389610);
   const double noHolder = oVC(394479), rNoHolder = oVC(388191), byAncestor = oVC(387974);
   const double noAncestor = oVC(397006), rNoAncestor = oVC(388526), noRec = oVC(388298);
@@ -105,7 +104,6 @@ double sf21203(double v1, double v2, double v3, double v4) {
   const double noHolder2 = oVC(388466), rNoHolder2 = oVC(397215), noName = oVC(396998);
   const double noValue4 = oVC(394729), numLevel4 = oVC(393979), kindLevel = oVC(397184);
   const double mode96 = oVC(388472), mode74 = oVC(396186), del5 = oVC(395969);
-  sCSR();
   double f = f0, rec = 0.0, o = 0.0, N = 0.0;
   double T = Ring(), E1 = Ring();
   sfTrCRLF();
@@ -217,17 +215,14 @@ double sf21203(double v1, double v2, double v3, double v4) {
   }();
   Drop(T);
   Drop(E1);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf30095(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(30095, v1, v2, v3, v4, v5);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 30095, v1, v2, v3, v4, v5);
   const double noFirst = oVC(390175), noSecond = oVC(390019), failed = oVC(390332), done = oVC(390051);
   const double m1 = oVC(389738), m4 = oVC(383076), m5 = oVC(388832), failLit = oVC(389457);
   const double b1 = oVC(388676), b4 = oVC(389426);
-  sCSR();
   (void)v1;
   double P = Ring(), C = Ring(), M = Ring(), A = Ring(), U = Ring();
   sfTrCRLF();
@@ -268,18 +263,15 @@ double sf30095(double v1, double v2, double v3, double v4, double v5) {
     return done;
   }();
   for (double x : {P, C, M, A, U}) Drop(x);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28865(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(28865, v1, v2, v3, v4, v5, v6);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28865, v1, v2, v3, v4, v5, v6);
   const double keyLevel = oVC(395867), noPlan = oVC(389180), rPlan = oVC(388774), position = oVC(381833);
   const double fLevel = oVC(388919), level1 = oVC(392066), none1 = oVC(392316), level2 = oVC(392616);
   const double none2 = oVC(392791), rNoCand = oVC(393841), noB = oVC(394091), noA = oVC(394466);
   const double mark = oVC(395316);
-  sCSR();
   double Cand = Ring();
   double r7s = [&]() -> double {
     double r = AtLeast(keyLevel) ? sf28872(v1, v2, v3, v4, v5) : sf28872(v1, v2, 387891, 387343, 391133);
@@ -333,21 +325,17 @@ double sf28865(double v1, double v2, double v3, double v4, double v5, double v6)
     return P;
   }();
   Drop(Cand);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28985(double v1) {
-  VORN_STANDIN(28985, v1);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28985, v1);
   const double empty = oVC(395213), n0 = oVC(395463), step = oVC(10289), posC = oVC(395588);
   const double posE = oVC(395713), posB = oVC(388416), posA = oVC(380627), fLevel = oVC(389998);
   const double posF = oVC(382022), done = oVC(389956);
-  sCSR();
   sfTrWord(395163);
   if (Empty(v1)) {
-    sDSR();
-    return empty;
+    return Leave(empty);
   }
   sfTrWord(395413);
   // An argument whose position the ring does not reach stays 0.
@@ -377,16 +365,13 @@ double sf28985(double v1) {
   sf22805(c);
   sf22805(e);
   sf28865(a, b, c, 368649, e, f);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28996(double v1, double v2) {
-  VORN_STANDIN(28996, v1, v2);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28996, v1, v2);
   const double fixedLevel = oVC(394624), rFixed = oVC(395199), compLevel = oVC(395324);
   const double c1 = oVC(395449), c2 = oVC(395624), rComp = oVC(395924), rRing = oVC(390347);
-  sCSR();
   (void)v1;
   sfClearRing(v2);
   double r7s = 0.0;
@@ -403,14 +388,11 @@ double sf28996(double v1, double v2) {
     sfCpyAry(392083, v2);
     r7s = rRing;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf27498(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(27498, v1, v2, v3, v4, v5, v6);
-  using namespace plan_records;
-  sCSR();
+  VORN_ENTER(plan_records, 27498, v1, v2, v3, v4, v5, v6);
   sfClearRing(v6);
   double X = Ring();
   sfCpyAry(385730, X);
@@ -419,16 +401,13 @@ double sf27498(double v1, double v2, double v3, double v4, double v5, double v6)
     sfApndVal(y, v6);
   });
   Drop(X);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27376(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(27376, v1, v2, v3, v4, v5, v6);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 27376, v1, v2, v3, v4, v5, v6);
   const double noC = oVC(396023), noD = oVC(396028), noE = oVC(396040), mode = oVC(396045);
   const double none = oVC(396050), lo = oVC(396055), hi = oVC(396060);
-  sCSR();
   double N = sfNewRing();
   double p = sf27394(v2), q = sf27394(v3);
   double s = sf27504(v1), t = sf27510(v1);
@@ -441,16 +420,13 @@ double sf27376(double v1, double v2, double v3, double v4, double v5, double v6)
   Store(N, 396038, v1);
   CompositeList(N, v6, !Eq(v6, noE), v3, v3);
   CompositeEntry(N, v2, mode, none, lo, hi, false);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf27486(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(27486, v1, v2, v3, v4, v5);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 27486, v1, v2, v3, v4, v5);
   const double noC = oVC(392384), noKind = oVC(392409), noPair = oVC(392434), mode = oVC(392664);
   const double none = oVC(392714), lo = oVC(392739), hi = oVC(392774);
-  sCSR();
   if (sfHasPlainVal(v3, kParts) != 1) sf22818(392354);
   double s = sf27504(v1), t = sf27510(v1);
   double N = sfNewRing();
@@ -472,20 +448,17 @@ double sf27486(double v1, double v2, double v3, double v4, double v5) {
   Store(N, 396038, v1);
   CompositeList(N, v5, true, v3, 381273);
   CompositeEntry(N, v2, mode, none, lo, hi, true);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf27739(double v1) {
-  VORN_STANDIN(27739, v1);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 27739, v1);
   const double laterLevel = oVC(386124), noExpand = oVC(386129), noKind = oVC(386139), xMode = oVC(386149);
   const double yMode = oVC(386154), noX = oVC(386167), noY = oVC(386186), testLevel = oVC(386230);
   const double seenLevel = oVC(386253), noW = oVC(386276), filterLevel = oVC(386314), tMode = oVC(386327);
   const double failed = oVC(386343), listLevel = oVC(386375), ownLevel = oVC(386421), childMode = oVC(386433);
   const double valueLevel = oVC(386447), valueLevel2 = oVC(386454), oneName = oVC(386459);
   const double kindSel = oVC(386473);
-  sCSR();
   double C = Ring(), M = Ring();
   sfTrWord(386122);
   sfTrNum(v1);
@@ -556,20 +529,17 @@ double sf27739(double v1) {
   }();
   Drop(C);
   Drop(M);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28891(double v1) {
-  VORN_STANDIN(28891, v1);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28891, v1);
   const double noEnd = oVC(396169), rNoEnd = oVC(389236), endLevel = oVC(388131), rNotEnd = oVC(393864);
   const double rNoTop = oVC(394189), rOpen = oVC(394414), noT = oVC(394714), rNoT = oVC(394889);
   const double noU = oVC(395439), rNoU = oVC(395964), noR = oVC(387929), rNoR = oVC(389923);
   const double pMode = oVC(396229), pNone = oVC(382476), pMissing = oVC(388441), qMode = oVC(390097);
   const double qNone = oVC(382366), qMissing = oVC(395864), noQ = oVC(395639), rNoQ = oVC(395689);
   const double noP = oVC(395039), sMode = oVC(394614), kMode = oVC(394989);
-  sCSR();
   double r7s = [&]() -> double {
     double e = sf18557(v1);
     if (Eq(e, noEnd)) {
@@ -598,30 +568,24 @@ double sf28891(double v1) {
     Store(e, 108139, v);
     return v;
   }();
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28793(double v1, double v2) {
-  VORN_STANDIN(28793, v1, v2);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28793, v1, v2);
   const double level = oVC(392836), x183 = oVC(388447), x003 = oVC(392772), x750 = oVC(395897);
   const double done = oVC(392571);
-  sCSR();
   (void)v1;
   (void)v2;
   if (Eq(g90695, level)) g90183 = x183;
   g90003 = x003;
   g89750 = x750;
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28430(double v1) {
-  VORN_STANDIN(28430, v1);
-  using namespace plan_records;
+  VORN_ENTER(plan_records, 28430, v1);
   const double mode = oVC(388451), none = oVC(394546), noValue = oVC(393743);
-  sCSR();
   double x = sf18780(v1, mode, kSecond);
   if (Eq(x, none)) {
     sfTrCRLF();
@@ -638,6 +602,5 @@ double sf28430(double v1) {
       sfTrWord(394051);
     }
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

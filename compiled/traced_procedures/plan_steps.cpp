@@ -25,11 +25,9 @@ inline bool KeyFits(double o, UL atr, double w, double anyLit) {
 }  // namespace plan_steps
 
 double sf28872(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(28872, v1, v2, v3, v4, v5);
-  using namespace plan_steps;
+  VORN_ENTER(plan_steps, 28872, v1, v2, v3, v4, v5);
   const double none = oVC(368047), open = oVC(368064), anyA = oVC(368069), anyB = oVC(368079);
   const double anyD = oVC(368130);
-  sCSR();
   double E = Ring();
   Holders(kPlanMark, kPlanMark, E);
   double r = none;
@@ -42,50 +40,40 @@ double sf28872(double v1, double v2, double v3, double v4, double v5) {
     r = o;
   });
   Drop(E);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28786(double v1, double v2) {
-  VORN_STANDIN(28786, v1, v2);
-  using namespace plan_steps;
+  VORN_ENTER(plan_steps, 28786, v1, v2);
   const double made = oVC(368657), other = oVC(368662);
-  sCSR();
   double r7s = other;
   if (Eq(v1, 336325) && Eq(v2, 198834)) {
     sf28865(v1, v2, 368643, 368649, 368655, 94702);
     r7s = made;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28881(double v1, double v2, double v3) {
-  VORN_STANDIN(28881, v1, v2, v3);
-  using namespace plan_steps;
+  VORN_ENTER(plan_steps, 28881, v1, v2, v3);
   const double noEnd = oVC(365806), rNoEnd = oVC(366522), rNotEnd = oVC(367859), rNoPlan = oVC(346362);
   const double noPlan = oVC(368085), rPlanNone = oVC(358210), noY1 = oVC(365439), noY2 = oVC(347937);
   const double one = oVC(10289), done = oVC(361765);
-  sCSR();
   double r = sf18557(v1);
   if (Eq(r, noEnd)) {
     sf22818(366147);
-    sDSR();
-    return rNoEnd;
+    return Leave(rNoEnd);
   }
   if (!Eq(r, v1)) {
-    sDSR();
-    return rNotEnd;
+    return Leave(rNotEnd);
   }
   if (sfHasPlainVal(v1, kPlan) != 1) {
-    sDSR();
-    return rNoPlan;
+    return Leave(rNoPlan);
   }
   double k = Get(v1, kPlan);
   if (Eq(k, noPlan)) {
     sf22818(357372);
-    sDSR();
-    return rPlanNone;
+    return Leave(rPlanNone);
   }
   double d = sf21771(First(v2));
   double y = Get(d, 135113), z = Get(d, 135140);
@@ -113,15 +101,12 @@ double sf28881(double v1, double v2, double v3) {
   i = sfplus(i, one);
   sfDelAtr(k, kNext);
   Store(k, kNext, i);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29004(double v1) {
-  VORN_STANDIN(29004, v1);
-  using namespace plan_steps;
+  VORN_ENTER(plan_steps, 29004, v1);
   const double noEnd = oVC(369023), rNoEnd = oVC(366577), rNoPlan = oVC(366387), rNoTop = oVC(369292);
-  sCSR();
   double r7s = 0.0;
   double r = sf18557(v1);
   if (Eq(r, noEnd)) {
@@ -135,15 +120,12 @@ double sf29004(double v1) {
   } else {
     r7s = r;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28929(double v1) {
-  VORN_STANDIN(28929, v1);
-  using namespace plan_steps;
+  VORN_ENTER(plan_steps, 28929, v1);
   const double none = oVC(368763), some = oVC(365149);
-  sCSR();
   double L = Ring();
   Values(v1, 104685, L);
   double r = none;

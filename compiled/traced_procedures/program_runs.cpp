@@ -55,52 +55,41 @@ inline void HolderOf(double holder, double x, UL names, double N) {
 }  // namespace program_runs
 
 double sf28593(double v1, double v2, double v3) {
-  VORN_STANDIN(28593, v1, v2, v3);
-  using namespace program_runs;
+  VORN_ENTER(program_runs, 28593, v1, v2, v3);
   const double done = oVC(360734);
-  sCSR();
   double r = sfNewRing();
   Store(r, kDef, v1);
   Store(r, kSubject, v3);
   Store(r, kPart, v2);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28613(double v1, double v2, double v3) {
-  VORN_STANDIN(28613, v1, v2, v3);
-  using namespace program_runs;
+  VORN_ENTER(program_runs, 28613, v1, v2, v3);
   const double done = oVC(360123);
-  sCSR();
   double r = sfNewRing();
   Store(r, kKind, v1);
   Store(r, kSubject, v3);
   Store(r, kPart, v2);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28603(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(28603, v1, v2, v3, v4, v5);
-  using namespace program_runs;
+  VORN_ENTER(program_runs, 28603, v1, v2, v3, v4, v5);
   (void)v4;
   const double done = oVC(359878);
-  sCSR();
   double r = sfNewRing();
   Store(r, kDef, v1);
   Store(r, 348652, v5);
   Store(r, kPart, v2);
   Store(r, 359513, v3);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28567(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(28567, v1, v2, v3, v4);
-  using namespace program_runs;
+  VORN_ENTER(program_runs, 28567, v1, v2, v3, v4);
   (void)v4;
   const double p357186 = oVC(357186), which = oVC(357246), lo = oVC(357306), hi = oVC(357341);
-  sCSR();
   double N = Ring();
   for (UL r : kPartRings) sfClearRing(r);
   double m = Get(v1, 354633);
@@ -144,13 +133,11 @@ double sf28567(double v1, double v2, double v3, double v4) {
     sfApndVal(y, 90155);
   }
   Drop(N);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf24284(double v1, double v2, double v3) {
-  VORN_STANDIN(24284, v1, v2, v3);
-  using namespace program_runs;
+  VORN_ENTER(program_runs, 24284, v1, v2, v3);
   const double n0 = oVC(359948), noVerb = oVC(360323), lvPart = oVC(359593), lvPart2 = oVC(351598);
   const double p360083 = oVC(360083), which = oVC(358504), lo = oVC(359838), hi = oVC(358049);
   const double lvA = oVC(357159), lvB = oVC(363131), ruleArg = oVC(359693), lvRec = oVC(359049);
@@ -158,7 +145,6 @@ double sf24284(double v1, double v2, double v3) {
   const double guard = oVC(357238), step = oVC(10289);
   const double m4 = oVC(349973), m5 = oVC(357578), m6 = oVC(344882), m7 = oVC(359799), m8 = oVC(360403);
   const double m9 = oVC(347848), m10 = oVC(364115), m11 = oVC(359668), m12 = oVC(360208), m13 = oVC(357779);
-  sCSR();
   double T = Ring(), E = Ring(), F = Ring();
   double n = n0;
   sfPrtWord(361959);

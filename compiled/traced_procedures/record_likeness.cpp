@@ -24,8 +24,7 @@ constexpr UL kComparableHolder = 99401, kComparable = 99551, kDeriveRing = 90811
 }  // namespace record_likeness
 
 double sf22911(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(22911, v1, v2, v3, v4);
-  using namespace record_likeness;
+  VORN_ENTER(record_likeness, 22911, v1, v2, v3, v4);
   const double noA = oVC(338485), noB = oVC(338642), sNone = oVC(332654), sSame = oVC(338591);
   const double wildA = oVC(338628), wildB = oVC(333303), sWild = oVC(334175);
   const double preFail = oVC(338142), sPre = oVC(335505);
@@ -43,7 +42,6 @@ double sf22911(double v1, double v2, double v3, double v4) {
   const double sMark = oVC(332535), sKeep = oVC(338649), nNone = oVC(334920), sNoCount = oVC(334790);
   const double pass = oVC(334906), passIf = oVC(338621), rPass = oVC(338769);
   const double failIf = oVC(338586), rFail = oVC(338318);
-  sCSR();
   sfClearRing(v4);
   const double a = v1, b = v2;
   double s = 0.0;
@@ -138,9 +136,7 @@ double sf22911(double v1, double v2, double v3, double v4) {
 }
 
 double sf22883(double v1, double v2) {
-  VORN_STANDIN(22883, v1, v2);
-  using namespace record_likeness;
-  sCSR();
+  VORN_ENTER(record_likeness, 22883, v1, v2);
   double L = Ring(), P = Ring();
   Values(kComparableHolder, kComparable, L);
   sfSelPlain(v1, P);
@@ -153,15 +149,12 @@ double sf22883(double v1, double v2) {
   sf22812(v2);
   Drop(P);
   Drop(L);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22074(double v1, double v2, double v3) {
-  VORN_STANDIN(22074, v1, v2, v3);
-  using namespace record_likeness;
+  VORN_ENTER(record_likeness, 22074, v1, v2, v3);
   const double numAtr = oVC(337471), flagged = oVC(328715), none = oVC(332729);
-  sCSR();
   double L = Ring();
   Values(kComparableHolder, kComparable, L);
   Walk(L, [&](double t) {
@@ -180,15 +173,12 @@ double sf22074(double v1, double v2, double v3) {
     if (!Eq(r, none)) Store(v3, t, r);
   });
   Drop(L);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22922(double v1, double v2) {
-  VORN_STANDIN(22922, v1, v2);
-  using namespace record_likeness;
+  VORN_ENTER(record_likeness, 22922, v1, v2);
   const double noSource = oVC(342078);
-  sCSR();
   double r7s = 0.0;
   double d = Get(v2, kSource);
   if (Eq(d, noSource)) {
@@ -208,16 +198,13 @@ double sf22922(double v1, double v2) {
     Store(v1, kDerived, N);
     r7s = N;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf22982(double v1) {
-  VORN_STANDIN(22982, v1);
-  using namespace record_likeness;
+  VORN_ENTER(record_likeness, 22982, v1);
   const double noRec = oVC(342443), noClass = oVC(342422), noSource = oVC(342402);
   const double noValue = oVC(342365), object = oVC(342411), keep = oVC(342440), drop = oVC(342486);
-  sCSR();
   double r = sf22997(v1);
   double k = 0.0, cv = 0.0, d = 0.0;
   double msg = 0.0;
@@ -235,8 +222,7 @@ double sf22982(double v1) {
   }
   if (msg != 0.0) {
     sf22818(msg);
-    sDSR();
-    return 0.0;
+    return Leave(0.0);
   }
   sf27601(v1);
   sf22989(k, kDeriveRing);
@@ -260,14 +246,11 @@ double sf22982(double v1) {
     sfTrWord(342487);
     sf22967(N);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf22967(double v1) {
-  VORN_STANDIN(22967, v1);
-  using namespace record_likeness;
-  sCSR();
+  VORN_ENTER(record_likeness, 22967, v1);
   double H = Ring();
   sfSelSub1(v1, H);
   if (sfIsEmpty(H) == 1) {
@@ -280,6 +263,5 @@ double sf22967(double v1) {
     sfFreeIfEmpty(v1);
   }
   Drop(H);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

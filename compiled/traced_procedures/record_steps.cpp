@@ -40,8 +40,7 @@ inline bool TwinKinds(double k) { return Eq(k, 129488) || Eq(k, 131247); }
 }  // namespace record_steps
 
 double sf18636(double v1) {
-  VORN_STANDIN(18636, v1);
-  using namespace record_steps;
+  VORN_ENTER(record_steps, 18636, v1);
   const double failEarly = oVC(341774), rFailEarly = oVC(335788), goOn = oVC(334135);
   const double hStart = oVC(341324), hMarked = oVC(343613), hRetried = oVC(341713);
   const double link8a = oVC(340013), link8b = oVC(340513);
@@ -60,7 +59,6 @@ double sf18636(double v1) {
   const double link23 = oVC(337285);
   const double lv26 = oVC(337191), h26 = oVC(336857), noV26 = oVC(341813);
   const double lv27 = oVC(341638), noW27 = oVC(340913), link29 = oVC(340363), none36 = oVC(339788);
-  sCSR();
   const double a = v1;
   double F = Ring(), G = Ring();
   double h = hStart;
@@ -269,6 +267,5 @@ double sf18636(double v1) {
   double r7s = ans ? *ans : tail();
   Drop(G);
   Drop(F);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -62,12 +62,10 @@ inline void Trial(double k, double a, double mode, double failed, double level, 
 }  // namespace related_records
 
 double sf29331(double v1, double v2, double v3) {
-  VORN_STANDIN(29331, v1, v2, v3);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29331, v1, v2, v3);
   const double first0 = oVC(375629), anyLevel = oVC(378053), relLevel = oVC(378098), guard = oVC(378123);
   const double firstState = oVC(378148), second = oVC(378173), later = oVC(378238);
   const double entryLevel = oVC(378298), entryValue = oVC(378333), accepted = oVC(378393), done = oVC(378428);
-  sCSR();
   double P = Ring(), W = Ring(), U = Ring(), R = Ring();
   double first = first0;
   sfSelPairs(v1, P);
@@ -110,53 +108,41 @@ double sf29331(double v1, double v2, double v3) {
   if (AtLeast(entryLevel)) KeepIf(v3, [&](double x) { return Eq(Get(x, kEntries), entryValue); });
   KeepIf(v3, [&](double x) { return Eq(sf22023(v1, x, v2), accepted); });
   for (double x : {P, W, U, R}) Drop(x);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29413(double v1) {
-  VORN_STANDIN(29413, v1);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29413, v1);
   const double kind = oVC(380329);
-  sCSR();
   double x = sf21370(kind, v1);
   Store(x, 125878, 128466);
   sf18609(x);
   double v = Get(x, 100296);
   sf19787(x);
-  sDSR();
-  return v;
+  return Leave(v);
 }
 
 double sf29445(double v1) {
-  VORN_STANDIN(29445, v1);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29445, v1);
   const double mode = oVC(377441), done = oVC(378212);
-  sCSR();
   double y = sf28476(v1, mode);
   double z = sf25371(y);
   sf29413(z);
   sf22037(z);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29436(double v1) {
-  VORN_STANDIN(29436, v1);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29436, v1);
   const double done = oVC(380655);
-  sCSR();
   Walk(v1, [](double x) { sf29445(x); });
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28939(double v1, double v2) {
-  VORN_STANDIN(28939, v1, v2);
-  using namespace related_records;
+  VORN_ENTER(related_records, 28939, v1, v2);
   const double lastLevel = oVC(394060), listLevel = oVC(395151), none = oVC(395572), open = oVC(395501);
   const double mode = oVC(386919), failed = oVC(394912);
-  sCSR();
   double C = Ring(), X = Ring();
   Values(v2, kCandidates, C);
   if (AtLeast(lastLevel)) sf29520(C);
@@ -189,29 +175,23 @@ double sf28939(double v1, double v2) {
   });
   Drop(C);
   Drop(X);
-  sDSR();
-  return found;
+  return Leave(found);
 }
 
 double sf29473(double v1, double v2) {
-  VORN_STANDIN(29473, v1, v2);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29473, v1, v2);
   const double done = oVC(382966);
-  sCSR();
   sfClearRing(v2);
   double X = Ring();
   Values(v1, kCandidates, X);
   sfAryDiff(X, kKindList, v2);
   Drop(X);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29520(double v1) {
-  VORN_STANDIN(29520, v1);
-  using namespace related_records;
+  VORN_ENTER(related_records, 29520, v1);
   const double done = oVC(386924);
-  sCSR();
   if (!Empty(v1)) {
     double v = sfCellVal(sfNextCell(sfLastButOne(v1)));
     sfClearRing(v1);
@@ -220,15 +200,12 @@ double sf29520(double v1) {
   sfTrWord(389143);
   sf22812(v1);
   sfTrWord(kEnd);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf27672(double v1, double v2) {
-  VORN_STANDIN(27672, v1, v2);
-  using namespace related_records;
+  VORN_ENTER(related_records, 27672, v1, v2);
   const double mode = oVC(387400), failed = oVC(387399), level = oVC(387434);
-  sCSR();
   sfClearRing(v2);
   double R = Ring(), K = Ring();
   sf19406(v1, R);
@@ -239,16 +216,13 @@ double sf27672(double v1, double v2) {
   Walk(K, [&](double k) { Trial(k, v1, mode, failed, level, v2); });
   Drop(R);
   Drop(K);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28498(double v1, double v2) {
-  VORN_STANDIN(28498, v1, v2);
-  using namespace related_records;
+  VORN_ENTER(related_records, 28498, v1, v2);
   const double none = oVC(387282), mode = oVC(385910), failed = oVC(386035), level = oVC(385785);
   const double second = oVC(383311);
-  sCSR();
   double r7s = none;
   if (!Empty(v2)) {
     double P = Ring();
@@ -256,6 +230,5 @@ double sf28498(double v1, double v2) {
     r7s = sf27921(v1, P, second);
     Drop(P);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

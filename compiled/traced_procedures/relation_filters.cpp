@@ -11,10 +11,8 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf28660(double v1, double v2, double v3) {
-  VORN_STANDIN(28660, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 28660, v1, v2, v3);
   const double noValue = oVC(348642);
-  sCSR();
   double X = Ring(), Y = Ring();
   Values(v1, 352588, X);
   sfAryDiff(v3, X, Y);
@@ -29,15 +27,12 @@ double sf28660(double v1, double v2, double v3) {
   });
   Drop(Y);
   Drop(X);
-  sDSR();
-  return v3;
+  return Leave(v3);
 }
 
 double sf29028(double v1, double v2, double v3) {
-  VORN_STANDIN(29028, v1, v2, v3);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 29028, v1, v2, v3);
   const double r0 = oVC(349363), open = oVC(350613), noValue = oVC(351238), found = oVC(351863);
-  sCSR();
   sfClearRing(v3);
   double P = Ring();
   sf27902(v1, P);
@@ -51,6 +46,5 @@ double sf29028(double v1, double v2, double v3) {
     }
   });
   Drop(P);
-  sDSR();
-  return r;
+  return Leave(r);
 }

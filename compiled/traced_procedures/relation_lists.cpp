@@ -22,21 +22,16 @@ constexpr UL kEnd = 135084;
 }  // namespace relation_lists
 
 double sf29501(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_STANDIN(29501, v1, v2, v3, v4, v5, v6);
-  using namespace relation_lists;
+  VORN_ENTER(relation_lists, 29501, v1, v2, v3, v4, v5, v6);
   const double noResult = oVC(383426), done = oVC(383511);
-  sCSR();
   sf29483(v1, v2, v4, v6, v5);
   if (!Eq(v3, noResult)) Store(v2, kResult, v3);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf43716(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(43716, v1, v2, v3, v4);
-  using namespace relation_lists;
+  VORN_ENTER(relation_lists, 43716, v1, v2, v3, v4);
   const double level = oVC(384171), done = oVC(381908);
-  sCSR();
   if (sfGeReal(g90695, level) != 1) Store(135025, 322899, v1);
   Store(135025, 384997, v1);
   Store(347392, 98266, v3);
@@ -44,16 +39,13 @@ double sf43716(double v1, double v2, double v3, double v4) {
   Store(v2, v3, kYes);
   Store(198834, kRelations, v1);
   Store(v1, kRelValue, v4);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29043(double v1, double v2, double v3) {
-  VORN_STANDIN(29043, v1, v2, v3);
-  using namespace relation_lists;
+  VORN_ENTER(relation_lists, 29043, v1, v2, v3);
   const double none = oVC(379785), mode = oVC(385336), failed = oVC(382034), some = oVC(384523);
   const double yes = oVC(382612);
-  sCSR();
   double R = Ring();
   Values(v2, kRelations, R);
   double r7s = none;
@@ -67,26 +59,20 @@ double sf29043(double v1, double v2, double v3) {
     sfApndVal(y, v3);
   });
   Drop(R);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29052(double v1, double v2) {
-  VORN_STANDIN(29052, v1, v2);
-  using namespace relation_lists;
+  VORN_ENTER(relation_lists, 29052, v1, v2);
   const double done = oVC(382956);
-  sCSR();
   sfClearRing(v2);
   WalkPairs(v1, [&](double x, double) { AddValues(x, kResult, v2); });
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29063(double v1, double v2) {
-  VORN_STANDIN(29063, v1, v2);
-  using namespace relation_lists;
+  VORN_ENTER(relation_lists, 29063, v1, v2);
   const double done = oVC(382017);
-  sCSR();
   sfClearRing(v2);
   sfTrCRLF();
   sfTrWord(384837);
@@ -104,6 +90,5 @@ double sf29063(double v1, double v2) {
   sf22812(v2);
   sfTrWord(kEnd);
   Drop(S);
-  sDSR();
-  return done;
+  return Leave(done);
 }

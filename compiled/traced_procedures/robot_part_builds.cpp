@@ -26,12 +26,10 @@ inline bool BuildMark(double m) { return Eq(m, 354767) || Eq(m, 354805) || Eq(m,
 }  // namespace robot_part_builds
 
 double sf27527(double v1, double v2, double v3) {
-  VORN_STANDIN(27527, v1, v2, v3);
-  using namespace robot_part_builds;
+  VORN_ENTER(robot_part_builds, 27527, v1, v2, v3);
   const double lvAll = oVC(354481), lvOne = oVC(354558), noMark = oVC(354645), lvFirst = oVC(354705);
   const double lvEmpty = oVC(354942), noLink = oVC(354384), noKey = oVC(354411), noSame = oVC(354606);
   const double noItems = oVC(354637), noOwnKey = oVC(354692), buildArg = oVC(354735), lvCollect = oVC(354771);
-  sCSR();
   sfClearRing(v3);
   double L = Ring(), Y = Ring(), Z = Ring(), W = Ring(), P = Ring();
   sf24208(v1, L);
@@ -80,15 +78,12 @@ double sf27527(double v1, double v2, double v3) {
   Drop(Z);
   Drop(Y);
   Drop(L);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28214(double v1, double v2) {
-  VORN_STANDIN(28214, v1, v2);
-  using namespace robot_part_builds;
+  VORN_ENTER(robot_part_builds, 28214, v1, v2);
   const double endCount = oVC(347561), rEnd = oVC(348650);
-  sCSR();
   sfClearRing(v2);
   double cur = Ring(), next = Ring();
   sfApndVal(v1, cur);
@@ -111,7 +106,5 @@ double sf28214(double v1, double v2) {
   }
   Drop(next);
   Drop(cur);
-  double r7s = rEnd;
-  sDSR();
-  return r7s;
+  return Leave(rEnd);
 }

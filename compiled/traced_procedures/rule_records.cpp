@@ -32,13 +32,11 @@ inline void Fill(double r, std::initializer_list<double> vals) {
 }  // namespace rule_records
 
 double sf22650(double v1, double v2, double v3, double v4) {
-  VORN_STANDIN(22650, v1, v2, v3, v4);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 22650, v1, v2, v3, v4);
   const double noTest = oVC(330328), selfCond = oVC(332705), keepAll = oVC(334455);
   const double mode = oVC(335830), noCond = oVC(328822), count = oVC(332684), noCopy = oVC(334258);
   const double lvPlain = oVC(335479), noHolder = oVC(336128), passKind = oVC(332508);
   const double noMatch = oVC(337159), lvSeen = oVC(335036);
-  sCSR();
   sfTrWord(332608);
   sf23212(v2);
   sfTrWord(119772);
@@ -92,14 +90,11 @@ double sf22650(double v1, double v2, double v3, double v4) {
   sfTrWord(234405);
   Walk(v3, [&](double y) { sf22845(y); });
   sfTrWord(334439);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf27466(double v1) {
-  VORN_STANDIN(27466, v1);
-  using namespace rule_records;
-  sCSR();
+  VORN_ENTER(rule_records, 27466, v1);
   double P = Ring();
   sfSelPlain(v1, P);
   double N = sfNewRing();
@@ -107,15 +102,12 @@ double sf27466(double v1) {
   sfTrWord(338253);
   sfShowCell(N);
   Drop(P);
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf27921(double v1, double v2, double v3) {
-  VORN_STANDIN(27921, v1, v2, v3);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 27921, v1, v2, v3);
   const double noStep = oVC(342465);
-  sCSR();
   double N = sfNewRing();
   Store(N, kKind, 181023);
   Store(N, kSubject, v1);
@@ -123,13 +115,11 @@ double sf27921(double v1, double v2, double v3) {
   // A ring of odd length has no value for its last attribute: that
   // attribute is left out (WalkPairs ends on it).
   WalkPairs(v2, [&](double atr, double val) { Store(N, atr, val); });
-  sDSR();
-  return N;
+  return Leave(N);
 }
 
 double sf27836(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(27836, v1, v2, v3, v4, v5);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 27836, v1, v2, v3, v4, v5);
   const double lvRead = oVC(339936), lvSet = oVC(339186), noA = oVC(339736), noC = oVC(333590);
   const double rNoA = oVC(339211), rNoC = oVC(329039), noB = oVC(325675), rNoB = oVC(341661);
   const double noK = oVC(341286), rNoK = oVC(342685), noS = oVC(342333), rNoS = oVC(332821);
@@ -138,7 +128,6 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   const double p1Kind = oVC(335410), r1a = oVC(337161), r1b = oVC(339016), n1Cond = oVC(339641);
   const double l1Kind = oVC(340266), s3a = oVC(342516), s3b = oVC(342135), p2Kind = oVC(334459);
   const double r2a = oVC(341846), r2b = oVC(341496), n2Cond = oVC(341131), l2Kind = oVC(342895);
-  sCSR();
   // t holds the step that sf28817 read last; before any read it is the
   // current step.
   double t = g90229;
@@ -147,12 +136,10 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   if (sfGeInt(g90695, lvSet) == 1) g90229 = t;
   double s = Get(v1, kSubject);
   if (Eq(v1, noA)) {
-    sDSR();
-    return rNoA;
+    return Leave(rNoA);
   }
   if (Eq(v3, noC)) {
-    sDSR();
-    return rNoC;
+    return Leave(rNoC);
   }
   sfPrtWord(335194);
   sfPrtCodeWord(v3);
@@ -171,8 +158,7 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   }
   if (msg != 0.0) {
     sf22818(msg);
-    sDSR();
-    return fail;
+    return Leave(fail);
   }
   double M = Ring(), one = Ring(), two = Ring();
   auto members = [&](double rec, double fixed, double kind) {
@@ -234,15 +220,12 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   Drop(two);
   Drop(one);
   Drop(M);
-  sDSR();
-  return L2;
+  return Leave(L2);
 }
 
 double sf28186() {
-  VORN_STANDIN(28186);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 28186);
   const double src = oVC(337234);
-  sCSR();
   double T = Ring();
   sfCpyAry(335612, T);
   Store(332881, 101006, 334786);
@@ -254,15 +237,12 @@ double sf28186() {
   double x = sf25371(293431);
   sf27192(x);
   Drop(T);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28394(double v1) {
-  VORN_STANDIN(28394, v1);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 28394, v1);
   const double none = oVC(354264);
-  sCSR();
   double v = Get(v1, 313674);
   if (Eq(v, none)) {
     sf22818(354273);
@@ -272,15 +252,12 @@ double sf28394(double v1) {
     Delete(310804, 311429, v1);
     sfFreeIfEmpty(v1);
   }
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf27727(double v1, double v2) {
-  VORN_STANDIN(27727, v1, v2);
-  using namespace rule_records;
+  VORN_ENTER(rule_records, 27727, v1, v2);
   const double yes = oVC(341277), yesIf = oVC(341252), no = oVC(341427), noIf = oVC(341342);
-  sCSR();
   double R = Ring();
   Values(v1, 341242, R);
   bool in = sfIsMember(v2, R) == 1;

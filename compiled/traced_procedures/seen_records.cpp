@@ -20,13 +20,11 @@ constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSubRecords 
 }  // namespace seen_records
 
 double sf28448(double v1, double v2) {
-  VORN_STANDIN(28448, v1, v2);
-  using namespace seen_records;
+  VORN_ENTER(seen_records, 28448, v1, v2);
   const double anyA = oVC(352866), anyB = oVC(353491), rKeys = oVC(354116), rLength = oVC(354806);
   const double pairKind = oVC(338023), oneLen = oVC(348206), rOne = oVC(350410);
   const double start = oVC(348446), stop = oVC(347955), found0 = oVC(344241), foundStop = oVC(353851);
   const double foundHit = oVC(347956), missing = oVC(354554), rMissing = oVC(348330);
-  sCSR();
   double r;
   double ka = Get(v1, kSubject), kb = Get(v2, kSubject);
   if (!Eq(ka, anyA) && !Eq(kb, anyB) && !Eq(ka, kb)) {
@@ -61,10 +59,8 @@ double sf28448(double v1, double v2) {
 }
 
 double sf28467(double v1, double v2) {
-  VORN_STANDIN(28467, v1, v2);
-  using namespace seen_records;
+  VORN_ENTER(seen_records, 28467, v1, v2);
   const double none = oVC(340333);
-  sCSR();
   double X = Ring();
   Values(kRegistryHolder, kRegistry, X);
   sfClearRing(v2);
@@ -74,15 +70,12 @@ double sf28467(double v1, double v2) {
     if (!Eq(v, none)) sfApndVal(v, v2);
   });
   Drop(X);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }
 
 double sf28456(double v1, double v2) {
-  VORN_STANDIN(28456, v1, v2);
-  using namespace seen_records;
+  VORN_ENTER(seen_records, 28456, v1, v2);
   const double start = oVC(351896), stop = oVC(348575), hit = oVC(355865);
-  sCSR();
   double R = Ring();
   sf28467(v2, R);
   double found = start;
@@ -98,10 +91,8 @@ double sf28456(double v1, double v2) {
 }
 
 double sf28545(double v1) {
-  VORN_STANDIN(28545, v1);
-  using namespace seen_records;
+  VORN_ENTER(seen_records, 28545, v1);
   const double passKind = oVC(353185), noKey = oVC(353535);
-  sCSR();
   double X = Ring();
   Values(v1, kSubRecords, X);
   Walk(X, [&](double x) {
@@ -119,15 +110,12 @@ double sf28545(double v1) {
     sfTrWord(135084);
   });
   Drop(X);
-  sDSR();
-  return v1;
+  return Leave(v1);
 }
 
 double sf28558(double v1, double v2) {
-  VORN_STANDIN(28558, v1, v2);
-  using namespace seen_records;
+  VORN_ENTER(seen_records, 28558, v1, v2);
   const double pass = oVC(355229);
-  sCSR();
   double R = Ring(), P = Ring();
   sf28467(v1, R);
   Walk(R, [&](double x) {
@@ -148,6 +136,5 @@ double sf28558(double v1, double v2) {
   sfTrWord(135084);
   Drop(P);
   Drop(R);
-  sDSR();
-  return v2;
+  return Leave(v2);
 }

@@ -228,82 +228,55 @@ const Variant kFourth{390428, 390430, 391056,
 }  // namespace staged_structure
 
 double sf28749() {
-  VORN_STANDIN(28749);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 28749);
   Run(kBase);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28713() {
-  VORN_STANDIN(28713);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 28713);
   sf22818(368516);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28722() {
-  VORN_STANDIN(28722);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 28722);
   sf22818(367816);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28731() {
-  VORN_STANDIN(28731);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 28731);
   sf22818(359085);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf28740() {
-  VORN_STANDIN(28740);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 28740);
   sf22818(345247);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf29454() {
-  VORN_STANDIN(29454);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 29454);
   Run(kFirstVariant);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf29463() {
-  VORN_STANDIN(29463);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 29463);
   Run(kModel);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf29492() {
-  VORN_STANDIN(29492);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 29492);
   Run(kThird);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }
 
 double sf29510() {
-  VORN_STANDIN(29510);
-  using namespace staged_structure;
-  sCSR();
+  VORN_ENTER(staged_structure, 29510);
   Run(kFourth);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -35,11 +35,9 @@ inline void Carry(double R, double RD, double b, double direct) {
 }  // namespace step_search
 
 double sf28688(double v1, double v2, double v3) {
-  VORN_STANDIN(28688, v1, v2, v3);
-  using namespace step_search;
+  VORN_ENTER(step_search, 28688, v1, v2, v3);
   const double f0 = oVC(356624), noName = oVC(359749), fSet = oVC(362874), fNone = oVC(358144);
   const double rNoParam = oVC(353273), which = oVC(364377), none = oVC(346903), rNoEntry = oVC(359039);
-  sCSR();
   double r7s = 0.0;
   double L = Ring();
   Values(v2, 141316, L);
@@ -63,15 +61,12 @@ double sf28688(double v1, double v2, double v3) {
     }
   }
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf29015(double v1) {
-  VORN_STANDIN(29015, v1);
-  using namespace step_search;
+  VORN_ENTER(step_search, 29015, v1);
   const double r0 = oVC(357386), open = oVC(361308);
-  sCSR();
   double L = Ring();
   sfSelPlain(v1, L);
   double r = r0;
@@ -83,13 +78,11 @@ double sf29015(double v1) {
     r = u;
   });
   Drop(L);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf28680(double v1, double v2) {
-  VORN_STANDIN(28680, v1, v2);
-  using namespace step_search;
+  VORN_ENTER(step_search, 28680, v1, v2);
   const double qNone = oVC(346753), rQNone = oVC(362263), rQSkip = oVC(346172);
   const double rNone = oVC(349297), rRNone = oVC(360344), rRSkip = oVC(362574);
   const double qdNone = oVC(364226), rQdNone = oVC(351798), lvPick = oVC(358039), qdPicked = oVC(348272);
@@ -98,14 +91,12 @@ double sf28680(double v1, double v2) {
   const double div = oVC(362099), rNoTarget = oVC(359507), group = oVC(346457), rounds0 = oVC(353378);
   const double one = oVC(10289), maxRounds = oVC(361508), direct = oVC(360136), measureArg = oVC(352298);
   const double scale = oVC(348253), margin = oVC(360907), directFinal = oVC(350748), done = oVC(353068);
-  sCSR();
   double r7s = 0.0;
   // Each failed check shows its word and ends the search before anything moves.
   auto fail = [&](double word, double lit) {
     sf22818(word);
     r7s = lit;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   };
   double Q = Get(v1, kKnowRec);
   if (Eq(Q, qNone)) return fail(361888, rQNone);
@@ -130,8 +121,7 @@ double sf28680(double v1, double v2) {
   // on every trial: the search is not run.
   if (sfEqReal(div, 0) == 1) {
     sfdiv(step, div);
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   step = sfdiv(step, div);
   if (sfHasPlainVal(QD, kTarget) != 1) return fail(350672, rNoTarget);
@@ -171,6 +161,5 @@ double sf28680(double v1, double v2) {
   Carry(R, RD, v2, directFinal);
   sf28688(R, RD, p0);
   r7s = done;
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -22,10 +22,8 @@ inline bool ListedWith(double R, double b) {
 }  // namespace stored_triples
 
 double sf29090(double v1, double v2, double v3) {
-  VORN_STANDIN(29090, v1, v2, v3);
-  using namespace stored_triples;
+  VORN_ENTER(stored_triples, 29090, v1, v2, v3);
   const double none = oVC(361845), open = oVC(369020);
-  sCSR();
   double S = Ring();
   Holders(v1, kFirst, S);
   double r = none;
@@ -34,15 +32,12 @@ double sf29090(double v1, double v2, double v3) {
     if (ListedWith(R, v2) && Eq(Get(R, kSecond), v3)) r = R;
   });
   Drop(S);
-  sDSR();
-  return r;
+  return Leave(r);
 }
 
 double sf29083(double v1, double v2, double v3) {
-  VORN_STANDIN(29083, v1, v2, v3);
-  using namespace stored_triples;
+  VORN_ENTER(stored_triples, 29083, v1, v2, v3);
   const double absent = oVC(369480), done = oVC(358560);
-  sCSR();
   if (Eq(sf29090(v1, v2, v3), absent)) {
     double R = sfNewRing();
     Store(kList, kListed, R);
@@ -50,15 +45,12 @@ double sf29083(double v1, double v2, double v3) {
     Store(R, kRelation, v2);
     Store(R, kSecond, v3);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29100(double v1, double v2, double v3) {
-  VORN_STANDIN(29100, v1, v2, v3);
-  using namespace stored_triples;
+  VORN_ENTER(stored_triples, 29100, v1, v2, v3);
   const double none = oVC(367613), done = oVC(370149);
-  sCSR();
   double R = sf29090(v1, v2, v3);
   // Only a listed triple is taken apart: a none answer that is not the none
   // literal of this word must not strip the values of some other object.
@@ -69,15 +61,12 @@ double sf29100(double v1, double v2, double v3) {
     sf18500(R, kSecond);
     sfFreeIfEmpty(R);
   }
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf29073(double v1, double v2, double v3) {
-  VORN_STANDIN(29073, v1, v2, v3);
-  using namespace stored_triples;
+  VORN_ENTER(stored_triples, 29073, v1, v2, v3);
   const double r0 = oVC(369931), found = oVC(369951), noSecond = oVC(369962);
-  sCSR();
   sfClearRing(v3);
   double S = Ring();
   Holders(v1, kFirst, S);
@@ -89,6 +78,5 @@ double sf29073(double v1, double v2, double v3) {
     if (!Eq(w, noSecond)) sfApndVal(w, v3);
   });
   Drop(S);
-  sDSR();
-  return r;
+  return Leave(r);
 }

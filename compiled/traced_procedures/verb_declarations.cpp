@@ -32,8 +32,7 @@ inline void Declare(double V, double n, double m, double one, double two, double
 }  // namespace verb_declarations
 
 double sf23263(double v1, double v2, double v3, double v4, double v5) {
-  VORN_STANDIN(23263, v1, v2, v3, v4, v5);
-  using namespace verb_declarations;
+  VORN_ENTER(verb_declarations, 23263, v1, v2, v3, v4, v5);
   const double rNoB = oVC(349026), k1 = oVC(349051), k2 = oVC(349076), k3 = oVC(349101);
   const double rNoC = oVC(349241), step = oVC(10289), nTop = oVC(349266), nCap = oVC(349326);
   const double searchIf = oVC(349426), refused = oVC(349486), rRefused = oVC(349521);
@@ -45,7 +44,6 @@ double sf23263(double v1, double v2, double v3, double v4, double v5) {
   const double end3 = oVC(350701), r3 = oVC(350726);
   const double noV2 = oVC(350751), rNoV2 = oVC(350901), one2 = oVC(350936), two2 = oVC(350971);
   const double many2 = oVC(351031);
-  sCSR();
   const double a = v1, b = v2, c = v3, e = v5;
   double C = Ring(), E = Ring();
   double r7s = 0.0;
@@ -136,6 +134,5 @@ double sf23263(double v1, double v2, double v3, double v4, double v5) {
   r7s = body();
   Drop(E);
   Drop(C);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }

@@ -13,12 +13,10 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf28222() {
-  VORN_STANDIN(28222);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 28222);
   const double notBegun = oVC(347413), first = oVC(357948), fromStart = oVC(353667), stepped = oVC(361573);
   const double still = oVC(361617), noNext = oVC(347918), noPart = oVC(344192), ended = oVC(356972);
   const double restart = oVC(360923);
-  sCSR();
   double r7s = stepped;
   double S = Ring();
   sfCpyAry(90194, S);
@@ -37,16 +35,13 @@ double sf28222() {
     }
   }
   Drop(S);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28670(double v1, double v2) {
-  VORN_STANDIN(28670, v1, v2);
-  using namespace word_steps;
+  VORN_ENTER(word_steps, 28670, v1, v2);
   const double save1 = oVC(358396), back1 = oVC(358076), noVerb = oVC(356786), rNoVerb = oVC(346898);
   const double save2 = oVC(351373), back2 = oVC(363677), done = oVC(332849);
-  sCSR();
   // The part is borrowed for b under one level and given back under another;
   // a level that gives back without having borrowed leaves G90229 as it is.
   auto partOfB = [&](double rec, double save, double back) {
@@ -63,8 +58,7 @@ double sf28670(double v1, double v2) {
   double w = FirstHolder(356966, 325067);
   if (Eq(w, noVerb)) {
     sf22818(347203);
-    sDSR();
-    return rNoVerb;
+    return Leave(rNoVerb);
   }
   double R3 = sfNewRing();
   Store(R3, 154831, w);
@@ -76,19 +70,15 @@ double sf28670(double v1, double v2) {
   sf27192(y);
   sfApndVal(R2, 90875);
   sfApndVal(v1, 90875);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28705(double v1, double v2) {
-  VORN_STANDIN(28705, v1, v2);
-  using namespace word_steps;
-  sCSR();
+  VORN_ENTER(word_steps, 28705, v1, v2);
   // Walked on a copy: the step appends to ring 90875, which may be b itself.
   double B = Ring();
   sfCpyAry(v2, B);
   Walk(B, [&](double x) { sf28670(v1, x); });
   Drop(B);
-  sDSR();
-  return 0.0;
+  return Leave(0.0);
 }

@@ -21,17 +21,14 @@ constexpr UL kPartOf = 344072, kKnowRec = 97737, kSubjectWord = 349893;
 }  // namespace walk_subjects
 
 double sf28205(double v1, double v2) {
-  VORN_STANDIN(28205, v1, v2);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28205, v1, v2);
   const double level = oVC(351143), self = oVC(358202), other = oVC(353122);
   const double empty = oVC(356592), first = oVC(357467), absent = oVC(359342);
   const double notOn = oVC(359967), last = oVC(361717);
-  sCSR();
   double r7s = 0.0;
   if (sfGeReal(g90695, level) == 1) {
     r7s = Eq(v2, self) ? v1 : other;
-    sDSR();
-    return r7s;
+    return Leave(r7s);
   }
   double L = Ring();
   sf28214(v1, L);
@@ -50,30 +47,24 @@ double sf28205(double v1, double v2) {
       r7s = sfCellVal(sfNextCell(c));
   }
   Drop(L);
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28817(double v1) {
-  VORN_STANDIN(28817, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28817, v1);
   const double keep = oVC(349817), none = oVC(350322);
-  sCSR();
   double old = g90229;
   if (!Eq(v1, keep)) {
     g90229 = Get(v1, kPartOf);
     if (Eq(g90229, none)) g90229 = old;
   }
-  sDSR();
-  return old;
+  return Leave(old);
 }
 
 double sf28575(double v1) {
-  VORN_STANDIN(28575, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28575, v1);
   const double which = oVC(356959), none = oVC(358434);
   const double filled = oVC(357509), closed = oVC(357059), noEntry = oVC(358109);
-  sCSR();
   double r7s = 0.0;
   double e = sf18780(v1, which, kSubject);
   if (Eq(e, none)) {
@@ -84,26 +75,20 @@ double sf28575(double v1) {
   } else {
     r7s = closed;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28583(double v1) {
-  VORN_STANDIN(28583, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28583, v1);
   const double which = oVC(360884), none = oVC(362534), done = oVC(362634);
-  sCSR();
   double e = sf18780(v1, which, kSubject);
   if (!Eq(e, none)) sf21422(e, kEntryValue, kOpen);
-  sDSR();
-  return done;
+  return Leave(done);
 }
 
 double sf28824(double v1) {
-  VORN_STANDIN(28824, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28824, v1);
   const double plain = oVC(361033), noEnd = oVC(349658), noRec = oVC(362496);
-  sCSR();
   double r7s = 0.0;
   if (Eq(v1, plain) || Eq(v1, 242521)) {
     r7s = g90237;
@@ -113,16 +98,13 @@ double sf28824(double v1) {
     if (Eq(x, noRec)) x = g90237;
     r7s = x;
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28810(double v1) {
-  VORN_STANDIN(28810, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28810, v1);
   const double none = oVC(346808), rNone = oVC(358447);
   const double which = oVC(359072), noEntry = oVC(359697), rNoEntry = oVC(360322);
-  sCSR();
   double r7s = 0.0;
   double r = Get(v1, kKnowRec);
   if (Eq(r, none)) {
@@ -131,17 +113,12 @@ double sf28810(double v1) {
     double e = sf18780(r, which, kSubject);
     r7s = Eq(e, noEntry) ? rNoEntry : Get(e, kEntryValue);
   }
-  sDSR();
-  return r7s;
+  return Leave(r7s);
 }
 
 double sf28802(double v1) {
-  VORN_STANDIN(28802, v1);
-  using namespace walk_subjects;
+  VORN_ENTER(walk_subjects, 28802, v1);
   const double none = oVC(350918), rNone = oVC(363304);
-  sCSR();
   double e = sf18557(v1);
-  double r7s = Eq(e, none) ? rNone : Get(e, kSubjectWord);
-  sDSR();
-  return r7s;
+  return Leave(Eq(e, none) ? rNone : Get(e, kSubjectWord));
 }
