@@ -478,3 +478,51 @@ double cDelRobotInFile() { return filecommands::RobotCommand(filecommands::kDelR
 double cAddActionToFile() { return filecommands::ActionCommand("AddActionToFile"); }
 double cLoadActionFromFile() { return filecommands::ActionCommand("LoadActionFromFile"); }
 double cDelActionInFile() { return filecommands::ActionCommand("DelActionInFile"); }
+
+// ---------------------------------------------------------------------------
+// The candidates of the sentence window: one candidate robot from the block
+// files shown at a time, the one shown before taken out of the scene first.
+
+uint32_t iCurBlk = 0;
+int32_t iCurBlkRbpfl = 0;
+uint32_t CurCandRobot = 0;
+
+double DelRobotInJoe(uint32_t base) {
+  Progress("DelRobotInJoe.Bfr.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  RunVerbWithArgs("tcDelRobotInJoe", &base, 1);
+  // A face owned by a block past the table does not carry the count past it.
+  const int32_t next = MaxBlkNumInFaces() + 1;
+  rbblknum = (int16_t)(next < BlkMax ? next : BlkMax);
+  Progress("DelRobotInJoe.Aft.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  return 1.0;
+}
+
+// The action code 4 goes into number register A and reaches the load as a
+// number variable holding it, since the load reads its action code from a
+// number variable only. The call slots are the caller's again afterwards.
+double LoadCandRobot(int mode, uint32_t word) {
+  if (mode != 3) {
+    NewTraceLine("ErLoadCandRobot.iModeOfDrawButtons=", mode);
+    return 0.0;
+  }
+  Progress("LoadCandRobot.BfrDel.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  if (CurCandRobot != 0) DelRobotInJoe(CurCandRobot);
+  Progress("LoadCandRobotA.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  CurCandRobot = word;
+  const uint32_t keep1 = CFuncArgs[1], keep2 = CFuncArgs[2];
+  VarDef[0] = 4.0;
+  const uint32_t code = MkNumVar(VarDef[0]);
+  CFuncArgs[1] = word;
+  CFuncArgs[2] = code;
+  cLoadRobotFromFile();
+  if (code != 0 && IfVar(code)) oValiDelRing(code);
+  CFuncArgs[1] = keep1;
+  CFuncArgs[2] = keep2;
+  Progress("LoadCandRobotLast.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  return 1.0;
+}
