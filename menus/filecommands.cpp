@@ -11,6 +11,7 @@
 // An argument still holding its sentence template's placeholder stops the
 // command. Number arguments are number variables, truncated toward zero.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -480,8 +481,9 @@ double cLoadActionFromFile() { return filecommands::ActionCommand("LoadActionFro
 double cDelActionInFile() { return filecommands::ActionCommand("DelActionInFile"); }
 
 // ---------------------------------------------------------------------------
-// The candidates of the sentence window: one candidate robot from the block
-// files shown at a time, the one shown before taken out of the scene first.
+// The candidates of the sentence window: one candidate block and one
+// candidate robot from the block files shown at a time, the one shown before
+// taken out of the scene first.
 
 uint32_t iCurBlk = 0;
 int32_t iCurBlkRbpfl = 0;
@@ -497,6 +499,56 @@ double DelRobotInJoe(uint32_t base) {
   Progress("DelRobotInJoe.Aft.rbblknum=", rbblknum);
   Progress("rbpfl=", rbpfl);
   return 1.0;
+}
+
+// A previous candidate whose name has lost its block number cannot be taken
+// out of the scene: it is forgotten, so that the next call loads again.
+double LoadCandBlk(int mode, uint32_t word) {
+  if (mode != 2) {
+    NewTraceLine("ErLoadCandBlk.iModeOfDrawButtons=", mode);
+    return 0.0;
+  }
+  Progress("LoadCandBlkTop.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  Progress(",iCurBlkRbpfl=", iCurBlkRbpfl);
+  if (CFuncTraceSw == 1) TraceWordByCode(word);
+  if (iCurBlk != 0) {
+    const int32_t b = BlkName2Num(iCurBlk);
+    if (b == 0) {
+      iCurBlk = 0;
+      return 0.0;
+    }
+    Progress("LoadCandBlkDelBlk.BlkNum=", b);
+    DelBlk(b);
+    if (rbpfl != iCurBlkRbpfl) {
+      char line[64];
+      snprintf(line, sizeof line, "ErLoadCandBlk.iCurBlkRbpfl=%ld", (long)iCurBlkRbpfl);
+      PrnText(line);
+      NewTraceLine("ErLoadCandBlk.iCurBlkRbpfl=", iCurBlkRbpfl);
+      iCurBlk = 0;
+      iCurBlkRbpfl = rbpfl;
+      return 0.0;
+    }
+  }
+  Progress("LoadCandBlkA.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  iCurBlk = word;
+  iCurBlkRbpfl = rbpfl;
+  const uint32_t keep1 = CFuncArgs[1], keep2 = CFuncArgs[2];
+  CFuncArgs[1] = CFuncArgs[2] = word;
+  const double r = cLoadBlkFromFile();
+  CFuncArgs[1] = keep1;
+  CFuncArgs[2] = keep2;
+  if (r > -0.01 && r < 0.01) {
+    PrnText("ErLoadCandBlk.Load");
+    NewTraceLine("ErLoadCandBlk.Load", 0);
+  }
+  Progress("LoadCandBlkLast.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  return r;
 }
 
 // The action code 4 goes into number register A and reaches the load as a

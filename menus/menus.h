@@ -155,6 +155,15 @@ int IfTLanFunc(uint32_t word);
 extern uint32_t iCurBlk;
 extern int32_t iCurBlkRbpfl;
 extern uint32_t CurCandRobot;
+// Shows the candidate block `word` (the word on the current line of the
+// candidate box) while the buttons are in candidate-block mode (2): the
+// faces of the block shown before are deleted, then the block is loaded from
+// the block files (cLoadBlkFromFile with the word); the load's result, with
+// "ErLoadCandBlk.Load" when it gives 0. Another mode is refused in the trace
+// ("ErLoadCandBlk.iModeOfDrawButtons=") and gives 0; so is a face count that
+// the deletion does not bring back to what it was before the last load
+// ("ErLoadCandBlk.iCurBlkRbpfl=", the candidate forgotten).
+double LoadCandBlk(int mode, uint32_t word);
 // Shows the candidate robot `word` (the word on the current line of the
 // candidate box) while the buttons are in candidate-robot mode (3): the robot
 // shown before is taken out of the scene, the new one loaded from the block

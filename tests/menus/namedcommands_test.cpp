@@ -823,14 +823,16 @@ TEST_F(Named, TripleWorkersTakeTheirCodesByMode) {
   EXPECT_EQ(IfTLanFunc(4294967295u), 0);
 }
 
-// Sources that also hold the robot verbs of the candidates: the load prints
-// 6664 and 6000 plus the action code it was given, the removal from the
-// scene 6665.
+// Sources that also hold the verbs of the candidates: the robot's load
+// prints 6664 and 6000 plus the action code it was given, its removal from
+// the scene 6665, the block's load 6666.
 const std::string kRobotVerbs =
     std::string(kVerbs) +
     "_LVERBD lcRestoreRobotToJoeAreaFromFile;\r\n"
     "_REG lcRestoreRobotToJoeAreaFromFile seq ( b varin ) ( c varin ) ( b arg1 setq ) ( c arg2 setq ) "
     "( 6664 prnum ) ( ( c 6000 add ) prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcRestoreBlkAndAxisEtcToTempAreaFromFile;\r\n"
+    "_REG lcRestoreBlkAndAxisEtcToTempAreaFromFile seq ( 6666 prnum ) ( 1 ret );\r\n"
     "_LVERBD tcDelRobotInJoe;\r\n"
     "_REG tcDelRobotInJoe seq ( b varin ) ( 6665 prnum ) ( 1 ret );\r\n";
 
@@ -879,6 +881,58 @@ TEST_F(Candidates, ACandidateRobotReplacesTheOneShownBefore) {
   rblay[1] = 500;   // a face past the block table keeps the count inside it
   EXPECT_EQ(DelRobotInJoe(r2), 1.0);
   EXPECT_EQ(rbblknum, BlkMax);
+}
+
+
+// A candidate block: the faces of the one shown before are deleted before
+// the next is loaded (the load gives the result code of its verb); when that
+// does not bring the face count back, the candidate is forgotten and nothing
+// is loaded.
+TEST_F(Candidates, ACandidateBlockReplacesTheOneShownBefore) {
+  rbblknum = 10;
+  const UL c12 = NameBlk("BL00012", 12), c13 = NameBlk("BL00013", 13);
+  CFuncArgs[1] = 11, CFuncArgs[2] = 22;
+  EXPECT_EQ(LoadCandBlk(3, c12), 0.0);   // the buttons show no blocks
+  EXPECT_TRUE(Traced("ErLoadCandBlk.iModeOfDrawButtons="));
+  EXPECT_EQ(iCurBlk, 0u);
+
+  EXPECT_NE(LoadCandBlk(2, c12), 0.0);
+  EXPECT_EQ(Count(Screen(), "6666"), 1);
+  EXPECT_EQ(iCurBlk, c12);
+  EXPECT_EQ(iCurBlkRbpfl, 0);
+  EXPECT_EQ(CFuncArgs[1], 11u);
+  EXPECT_EQ(CFuncArgs[2], 22u);
+  // What the load put into the scene goes before the next candidate comes.
+  PutFace(0, 12, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  EXPECT_NE(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(rbpfl, 0);
+  EXPECT_EQ(iCurBlk, c13);
+  EXPECT_EQ(Count(Screen(), "6666"), 2);
+
+  // A face of another block came meanwhile.
+  PutFace(0, 13, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  PutFace(1, 4, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, c12), 0.0);
+  EXPECT_TRUE(Drawn("ErLoadCandBlk.iCurBlkRbpfl=0"));
+  EXPECT_EQ(iCurBlk, 0u);
+  EXPECT_EQ(iCurBlkRbpfl, 1);
+  EXPECT_EQ(Count(Screen(), "6666"), 0);
+  EXPECT_NE(LoadCandBlk(2, c12), 0.0);
+  EXPECT_EQ(iCurBlkRbpfl, 1);
+
+  // A candidate whose name has lost its block number is forgotten, and the
+  // next call loads.
+  DelTrpByObjAtr(c12, W("cBlkNum"));
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(iCurBlk, 0u);
+  EXPECT_NE(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(Count(Screen(), "6666"), 1);
+  // A word that names no block of the files: the load gives 0 and says so.
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, W("cNoBlock")), 0.0);
+  EXPECT_TRUE(Drawn("ErLoadCandBlk.Load"));
 }
 
 }  // namespace namedcommands_test
