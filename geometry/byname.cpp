@@ -26,7 +26,6 @@
 #include "store/walk.h"
 
 int32_t rbSenserPos;
-double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 double rbFaceKeep[FaceLen];
 
 
@@ -215,13 +214,13 @@ int AxisPoiToRet(double (*ax)[AxPoiMax][3], int32_t b, int32_t p, int32_t o) {
 int GetAxisXYZ(int32_t b, int32_t p, int32_t o) { return byname::AxisPoiToRet(rbAxis, b, p, o); }
 int GetAxisXYZBak(int32_t b, int32_t p, int32_t o) { return byname::AxisPoiToRet(rbAxisBak, b, p, o); }
 
-int SaveBlkAxisFrame(int32_t b, int32_t p) {
-  if (!BlkInRange(b, "SaveBlkAxisFrame")) return 0;
-  if (p < 0 || p + 3 >= AxPoiMax) {
-    ReportOvr("SaveBlkAxisFrame", "poi", p);
+int RestoreBlkAxisPoi(int32_t b, int32_t p) {
+  if (!BlkInRange(b, "RestoreBlkAxisPoi")) return 0;
+  if (p < 0 || p > AxPoiMax - 4) {
+    ReportOvr("RestoreBlkAxisPoi", "poi", p);
     return 0;
   }
-  memcpy(rbAxisFrameSave[b][p], rbAxis[b][p], 4 * sizeof rbAxis[b][p]);
+  memcpy(FrameCopy[b][p], rbAxis[b][p], 4 * sizeof rbAxis[b][p]);
   return 1;
 }
 

@@ -187,21 +187,20 @@ void DelRbaryVertex(int32_t i) {
 // ---------------------------------------------------------------------------
 // Axis and point operations.
 
-int KeepBlkAxis(int32_t blk) {
-  if (!BlkInRange(blk, "KeepBlkAxis")) return 0;
-  memcpy(rbAxisKeep[blk], rbAxis[blk], sizeof rbAxis[blk]);
+int RestoreBlkAxisFromBak(int32_t blk) {
+  if (!BlkInRange(blk, "RestoreBlkAxisFromBak")) return 0;
+  memcpy(BlkAxisRef[blk], rbAxis[blk], sizeof rbAxis[blk]);
   return 1;
 }
 
-// How far point a + b of the block moved since KeepBlkAxis, into the result point.
-int BlkAxisPoiShift(int32_t blk, int32_t a, int32_t b) {
-  if (!BlkInRange(blk, "BlkAxisPoiShift")) return 0;
+int BlkAxisPoiSum(int32_t blk, int32_t a, int32_t b) {
+  if (!BlkInRange(blk, "BlkAxisPoiSum")) return 0;
   int64_t p = (int64_t)a + b;
   if (p < 0 || p >= AxPoiMax) {
-    ReportOvr("BlkAxisPoiShift", "poi", (double)p);
+    ReportOvr("BlkAxisPoiSum", "poi", (double)p);
     return 0;
   }
-  for (int i = 0; i < 3; i++) ResultPoi[i] = rbAxis[blk][p][i] - rbAxisKeep[blk][p][i];
+  for (int i = 0; i < 3; i++) ResultPoi[i] = rbAxis[blk][p][i] - BlkAxisRef[blk][p][i];
   return 1;
 }
 

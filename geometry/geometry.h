@@ -184,7 +184,11 @@ extern int16_t rbblknum;                          // block count and next free b
 extern double rbAxis[BlkMax][AxPoiMax][3];        // frames at points 1, 5, 9, 13, 17
 extern double rbAxisBak[BlkMax][AxPoiMax][3];
 extern double rbSenserPoi[BlkMax][AxPoiMax][3];
-extern double rbAxisKeep[BlkMax][AxPoiMax][3];
+// The reference copy of a block's axis points from which its displacement is
+// taken (RestoreBlkAxisFromBak, BlkAxisPoiSum), and the copies of single
+// frames (RestoreBlkAxisPoi): both with the layout of rbAxis.
+extern double BlkAxisRef[BlkMax][AxPoiMax][3];
+extern double FrameCopy[BlkMax][AxPoiMax][3];
 extern int16_t rbLowerBlk[BlkMax];
 extern int32_t rbLowerAxis[BlkMax];
 
@@ -212,6 +216,9 @@ extern int32_t rbFaceFrom, rbFaceTo, rbDrwSw;
 // Words that built-in verbs 478 and 480 store and the two-arm test world
 // clears; nothing reads them, the snapshot keeps them.
 extern int32_t rbWord478, rbWord480, rbTestWorldWord;
+// The loop bound that built-in verb 317 sets for the stepped moves; 0 after
+// the resets.
+extern int32_t MoveLoopCount;
 
 // The move words that the scene reset sets.
 extern double rbMoveStep, rbSenserNear;
@@ -347,8 +354,13 @@ void RbaryToFace(int32_t f);
 void DelFaceVertex(int32_t f, int32_t i);
 void DelRbaryVertex(int32_t i);
 
-int KeepBlkAxis(int32_t blk);
-int BlkAxisPoiShift(int32_t blk, int32_t a, int32_t b);
+// BlkAxisRef of the block := its 21 axis points; 1, or 0 for a block out of
+// the table.
+int RestoreBlkAxisFromBak(int32_t blk);
+// Result point := axis point a + b of the block minus the same point of
+// BlkAxisRef (how far it moved since RestoreBlkAxisFromBak); 1, or 0 when the
+// block or the point is out of its table (the result point stays).
+int BlkAxisPoiSum(int32_t blk, int32_t a, int32_t b);
 int32_t ProjectNodeOn3Nodes(int32_t n, int32_t p, int32_t q, int32_t r);
 
 // The block number of a name word (its "cBlkNum" value, rounded), 0 when it
@@ -758,6 +770,12 @@ extern int32_t APLN, UPLN;
 int32_t CrossNodeLineFacePlane(int32_t f, int32_t b, int32_t c);
 int32_t CrossLineTriPlane(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d);
 int IfLineCrossTri(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d);
+// 1 when the line through node a along the vector node d meets the triangle
+// p, q, r (IfLineCrossTri: the triangle a temporary face at the table's end,
+// "Er.Ov.rbpflVPT " when the table has no room for it), else 0.
+inline int AddFaceFromNodesChk(int32_t p, int32_t q, int32_t r, int32_t a, int32_t d) {
+  return IfLineCrossTri(p, q, r, a, d);
+}
 double DistNodeToFacePlane(int32_t f, int32_t n);
 int FindGroupFaceNear(int32_t g1, int32_t g2, int32_t a, int32_t b, int32_t c);
 
@@ -896,7 +914,6 @@ int IfFaceUnlinked(int32_t f);
 // result point as it was. The lookups keep to, ta and tv as they found them.
 
 extern int32_t rbSenserPos;                        // position (from 1) of the last sensor SenserOwner found
-extern double rbAxisFrameSave[BlkMax][AxPoiMax][3];
 extern double rbFaceKeep[FaceLen];                 // the work polyline: one face row kept
 
 // The guarded moves by name; each gives 0. Moves the named block by amount
@@ -939,8 +956,9 @@ int32_t SetLowerLink(int32_t l, int32_t b, int32_t x);
 // when the block or the point is out of its table (the result point stays).
 int GetAxisXYZ(int32_t b, int32_t p, int32_t o);
 int GetAxisXYZBak(int32_t b, int32_t p, int32_t o);
-// rbAxisFrameSave points p to p + 3 of block b := the same points of rbAxis.
-int SaveBlkAxisFrame(int32_t b, int32_t p);
+// FrameCopy points p to p + 3 of block b (one local frame) := the same points
+// of rbAxis; 1, or 0 when the block or the frame is out of its table.
+int RestoreBlkAxisPoi(int32_t b, int32_t p);
 // A size of the block: 2 x 1.4142 x the largest coordinate distance from its
 // volume centre to a vertex of its live faces; 0.0 ("ErBlkVol.BlkNum=") when
 // it has no centre.

@@ -35,7 +35,8 @@ int16_t rbblknum;
 double rbAxis[BlkMax][AxPoiMax][3];
 double rbAxisBak[BlkMax][AxPoiMax][3];
 double rbSenserPoi[BlkMax][AxPoiMax][3];
-double rbAxisKeep[BlkMax][AxPoiMax][3];
+double BlkAxisRef[BlkMax][AxPoiMax][3];
+double FrameCopy[BlkMax][AxPoiMax][3];
 int16_t rbLowerBlk[BlkMax];
 int32_t rbLowerAxis[BlkMax];
 
@@ -57,6 +58,7 @@ uint32_t rbGrpCnt, rbColLim;
 int32_t rbLayTry, rbPalmOnce, rbVecAngMode, rbAxDispMode;
 int32_t rbFaceFrom, rbFaceTo, rbDrwSw;
 int32_t rbWord478, rbWord480, rbTestWorldWord;
+int32_t MoveLoopCount;
 
 double rbMoveStep, rbSenserNear;
 
@@ -186,6 +188,7 @@ void ResetGeoWords(int16_t blocks) {
   rbTestWorldWord = 0;
   rbPalmOnce = 0;
   rbColLim = 0;
+  MoveLoopCount = 0;
   rbWord478 = rbWord480 = 1;
   rbVecAngMode = 1;
   rbAxDispMode = 0;

@@ -11,6 +11,7 @@
 // An argument still holding its sentence template's placeholder stops the
 // command. Number arguments are number variables, truncated toward zero.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -478,3 +479,102 @@ double cDelRobotInFile() { return filecommands::RobotCommand(filecommands::kDelR
 double cAddActionToFile() { return filecommands::ActionCommand("AddActionToFile"); }
 double cLoadActionFromFile() { return filecommands::ActionCommand("LoadActionFromFile"); }
 double cDelActionInFile() { return filecommands::ActionCommand("DelActionInFile"); }
+
+// ---------------------------------------------------------------------------
+// The candidates of the sentence window: one candidate block and one
+// candidate robot from the block files shown at a time, the one shown before
+// taken out of the scene first.
+
+uint32_t iCurBlk = 0;
+int32_t iCurBlkRbpfl = 0;
+uint32_t CurCandRobot = 0;
+
+double DelRobotInJoe(uint32_t base) {
+  Progress("DelRobotInJoe.Bfr.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  RunVerbWithArgs("tcDelRobotInJoe", &base, 1);
+  // A face owned by a block past the table does not carry the count past it.
+  const int32_t next = MaxBlkNumInFaces() + 1;
+  rbblknum = (int16_t)(next < BlkMax ? next : BlkMax);
+  Progress("DelRobotInJoe.Aft.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  return 1.0;
+}
+
+// A previous candidate whose name has lost its block number cannot be taken
+// out of the scene: it is forgotten, so that the next call loads again.
+double LoadCandBlk(int mode, uint32_t word) {
+  if (mode != 2) {
+    NewTraceLine("ErLoadCandBlk.iModeOfDrawButtons=", mode);
+    return 0.0;
+  }
+  Progress("LoadCandBlkTop.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  Progress(",iCurBlkRbpfl=", iCurBlkRbpfl);
+  if (CFuncTraceSw == 1) TraceWordByCode(word);
+  if (iCurBlk != 0) {
+    const int32_t b = BlkName2Num(iCurBlk);
+    if (b == 0) {
+      iCurBlk = 0;
+      return 0.0;
+    }
+    Progress("LoadCandBlkDelBlk.BlkNum=", b);
+    DelBlk(b);
+    if (rbpfl != iCurBlkRbpfl) {
+      char line[64];
+      snprintf(line, sizeof line, "ErLoadCandBlk.iCurBlkRbpfl=%ld", (long)iCurBlkRbpfl);
+      PrnText(line);
+      NewTraceLine("ErLoadCandBlk.iCurBlkRbpfl=", iCurBlkRbpfl);
+      iCurBlk = 0;
+      iCurBlkRbpfl = rbpfl;
+      return 0.0;
+    }
+  }
+  Progress("LoadCandBlkA.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  iCurBlk = word;
+  iCurBlkRbpfl = rbpfl;
+  const uint32_t keep1 = CFuncArgs[1], keep2 = CFuncArgs[2];
+  CFuncArgs[1] = CFuncArgs[2] = word;
+  const double r = cLoadBlkFromFile();
+  CFuncArgs[1] = keep1;
+  CFuncArgs[2] = keep2;
+  if (r > -0.01 && r < 0.01) {
+    PrnText("ErLoadCandBlk.Load");
+    NewTraceLine("ErLoadCandBlk.Load", 0);
+  }
+  Progress("LoadCandBlkLast.rbpfl=", rbpfl);
+  Progress(",rbblknum=", rbblknum);
+  Progress(",iCurBlk=", iCurBlk);
+  return r;
+}
+
+// The action code 4 goes into number register A and reaches the load as a
+// number variable holding it, since the load reads its action code from a
+// number variable only. The call slots are the caller's again afterwards.
+double LoadCandRobot(int mode, uint32_t word) {
+  if (mode != 3) {
+    NewTraceLine("ErLoadCandRobot.iModeOfDrawButtons=", mode);
+    return 0.0;
+  }
+  Progress("LoadCandRobot.BfrDel.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  if (CurCandRobot != 0) DelRobotInJoe(CurCandRobot);
+  Progress("LoadCandRobotA.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  CurCandRobot = word;
+  const uint32_t keep1 = CFuncArgs[1], keep2 = CFuncArgs[2];
+  VarDef[0] = 4.0;
+  const uint32_t code = MkNumVar(VarDef[0]);
+  CFuncArgs[1] = word;
+  CFuncArgs[2] = code;
+  cLoadRobotFromFile();
+  if (code != 0 && IfVar(code)) oValiDelRing(code);
+  CFuncArgs[1] = keep1;
+  CFuncArgs[2] = keep2;
+  Progress("LoadCandRobotLast.rbblknum=", rbblknum);
+  Progress("rbpfl=", rbpfl);
+  return 1.0;
+}

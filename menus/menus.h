@@ -129,6 +129,52 @@ double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute);
 // Deletes every value of (object, attribute), echoed in window 0.
 void DelTrpByObjAtr(uint32_t object, uint32_t attribute);
 
+// The triple workers that the scroll boards and the sentence window call.
+// A code is resolved by the mode first: 0 leaves it as it is, 2 turns a
+// number register word, "$a" or a number variable into a new number variable
+// holding its number (the variable given is consumed), 3 also turns a block
+// register word into its block number; any other mode is taken as 0.
+uint32_t ResolveTrpArg(int mode, uint32_t code);
+// Stores or deletes the triple and echoes it in window 0 ("RegisteredTrp:",
+// "DeletedTrp:" and the three words); 1.
+double RegTrp(int mode, uint32_t object, uint32_t attribute, uint32_t value);
+double DelTrp(int mode, uint32_t object, uint32_t attribute, uint32_t value);
+// 1 when the object's ring holds the attribute, echoed in window 0
+// ("AtrExists. ", "AtrDoesNtExist. "), else 0.
+double IfExistAtr(int mode, uint32_t object, uint32_t attribute);
+// 1 when the value is among the values of (object, attribute), else 0; the
+// codes as they are, nothing echoed.
+int IfExistTrpQuiet(uint32_t object, uint32_t attribute, uint32_t value);
+// 1 when the first value of the word's "cIfTLanFunc" is the word "cYes".
+int IfTLanFunc(uint32_t word);
+
+// The candidates that the sentence window shows from the block files: the
+// candidate block (its name word, 0 when none) with the face count just
+// before it was loaded, and the candidate robot (its base name word, 0 when
+// none). All 0 at start.
+extern uint32_t iCurBlk;
+extern int32_t iCurBlkRbpfl;
+extern uint32_t CurCandRobot;
+// Shows the candidate block `word` (the word on the current line of the
+// candidate box) while the buttons are in candidate-block mode (2): the
+// faces of the block shown before are deleted, then the block is loaded from
+// the block files (cLoadBlkFromFile with the word); the load's result, with
+// "ErLoadCandBlk.Load" when it gives 0. Another mode is refused in the trace
+// ("ErLoadCandBlk.iModeOfDrawButtons=") and gives 0; so is a face count that
+// the deletion does not bring back to what it was before the last load
+// ("ErLoadCandBlk.iCurBlkRbpfl=", the candidate forgotten).
+double LoadCandBlk(int mode, uint32_t word);
+// Shows the candidate robot `word` (the word on the current line of the
+// candidate box) while the buttons are in candidate-robot mode (3): the robot
+// shown before is taken out of the scene, the new one loaded from the block
+// files under action code 4; 1. Another mode is refused in the trace
+// ("ErLoadCandRobot.iModeOfDrawButtons=") and gives 0.
+double LoadCandRobot(int mode, uint32_t word);
+// Takes the robot of the base name out of the scene (the TLan verb
+// "tcDelRobotInJoe"), then the block count follows the blocks that still own
+// faces; 1.
+double DelRobotInJoe(uint32_t base);
+
 // "BL" (kind 1) or "NM" and the five low decimal digits of n.
 uint32_t NumToBlkName(int kind, uint32_t n);
 

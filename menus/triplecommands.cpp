@@ -133,35 +133,63 @@ double RingToAnswers(UL ring) {
 
 }  // namespace triplecommands
 
+uint32_t ResolveTrpArg(int mode, uint32_t code) {
+  using namespace triplecommands;
+  if (mode == 2) return Resolve2(code);
+  if (mode == 3) return Resolve3(code);
+  return code;
+}
+
+double RegTrp(int mode, uint32_t o, uint32_t a, uint32_t v) {
+  using namespace triplecommands;
+  o = ResolveTrpArg(mode, o);
+  a = ResolveTrpArg(mode, a);
+  v = ResolveTrpArg(mode, v);
+  StoreTrp(o, a, v);
+  EchoTrp("RegisteredTrp:", o, a, v);
+  return 1.0;
+}
+
+double DelTrp(int mode, uint32_t o, uint32_t a, uint32_t v) {
+  using namespace triplecommands;
+  o = ResolveTrpArg(mode, o);
+  a = ResolveTrpArg(mode, a);
+  v = ResolveTrpArg(mode, v);
+  DeleteTrp(o, a, v);
+  EchoTrp("DeletedTrp:", o, a, v);
+  return 1.0;
+}
+
+int IfExistTrpQuiet(uint32_t o, uint32_t a, uint32_t v) {
+  if (v == 0) return 0;
+  UL n = Otq3ToiAnsAry(o, a);
+  VLinkSw = ALinkSw = 1;
+  for (UL i = 0; i < n && i < 100; i++)
+    if (QueryAnsAry[i] == v) return 1;
+  return 0;
+}
+
+int IfTLanFunc(uint32_t word) {
+  if (word == 0 || word >= DDTC) return 0;
+  to = word;
+  ta = WordCode("cIfTLanFunc");
+  UL first = otq3FirstVal();
+  VLinkSw = ALinkSw = 1;
+  return first != 0 && first == WordCode("cYes") ? 1 : 0;
+}
+
 double cifExistTrp() {
   using namespace triplecommands;
   UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
-  UL n = Otq3ToiAnsAry(o, a);
-  VLinkSw = ALinkSw = 1;
-  bool found = false;
-  for (UL i = 0; i < n && i < 100; i++)
-    if (QueryAnsAry[i] == v) found = true;
+  const int found = IfExistTrpQuiet(o, a, v);
   ClrWnTxt(0);
   AddWnTxt(0, found ? "Yes " : "No ");
   ShwT(0);
   return found ? 1.0 : 0.0;
 }
 
-double cRegTrp() {
-  using namespace triplecommands;
-  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
-  StoreTrp(o, a, v);
-  EchoTrp("RegisteredTrp:", o, a, v);
-  return 1.0;
-}
-
-double cDelTrp() {
-  using namespace triplecommands;
-  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]), v = Resolve2(CFuncArgs[3]);
-  DeleteTrp(o, a, v);
-  EchoTrp("DeletedTrp:", o, a, v);
-  return 1.0;
-}
+double cRegTrp() { return RegTrp(2, CFuncArgs[1], CFuncArgs[2], CFuncArgs[3]); }
+double cDelTrp() { return DelTrp(2, CFuncArgs[1], CFuncArgs[2], CFuncArgs[3]); }
 
 // Deletes every value of (o, a) with its echo, the window cleared first.
 void DelTrpByObjAtr(UL o, UL a) {
@@ -380,9 +408,9 @@ double RegisterTrpByAnsAry(uint32_t object, uint32_t attribute) {
   return r;
 }
 
-double cIfExistAtr() {
-  using namespace triplecommands;
-  UL o = Resolve2(CFuncArgs[1]), a = Resolve2(CFuncArgs[2]);
+double IfExistAtr(int mode, uint32_t o, uint32_t a) {
+  o = ResolveTrpArg(mode, o);
+  a = ResolveTrpArg(mode, a);
   bool has = false;
   if (o != 0 && o < DDTC && a != 0) {
     UL walked = 0;
@@ -397,6 +425,8 @@ double cIfExistAtr() {
   ShwT(0);
   return has ? 1.0 : 0.0;
 }
+
+double cIfExistAtr() { return IfExistAtr(2, CFuncArgs[1], CFuncArgs[2]); }
 
 double cGetAtrs() {
   using namespace triplecommands;

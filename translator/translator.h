@@ -346,8 +346,7 @@ void PutTrVerbNames();
 //
 // A block, face or count out of its table is reported ("Er<where>Ovr.<what>=")
 // and the wrapper gives 0 (PolyEnd for a face value) without calling the
-// routine. A wrapper whose routine is not built yet says so once
-// ("NotYetAvailable.<routine>") and gives 0.
+// routine.
 
 // Engine state.
 double sfResetEngState();

@@ -306,8 +306,16 @@ double sfNodeToFaceRow(double f, double a, double b, double c) {
   return SetFaceTriangle(face, IdxOf(a), IdxOf(b), IdxOf(c)) == NotFound ? 0.0 : D(face);
 }
 
-double sfAddFaceFromNodes(double, double, double, double, double) {
-  return NotYetAvailableOnce("AddFaceFromNodesChk");
+// Nodes a, b, c make the triangle, d the point of the line and e its vector;
+// each must be a node in use.
+double sfAddFaceFromNodes(double a, double b, double c, double d, double e) {
+  const double x[5] = {a, b, c, d, e};
+  int32_t n[5];
+  for (int k = 0; k < 5; k++) {
+    n[k] = IdxOf(x[k]);
+    if (!NodeInUse(n[k], "sfAddFaceFromNodes")) return 0.0;
+  }
+  return D(AddFaceFromNodesChk(n[0], n[1], n[2], n[3], n[4]));
 }
 
 double sfPoiFaceTest(double x, double y, double z, double f) {

@@ -113,9 +113,9 @@ TEST_F(Faces, RowsBlocksAndPointsAreChecked) {
       {"ErClearFaceValOvr.face=1200", [] { return ClearFaceVal(FaceMax, 0); }},
       {"ErClearFaceValOvr.i=120", [] { return ClearFaceVal(3, FaceLen); }},
       {"ErClearFaceValOvr.i=-1", [] { return ClearFaceVal(3, -1); }},
-      {"ErKeepBlkAxisOvr.blk=200", [] { return KeepBlkAxis(BlkMax); }},
-      {"ErBlkAxisPoiShiftOvr.blk=-4", [] { return BlkAxisPoiShift(-4, 1, 0); }},
-      {"ErBlkAxisPoiShiftOvr.poi=21", [] { return BlkAxisPoiShift(5, 17, 4); }},
+      {"ErRestoreBlkAxisFromBakOvr.blk=200", [] { return RestoreBlkAxisFromBak(BlkMax); }},
+      {"ErBlkAxisPoiSumOvr.blk=-4", [] { return BlkAxisPoiSum(-4, 1, 0); }},
+      {"ErBlkAxisPoiSumOvr.poi=21", [] { return BlkAxisPoiSum(5, 17, 4); }},
   };
   for (const Case& c : cases) {
     ClearReports();
@@ -130,12 +130,12 @@ TEST_F(Faces, RowsBlocksAndPointsAreChecked) {
 
 TEST_F(Faces, AxisShiftSinceKept) {
   rbAxis[7][9][0] = 5;
-  ASSERT_EQ(KeepBlkAxis(7), 1);
-  ASSERT_EQ(BlkAxisPoiShift(7, 5, 4), 1);
+  ASSERT_EQ(RestoreBlkAxisFromBak(7), 1);
+  ASSERT_EQ(BlkAxisPoiSum(7, 5, 4), 1);
   EXPECT_TRUE(Near3(ResultPoi, 0, 0, 0));
   rbAxis[7][9][0] = 8;
   rbAxis[7][9][2] = -1;
-  ASSERT_EQ(BlkAxisPoiShift(7, 5, 4), 1);
+  ASSERT_EQ(BlkAxisPoiSum(7, 5, 4), 1);
   EXPECT_TRUE(Near3(ResultPoi, 3, 0, -1));
 }
 

@@ -30,7 +30,8 @@ inline void ClearScene() {
   memset(rbg, 0, sizeof rbg);
   memset(rbAxis, 0, sizeof rbAxis);
   memset(rbAxisBak, 0, sizeof rbAxisBak);
-  memset(rbAxisKeep, 0, sizeof rbAxisKeep);
+  memset(BlkAxisRef, 0, sizeof BlkAxisRef);
+  memset(FrameCopy, 0, sizeof FrameCopy);
   memset(rbLowerBlk, 0, sizeof rbLowerBlk);
   memset(rbLowerAxis, 0, sizeof rbLowerAxis);
   memset(sflp, 0, sizeof sflp);

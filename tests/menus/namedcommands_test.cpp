@@ -776,4 +776,163 @@ TEST_F(Named, ABlockIsDeletedFromTheBlockFiles) {
   EXPECT_EQ(rbblknum, 4);
 }
 
+// The triple workers of the scroll boards and the sentence window: mode 0
+// takes the codes as they are, mode 2 reads a number register word as its
+// number; the quiet test echoes nothing.
+TEST_F(Named, TripleWorkersTakeTheirCodesByMode) {
+  VarDef[0] = 3.5;
+  const UL o = W("Obj1"), a = W("cColour"), na = W("$na");
+  EXPECT_EQ(RegTrp(0, o, a, na), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "RegisteredTrp:Obj1 cColour $na");
+  EXPECT_EQ(RegTrp(2, o, a, na), 1.0);
+  to = o, ta = a;
+  ASSERT_NE(otq3FirstVal(), 0u);
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(Otq3ToiAnsAry(o, a), 2u);
+  VLinkSw = ALinkSw = 1;
+  WinText[2][0] = 0;
+  EXPECT_EQ(IfExistTrpQuiet(o, a, na), 1);
+  EXPECT_EQ(IfExistTrpQuiet(o, a, W("Red")), 0);
+  EXPECT_EQ(IfExistTrpQuiet(o, a, 0), 0);
+  EXPECT_EQ(std::string(WinText[2]), "");
+  EXPECT_EQ(IfExistAtr(0, o, a), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "AtrExists. ");
+  EXPECT_EQ(IfExistAtr(0, o, W("cSize")), 0.0);
+  EXPECT_EQ(std::string(WinText[2]), "AtrDoesNtExist. ");
+  EXPECT_EQ(DelTrp(0, o, a, na), 1.0);
+  EXPECT_EQ(std::string(WinText[2]), "DeletedTrp:Obj1 cColour $na");
+  EXPECT_EQ(IfExistTrpQuiet(o, a, na), 0);
+  EXPECT_EQ(Otq3ToiAnsAry(o, a), 1u);   // the number stored in mode 2 stays
+  VLinkSw = ALinkSw = 1;
+  // A word is a TLan function when its first "cIfTLanFunc" is "cYes".
+  const struct {
+    const char* word;
+    const char* value;
+    int want;
+  } kFuncs[] = {{"ncVerbA", "cYes", 1}, {"ncVerbB", "cNo", 0}, {"ncVerbC", nullptr, 0}};
+  for (const auto& f : kFuncs) {
+    if (f.value != nullptr) {
+      to = W(f.word), ta = W("cIfTLanFunc"), tv = W(f.value);
+      SetTrpLinkMode();
+      StoreTriple();
+      VLinkSw = ALinkSw = 1;
+    }
+    EXPECT_EQ(IfTLanFunc(W(f.word)), f.want) << f.word;
+  }
+  EXPECT_EQ(IfTLanFunc(0), 0);
+  EXPECT_EQ(IfTLanFunc(4294967295u), 0);
+}
+
+// Sources that also hold the verbs of the candidates: the robot's load
+// prints 6664 and 6000 plus the action code it was given, its removal from
+// the scene 6665, the block's load 6666.
+const std::string kRobotVerbs =
+    std::string(kVerbs) +
+    "_LVERBD lcRestoreRobotToJoeAreaFromFile;\r\n"
+    "_REG lcRestoreRobotToJoeAreaFromFile seq ( b varin ) ( c varin ) ( b arg1 setq ) ( c arg2 setq ) "
+    "( 6664 prnum ) ( ( c 6000 add ) prnum ) ( 1 ret );\r\n"
+    "_LVERBD lcRestoreBlkAndAxisEtcToTempAreaFromFile;\r\n"
+    "_REG lcRestoreBlkAndAxisEtcToTempAreaFromFile seq ( 6666 prnum ) ( 1 ret );\r\n"
+    "_LVERBD tcDelRobotInJoe;\r\n"
+    "_REG tcDelRobotInJoe seq ( b varin ) ( 6665 prnum ) ( 1 ret );\r\n";
+
+struct Candidates : Named {
+  Candidates() { sources = kRobotVerbs.c_str(); }
+};
+
+// A candidate robot is loaded under action code 4; the next one takes the
+// place of the one shown before, and the block count follows the faces
+// left. The call slots are the caller's again afterwards.
+TEST_F(Candidates, ACandidateRobotReplacesTheOneShownBefore) {
+  const UL r1 = W("Robo1"), r2 = W("Robo2");
+  CFuncArgs[1] = 11, CFuncArgs[2] = 22;
+  EXPECT_EQ(LoadCandRobot(2, r1), 0.0);   // the buttons show no robots
+  EXPECT_TRUE(Traced("ErLoadCandRobot.iModeOfDrawButtons="));
+  EXPECT_EQ(CurCandRobot, 0u);
+  EXPECT_EQ(Count(Screen(), "6664"), 0);
+
+  EXPECT_EQ(LoadCandRobot(3, r1), 1.0);
+  EXPECT_EQ(CurCandRobot, r1);
+  EXPECT_EQ(VarDef[0], 4.0);
+  EXPECT_EQ(Count(Screen(), "6664"), 1);
+  EXPECT_EQ(Count(Screen(), "6004"), 1) << Screen();
+  EXPECT_EQ(Count(Screen(), "6665"), 0);
+  EXPECT_EQ(CFuncArgs[1], 11u);
+  EXPECT_EQ(CFuncArgs[2], 22u);
+
+  // The scene holds faces of blocks 2 and 5; block 5's robot goes away.
+  rbpfl = 0;
+  PutFace(0, 2, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  PutFace(1, 5, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  rbblknum = 9;
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandRobot(3, r2), 1.0);
+  EXPECT_EQ(Count(Screen(), "6665"), 1);
+  EXPECT_EQ(Count(Screen(), "6664"), 1);
+  EXPECT_EQ(CurCandRobot, r2);
+  EXPECT_EQ(rbblknum, 6);
+  // Browsing keeps nothing of the store: the number variable that carried
+  // the action code is gone again.
+  const UL live = LiveCells();
+  EXPECT_EQ(LoadCandRobot(3, r1), 1.0);
+  EXPECT_EQ(LoadCandRobot(3, r2), 1.0);
+  EXPECT_EQ(LiveCells(), live);
+  // Taking a robot out by its base name alone.
+  rblay[1] = 500;   // a face past the block table keeps the count inside it
+  EXPECT_EQ(DelRobotInJoe(r2), 1.0);
+  EXPECT_EQ(rbblknum, BlkMax);
+}
+
+
+// A candidate block: the faces of the one shown before are deleted before
+// the next is loaded (the load gives the result code of its verb); when that
+// does not bring the face count back, the candidate is forgotten and nothing
+// is loaded.
+TEST_F(Candidates, ACandidateBlockReplacesTheOneShownBefore) {
+  rbblknum = 10;
+  const UL c12 = NameBlk("BL00012", 12), c13 = NameBlk("BL00013", 13);
+  CFuncArgs[1] = 11, CFuncArgs[2] = 22;
+  EXPECT_EQ(LoadCandBlk(3, c12), 0.0);   // the buttons show no blocks
+  EXPECT_TRUE(Traced("ErLoadCandBlk.iModeOfDrawButtons="));
+  EXPECT_EQ(iCurBlk, 0u);
+
+  EXPECT_NE(LoadCandBlk(2, c12), 0.0);
+  EXPECT_EQ(Count(Screen(), "6666"), 1);
+  EXPECT_EQ(iCurBlk, c12);
+  EXPECT_EQ(iCurBlkRbpfl, 0);
+  EXPECT_EQ(CFuncArgs[1], 11u);
+  EXPECT_EQ(CFuncArgs[2], 22u);
+  // What the load put into the scene goes before the next candidate comes.
+  PutFace(0, 12, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  EXPECT_NE(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(rbpfl, 0);
+  EXPECT_EQ(iCurBlk, c13);
+  EXPECT_EQ(Count(Screen(), "6666"), 2);
+
+  // A face of another block came meanwhile.
+  PutFace(0, 13, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  PutFace(1, 4, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, c12), 0.0);
+  EXPECT_TRUE(Drawn("ErLoadCandBlk.iCurBlkRbpfl=0"));
+  EXPECT_EQ(iCurBlk, 0u);
+  EXPECT_EQ(iCurBlkRbpfl, 1);
+  EXPECT_EQ(Count(Screen(), "6666"), 0);
+  EXPECT_NE(LoadCandBlk(2, c12), 0.0);
+  EXPECT_EQ(iCurBlkRbpfl, 1);
+
+  // A candidate whose name has lost its block number is forgotten, and the
+  // next call loads.
+  DelTrpByObjAtr(c12, W("cBlkNum"));
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(iCurBlk, 0u);
+  EXPECT_NE(LoadCandBlk(2, c13), 0.0);
+  EXPECT_EQ(Count(Screen(), "6666"), 1);
+  // A word that names no block of the files: the load gives 0 and says so.
+  gTextLog.clear();
+  EXPECT_EQ(LoadCandBlk(2, W("cNoBlock")), 0.0);
+  EXPECT_TRUE(Drawn("ErLoadCandBlk.Load"));
+}
+
 }  // namespace namedcommands_test

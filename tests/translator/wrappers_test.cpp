@@ -296,24 +296,21 @@ TEST_F(Wrappers, NodesAndTheMatrix) {
   EXPECT_EQ(sfSetNodeCount(keep), (double)keep);
 }
 
-// A wrapper whose routine is not built yet says so once and gives 0.
-TEST_F(Wrappers, PendingRoutinesSaySoOnce) {
-  struct Case {
-    const char* routine;
-    std::function<double()> call;
-  };
-  const Case kCases[] = {
-      {"AddFaceFromNodesChk", [] { return sfAddFaceFromNodes(0, 1, 2, 3, 4); }},
-  };
-  for (int round = 0; round < 2; round++)
-    for (const Case& c : kCases) EXPECT_EQ(Checked(c.call), 0.0) << c.routine;
-  std::string t = Trace();
-  for (const Case& c : kCases) {
-    std::string tag = std::string("NotYetAvailable.") + c.routine;
-    size_t at = t.find(tag);
-    EXPECT_NE(at, std::string::npos) << tag;
-    if (at != std::string::npos) EXPECT_EQ(t.find(tag, at + 1), std::string::npos) << tag;
-  }
+// The line through node d along the vector node e against the triangle of
+// nodes a, b, c; the triangle is tested at the table's end and taken away
+// again. A node not in use is refused.
+TEST_F(Wrappers, AddFaceFromNodesTestsTheLineAgainstTheTriangle) {
+  const int32_t keepNodes = rgh, keepFaces = rbpfl;
+  const double a = sfNewNode(0, 0, 0), b = sfNewNode(100, 0, 0), c = sfNewNode(0, 100, 0);
+  const double in = sfNewNode(10, 10, 50), out = sfNewNode(90, 90, 50), down = sfNewNode(0, 0, -1);
+  EXPECT_EQ(Checked([&] { return sfAddFaceFromNodes(a, b, c, in, down); }), 1.0);
+  EXPECT_EQ(Checked([&] { return sfAddFaceFromNodes(a, b, c, out, down); }), 0.0);
+  EXPECT_EQ(rbpfl, keepFaces);
+  EXPECT_EQ(rbpf[rbpfl][0], PolyEnd);
+  EXPECT_EQ(Checked([&] { return sfAddFaceFromNodes(a, b, c, in, 19999); }), 0.0);
+  EXPECT_TRUE(Drawn("ErsfAddFaceFromNodesOvr.node=19999"));
+  EXPECT_FALSE(Traced("NotYetAvailable"));
+  EXPECT_EQ(sfSetNodeCount(keepNodes), (double)keepNodes);
 }
 
 // The guarded move: BoxA goes 50 along its first axis (up); the value is

@@ -378,6 +378,14 @@ double Pb517(const double* a) {
   if (FaceInRange(f, "FaceVertexCount")) InvtFace(f);
   return 1.0;
 }
+double Pb518(const double* a) {
+  RestoreBlkAxisFromBak(BI(a[0]));
+  return 1.0;
+}
+double Pb519(const double* a) {
+  BlkAxisPoiSum(BI(a[0]), BI(a[1]), BI(a[2]));
+  return 1.0;
+}
 double Pb520(const double* a) {
   ProjectNodeOn3Nodes(BI(a[0]), BI(a[1]), BI(a[2]), BI(a[3]));
   return 1.0;
@@ -389,6 +397,10 @@ double Pb524(const double* a) { return D(FaceBBox(BI(a[0]))); }
 double Pb525(const double*) { return D(MaxFaceNum()); }
 double Pb526(const double* a) {
   ClearFaceVal(BI(a[0]), BI(a[1]));
+  return 1.0;
+}
+double Pb527(const double* a) {
+  RestoreBlkAxisPoi(BI(a[0]), BI(a[1]));
   return 1.0;
 }
 double Pb528(const double* a) {

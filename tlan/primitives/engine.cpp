@@ -129,6 +129,19 @@ void PvClearFaceBytes(const PrimCall&) {
   SetCode(1);
 }
 
+// A loop bound below 0, or no whole number at all, is refused: reported, the
+// bound as it was, the number 0.
+void PvSetMoveLoopCount(const PrimCall&) {
+  int32_t n = ArgIdx(0);
+  if (n < 0) {
+    ReportOvr("SetMoveLoopCount", "n", ArgX(0));
+    SetNumber(0.0);
+    return;
+  }
+  MoveLoopCount = n;
+  SetNumber(D(n));
+}
+
 void PvSetMotion(const PrimCall&) {
   rbMoveDeg = ArgX(0);
   for (int i = 0; i < 3; i++) rbMoveXYZ[i] = ArgX(1 + i);
@@ -325,6 +338,19 @@ void PvOrthoBlkAxis(const PrimCall&) {
 void PvAbsVal(const PrimCall&) {
   double x = ArgX(0);
   SetNumber(x >= 0 ? x : -x);
+}
+
+// The five nodes are nodes in use, else the row is reported and gives 0.
+void PvAddFaceFromNodesChk(const PrimCall&) {
+  int32_t n[5];
+  for (int k = 0; k < 5; k++) {
+    n[k] = ArgIdx(k);
+    if (!NodeInUse(n[k], "AddFaceFromNodesChk")) {
+      SetNumber(0.0);
+      return;
+    }
+  }
+  SetNumber(D(AddFaceFromNodesChk(n[0], n[1], n[2], n[3], n[4])));
 }
 
 void PvProjectNodeOnPlane(const PrimCall&) { SetNumber(D(ProjectNodeOnPlane(ArgIdx(0)))); }

@@ -6,8 +6,9 @@
 //
 // The rows that index a table without a routine of their own check the
 // index here: a face below 1,200 and a value position below 120, a window
-// below 30 and a view point below 4; outside them the row is reported
-// ("Er<row>Ovr.<what>="), writes nothing and gives 0.
+// below 30 and a view point below 4, an open graphic window to draw on;
+// outside them the row is reported ("Er<row>Ovr.<what>="), writes nothing
+// and gives 0.
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,18 @@ bool Pos(int32_t j, const char* where) { return RowIdxInRange(j, where); }
 bool ViewPoi(int32_t j, const char* where) {
   if ((uint32_t)j < 4u) return true;
   ReportOvr(where, "j", j);
+  return false;
+}
+// The end of a face range: 0 to 1,200.
+bool FaceEnd(int32_t f, const char* where) {
+  if ((uint32_t)f <= (uint32_t)FaceMax) return true;
+  ReportOvr(where, "end", f);
+  return false;
+}
+// An open graphic window to draw on.
+bool DrawingWin(int w, const char* where) {
+  if (WnOk(w) && WinKind[w] == WkGraphic) return true;
+  ReportOvr(where, "wn", w);
   return false;
 }
 // The notice labels of some rows: a trace line with the label and 0.
@@ -85,6 +98,25 @@ double Pb576(const double*) {
   using namespace entryrows;
   Notice("sfsf22");
   Notice("Er-jDelFile-IsNotAvailable.09SEP17 ");
+  return 1.0;
+}
+// Rows 577 and 578 draw on the current drawing window, the top graphic
+// window; without one they are reported and give 0.
+double Pb577(const double* a) {
+  using namespace entryrows;
+  const int w = TopGWin;
+  if (!DrawingWin(w, "DrawWinByRPF")) return 0.0;
+  const int32_t range = BI(a[3]), first = BI(a[4]), end = BI(a[5]);
+  if (range == 1 && (!Face(first, "DrawWinByRPF") || !FaceEnd(end, "DrawWinByRPF"))) return 0.0;
+  DrawWinByRPF(w, BI(a[0]), a[1], a[2], 0.0, range, first, end);
+  return 1.0;
+}
+double Pb578(const double*) {
+  const int w = TopGWin;
+  if (!entryrows::DrawingWin(w, "DispAxisBlnMass")) return 0.0;
+  DispAxisWcs(w);
+  DispBaloon(w, 10.0);
+  DispMass(w, 10.0);
   return 1.0;
 }
 double Pb579(const double* a) {
@@ -401,6 +433,17 @@ double Pb707(const double* a) {
 double Pb708(const double* a) { return D(DrwCrossNodes(BI(a[0]), a[1], a[2], a[3], BI(a[4]), a[5])); }
 double Pb709(const double* a) { return D(DrwLinkNodes(BI(a[0]), BI(a[1]), BI(a[2]))); }
 double Pb710(const double* a) { return D(DrwPoiDefLine(BI(a[0]), BI(a[1]), BI(a[2]))); }
+// The axis display switch takes any whole number; a value that is none is
+// refused and the switch stays.
+double Pb711(const double* a) {
+  const int32_t s = BI(a[0]);
+  if (s == IdxNone) {
+    ReportOvr("SetiDAxis", "s", s);
+    return 0.0;
+  }
+  AxisMode = s;
+  return D(AxisMode);
+}
 double Pb712(const double* a) {
   BlkDefSw = BI(a[0]);
   return a[0];
@@ -433,6 +476,7 @@ double Pb716(const double* a) {
   for (int i = 0; i < 3; i++) WinObReprPoi[w][i] = a[1 + i];
   return 1.0;
 }
+double Pb717(const double*) { return D(PrevGTWin); }
 double Pb718(const double* a) {
   int32_t w = BI(a[0]), j = BI(a[1]);
   if (!WinOk(w, "WinAxisPoi") || !entryrows::ViewPoi(j, "WinAxisPoi")) return 0.0;
