@@ -15,7 +15,7 @@
 #include "compiled_fixture.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
-#include "tlan/primitives/primitives.h"
+#include "enginerows/enginerows.h"
 
 namespace entries_test {
 
