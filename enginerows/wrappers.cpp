@@ -283,6 +283,12 @@ double sfRbconvxyz(double n) { return D(Rbconvxyz(IdxOf(n))); }
 // ---------------------------------------------------------------------------
 // The matrix rbe.
 
+// The geometry's rotation matrix, row by row, as new number variables at the
+// end of the ring.
+void AppendRbe(UL ring) {
+  for (int i = 0; i < 9; i++) AppendNumToRing(rbe[i], ring);
+}
+
 double sfApndMatrix(double r) {
   UL ring = RtCell(r, "sfApndMatrix");
   if (ring == 0) return 0.0;
@@ -314,4 +320,12 @@ double sfDrawBlkAxisCrosses(double w, double b) {
 
 double sfSetWinView(double w, double a, double b, double c, double d, double e, double f) {
   return SetWinViewChk(w, a, b, c, d, e, f, "sfSetWinView") ? D(IdxOf(w)) : 0.0;
+}
+
+double sfShowFace(double n) {
+  long f = (long)(int32_t)CodeOf(n);
+  snprintf(MsgBuf, sizeof MsgBuf, "l343.l1=%ld", f);
+  PrnMsg(MsgBuf);
+  ShowFace((int32_t)f);  // checks the face number itself
+  return 1.0;
 }
