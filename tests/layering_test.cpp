@@ -162,8 +162,9 @@ std::set<Pair> MutualPairs(const fs::path& root) {
 }
 
 // The pairs listed after the line that starts "Pairs of rooms that include
-// each other": one "- a and b: reason" line each, up to the first line that
-// is no such item. A pair listed twice counts twice.
+// each other": one "- a and b: reason" item each (its reason may go on in
+// indented lines), up to the first other line after the first item. A pair
+// listed twice counts twice.
 std::vector<Pair> ReadPairList(const std::string& text) {
   std::vector<Pair> out;
   std::istringstream in(text);
@@ -178,8 +179,9 @@ std::vector<Pair> ReadPairList(const std::string& text) {
     std::smatch m;
     if (std::regex_search(line, m, item)) {
       out.push_back(PairOf(m[1], m[2]));
-    } else if (!Trim(line).empty() && line[0] != ' ') {
-      if (!out.empty()) break;  // the end of the list
+    } else if (!out.empty()) {
+      bool rest = !line.empty() && line[0] == ' ' && !Trim(line).empty();
+      if (!rest) break;  // neither an item nor the indented rest of one: the end of the list
     }
   }
   return out;
