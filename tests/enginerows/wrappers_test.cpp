@@ -1,7 +1,7 @@
 // The engine wrappers of compiled code on a small scene: block 1 "BoxA" (100
 // on a side at the origin) and block 2 "BoxB" (50 on a side at (300, 0, 0)).
-#include "compiled_fixture.h"
 #include "enginerows/enginerows.h"
+#include "translator/compiled_fixture.h"
 
 namespace wrappers_test {
 
