@@ -7,9 +7,12 @@
 // table of the rows, their declarations and the entries' declarations are
 // the interpreter's (tlan/primitives/primitives.h, entries.h); the routines
 // are defined here, so the interpreter never includes a room above it. An
-// engine routine that more than one form reaches has one checked wrapper
-// here, which every form calls: the index checks and the report happen in
-// one place, the form only says where it was called from.
+// engine routine that both an interpreted row and an sf wrapper reach has
+// one checked wrapper here, which both call: the index checks and the report
+// happen in one place, the caller only says where it was called from. The
+// compiled-code entries get their arguments converted by their kinds
+// already (a negative index is no longer the number given), so a body that
+// indexes a table checks the index as an integer (BlkInRange, WinOk).
 #pragma once
 
 #include <cstdint>
