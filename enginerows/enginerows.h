@@ -3,10 +3,11 @@
 // tables and the step), their compiled-code entries (sPVb<number>) and the
 // wrappers through which compiled words reach the same routines (sf...).
 //
-// This room stands above the engine rooms and below the application. The
-// table of the rows, their declarations and the entries' declarations are
-// the interpreter's (tlan/primitives/primitives.h, entries.h); the routines
-// are defined here, so the interpreter never includes a room above it. An
+// This room stands above the engine rooms and the application shell, whose
+// registers some rows read, and below the compiled words. The table of the
+// rows, their declarations and the entries' declarations are the
+// interpreter's (tlan/primitives/primitives.h, entries.h); the routines are
+// defined here, so the interpreter never includes a room above it. An
 // engine routine that both an interpreted row and an sf wrapper reach has
 // one checked wrapper here, which both call: the index checks and the report
 // happen in one place, the caller only says where it was called from. The
