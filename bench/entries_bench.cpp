@@ -3,6 +3,7 @@
 // its first and its last number.
 #include <benchmark/benchmark.h>
 
+#include "enginerows/enginerows.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "tlan/tlan.h"

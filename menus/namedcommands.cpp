@@ -376,7 +376,7 @@ uint32_t RunVerbWithArgs(const char* name, const uint32_t* args, int n) {
   if (ring == 0) return 0;
   for (int i = 0; i < n; i++) AppendToRing(args[i], ring);
   AppendToRing(WordCode(name), ring);
-  double r = RunTLanVerb((unsigned)ring);
+  double r = RunTLanSentence((unsigned)ring);
   oValiDelRing(ring);
   return std::isfinite(r) && r >= 0 && r < 4294967296.0 ? (uint32_t)r : 0;
 }

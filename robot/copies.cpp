@@ -11,7 +11,6 @@
 #include "robot/robot.h"
 #include "menus/menus.h"
 #include "store/store.h"
-#include "tlan/tlan.h"
 
 namespace copies {
 

@@ -70,7 +70,7 @@ void RunSentence(const std::vector<UL>& words, const std::vector<double>& nums, 
   if (vars.size() == nums.size()) {
     AppendToRing(WordCode(verb), ring);
     AppendToRing(CdClose, ring);
-    RunTLanVerb((unsigned)ring);
+    RunTLanSentence((unsigned)ring);
   }
   oValiDelRing(ring);
   for (UL v : vars) oValiDelRing(v);

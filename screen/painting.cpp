@@ -153,7 +153,7 @@ std::vector<std::pair<UL, int32_t>> OrderByVerb(int32_t node) {
   if (ring != 0) {
     AppendToRing(rb1, ring);
     AppendToRing(WordCode(OrderVerb), ring);
-    RunTLanVerb((unsigned)ring);
+    RunTLanSentence((unsigned)ring);
     oValiDelRing(ring);
   }
   std::vector<UL> words;

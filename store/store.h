@@ -342,6 +342,14 @@ extern UL LevelStop;   // the cell at which NextAtLevel ended a level, or 0
 
 void SetWordKind(UL cell, int kind);
 int WordKind(UL cell);
+// 1 when the cell is a kind cell (its type, less the top seven bits, is 6).
+inline bool IsKindCell(UL c) { return c != 0 && c < DDTC && (te[c] & 0x1FF) == 6; }
+// The kind of a word (1 to 15), 0 when it has no kind cell.
+inline int KindOfWord(UL w) {
+  if (w == 0 || w >= DDTC) return 0;
+  UL k = tp[w];
+  return (k != w && IsKindCell(k)) ? te[k] >> 12 : 0;
+}
 int IsLVerb(UL code);
 void InsKindCell(int kind);
 UL FindKindCell(UL cell, int kind);
@@ -433,6 +441,23 @@ int SaidOnceN(const char* kind, unsigned long key);
 // kind, only the reports of that kind.
 void ForgetSaidOnce(const char* kind = nullptr);
 void TraceNotYetAvailable(const char* what, double n);
+
+// ---------------------------------------------------------------------------
+// Running a TLan verb by name from the rooms below the interpreter.
+//
+// A sentence is a list ring of word codes: the verb's argument words first,
+// the verb last. The interpreter puts its runner into TLanVerbHook when the
+// program starts (HookTLanResets); RunTLanSentence runs a sentence through
+// it and gives the result code when the verb has finished, 0 when no
+// interpreter is there.
+extern double (*TLanVerbHook)(unsigned sentence);
+double RunTLanSentence(unsigned sentence);
+// 1 when the working directory's sources define the verb (its word has a
+// kind cell). Otherwise 0, and the verb is named after the label (on the
+// screen and in the trace) the first time it is asked for;
+// ForgetMissingVerbs lets it be named again.
+bool VerbDefinedOrSay(const char* verb, const char* label);
+void ForgetMissingVerbs();
 
 // ---------------------------------------------------------------------------
 // Reset steps of the rooms above the store.

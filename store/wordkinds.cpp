@@ -6,10 +6,31 @@
 // marker cells hung after an element (type 0x1CA, a marker kind in bits 12-15)
 // are its attachment cells. The level walk treats a bracket group as one
 // element: from an element it gives the next element at the same depth.
+//
+// A verb is asked for by name from the rooms below the interpreter: defined
+// when its word has a kind cell, and run through the interpreter's hook.
+#include <string>
+
 #include "store/store.h"
 #include "store/walk.h"
 
 UL LevelStop = 0;
+
+double (*TLanVerbHook)(unsigned sentence) = nullptr;
+
+double RunTLanSentence(unsigned sentence) { return TLanVerbHook ? TLanVerbHook(sentence) : 0.0; }
+
+bool VerbDefinedOrSay(const char* verb, const char* label) {
+  if (UL w = FindWordCode(verb); w != 0 && KindOfWord(w) != 0) return true;
+  const std::string m = std::string(label) + verb + " ";
+  if (SaidOnce("MissingVerb", m.c_str())) {
+    PrnText(m.c_str());
+    PrnLabelNum(m.c_str(), 0);
+  }
+  return false;
+}
+
+void ForgetMissingVerbs() { ForgetSaidOnce("MissingVerb"); }
 
 void SetWordKind(UL cell, int kind) {
   if (cell == 0 || cell >= DDTC || te[cell] == TeFree) {

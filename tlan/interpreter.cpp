@@ -20,7 +20,6 @@
 #include "platform/platform.h"
 #include "store/walk.h"
 #include "tlan/tlan.h"
-#include "translator/translator.h"
 
 UL ovel = 0, ooVerbCode = 0, olp = 0, olstkhd = 0, oPVc = 0, oPVp = 0, oPVArgAryHd = 0;
 UL oVerbElem = 0, oStackHdrAdr = 0, oPVpp = 0, oifret = 0;

@@ -9,8 +9,6 @@
 //
 // Only a program that ends in ";" is run: a sentence cut short by a bad link
 // leaves its program without ")" and ";", and such a verb is deleted unrun.
-#include <string>
-
 #include "store/walk.h"
 #include "tlan/tlan.h"
 
@@ -197,15 +195,3 @@ long RunMultiProcA() {
   oValiDelRing(ring);
   return (long)(x + 0.5);
 }
-
-bool VerbDefinedOrSay(const char* verb, const char* label) {
-  if (UL w = FindWordCode(verb); w != 0 && KindOfWord(w) != 0) return true;
-  const std::string m = std::string(label) + verb + " ";
-  if (SaidOnce("MissingVerb", m.c_str())) {
-    PrnText(m.c_str());
-    PrnLabelNum(m.c_str(), 0);
-  }
-  return false;
-}
-
-void ForgetMissingVerbs() { ForgetSaidOnce("MissingVerb"); }

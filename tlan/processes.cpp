@@ -225,6 +225,7 @@ void HookTLanResets() {
   StoreResetHooks[RsInterpLayout] = ResetInterpState;
   StoreResetHooks[RsProcessLists] = MakeProcessLists;
   StoreResetHooks[RsInterpModes] = processes::ResetInterpModes;
+  TLanVerbHook = RunTLanVerb;
 }
 
 namespace processes {

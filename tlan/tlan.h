@@ -68,14 +68,6 @@ inline constexpr int MkTryLink = 9;  // "RETRY", "EVAL" -> the TRY cell of their
 inline constexpr int MkCall = 10;    // a TLan-defined verb; holds 0
 inline constexpr int MkTryRec = 11;  // "TRY" -> its try record, 0 before the first run
 
-// 1 when the cell is a kind cell (its type, less the top seven bits, is 6).
-inline bool IsKindCell(UL c) { return c != 0 && c < DDTC && (te[c] & 0x1FF) == 6; }
-// The kind of a word (1 to 15), 0 when it has no kind cell.
-inline int KindOfWord(UL w) {
-  if (w == 0 || w >= DDTC) return 0;
-  UL k = tp[w];
-  return (k != w && IsKindCell(k)) ? te[k] >> 12 : 0;
-}
 
 // ---------------------------------------------------------------------------
 // Interpreter registers. ooVerbCode to oPVpp, ResultRegister, ResultVariable
@@ -121,7 +113,8 @@ inline constexpr UL MaxFrames = 10000;
 // table, new history ring: head, marker 73, end cell, open cell); then
 // MakeProcessLists (seven object rings by onew: the six columns of the
 // process table, then TriedProcs). HookTLanResets puts them, and the reset
-// of the run and code-file modes, into the store's reset slots.
+// of the run and code-file modes, into the store's reset slots, and the
+// sentence runner RunTLanVerb into the store's TLanVerbHook.
 void ResetInterpRegisters();
 void ResetInterpState();
 void MakeProcessLists();
@@ -406,12 +399,9 @@ void SPFuncPre(UL n);
 
 // Runs the sentence held in a list ring (its argument words first, the verb
 // last) through the interpreter; the result code when the verb has finished.
+// HookTLanResets puts it into the store's TLanVerbHook, through which the
+// rooms below the interpreter run a verb by name (RunTLanSentence).
 double RunTLanVerb(unsigned ring);
-// 1 when the working directory's sources define the verb. Otherwise 0, and
-// the verb is named after the label (on the screen and in the trace) the
-// first time it is asked for; ForgetMissingVerbs lets it be named again.
-bool VerbDefinedOrSay(const char* verb, const char* label);
-void ForgetMissingVerbs();
 // The parts of that run: the temporary verb, its program "(" sentence ")"
 // ";" (stored without back-links; a sentence cut short is never run), the
 // nested run that deletes the verb after, and the number of a result code.
@@ -483,6 +473,27 @@ void SelNearPoi(UL objs, UL p, UL out);
 // The same for the point (6p - q) / 5: a fifth of the way beyond p, away
 // from q.
 void SelNearCenter(UL objs, UL p, UL q, UL out);
+
+// ---------------------------------------------------------------------------
+// Compiled words. A TLan-defined verb that carries (verb, "cifTranslated",
+// "cYes") has a compiled word. The translator puts its verb-code dispatcher
+// into CompiledWordHook when the program starts (HookTranslatorResets): it
+// runs the compiled word of a verb code with its arguments in osag and gives
+// its double result, 0.0 for a code without one. Without the hook no word
+// runs and the result is 0.0.
+extern double (*CompiledWordHook)(UL verb);
+
+// 1 when the verb's first value of "cifTranslated" is the word "cYes", else 0.
+// Leaves to = the verb, ta = the code of "cifTranslated" and both back-link
+// switches on.
+int IsTranslated(UL verb);
+// The codes of "cifTranslated" and "cYes" when both are known from an
+// earlier IsTranslated and still name those words: 1, else 0 (nothing is
+// looked up, so no word is entered).
+int KnownTranslatedMark(UL* atr, UL* yes);
+// Runs the compiled word of the verb and puts its result into a result-pool
+// variable, whose code it returns (0 when the pool has none free).
+UL RunCompiledVerb(UL verb);
 
 // The compiled-code entries of the built-in primitives (sPVb<number>).
 #include "tlan/primitives/entries.h"

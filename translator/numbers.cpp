@@ -7,7 +7,6 @@
 // operations, which check that a value is a point before they use it.
 #include <cmath>
 
-#include "geometry/geometry.h"
 #include "tlan/tlan.h"
 #include "translator/results.h"
 #include "translator/translator.h"
@@ -84,12 +83,6 @@ double sfPoiZ(double p) { UL r = RtCell(p, "PoiZ"); return r ? PoiZ(r) : 0.0; }
 double sfDelPoi(double p) {
   DelPoi(RtCell(p, "DelPoi"));
   return p;
-}
-
-// The geometry's rotation matrix, row by row, as new number variables at the
-// end of the ring.
-void AppendRbe(UL ring) {
-  for (int i = 0; i < 9; i++) AppendNumToRing(rbe[i], ring);
 }
 
 double sfPoiDist(double p, double q) { return DistOf2Poi(RtCell(p, "PoiDist"), RtCell(q, "PoiDist")); }

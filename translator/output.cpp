@@ -7,7 +7,6 @@
 // A pause goes through Delay, the one clock of the system.
 #include <cstdio>
 
-#include "geometry/geometry.h"
 #include "store/walk.h"
 #include "translator/results.h"
 #include "translator/translator.h"
@@ -145,14 +144,6 @@ double sfShowCellScr(double x) {
   PrnCellFields(c);
   tb = c;
   return U(c);
-}
-
-double sfShowFace(double n) {
-  long f = (long)(int32_t)CodeOf(n);
-  snprintf(MsgBuf, sizeof MsgBuf, "l343.l1=%ld", f);
-  PrnMsg(MsgBuf);
-  ShowFace((int32_t)f);  // checks the face number itself
-  return 1.0;
 }
 
 double sfDF2(double a, double b, double c) {

@@ -1,5 +1,6 @@
 // The translator's registers. The translator itself is not built yet; the
 // base initialisation and the database loads reset what it will keep.
+#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 UL TrErrCount = 0;
@@ -29,6 +30,7 @@ void HookTranslatorResets() {
   StoreResetHooks[RsTranslator] = ResetTranslator;
   StoreResetHooks[RsTranslatorModes] = ResetTranslatorModes;
   StaticCountHook = state::SetStaticCount;
+  CompiledWordHook = sJumpAndDoSF;
 }
 
 namespace state {

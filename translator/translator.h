@@ -10,21 +10,8 @@
 
 // The verb-code dispatcher: the double result of the compiled word of verb
 // code v, called with its arguments from osag; 0.0 for a code without one.
+// HookTranslatorResets puts it into the interpreter's CompiledWordHook.
 double sJumpAndDoSF(UL v);
-
-// 1 when the verb's first value of "cifTranslated" is the word "cYes", else 0.
-// Leaves to = the verb, ta = the code of "cifTranslated" and both back-link
-// switches on.
-int IsTranslated(UL verb);
-
-// The codes of "cifTranslated" and "cYes" when both are known from an
-// earlier IsTranslated and still name those words: 1, else 0 (nothing is
-// looked up, so no word is entered).
-int KnownTranslatedMark(UL* atr, UL* yes);
-
-// Runs the compiled word of the verb and puts its result into a result-pool
-// variable, whose code it returns (0 when the pool has none free).
-UL RunCompiledVerb(UL verb);
 
 // ---------------------------------------------------------------------------
 // The frame of a compiled word. Generated code loads its literals with oVC,
@@ -310,7 +297,8 @@ void ResetTranslator();
 // error count (the last step of the base initialisation).
 void ResetTranslatorModes();
 // Puts the two resets above and the count of numbered statics read after a
-// set is loaded into the store's reset slots.
+// set is loaded into the store's reset slots, and the dispatcher into the
+// interpreter's CompiledWordHook.
 void HookTranslatorResets();
 
 // ---------------------------------------------------------------------------

@@ -54,6 +54,26 @@ TEST_F(NestedTest, ResultIsAVariableAndSCallDVerbGivesItsNumber) {
   EXPECT_FALSE(anyBusy);
 }
 
+// The rooms below the interpreter run a sentence through the store's hook,
+// which the interpreter sets at start-up: the same run as RunTLanVerb. With
+// the hook empty nothing runs and the result is 0.
+TEST_F(NestedTest, TheStoresHookRunsASentence) {
+  ASSERT_EQ(TLanVerbHook, &RunTLanVerb);
+  UL s = Sum(20, 22);
+  UL r = (UL)RunTLanSentence(s);
+  ASSERT_TRUE(r != 0 && IfVar(r)) << r;
+  EXPECT_NEAR(GVC(r), 42, 1e-9);
+  ExpectNoRunLeft();
+  double (*keep)(unsigned) = TLanVerbHook;
+  TLanVerbHook = nullptr;
+  const UL tzBefore = tz;
+  EXPECT_EQ(RunTLanSentence(s), 0.0);
+  TLanVerbHook = keep;
+  EXPECT_EQ(tz, tzBefore) << "nothing ran";
+  HookTLanResets();
+  EXPECT_EQ(TLanVerbHook, &RunTLanVerb);
+}
+
 TEST_F(NestedTest, RunsInARowLeaveNothingBehind) {
   UL s = Sum(1, 2);
   RunTLanVerb(s);  // the first run may enter words

@@ -116,4 +116,27 @@ TEST_F(FrameTest, InterpreterRunsATranslatedVerbThroughTheDispatcher) {
   EXPECT_EQ(IsTranslated(w), 0);
 }
 
+// The interpreter reaches compiled words only through the hook that the
+// translator sets at start-up: what the hook gives becomes the verb's result;
+// with the hook empty no word runs and the result is the number 0.
+TEST_F(FrameTest, CompiledWordsRunThroughTheTranslatorsHook) {
+  ASSERT_EQ(CompiledWordHook, &sJumpAndDoSF);
+  static UL asked = 0;
+  CompiledWordHook = [](UL v) {
+    asked = v;
+    return 7.0;
+  };
+  UL v = W("cseven");
+  UL r = RunCompiledVerb(v);
+  EXPECT_EQ(asked, v);
+  ASSERT_TRUE(r != 0 && IfVar(r));
+  EXPECT_EQ(GVC(r), 7.0);
+  CompiledWordHook = nullptr;
+  r = RunCompiledVerb(v);
+  ASSERT_TRUE(r != 0 && IfVar(r));
+  EXPECT_EQ(GVC(r), 0.0);
+  HookTranslatorResets();
+  EXPECT_EQ(CompiledWordHook, &sJumpAndDoSF);
+}
+
 }  // namespace frame_test

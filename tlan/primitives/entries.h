@@ -7,7 +7,8 @@
 // row's entry result. The entries of 366 to 548 count their runs (PVUseS);
 // those of 549 to 719 are the only form of their primitive and count
 // nothing. An entry whose routine is not built yet says so once
-// ("NotYetAvailable.<routine>") and gives 0.
+// ("NotYetAvailable.<routine>") and gives 0. The entries are defined with
+// the rows' bodies in enginerows/.
 #pragma once
 
 #include <cstdint>
@@ -32,20 +33,3 @@
 #undef LATER
 #undef BODY
 #undef LATER_ENTRY
-
-// Runs primitive p of 549 to 719 with the arguments of the running built-in
-// verb: the row's count of argument slots goes to SPFuncArgs (SPFuncPre) and
-// the entry gets exactly those. A number outside the range runs nothing and
-// gives 0.
-double CallPrimitive549(uint32_t p);
-
-// The arm points that the arm routines read: 40 points x, y, z. Rows 369 to
-// 371 write point i + 1 of it.
-inline constexpr int ArmPoiMax = 40;
-extern double ArmPoiTable[ArmPoiMax][3];
-
-// rbe row by row from the first nine cells after the ring's head, each a
-// number variable; a cell that is no number variable is reported
-// ("Er.AryToRbe ") and gives 0.0, and the walk goes on (a short ring meets
-// its head and goes round again). 1, or 0 for a ring that is no cell in use.
-int AryToRbe(uint32_t ring);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "geometry/geometry.h"
 #include "tlan/tlan.h"
 
 // Argument k as a value (slot minus 1.0).
@@ -21,17 +20,6 @@ inline int64_t ArgI(int k) {
 }
 // Argument k as a code: the integer's low 32 bits.
 inline UL ArgC(int k) { return (UL)(uint64_t)ArgI(k); }
-// Argument k as an index of the engine's tables (IdxOf the value).
-inline int32_t ArgIdx(int k) { return IdxOf(ArgX(k)); }
-
-// A whole number of the engine's tables as the double a row gives back.
-inline double D(int32_t x) { return (double)x; }
-// A window 0 to 29, else reported.
-inline bool WinOk(int32_t w, const char* where) {
-  if ((uint32_t)w < (uint32_t)ViewWinMax) return true;
-  ReportOvr(where, "wn", w);
-  return false;
-}
 
 // The result forms.
 void SetNumber(double v);       // a fresh result-pool variable holding v
@@ -120,31 +108,17 @@ extern const UL PrimRowCount;
 // The row of a primitive number, or nullptr past the table.
 inline const PrimRow* PrimRowOf(UL prim) { return prim < PrimRowCount ? &PrimRows[prim] : nullptr; }
 
-// The argument conversions of the entries and body rows: an integer kind
-// becomes a 32-bit integer (held in a double), and NaN, infinities and
-// magnitudes past 32 bits become the one number that no table accepts.
-inline double ConvArgN(double x) { return (double)IdxOf(x); }
-inline double ConvArgT(double x) {
-  if (!(x > -2147483648.0 && x < 2147483648.0)) return (double)IdxNone;
-  return (double)(int32_t)x;
-}
-inline double ConvArg(char kind, double x) {
-  return kind == 'n' ? ConvArgN(x) : kind == 't' ? ConvArgT(x) : x;
-}
-// An argument a body received converted, back as an integer.
-inline int32_t BI(double a) { return (int32_t)a; }
-inline UL BU(double a) { return (UL)(uint32_t)(int32_t)a; }
-
-// Runs a body row: converts the arguments by the row's kinds and calls the
-// body. A row not built says so once and gives 0.
-double RunPrimBody(const PrimRow& row, const double* args);
 // Once per row: "NotYetAvailable.<name>" on the screen and in the trace.
 void SayRowNotYet(const PrimRow& row);
 
 // The interpreted form of every body row.
 void PvBody(const PrimCall& call);
 
-// The routines of the rows, one each, declared from the list.
+// The routines of the rows, one each, declared from the list. The rows that
+// run the engine (the geometry kernel, the robot code, the drawing, the
+// menus' tables), the bodies of the compiled-code entries and PvBody are
+// defined a room higher, in enginerows/; the table names them and the
+// linker joins them, as the translator's section table names compiled/.
 #define PRIM(n, name, fetch, fn) void fn(const PrimCall&);
 #define LATER(n, name)
 #define BODY(n, name, k, kinds, out, eout) double Pb##n(const double* a);

@@ -6,21 +6,16 @@
 // Numbers that name a block, face, window or axis point travel the kernel's
 // checked road (IdxOf): a value past 32 bits, a NaN or an infinity becomes a
 // number that no table accepts. A row that indexes a table itself checks the
-// index first; every other index is checked by the routine that uses it.
+// index first; a row whose routine compiled words also reach goes through the
+// routine's checked wrapper (checked.cpp); every other index is checked by
+// the routine that uses it.
 #include <cmath>
 #include <cstdio>
 
+#include "enginerows/enginerows.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
-#include "tlan/primitives/primitives.h"
 #include "translator/translator.h"
-
-namespace engine {
-
-// A window number 0 to 29, else reported; -1.
-int32_t WinArg(int k, const char* where) { return IdxIn(ArgX(k), ViewWinMax, where, "wn", -1); }
-
-}  // namespace engine
 
 void PvSetPrimParms(const PrimCall&) {
   SetPrimSize(ArgX(0), ArgX(1), ArgX(2), ArgX(3), ArgX(4));
@@ -28,9 +23,8 @@ void PvSetPrimParms(const PrimCall&) {
 }
 
 void PvBuildPrimitive(const PrimCall&) {
-  int32_t b = ArgIdx(1);
-  if (BlkInRange(b, "BuildPrimitive")) rbDefPrim(ArgIdx(0), b);
-  SetNumber(D(b));
+  DefPrimChk(ArgX(0), ArgX(1), "BuildPrimitive");
+  SetNumber(D(ArgIdx(1)));
 }
 
 namespace engine {
@@ -80,8 +74,7 @@ void PvGetRbpfl(const PrimCall&) { SetNumber(D(rbpfl)); }
 // The face count and the face limit of the collision tests, held to the
 // table so that a later walk over the faces stays inside it.
 void PvSetRbpfl(const PrimCall&) {
-  int32_t n = IdxIn(ArgX(0), FaceMax + 1, "SetRbpfl", "n", -1);
-  if (n >= 0) rbpfl = rbpflBuilt = n;
+  SetFaceCountChk(ArgX(0), "SetRbpfl");
   SetNumber(D(ArgIdx(0)));
 }
 
@@ -101,27 +94,23 @@ void PvBusyWait(const PrimCall&) {
 }
 
 void PvCLRW(const PrimCall&) {
-  int32_t w = engine::WinArg(0, "CLRW");
-  if (w >= 0) CLRW(w);
+  CLRWChk(ArgX(0), "CLRW");
   SetNumber(D(ArgIdx(0)));
 }
 
 void PvDrawAllPlanesWin(const PrimCall&) {
-  int32_t w = engine::WinArg(0, "rbDrawAllPlanesWin");
-  if (w >= 0) rbDrawAllPlanesWin(w);
+  DrawAllPlanesWinChk(ArgX(0), "rbDrawAllPlanesWin");
   SetNumber(D(ArgIdx(0)));
 }
 
 void PvLocateArms(const PrimCall&) {
-  int32_t b = ArgIdx(0);
-  if (BlkInRange(b, "LocateArms")) LocateArms(b);
-  SetNumber(D(b));
+  LocateArmsChk(ArgX(0), "LocateArms");
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvDrawBlkAxisCrosses(const PrimCall&) {
-  int32_t w = engine::WinArg(0, "DrawBlkAxisCrosses"), b = ArgIdx(1);
-  if (w >= 0 && BlkInRange(b, "DrawBlkAxisCrosses")) DrawBlkAxisCrosses(w, b);
-  SetNumber(D(b));
+  DrawBlkAxisCrossesChk(ArgX(0), ArgX(1), "DrawBlkAxisCrosses");
+  SetNumber(D(ArgIdx(1)));
 }
 
 void PvClearFaceBytes(const PrimCall&) {
@@ -149,14 +138,12 @@ void PvSetMotion(const PrimCall&) {
 }
 
 void PvRbMoveBlock2(const PrimCall&) {
-  int32_t b = ArgIdx(0);
-  if (BlkInRange(b, "RbMoveBlock2")) RbMoveBlock2(b, ArgIdx(1));
-  SetNumber(D(b));
+  RbMoveBlock2Chk(ArgX(0), ArgIdx(1), "RbMoveBlock2");
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvSetWinView(const PrimCall&) {
-  int32_t w = engine::WinArg(0, "SetWinView");
-  if (w >= 0) SetWinView(w, ArgX(1), ArgX(2), ArgX(3), ArgX(4), ArgX(5), ArgX(6));
+  SetWinViewChk(ArgX(0), ArgX(1), ArgX(2), ArgX(3), ArgX(4), ArgX(5), ArgX(6), "SetWinView");
   SetNumber(D(ArgIdx(0)));
 }
 
@@ -170,10 +157,7 @@ void PvRegProgByAry(const PrimCall&) {
   SetNumber((double)w);
 }
 
-void PvFaceNumInBlk(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  SetNumber(FaceInRange(f, "FaceNumInBlk") ? D(FaceNumInBlk(f)) : 0.0);
-}
+void PvFaceNumInBlk(const PrimCall&) { SetNumber(D(FaceNumInBlkChk(ArgX(0), "FaceNumInBlk"))); }
 
 void PvNthFaceOfBlk(const PrimCall&) { SetNumber(D(NthFaceOfBlk(ArgC(0), ArgIdx(1)))); }
 void PvFaceCountOfBlk(const PrimCall&) { SetNumber(D(FaceCountOfBlk(ArgC(0)))); }
@@ -197,13 +181,11 @@ void PvRetPoiY(const PrimCall&) { SetNumber(ResultPoi[1]); }
 void PvRetPoiZ(const PrimCall&) { SetNumber(ResultPoi[2]); }
 
 void PvIfPoiInFace(const PrimCall&) {
-  int32_t f = ArgIdx(3);
-  SetCodeTest(FaceInRange(f, "IfPoiInFace") && IfPoiInFace(ArgX(0), ArgX(1), ArgX(2), f) != 0);
+  SetCodeTest(IfPoiInFaceChk(ArgX(0), ArgX(1), ArgX(2), ArgX(3), "IfPoiInFace") != 0);
 }
 
 void PvProjectPoiOnFacePlane(const PrimCall&) {
-  int32_t f = ArgIdx(3);
-  if (FaceInRange(f, "ProjectPoiOnFacePlane")) ProjectPoiOnFacePlane(ArgX(0), ArgX(1), ArgX(2), f);
+  ProjectPoiOnFacePlaneChk(ArgX(0), ArgX(1), ArgX(2), ArgX(3), "ProjectPoiOnFacePlane");
   SetCode(1);
 }
 
@@ -216,20 +198,15 @@ void PvGetAxisXYZ(const PrimCall&) {
 // The result point takes the normal register also when the face gave none
 // (then the normal before).
 void PvFaceNormal(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  int r = FaceInRange(f, "FaceNormal") ? FaceNormal(f) : 0;
+  int r = FaceNormalChk(ArgX(0), "FaceNormal");
   for (int i = 0; i < 3; i++) ResultPoi[i] = rbFaceNrm[i];
   SetCode(r ? 1 : 0);
 }
 
-void PvBlkVol(const PrimCall&) {
-  int32_t b = ArgIdx(0);
-  SetNumber(BlkInRange(b, "BlkVol") ? BlkVol(b) : 0.0);
-}
+void PvBlkVol(const PrimCall&) { SetNumber(BlkVolChk(ArgX(0), "BlkVol")); }
 
 void PvFacePoiToRet(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "FacePoiToRet")) FaceEdgeMidToRet(f, ArgIdx(1));
+  FaceEdgeMidToRetChk(ArgX(0), ArgIdx(1), "FacePoiToRet");
   SetCode(1);
 }
 
@@ -243,8 +220,7 @@ void PvShowFaceNum(const PrimCall&) {
 }
 
 void PvPutFacePoi(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "PutFacePoi")) PutFacePoi(f, ArgIdx(1), ArgX(2), ArgX(3), ArgX(4));
+  PutFacePoiChk(ArgX(0), ArgIdx(1), ArgX(2), ArgX(3), ArgX(4), "PutFacePoi");
   SetCode(1);
 }
 
@@ -252,8 +228,7 @@ void PvRetCode(const PrimCall&) { SetNumber((double)WordCode("ret")); }
 void PvNodeCount(const PrimCall&) { SetNumber(D(NodeCount())); }
 
 void PvNodeCountSet(const PrimCall&) {
-  int32_t n = IdxIn(ArgX(0), NodeMax + 1, "NodeCountSet", "n", -1);
-  if (n >= 0) NodeCountSet(n);
+  SetNodeCountChk(ArgX(0), "NodeCountSet");
   SetNumber(D(ArgIdx(0)));
 }
 
@@ -286,14 +261,12 @@ void PvRbeAxToAx(const PrimCall&) {
 }
 
 void PvSetFaceTriangle(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "SetFaceTriangle")) SetFaceTriangle(f, ArgIdx(1), ArgIdx(2), ArgIdx(3));
-  SetNumber(D(f));
+  SetFaceTriangleChk(ArgX(0), ArgIdx(1), ArgIdx(2), ArgIdx(3), "SetFaceTriangle");
+  SetNumber(D(ArgIdx(0)));
 }
 
 void PvCrossNodeLineFacePlane(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  SetNumber(FaceInRange(f, "CrossNodeLineFacePlane") ? D(CrossNodeLineFacePlane(f, ArgIdx(1), ArgIdx(2))) : 0.0);
+  SetNumber(D(CrossNodeLineFacePlaneChk(ArgX(0), ArgIdx(1), ArgIdx(2), "CrossNodeLineFacePlane")));
 }
 
 // Rows 361, 363 and 364: the word becomes a verb defined in TLan (kind 4, 6
@@ -330,10 +303,7 @@ void PvNodeCloserThan(const PrimCall&) { SetCodeTest(NodeCloserThan(ArgIdx(0), A
 // Turns only the faces of block b about an axis of block a (SMPBlk).
 void PvSMPBlk(const PrimCall&) { SetNumber(D(SMPBlk(ArgC(0), ArgC(1), ArgIdx(2), ArgX(3)))); }
 
-void PvOrthoBlkAxis(const PrimCall&) {
-  int32_t b = ArgIdx(0);
-  SetNumber(BlkInRange(b, "OrthoBlkAxis") ? D(OrthoBlkAxis(b, ArgIdx(1))) : 0.0);
-}
+void PvOrthoBlkAxis(const PrimCall&) { SetNumber(D(OrthoBlkAxisChk(ArgX(0), ArgIdx(1), "OrthoBlkAxis"))); }
 
 void PvAbsVal(const PrimCall&) {
   double x = ArgX(0);
@@ -371,15 +341,9 @@ void PvClearElimPois(const PrimCall&) {
 void PvGetRbpfVal(const PrimCall&) { SetNumber(GetRbpfVal(ArgIdx(0), ArgIdx(1))); }
 
 // The owner of a face past the table is refused (reported, 0).
-void PvGetRblay(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  SetNumber(FaceInRange(f, "GetRblay") ? D(GetRblay(f)) : 0.0);
-}
+void PvGetRblay(const PrimCall&) { SetNumber(D(GetRblayChk(ArgX(0), "GetRblay"))); }
 
-void PvIfPoiOnFace(const PrimCall&) {
-  int32_t f = ArgIdx(3);
-  SetNumber(FaceInRange(f, "IfPoiOnFace") ? D(IfPoiOnFace(ArgX(0), ArgX(1), ArgX(2), f)) : 0.0);
-}
+void PvIfPoiOnFace(const PrimCall&) { SetNumber(D(IfPoiOnFaceChk(ArgX(0), ArgX(1), ArgX(2), ArgX(3), "IfPoiOnFace"))); }
 
 void PvSetFaceModeSw(const PrimCall&) {
   SetColExclFace(ArgIdx(0));
@@ -387,19 +351,16 @@ void PvSetFaceModeSw(const PrimCall&) {
 }
 
 void PvGetFaceToWorkPoly(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "GetFaceToWorkPoly")) GetFaceToWorkPoly(f);
+  GetFaceToWorkPolyChk(ArgX(0), "GetFaceToWorkPoly");
   SetNumber(1.0);
 }
 
 void PvOffsetFace(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "OffsetFace")) OffsetFace(f, ArgX(1));
+  OffsetFaceChk(ArgX(0), ArgX(1), "OffsetFace");
   SetNumber(1.0);
 }
 
 void PvPutWorkPolyToFace(const PrimCall&) {
-  int32_t f = ArgIdx(0);
-  if (FaceInRange(f, "PutWorkPolyToFace")) PutWorkPolyToFace(f);
+  PutWorkPolyToFaceChk(ArgX(0), "PutWorkPolyToFace");
   SetNumber(1.0);
 }

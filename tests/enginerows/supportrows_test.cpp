@@ -6,10 +6,9 @@
 #include <functional>
 #include <sstream>
 
+#include "enginerows/enginerows.h"
 #include "geometry/geo_fixture.h"
-#include "tlan/primitives/entries.h"
-#include "tlan/primitives/primitives.h"
-#include "tlan_fixture.h"
+#include "tlan/tlan_fixture.h"
 
 namespace supportrows_test {
 

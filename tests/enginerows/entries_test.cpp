@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "app/app.h"
-#include "compiled_fixture.h"
+#include "enginerows/enginerows.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
-#include "tlan/primitives/primitives.h"
+#include "translator/compiled_fixture.h"
 
 namespace entries_test {
 

@@ -6,9 +6,8 @@
 // kind (a constant string, so the loop unrolls) and the body call through a
 // constant row. The dispatcher is one switch over the numbers in order,
 // which the compiler turns into a jump table: every number costs the same.
+#include "enginerows/enginerows.h"
 #include "tlan/primitives/entries.h"
-
-#include "tlan/primitives/primitives.h"
 
 double RunPrimBody(const PrimRow& row, const double* args) {
   double a[9];

@@ -1,16 +1,16 @@
-// The bridge from the interpreter into compiled words: whether a verb has a
-// compiled body, and running it.
+// Compiled words as the interpreter sees them: whether a verb has a compiled
+// word, and running it.
 //
 // The interpreter asks IsTranslated before every call of a TLan-defined verb,
 // so the codes of the two words it looks up are kept between calls; a kept
 // code is used only while the dictionary entry it names still spells the word
-// (the store may have been initialised or loaded since).
+// (the store may have been initialised or loaded since). The word runs through
+// CompiledWordHook, which the translator sets to its dispatcher.
 #include <cstring>
 
 #include "tlan/tlan.h"
-#include "translator/translator.h"
 
-namespace bridge {
+namespace compiledwords {
 struct KeptWord {
   const char* name;
   UL code = 0;
@@ -42,10 +42,10 @@ struct KeptWord {
 };
 KeptWord gTranslated{"cifTranslated"};
 KeptWord gYes{"cYes"};
-}  // namespace bridge
+}  // namespace compiledwords
 
 int IsTranslated(UL verb) {
-  using namespace bridge;
+  using namespace compiledwords;
   to = verb;
   ta = gTranslated.Get();
   UL yes = gYes.Get();
@@ -55,11 +55,13 @@ int IsTranslated(UL verb) {
 }
 
 int KnownTranslatedMark(UL* atr, UL* yes) {
-  using namespace bridge;
+  using namespace compiledwords;
   if (!gTranslated.Valid() || !gYes.Valid()) return 0;
   *atr = gTranslated.code;
   *yes = gYes.code;
   return 1;
 }
 
-UL RunCompiledVerb(UL verb) { return PutCompiledResult(sJumpAndDoSF(verb)); }
+double (*CompiledWordHook)(UL verb) = nullptr;
+
+UL RunCompiledVerb(UL verb) { return PutCompiledResult(CompiledWordHook ? CompiledWordHook(verb) : 0.0); }

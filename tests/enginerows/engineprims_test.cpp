@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "robot/robot.h"
-#include "tlan_fixture.h"
+#include "tlan/tlan_fixture.h"
 
 namespace engineprims_test {
 

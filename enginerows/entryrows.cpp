@@ -13,10 +13,10 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "enginerows/enginerows.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
-#include "tlan/primitives/primitives.h"
 
 namespace entryrows {
 

@@ -6,7 +6,9 @@
 // road (IdxOf: +0.5, truncated; NaN and infinities give a number no table
 // accepts), and a wrapper that indexes a table with it checks it first: a
 // place out of its table is reported ("Er<where>Ovr.<what>=") and the wrapper
-// gives 0 without calling its routine. The count setters hold the counts to
+// gives 0 without calling its routine. A routine that an interpreted row
+// also runs is reached through its checked wrapper (checked.cpp), which both
+// call. The count setters hold the counts to
 // their tables, so a later walk over blocks, faces or nodes stays inside them.
 //
 // A routine that leaves a point leaves it in the result point; the compiled
@@ -15,28 +17,15 @@
 // built yet says so once and gives 0.
 #include <cstdio>
 
-#include "geometry/geometry.h"
+#include "enginerows/enginerows.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
-#include "store/store.h"
-#include "tlan/primitives/primitives.h"
-#include "tlan/tlan.h"
 #include "translator/translator.h"
 
 namespace wrappers {
 
 // int(x) of a result that is only handed back: +0.5, truncated, low 32 bits.
 inline int32_t IntOf(double x) { return (int32_t)CodeOf(x); }
-
-// The index that x names in a table of n places, or -1 after the report.
-int32_t Idx(double x, int32_t n, const char* where, const char* what) { return IdxIn(x, n, where, what, -1); }
-
-int32_t Blk(double x, const char* where) { return Idx(x, BlkMax, where, "blk"); }
-int32_t Face(double x, const char* where) { return Idx(x, FaceMax, where, "face"); }
-int32_t Win(double x, const char* where) { return Idx(x, ViewWinMax, where, "wn"); }
-
-// A count held to its table: 0 to n; -1 after the report.
-int32_t Count(double x, int32_t n, const char* where) { return Idx(x, n + 1, where, "n"); }
 
 }  // namespace wrappers
 
@@ -52,29 +41,22 @@ double sfResetEngState() {
 double sfBlkCount() { return D(rbblknum); }
 
 double sfSetBlkCount(double n) {
-  int32_t k = wrappers::Count(n, BlkMax, "sfSetBlkCount");
-  if (k < 0) return 0.0;
-  rbblknum = (int16_t)k;
-  return D(k);
+  int32_t k = SetBlkCountChk(n, "sfSetBlkCount");
+  return k < 0 ? 0.0 : D(k);
 }
 
 double sfFaceCount() { return D(rbpfl); }
 
 double sfSetFaceCount(double n) {
-  int32_t k = wrappers::Count(n, FaceMax, "sfSetFaceCount");
-  if (k < 0) return 0.0;
-  rbpfl = k;
-  rbpflBuilt = k;
-  return D(k);
+  int32_t k = SetFaceCountChk(n, "sfSetFaceCount");
+  return k < 0 ? 0.0 : D(k);
 }
 
 double sfNodeCount() { return D(NodeCount()); }
 
 double sfSetNodeCount(double n) {
-  int32_t k = wrappers::Count(n, NodeMax, "sfSetNodeCount");
-  if (k < 0) return 0.0;
-  NodeCountSet(k);
-  return D(k);
+  int32_t k = SetNodeCountChk(n, "sfSetNodeCount");
+  return k < 0 ? 0.0 : D(k);
 }
 
 double sfResetCounter() {
@@ -83,7 +65,7 @@ double sfResetCounter() {
 }
 
 double sfSetEngWord(double n) {
-  int32_t f = wrappers::Face(n, "sfSetEngWord");
+  int32_t f = FaceArg(n, "sfSetEngWord");
   if (f < 0) return 0.0;
   SetColExclFace(f);
   return 1.0;
@@ -111,18 +93,12 @@ double sfSetEngParm(double a, double b, double c, double d, double e) {
   return a;
 }
 
-double sfDefPrim(double k, double b) {
-  int32_t blk = wrappers::Blk(b, "sfDefPrim");
-  if (blk < 0) return 0.0;
-  rbDefPrim(IdxOf(k), blk);
-  return D(blk);
-}
+double sfDefPrim(double k, double b) { return DefPrimChk(k, b, "sfDefPrim") ? D(IdxOf(b)) : 0.0; }
 
 double sfSetBlkAxisPois(double b, double p, double r) {
-  using namespace wrappers;
-  int32_t blk = Blk(b, "sfSetBlkAxisPois");
+  int32_t blk = BlkArg(b, "sfSetBlkAxisPois");
   if (blk < 0) return 0.0;
-  int32_t pt = Idx(p, AxPoiMax - 2, "sfSetBlkAxisPois", "poi");
+  int32_t pt = IdxArg(p, AxPoiMax - 2, "sfSetBlkAxisPois", "poi");
   if (pt < 0) return 0.0;
   UL ring = RtCell(r, "sfSetBlkAxisPois");
   if (ring == 0) return 0.0;
@@ -146,18 +122,13 @@ double sfLinkBlk(double l, double b, double x) { return D(SetLowerLink(IdxOf(l),
 
 double sfSetBlkFaceVal(double b, double g) {
   using namespace wrappers;
-  int32_t blk = Blk(b, "sfSetBlkFaceVal");
+  int32_t blk = BlkArg(b, "sfSetBlkFaceVal");
   if (blk < 0) return 0.0;
   SetBlkFaceGroup(IntOf(g), blk);
   return D(IntOf(g));
 }
 
-double sfLocateArms(double b) {
-  int32_t blk = wrappers::Blk(b, "sfLocateArms");
-  if (blk < 0) return 0.0;
-  LocateArms(blk);
-  return D(blk);
-}
+double sfLocateArms(double b) { return LocateArmsChk(b, "sfLocateArms") ? D(IdxOf(b)) : 0.0; }
 
 double sfSetMoveParm(double a, double x, double y, double z) {
   rbMoveDeg = a;
@@ -168,15 +139,11 @@ double sfSetMoveParm(double a, double x, double y, double z) {
 }
 
 double sfRbMoveBlock2(double b, double s) {
-  using namespace wrappers;
-  int32_t blk = Blk(b, "sfRbMoveBlock2");
-  if (blk < 0) return 0.0;
-  RbMoveBlock2(blk, IntOf(s));
-  return D(blk);
+  return RbMoveBlock2Chk(b, wrappers::IntOf(s), "sfRbMoveBlock2") ? D(IdxOf(b)) : 0.0;
 }
 
 double sfRbMoveParm(double t, double a, double b, double k, double amount, double g, double h) {
-  int32_t blk = wrappers::Blk(b, "sfRbMoveParm");
+  int32_t blk = BlkArg(b, "sfRbMoveParm");
   if (blk < 0) return 0.0;
   rbMoveParm(t, IdxOf(a), blk, IdxOf(k), amount, IdxOf(g), IdxOf(h));
   return D(blk);
@@ -197,18 +164,11 @@ double sfBlkCenter(double n) {
 
 double sfBlkCenter2(double n) { return D(BlkCenByNameW(CodeOf(n))); }
 
-double sfBlkVol(double b) {
-  int32_t blk = wrappers::Blk(b, "sfBlkVol");
-  return blk < 0 ? 0.0 : BlkVol(blk);
-}
+double sfBlkVol(double b) { return BlkVolChk(b, "sfBlkVol"); }
 
 double sfGetAxisXYZ(double b, double p, double o) { return D(GetAxisXYZ(IdxOf(b), IdxOf(p), IdxOf(o))); }
 
-double sfOrthoBlkAxis(double b, double p) {
-  int32_t blk = wrappers::Blk(b, "sfOrthoBlkAxis");
-  if (blk < 0) return 0.0;
-  return D(OrthoBlkAxis(blk, IdxOf(p)));
-}
+double sfOrthoBlkAxis(double b, double p) { return D(OrthoBlkAxisChk(b, IdxOf(p), "sfOrthoBlkAxis")); }
 
 double sfDistOfBlks(double n, double m) { return DistOfBlks(CodeOf(n), CodeOf(m)); }
 
@@ -229,38 +189,18 @@ double sfVerbFalse(double, double, double, double) { return 0.0; }
 // ---------------------------------------------------------------------------
 // Faces.
 
-double sfFaceNormal(double f) {
-  int32_t face = wrappers::Face(f, "sfFaceNormal");
-  if (face < 0) return 0.0;
-  int r = FaceNormal(face);
-  // the register, also when the face gave no normal (then the last one)
-  ResultPoi[0] = rbFaceNrm[0];
-  ResultPoi[1] = rbFaceNrm[1];
-  ResultPoi[2] = rbFaceNrm[2];
-  return D(r);
-}
+double sfFaceNormal(double f) { return D(FaceNormalChk(f, "sfFaceNormal")); }
 
 double sfFaceRowVal(double f, double j) { return GetRbpfVal(IdxOf(f), IdxOf(j)); }
 
-double sfFaceBlkNum(double f) {
-  int32_t face = wrappers::Face(f, "sfFaceBlkNum");
-  return face < 0 ? 0.0 : D(GetRblay(face));
-}
-
-double sfFaceRowPoi(double f, double v) {
-  int32_t face = wrappers::Face(f, "sfFaceRowPoi");
-  return face < 0 ? 0.0 : D(FaceEdgeMidToRet(face, IdxOf(v)));
-}
+double sfFaceBlkNum(double f) { return D(GetRblayChk(f, "sfFaceBlkNum")); }
+double sfFaceRowPoi(double f, double v) { return D(FaceEdgeMidToRetChk(f, IdxOf(v), "sfFaceRowPoi")); }
 
 double sfSetFaceRowPoi(double f, double i, double x, double y, double z) {
-  int32_t face = wrappers::Face(f, "sfSetFaceRowPoi");
-  return face < 0 ? 0.0 : D(PutFacePoi(face, IdxOf(i), x, y, z));
+  return D(PutFacePoiChk(f, IdxOf(i), x, y, z, "sfSetFaceRowPoi"));
 }
 
-double sfFaceOrdInBlk(double f) {
-  int32_t face = wrappers::Face(f, "sfFaceOrdInBlk");
-  return face < 0 ? 0.0 : D(FaceNumInBlk(face));
-}
+double sfFaceOrdInBlk(double f) { return D(FaceNumInBlkChk(f, "sfFaceOrdInBlk")); }
 
 double sfNthFaceOfBlk(double n, double k) { return D(NthFaceOfBlk(CodeOf(n), IdxOf(k))); }
 double sfFaceCountOfBlk(double n) { return D(FaceCountOfBlk(CodeOf(n))); }
@@ -285,25 +225,13 @@ double sfInitFaceBlkTable(double, double, double c) {
   return D(wrappers::IntOf(c));
 }
 
-double sfSaveFaceRow(double f) {
-  int32_t face = wrappers::Face(f, "sfSaveFaceRow");
-  return face < 0 ? 0.0 : D(GetFaceToWorkPoly(face));
-}
+double sfSaveFaceRow(double f) { return D(GetFaceToWorkPolyChk(f, "sfSaveFaceRow")); }
+double sfFaceRowCalc(double f, double d) { return D(OffsetFaceChk(f, d, "sfFaceRowCalc")); }
+double sfRestoreFaceRow(double f) { return D(PutWorkPolyToFaceChk(f, "sfRestoreFaceRow")); }
 
-double sfFaceRowCalc(double f, double d) {
-  int32_t face = wrappers::Face(f, "sfFaceRowCalc");
-  return face < 0 ? 0.0 : D(OffsetFace(face, d));
-}
-
-double sfRestoreFaceRow(double f) {
-  int32_t face = wrappers::Face(f, "sfRestoreFaceRow");
-  return face < 0 ? 0.0 : D(PutWorkPolyToFace(face));
-}
-
+// A face out of the table gives NotFound, as a triangle not set does.
 double sfNodeToFaceRow(double f, double a, double b, double c) {
-  int32_t face = wrappers::Face(f, "sfNodeToFaceRow");
-  if (face < 0) return 0.0;
-  return SetFaceTriangle(face, IdxOf(a), IdxOf(b), IdxOf(c)) == NotFound ? 0.0 : D(face);
+  return SetFaceTriangleChk(f, IdxOf(a), IdxOf(b), IdxOf(c), "sfNodeToFaceRow") == NotFound ? 0.0 : D(IdxOf(f));
 }
 
 // Nodes a, b, c make the triangle, d the point of the line and e its vector;
@@ -319,20 +247,17 @@ double sfAddFaceFromNodes(double a, double b, double c, double d, double e) {
 }
 
 double sfPoiFaceTest(double x, double y, double z, double f) {
-  int32_t face = wrappers::Face(f, "sfPoiFaceTest");
-  int r = face < 0 ? 0 : IfPoiInFace(x, y, z, face);
+  int r = IfPoiInFaceChk(x, y, z, f, "sfPoiFaceTest");
   oifret = r ? 1 : 0;
   return D(r);
 }
 
 double sfPoiNearFaceTest(double x, double y, double z, double f) {
-  int32_t face = wrappers::Face(f, "sfPoiNearFaceTest");
-  return face < 0 ? 0.0 : D(IfPoiOnFace(x, y, z, face));
+  return D(IfPoiOnFaceChk(x, y, z, f, "sfPoiNearFaceTest"));
 }
 
 double sfNewNodeTagged(double x, double y, double z, double f) {
-  int32_t face = wrappers::Face(f, "sfNewNodeTagged");
-  return face < 0 ? 0.0 : D(ProjectPoiOnFacePlane(x, y, z, face));
+  return D(ProjectPoiOnFacePlaneChk(x, y, z, f, "sfNewNodeTagged"));
 }
 
 // ---------------------------------------------------------------------------
@@ -357,8 +282,7 @@ double sfNodeSideTest(double a, double b, double c, double d) {
 }
 
 double sfBlkNodeRec(double f, double a, double b) {
-  int32_t face = wrappers::Face(f, "sfBlkNodeRec");
-  return face < 0 ? 0.0 : D(CrossNodeLineFacePlane(face, IdxOf(a), IdxOf(b)));
+  return D(CrossNodeLineFacePlaneChk(f, IdxOf(a), IdxOf(b), "sfBlkNodeRec"));
 }
 
 double sfFacePlane(double a) { return D(ProjectNodeOnPlane(IdxOf(a))); }
@@ -366,6 +290,12 @@ double sfRbconvxyz(double n) { return D(Rbconvxyz(IdxOf(n))); }
 
 // ---------------------------------------------------------------------------
 // The matrix rbe.
+
+// The geometry's rotation matrix, row by row, as new number variables at the
+// end of the ring.
+void AppendRbe(UL ring) {
+  for (int i = 0; i < 9; i++) AppendNumToRing(rbe[i], ring);
+}
 
 double sfApndMatrix(double r) {
   UL ring = RtCell(r, "sfApndMatrix");
@@ -389,31 +319,21 @@ double sfRbeAxToAx(double r) {
 // ---------------------------------------------------------------------------
 // Drawing.
 
-double sfCLRW(double w) {
-  int32_t wn = wrappers::Win(w, "sfCLRW");
-  if (wn < 0) return 0.0;
-  CLRW(wn);
-  return D(wn);
-}
-
-double sfDrawAllPlanesWin(double w) {
-  int32_t wn = wrappers::Win(w, "sfDrawAllPlanesWin");
-  if (wn < 0) return 0.0;
-  rbDrawAllPlanesWin(wn);
-  return D(wn);
-}
+double sfCLRW(double w) { return CLRWChk(w, "sfCLRW") ? D(IdxOf(w)) : 0.0; }
+double sfDrawAllPlanesWin(double w) { return DrawAllPlanesWinChk(w, "sfDrawAllPlanesWin") ? D(IdxOf(w)) : 0.0; }
 
 double sfDrawBlkAxisCrosses(double w, double b) {
-  using namespace wrappers;
-  int32_t wn = Win(w, "sfDrawBlkAxisCrosses"), blk = Blk(b, "sfDrawBlkAxisCrosses");
-  if (wn < 0 || blk < 0) return 0.0;
-  DrawBlkAxisCrosses(wn, blk);
-  return D(blk);
+  return DrawBlkAxisCrossesChk(w, b, "sfDrawBlkAxisCrosses") ? D(IdxOf(b)) : 0.0;
 }
 
 double sfSetWinView(double w, double a, double b, double c, double d, double e, double f) {
-  int32_t wn = wrappers::Win(w, "sfSetWinView");
-  if (wn < 0) return 0.0;
-  SetWinView(wn, a, b, c, d, e, f);
-  return D(wn);
+  return SetWinViewChk(w, a, b, c, d, e, f, "sfSetWinView") ? D(IdxOf(w)) : 0.0;
+}
+
+double sfShowFace(double n) {
+  long f = (long)(int32_t)CodeOf(n);
+  snprintf(MsgBuf, sizeof MsgBuf, "l343.l1=%ld", f);
+  PrnMsg(MsgBuf);
+  ShowFace((int32_t)f);  // checks the face number itself
+  return 1.0;
 }

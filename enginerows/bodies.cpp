@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "enginerows/enginerows.h"
 #include "robot/robot.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
-#include "tlan/primitives/primitives.h"
 #include "translator/translator.h"
 
 double ArmPoiTable[ArmPoiMax][3];
@@ -243,11 +243,8 @@ double Pb463(const double* a) { return D(SameFaceLens(BI(a[0]), BI(a[1]), BI(a[2
 double Pb464(const double* a) { return D(WorkFacesEdgeNodes(BI(a[0]))); }
 double Pb465(const double*) { return rbWorkEdgeLen1; }
 double Pb466(const double*) { return rbWorkEdgeLen2; }
-double Pb475(const double* a) {
-  int32_t b = BI(a[0]);
-  if (BlkInRange(b, "RotateBodySide")) RotateBodySide(b, BI(a[1]), a[2]);
-  return 1.0;
-}
+// The same routine as row 396.
+double Pb475(const double* a) { return Pb396(a); }
 double Pb476(const double* a) {
   rbMoveDeg = a[0];
   return rbMoveDeg;

@@ -4,8 +4,7 @@
 // Integer arguments that name table places (motion kinds, counts, groups,
 // blocks) travel the geometry's checked road (IdxOf, IdxIn), so a value past
 // 32 bits can never wrap into a valid block.
-#include "geometry/geometry.h"
-#include "tlan/primitives/primitives.h"
+#include "enginerows/enginerows.h"
 
 void PvMoveBlkByName(const PrimCall&) {
   MoveBlkByName(ArgC(0), IdxOf(ArgX(1)), ArgX(2));
@@ -66,8 +65,7 @@ void PvBlkNum(const PrimCall&) { SetNumber((double)rbblknum); }
 
 void PvSetBlkNum(const PrimCall&) {
   // a count beyond the block tables is refused
-  int32_t n = IdxIn(ArgX(0), BlkMax + 1, "SetBlkNum", "n", -1);
-  if (n >= 0) rbblknum = (int16_t)n;
+  SetBlkCountChk(ArgX(0), "SetBlkNum");
   SetNumber((double)rbblknum);
 }
 

@@ -1,6 +1,7 @@
 // The engine wrappers of compiled code on a small scene: block 1 "BoxA" (100
 // on a side at the origin) and block 2 "BoxB" (50 on a side at (300, 0, 0)).
-#include "compiled_fixture.h"
+#include "enginerows/enginerows.h"
+#include "translator/compiled_fixture.h"
 
 namespace wrappers_test {
 
@@ -197,6 +198,49 @@ TEST_F(Wrappers, CountSettersHeldToTheirTables) {
   EXPECT_EQ(sfResetEngState(), 1.0);
   EXPECT_EQ(sfNodeCount(), 7.0);
   EXPECT_EQ(sfBlkCount(), 1.0);
+}
+
+// The interpreted row and the compiled wrapper of one engine routine check
+// their places on one road: each refuses the same place out of its table,
+// reports it with the number as given under its own name, and changes
+// nothing.
+TEST_F(Wrappers, TheRowAndTheWrapperRefuseAlike) {
+  struct Case {
+    PrimFn row;
+    std::vector<double> args;
+    const char* rowTag;
+    std::function<double()> call;
+    const char* sfTag;
+  };
+  const Case kCases[] = {
+      {PvBlkVol, {-2}, "ErBlkVolOvr.blk=-2", [] { return sfBlkVol(-2); }, "ErsfBlkVolOvr.blk=-2"},
+      {PvLocateArms, {200}, "ErLocateArmsOvr.blk=200", [] { return sfLocateArms(200); }, "ErsfLocateArmsOvr.blk=200"},
+      {PvRbMoveBlock2, {250, 0}, "ErRbMoveBlock2Ovr.blk=250", [] { return sfRbMoveBlock2(250, 0); },
+       "ErsfRbMoveBlock2Ovr.blk=250"},
+      {PvFaceNormal, {1200}, "ErFaceNormalOvr.face=1200", [] { return sfFaceNormal(1200); },
+       "ErsfFaceNormalOvr.face=1200"},
+      {PvOffsetFace, {-5, 1}, "ErOffsetFaceOvr.face=-5", [] { return sfFaceRowCalc(-5, 1); },
+       "ErsfFaceRowCalcOvr.face=-5"},
+      {PvSetRbpfl, {1201}, "ErSetRbpflOvr.n=1201", [] { return sfSetFaceCount(1201); }, "ErsfSetFaceCountOvr.n=1201"},
+      {PvCLRW, {30}, "ErCLRWOvr.wn=30", [] { return sfCLRW(30); }, "ErsfCLRWOvr.wn=30"},
+      {PvDrawBlkAxisCrosses, {1, 200}, "ErDrawBlkAxisCrossesOvr.blk=200", [] { return sfDrawBlkAxisCrosses(1, 200); },
+       "ErsfDrawBlkAxisCrossesOvr.blk=200"},
+  };
+  double pf[4][FaceLen];
+  memcpy(pf, rbpf, sizeof pf);
+  const int16_t blks = rbblknum;
+  const int32_t faces = rbpfl;
+  for (const Case& c : kCases) {
+    gTextLog.clear();
+    for (size_t k = 0; k < 19; k++) ArgSlots[k] = k < c.args.size() ? c.args[k] + 1.0 : 0.0;
+    c.row(PrimCall{0, 0, 0, 0});
+    EXPECT_TRUE(Drawn(c.rowTag)) << c.rowTag;
+    EXPECT_EQ(Checked(c.call), 0.0) << c.sfTag;
+    EXPECT_TRUE(Drawn(c.sfTag)) << c.sfTag;
+  }
+  EXPECT_EQ(memcmp(pf, rbpf, sizeof pf), 0);
+  EXPECT_EQ(rbblknum, blks);
+  EXPECT_EQ(rbpfl, faces);
 }
 
 // Every wrapper that indexes a face, block or window refuses a number out of
