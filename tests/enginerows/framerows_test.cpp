@@ -8,7 +8,7 @@
 #include "geometry/geo_fixture.h"
 #include "tlan/primitives/entries.h"
 #include "tlan/primitives/primitives.h"
-include "tlan/tlan_fixture.h"
+#include "tlan/tlan_fixture.h"
 
 namespace framerows_test {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "enginerows/enginerows.h"
 #include "tlan/primitives/entries.h"
 #include "tlan/tlan.h"
 #include "view_fixture.h"
