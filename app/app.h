@@ -69,10 +69,24 @@ int PlayDemoStep(CDC* dc);
 void DrawDemoMark(int on, int x, int y, int d, int colour);
 
 // ---------------------------------------------------------------------------
+// The states of the pick commands (app/pickstates.def). A state's value is
+// its number, the one iPickMode holds and the snapshot, the TLan rows and the
+// trace see; a run of numbered states has its first and its Last.
+
+enum PickState : int32_t {
+  PmIdle = 0,
+#define PSTATE(name, number, stage, step) name = number,
+#define PSTEPS(name, first, last, stage, step) name = first, name##Last = last,
+#include "app/pickstates.def"
+#undef PSTATE
+#undef PSTEPS
+};
+
+// ---------------------------------------------------------------------------
 // The dispatcher and the input modes.
 
 extern int32_t InputMode;    // 1 normal, 0 right click runs the accumulator, 2 one key
-extern int32_t iPickMode;    // the command in progress, 0 idle
+extern int32_t iPickMode;    // the command in progress (a PickState), 0 idle
 extern int32_t iWnMsg;       // the message window of the command in progress, 0 none
 extern int32_t PrevGTWin;    // the last graphic or text window active before a click
 extern int32_t MenuKeyWait, MenuKeyWaitId, KeyMenuState, UprBarOwner;
@@ -125,24 +139,57 @@ extern char DispSel;          // the object letter of the display dialog
 extern int32_t DispVal1, DispVal2, DispVal3;
 extern double DispNum;
 
+// Opens or closes the menu of a number, or hands it to DoMenuCommand, as the
+// kind of its row in menus/menucommands.def says.
 void RouteMenuId(int id, int wn);
-// Runs the menu command of that number; a1 to a4 are handed on to the key
-// menus. Commands not built yet say so in the current message window.
-void DoMenuCommand(int id, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0);
+// Runs the menu command of that number: a user-menu item its sentence, a
+// number of menus/menucommands.def its handler; any other number does
+// nothing.
+void DoMenuCommand(int id);
 // The sentence window's buttons and its opening.
 void ButtonClickDispatch();
-void MenuFc30(int id, int a1, int a2, int a3, int a4);
-void MenuFc31(int id, int a1, int a2, int a3, int a4);
-void MenuFc32(int id, int a1, int a2, int a3, int a4);
-void MenuFc33(int id, int a1, int a2, int a3, int a4);
-void SentenceInMenu(int id, int a1, int a2, int a3, int a4);
-void KeyInABCMenu(int id, int kind, int a2, int a3, int a4);
+// The key menus: under MenuExec 0 each opens its key box and takes the key
+// on its second call; under MenuExec 1 the number chooses.
+void MenuFc30(int id);
+void MenuFc31(int id);
+void MenuFc32(int id);
+void MenuFc33(int id);
+void SentenceInMenu(int id);
+void KeyInABCMenu(int id);
 void PickMd4001();
-// The menu commands carried out in place, run by name or handed to the
-// sentence window (not the key menus, pick modes or view commands): 1 when
-// the number is one of them. Menu4's key-in box, the flag of a motion verb
-// being defined, and the 120-character right-click mode line.
-int RunMenuRoute(int id);
+
+// The handlers of menus/menucommands.def that run at once (Now), hand over to
+// the sentence window (Sentence) or do nothing; each takes the number.
+void NoCommand(int id);
+void ToSentenceWindow(int id);
+void Draw2DThenSentence(int id);
+void OpenTextWin(int id);
+void CloseLastWin(int id);
+void Menu4(int id);
+void Test8(int id);
+void SaveViewObj(int id);
+void LoadViewObj(int id);
+void CycleInputMode(int id);
+void FitCurWin(int id);
+void StopDefNewVerbFAM(int id);
+void RunTProg(int id);
+void RunCProgHook(int id);
+void ReplayNewTriples(int id);
+void SentenceFileLater(int id);
+void ScrollBoardLater(int id);
+void ShowColorBar(int id);
+void RotHoliBA(int id);
+void ClearMotionFile(int id);
+void MotionNameAside(int id);
+void MotionNameBack(int id);
+void AddMotionLine(int id);
+void UMenuIdsToWin(int id);
+void SetWinObjPoiCmd(int id);
+void ShowDispParams(int id);
+void ShowStateWin(int id);
+void ShowHints(int id);
+// Menu4's key-in box, the flag of a motion verb being defined, and the
+// 120-character right-click mode line.
 extern int32_t MenuKeyInBox, DefNewVerbFAM;
 extern char RClickModeText[121];
 
@@ -176,10 +223,11 @@ void SetDispParam(int box, int field, double value);
 void DoCutBlkByPlnBox();
 // The command in progress, one step per event.
 void RingArndPickMd1();
-// Starts the pick-mode command of a menu command number (the view commands,
-// the questions, the block commands, the display switches, the hit points,
-// the drawing mesh and the scene memory); 0 when the number is not one of
-// them.
+// 1 when the state is a row of app/pickstates.def.
+bool KnownPickState(int32_t state);
+// Starts the pick command of a menu number of kind Pick (the view commands,
+// the questions, the block commands, the display switches, the hit points):
+// iPickMode becomes its first state. 0 when the number is not one of them.
 int StartPickCommand(int id);
 
 // ---------------------------------------------------------------------------

@@ -155,7 +155,7 @@ void StopByClose(const char* text) {
   }
   iWnMsg = 0;
   iPickMode = 0;
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
 }
 
 void EscReset() {

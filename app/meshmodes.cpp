@@ -515,7 +515,7 @@ void Do2DDrawMenu(int m) {
       row = &r;
       break;
     }
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
   if (!row) {
     iPickMode = 0;
     BannerCleared();

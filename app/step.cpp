@@ -164,7 +164,7 @@ int InitInterface(CDC* dc) {
   // The command state of the dispatcher.
   DragMode = 0;
   iPickMode = 0;
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
   UprBarOwner = 0;
   GWinCount = 0;
   UMenuWin[0] = 29;

@@ -296,3 +296,71 @@ int DoViewMenuCommand(int id);
 // counts (TPFaceCount, TPBlkCount) beside it.
 void iSvGeo();
 void iRestoreGeo();
+
+// ---------------------------------------------------------------------------
+// The menu commands (menus/menucommands.def): for each number its menu and
+// line, the kind of its command and, for the routing and the help lookup, the
+// menus that it opens and closes. The handlers are named in the list and
+// made into the executor's table by the room that holds them.
+
+enum class MenuKind { Open, Close, Now, Key, Pick, View, Sentence, None };
+
+struct MenuCmd {
+  int id;
+  int menu, line;  // -1, -1 for a number that no menu line shows
+  MenuKind kind;
+  bool same;       // a further line of a number that an earlier row gave
+};
+
+struct MenuWin {
+  int id, x, lines;
+};
+
+inline constexpr MenuCmd kMenuCmds[] = {
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) {id, menu, line, MenuKind::kind, false},
+#define SAME(menu, line, id, en, ja) {id, menu, line, MenuKind::None, true},
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler) {id, -1, -1, MenuKind::kind, false},
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+};
+
+inline constexpr MenuWin kMenuWins[] = {
+#define MENU(menu, x, lines) {menu, x, lines},
+#define LINE(menu, line, id, kind, handler, en, ja)
+#define SAME(menu, line, id, en, ja)
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+};
+
+// The row that gives the number its command (not a SAME row); nullptr for a
+// number that the list does not hold.
+constexpr const MenuCmd* FindMenuCmd(int id) {
+  for (const MenuCmd& c : kMenuCmds)
+    if (c.id == id && !c.same) return &c;
+  return nullptr;
+}
+
+// The kind of the number's command; None for a number the list does not hold.
+constexpr MenuKind MenuKindOf(int id) {
+  const MenuCmd* c = FindMenuCmd(id);
+  return c ? c->kind : MenuKind::None;
+}
+
+// 1 when some menu line shows the number.
+constexpr bool OnMenuLine(int id) {
+  for (const MenuCmd& c : kMenuCmds)
+    if (c.id == id && c.menu >= 0) return true;
+  return false;
+}
