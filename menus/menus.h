@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // ---------------------------------------------------------------------------
 // Registers. Entries 0, 1 and 2 of each family are the registers A, B and C;
@@ -363,4 +364,61 @@ constexpr bool OnMenuLine(int id) {
   for (const MenuCmd& c : kMenuCmds)
     if (c.id == id && c.menu >= 0) return true;
   return false;
+}
+
+// The faults the list must not have, each a check over any rows (the build
+// checks the real list in menus/menucommands.cpp; the tests try the checks on
+// small lists).
+enum class MenuListFault {
+  None,
+  GivenTwice,      // a number given by two rows, or a SAME row before its number's row
+  OpenNoMenu,      // an Open number without its MENU
+  MenuNoOpen,      // a MENU (but 0) that no Open number opens
+  CloseCount,      // a menu (but 0) without exactly one Close line, or 0 with one
+  CloseNoLine,     // a Close number on no menu line
+  LineOutside,     // a line outside its menu, or two rows on one line
+};
+
+constexpr MenuListFault CheckMenuList(std::span<const MenuCmd> cmds, std::span<const MenuWin> wins) {
+  auto hasMenu = [&](int id) {
+    for (const MenuWin& w : wins)
+      if (w.id == id) return true;
+    return false;
+  };
+  auto kindOf = [&](int id) {
+    for (const MenuCmd& c : cmds)
+      if (c.id == id && !c.same) return c.kind;
+    return MenuKind::None;
+  };
+  for (size_t i = 0; i < cmds.size(); i++) {
+    int given = 0;
+    for (size_t j = 0; j < cmds.size(); j++)
+      if (cmds[j].id == cmds[i].id && !cmds[j].same) {
+        given++;
+        if (cmds[i].same && j > i) return MenuListFault::GivenTwice;
+      }
+    if (given != 1) return MenuListFault::GivenTwice;
+  }
+  for (const MenuCmd& c : cmds) {
+    if (c.kind == MenuKind::Open && !hasMenu(c.id)) return MenuListFault::OpenNoMenu;
+    if (c.kind == MenuKind::Close && c.menu < 0) return MenuListFault::CloseNoLine;
+  }
+  for (const MenuWin& w : wins) {
+    if (w.id != 0 && kindOf(w.id) != MenuKind::Open) return MenuListFault::MenuNoOpen;
+    int closes = 0;
+    for (const MenuCmd& c : cmds)
+      if (c.menu == w.id && c.kind == MenuKind::Close) closes++;
+    if (closes != (w.id == 0 ? 0 : 1)) return MenuListFault::CloseCount;
+  }
+  for (size_t i = 0; i < cmds.size(); i++) {
+    const MenuCmd& c = cmds[i];
+    if (c.menu < 0) continue;
+    int lines = -1;
+    for (const MenuWin& w : wins)
+      if (w.id == c.menu) lines = w.lines;
+    if (c.line < 0 || c.line >= lines) return MenuListFault::LineOutside;
+    for (size_t j = 0; j < cmds.size(); j++)
+      if (j != i && cmds[j].menu == c.menu && cmds[j].line == c.line) return MenuListFault::LineOutside;
+  }
+  return MenuListFault::None;
 }
