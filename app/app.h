@@ -11,33 +11,24 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 
-// ---------------------------------------------------------------------------
-// The input event of one step (`EventRec`).
-
-extern int32_t iMS;        // 0 none, 1 left down, 2 left up, 3 right down
-extern int32_t EvX, EvY;   // client pixels of the mouse event
-extern int32_t iKS;        // 1 for a key event
-extern uint8_t EvKeyCode;  // low byte of the virtual-key code
-extern char iKC;           // the typed character, derived by the dispatcher
+// The input event of one step (`EventRec`) is the screen's (screen/screen.h);
+// the timer is the step's.
 
 extern int32_t iTimerT;           // seconds since start, counted by the timer
 
 // ---------------------------------------------------------------------------
 // The engine step.
 
-extern int32_t RunMode;        // 0 normal, 1 record, 2 play all, 3 play by Enter, 4 first screen
 extern uint32_t StepCounter;   // 0 before the first step, then 2, held at 10
 extern int32_t DemoRecSw;      // 1 while events are recorded
 extern int32_t DemoEndSw;      // 1 once a playback by Enter keys has ended
 extern int32_t IWTextTraceSw;  // the interface trace switch
-extern int32_t MenuExec;       // 1: menu items go through the menu-id routing
 
 void MainStep(CDC* dc);
 // The number of the step's and the sentence window's values that the scene
 // snapshot packs (9).
 int StepTablesInSnapshot();
 int InitInterface(CDC* dc);
-void RedrawWindows();
 void ClrSavedViews();
 extern double SavedViews[4][30];  // four 240-byte saved-view slots
 extern int SavedViewCursor[2];
@@ -87,15 +78,10 @@ enum PickState : int32_t {
 
 extern int32_t InputMode;    // 1 normal, 0 right click runs the accumulator, 2 one key
 extern int32_t iPickMode;    // the command in progress (a PickState), 0 idle
-extern int32_t iWnMsg;       // the message window of the command in progress, 0 none
 extern int32_t PrevGTWin;    // the last graphic or text window active before a click
 extern int32_t MenuKeyWait, MenuKeyWaitId, KeyMenuState, UprBarOwner;
 extern int32_t HelpItem;
 extern uint8_t PrevKeyCode;
-extern int32_t PickBanner;
-extern double FAMName;
-extern int32_t FAMNameCode;
-extern int32_t UMenuWin[4];  // the user-menu template windows
 extern char PickKeyInLine[400];   // the key-in line of the pick modes, at most 399 characters
 extern double TolleranceOfHit, TolOfHitLink;
 
@@ -105,19 +91,12 @@ extern int KeyHistoryPos, KeyHistoryPos0;
 void ClrKeyHistory();
 
 void RngArnd(CDC* dc);
-void ClearScreen();
 // The trace group of a window while the interface trace switch is on.
 void TraceWinGroup(int wn, const char* label);
 unsigned char KeyToLower(uint8_t prev, uint8_t key);
 int AddKeyToKeyInLine(unsigned char c);
 void PutAttnMsg(int x, int y, const char* text);
 void PutAttnMsg2(const char* text);
-void ShowPickModeBanner();
-// The pick banner cleared and the banner of the mode shown.
-inline void BannerCleared() {
-  PickBanner = 0;
-  ShowPickModeBanner();
-}
 void FirstScreenDemo();
 extern int32_t DemoSeqSw;   // 1 while a demonstration sequence of the first screen runs
 void DemoSequence();
@@ -199,8 +178,6 @@ extern char RClickModeText[121];
 // Sets the window's text and prints it at the offsets, the two text lines
 // blanked first.
 void MsgWin(int wn, int x, int y, const char* text);
-// The text in up to three lines of WinLineChars characters (at most 79).
-void PrnWinLines(int wn, int x, int y, const char* text);
 void PrnCommandFin();
 
 extern double KeyInNum;   // the number read when an entry ends
@@ -309,9 +286,6 @@ void Do2DDrawMenu(int m);
 // The inline steps of the mesh commands 15 to 18; 0 when the code is none of
 // theirs.
 int MeshPickStep();
-// The picked mesh point and its flag (command 15).
-extern double CurPoi[3];
-extern int PoiPicked;
 
 // Typed values under the pick modes.
 extern int KeyInIdx1, KeyInIdx2, KeyInIdx3, KeyInBlk;

@@ -23,8 +23,6 @@
 double TempSavePlace[3][40][3];
 int WorkPoiIdx = 0, WorkPoiStep = 0, Md302VecSw = 0;
 double WorkPoiAngle = 0.0;
-double CurPoi[3];
-int PoiPicked = 0;
 
 namespace meshmodes {
 

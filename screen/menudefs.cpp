@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
@@ -142,6 +141,7 @@ void IniUMenuTemplates() {
 // slots keep the items, the first 14 template lines and the line counts.
 
 int32_t UMPreId = 0;
+int32_t UMenuWin[4];
 int32_t UMenuItems[NUMenuItems][UMenuItemLen];
 int32_t UMenuItemWord[NUMenuItems];
 int32_t UMenuNextLine = 1;
