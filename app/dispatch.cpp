@@ -260,7 +260,7 @@ void RngArnd(CDC*) {
       EscReset();
       return;
     }
-    if (!(iPickMode == 9016 || iPickMode == 90162 || SIWmode == 1 || SIWKeyOwner != 0)) {
+    if (!(iPickMode == PmSentence || iPickMode == PmSentenceBox || SIWmode == 1 || SIWKeyOwner != 0)) {
       EscReset();
       return;
     }
@@ -290,9 +290,9 @@ void RngArnd(CDC*) {
   }
 
   // The hit-point commands take the next left click.
-  if (iMS == 1 && (iPickMode == 507 || iPickMode == 508 || iPickMode == 509)) {
-    if (iPickMode == 507) iRotBlRobHitP();
-    else if (iPickMode == 508) HitPoiToPoiA(TopGWin);
+  if (iMS == 1 && (iPickMode == PmHitRotBlkA || iPickMode == PmHitPoiA || iPickMode == PmHitTrnsBA)) {
+    if (iPickMode == PmHitRotBlkA) iRotBlRobHitP();
+    else if (iPickMode == PmHitPoiA) HitPoiToPoiA(TopGWin);
     else iTrBARob();
     DrawWindows();
     RedrawAllWindows();
@@ -315,7 +315,7 @@ void RngArnd(CDC*) {
   }
 
   // The sentence window.
-  if (iPickMode == 90162 || SIWmode != 0) {
+  if (iPickMode == PmSentenceBox || SIWmode != 0) {
     if (iMS == 1 || iMS == 2) {
       if (SIWWin == 0 && SIWBoxWin == 0) return;
       int r = UprBarCMC(SIWWin != 0 ? SIWWin : SIWBoxWin, 0);
