@@ -61,8 +61,9 @@ void DrawDemoMark(int on, int x, int y, int d, int colour);
 
 // ---------------------------------------------------------------------------
 // The states of the pick commands (app/pickstates.def). A state's value is
-// its number, the one iPickMode holds and the snapshot, the TLan rows and the
-// trace see; a run of numbered states has its first and its Last.
+// its number, the one iPickMode holds and the messages and the trace show
+// ("NotYetAvailable.PickMd=", "Test8.iPickMode="); a run of numbered states
+// has its first and its Last.
 
 enum PickState : int32_t {
   PmIdle = 0,
