@@ -11,33 +11,24 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 
-// ---------------------------------------------------------------------------
-// The input event of one step (`EventRec`).
-
-extern int32_t iMS;        // 0 none, 1 left down, 2 left up, 3 right down
-extern int32_t EvX, EvY;   // client pixels of the mouse event
-extern int32_t iKS;        // 1 for a key event
-extern uint8_t EvKeyCode;  // low byte of the virtual-key code
-extern char iKC;           // the typed character, derived by the dispatcher
+// The input event of one step (`EventRec`) is the screen's (screen/screen.h);
+// the timer is the step's.
 
 extern int32_t iTimerT;           // seconds since start, counted by the timer
 
 // ---------------------------------------------------------------------------
 // The engine step.
 
-extern int32_t RunMode;        // 0 normal, 1 record, 2 play all, 3 play by Enter, 4 first screen
 extern uint32_t StepCounter;   // 0 before the first step, then 2, held at 10
 extern int32_t DemoRecSw;      // 1 while events are recorded
 extern int32_t DemoEndSw;      // 1 once a playback by Enter keys has ended
 extern int32_t IWTextTraceSw;  // the interface trace switch
-extern int32_t MenuExec;       // 1: menu items go through the menu-id routing
 
 void MainStep(CDC* dc);
 // The number of the step's and the sentence window's values that the scene
 // snapshot packs (9).
 int StepTablesInSnapshot();
 int InitInterface(CDC* dc);
-void RedrawWindows();
 void ClrSavedViews();
 extern double SavedViews[4][30];  // four 240-byte saved-view slots
 extern int SavedViewCursor[2];
@@ -69,19 +60,29 @@ int PlayDemoStep(CDC* dc);
 void DrawDemoMark(int on, int x, int y, int d, int colour);
 
 // ---------------------------------------------------------------------------
+// The states of the pick commands (app/pickstates.def). A state's value is
+// its number, the one iPickMode holds and the messages and the trace show
+// ("NotYetAvailable.PickMd=", "Test8.iPickMode="); a run of numbered states
+// has its first and its Last.
+
+enum PickState : int32_t {
+  PmIdle = 0,
+#define PSTATE(name, number, stage, step) name = number,
+#define PSTEPS(name, first, last, stage, step) name = first, name##Last = last,
+#include "app/pickstates.def"
+#undef PSTATE
+#undef PSTEPS
+};
+
+// ---------------------------------------------------------------------------
 // The dispatcher and the input modes.
 
 extern int32_t InputMode;    // 1 normal, 0 right click runs the accumulator, 2 one key
-extern int32_t iPickMode;    // the command in progress, 0 idle
-extern int32_t iWnMsg;       // the message window of the command in progress, 0 none
+extern int32_t iPickMode;    // the command in progress (a PickState), 0 idle
 extern int32_t PrevGTWin;    // the last graphic or text window active before a click
 extern int32_t MenuKeyWait, MenuKeyWaitId, KeyMenuState, UprBarOwner;
 extern int32_t HelpItem;
 extern uint8_t PrevKeyCode;
-extern int32_t PickBanner;
-extern double FAMName;
-extern int32_t FAMNameCode;
-extern int32_t UMenuWin[4];  // the user-menu template windows
 extern char PickKeyInLine[400];   // the key-in line of the pick modes, at most 399 characters
 extern double TolleranceOfHit, TolOfHitLink;
 
@@ -91,19 +92,12 @@ extern int KeyHistoryPos, KeyHistoryPos0;
 void ClrKeyHistory();
 
 void RngArnd(CDC* dc);
-void ClearScreen();
 // The trace group of a window while the interface trace switch is on.
 void TraceWinGroup(int wn, const char* label);
 unsigned char KeyToLower(uint8_t prev, uint8_t key);
 int AddKeyToKeyInLine(unsigned char c);
 void PutAttnMsg(int x, int y, const char* text);
 void PutAttnMsg2(const char* text);
-void ShowPickModeBanner();
-// The pick banner cleared and the banner of the mode shown.
-inline void BannerCleared() {
-  PickBanner = 0;
-  ShowPickModeBanner();
-}
 void FirstScreenDemo();
 extern int32_t DemoSeqSw;   // 1 while a demonstration sequence of the first screen runs
 void DemoSequence();
@@ -125,24 +119,57 @@ extern char DispSel;          // the object letter of the display dialog
 extern int32_t DispVal1, DispVal2, DispVal3;
 extern double DispNum;
 
+// Opens or closes the menu of a number, or hands it to DoMenuCommand, as the
+// kind of its row in menus/menucommands.def says.
 void RouteMenuId(int id, int wn);
-// Runs the menu command of that number; a1 to a4 are handed on to the key
-// menus. Commands not built yet say so in the current message window.
-void DoMenuCommand(int id, int a1 = 0, int a2 = 0, int a3 = 0, int a4 = 0);
+// Runs the menu command of that number: a user-menu item its sentence, a
+// number of menus/menucommands.def its handler; any other number does
+// nothing.
+void DoMenuCommand(int id);
 // The sentence window's buttons and its opening.
 void ButtonClickDispatch();
-void MenuFc30(int id, int a1, int a2, int a3, int a4);
-void MenuFc31(int id, int a1, int a2, int a3, int a4);
-void MenuFc32(int id, int a1, int a2, int a3, int a4);
-void MenuFc33(int id, int a1, int a2, int a3, int a4);
-void SentenceInMenu(int id, int a1, int a2, int a3, int a4);
-void KeyInABCMenu(int id, int kind, int a2, int a3, int a4);
+// The key menus: under MenuExec 0 each opens its key box and takes the key
+// on its second call; under MenuExec 1 the number chooses.
+void MenuFc30(int id);
+void MenuFc31(int id);
+void MenuFc32(int id);
+void MenuFc33(int id);
+void SentenceInMenu(int id);
+void KeyInABCMenu(int id);
 void PickMd4001();
-// The menu commands carried out in place, run by name or handed to the
-// sentence window (not the key menus, pick modes or view commands): 1 when
-// the number is one of them. Menu4's key-in box, the flag of a motion verb
-// being defined, and the 120-character right-click mode line.
-int RunMenuRoute(int id);
+
+// The handlers of menus/menucommands.def that run at once (Now), hand over to
+// the sentence window (Sentence) or do nothing; each takes the number.
+void NoCommand(int id);
+void ToSentenceWindow(int id);
+void Draw2DThenSentence(int id);
+void OpenTextWin(int id);
+void CloseLastWin(int id);
+void Menu4(int id);
+void Test8(int id);
+void SaveViewObj(int id);
+void LoadViewObj(int id);
+void CycleInputMode(int id);
+void FitCurWin(int id);
+void StopDefNewVerbFAM(int id);
+void RunTProg(int id);
+void RunCProgHook(int id);
+void ReplayNewTriples(int id);
+void SentenceFileLater(int id);
+void ScrollBoardLater(int id);
+void ShowColorBar(int id);
+void RotHoliBA(int id);
+void ClearMotionFile(int id);
+void MotionNameAside(int id);
+void MotionNameBack(int id);
+void AddMotionLine(int id);
+void UMenuIdsToWin(int id);
+void SetWinObjPoiCmd(int id);
+void ShowDispParams(int id);
+void ShowStateWin(int id);
+void ShowHints(int id);
+// Menu4's key-in box, the flag of a motion verb being defined, and the
+// 120-character right-click mode line.
 extern int32_t MenuKeyInBox, DefNewVerbFAM;
 extern char RClickModeText[121];
 
@@ -152,8 +179,6 @@ extern char RClickModeText[121];
 // Sets the window's text and prints it at the offsets, the two text lines
 // blanked first.
 void MsgWin(int wn, int x, int y, const char* text);
-// The text in up to three lines of WinLineChars characters (at most 79).
-void PrnWinLines(int wn, int x, int y, const char* text);
 void PrnCommandFin();
 
 extern double KeyInNum;   // the number read when an entry ends
@@ -176,10 +201,11 @@ void SetDispParam(int box, int field, double value);
 void DoCutBlkByPlnBox();
 // The command in progress, one step per event.
 void RingArndPickMd1();
-// Starts the pick-mode command of a menu command number (the view commands,
-// the questions, the block commands, the display switches, the hit points,
-// the drawing mesh and the scene memory); 0 when the number is not one of
-// them.
+// 1 when the state is a row of app/pickstates.def.
+bool KnownPickState(int32_t state);
+// Starts the pick command of a menu number of kind Pick (the view commands,
+// the questions, the block commands, the display switches, the hit points):
+// iPickMode becomes its first state. 0 when the number is not one of them.
 int StartPickCommand(int id);
 
 // ---------------------------------------------------------------------------
@@ -261,9 +287,6 @@ void Do2DDrawMenu(int m);
 // The inline steps of the mesh commands 15 to 18; 0 when the code is none of
 // theirs.
 int MeshPickStep();
-// The picked mesh point and its flag (command 15).
-extern double CurPoi[3];
-extern int PoiPicked;
 
 // Typed values under the pick modes.
 extern int KeyInIdx1, KeyInIdx2, KeyInIdx3, KeyInBlk;

@@ -23,10 +23,6 @@ int32_t PrevGTWin = 0;
 int32_t MenuKeyWait = 0, MenuKeyWaitId = 0, KeyMenuState = 0, UprBarOwner = 0;
 int32_t HelpItem = 0;
 uint8_t PrevKeyCode = 0;
-int32_t PickBanner = 0;
-double FAMName = 0.0;
-int32_t FAMNameCode = 0;
-int32_t UMenuWin[4];
 char PickKeyInLine[400];
 char KeyHistory[200];
 int KeyHistoryPos = 0, KeyHistoryPos0 = 0;
@@ -36,12 +32,6 @@ namespace app_dispatch {
 const char kDbFull[] = "NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation";
 
 }  // namespace app_dispatch
-void ClearScreen() {
-  SelectBrush7();
-  DrawRect(0, 0, ClientW, ClientH);
-  RestoreBrush();
-}
-
 unsigned char KeyToLower(uint8_t prev, uint8_t key) {
   if (key >= 65 && key <= 96 && prev != 16) return (unsigned char)(key + 32);
   return key;
@@ -71,30 +61,6 @@ void PutAttnMsg2(const char* text) {
   PutWnTxt(iWn1stTx, text);
   AddWnTxt(iWn1stTx, " !!! !!!");
   ShwT(iWn1stTx);
-}
-
-void ShowPickModeBanner() {
-  SetPrnXY(80, 20);
-  switch (PickBanner) {
-    case 5:
-      PrnText("PickOb ");
-      PrnText("DoOneClick                   ");
-      break;
-    case 6:
-      PrnText("ChView ");
-      PrnText("DoOneClick                   ");
-      break;
-    case 7:
-      PrnText("VarExp ");
-      PrnText("DoDrug(CenToOut or OutToCen )");
-      break;
-    case 1015: PrnText("2DDraw>PickMeshPoi DoPickPoi       "); break;
-    case 1016: PrnText("2DDraw>PickMeshPoiC DoPickPois  'e'=Stop"); break;
-    case 1017: PrnText("2DDraw>DelPoi DoPickPoi           "); break;
-    case 1018: PrnText("2DDraw>AddPois DoPickPois          "); break;
-    case 1019: PrnText("2DDraw>ChangePoiByKeyin HitPoiToBeChng "); break;
-    default: break;
-  }
 }
 
 void ClrKeyHistory() {
@@ -155,7 +121,7 @@ void StopByClose(const char* text) {
   }
   iWnMsg = 0;
   iPickMode = 0;
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
 }
 
 void EscReset() {
@@ -294,7 +260,7 @@ void RngArnd(CDC*) {
       EscReset();
       return;
     }
-    if (!(iPickMode == 9016 || iPickMode == 90162 || SIWmode == 1 || SIWKeyOwner != 0)) {
+    if (!(iPickMode == PmSentence || iPickMode == PmSentenceBox || SIWmode == 1 || SIWKeyOwner != 0)) {
       EscReset();
       return;
     }
@@ -324,9 +290,9 @@ void RngArnd(CDC*) {
   }
 
   // The hit-point commands take the next left click.
-  if (iMS == 1 && (iPickMode == 507 || iPickMode == 508 || iPickMode == 509)) {
-    if (iPickMode == 507) iRotBlRobHitP();
-    else if (iPickMode == 508) HitPoiToPoiA(TopGWin);
+  if (iMS == 1 && (iPickMode == PmHitRotBlkA || iPickMode == PmHitPoiA || iPickMode == PmHitTrnsBA)) {
+    if (iPickMode == PmHitRotBlkA) iRotBlRobHitP();
+    else if (iPickMode == PmHitPoiA) HitPoiToPoiA(TopGWin);
     else iTrBARob();
     DrawWindows();
     RedrawAllWindows();
@@ -349,7 +315,7 @@ void RngArnd(CDC*) {
   }
 
   // The sentence window.
-  if (iPickMode == 90162 || SIWmode != 0) {
+  if (iPickMode == PmSentenceBox || SIWmode != 0) {
     if (iMS == 1 || iMS == 2) {
       if (SIWWin == 0 && SIWBoxWin == 0) return;
       int r = UprBarCMC(SIWWin != 0 ? SIWWin : SIWBoxWin, 0);

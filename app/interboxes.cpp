@@ -308,7 +308,7 @@ void InterBoxKeyIn(int wn) {
       PutWnTxt(iWnMsg, "CommandStopB ");
       ShwT(iWnMsg);
     }
-    MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+    ClearKeyMenuWait();
     iWnMsg = 0;
     iPickMode = 0;
     IBoxWin = 0;

@@ -22,7 +22,7 @@ void ShowKeyInLine() {
 void EndEntry() {
   WorkPoiStep = 0;
   iPickMode = 0;
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
 }
 
 }  // namespace keyin

@@ -1,7 +1,10 @@
-// Menu-id routing, the key menus and the display dialogs.
+// Menu-id routing, the menu command executor, the key menus and the display
+// dialogs.
 //
 // A hit menu item goes to RouteMenuId while MenuExec is 1: it opens a
 // sub-menu, closes the menu window, or hands the id to the menu commands.
+// The routing and the executor are made from the menu-command list
+// (menus/menucommands.def).
 // A key menu opens a small key box with its prompt and waits; the next key
 // comes back to it through the dispatcher's wait state and chooses a command
 // by its letter, which then goes on in the pick modes. The display dialogs
@@ -23,22 +26,14 @@ char DispSel = 0;
 int32_t DispVal1 = 0, DispVal2 = 0, DispVal3 = 0;
 double DispNum = 0.0;
 
+// Opens the menu of an Open number, closes the menu window of a Close line,
+// and hands every other number to the executor.
 void RouteMenuId(int id, int wn) {
-  static const int kOpen[] = {101, 108, 116, 117, 104, 152, 105, 180, 181, 182,
-                              183, 184, 102, 500, 252, 503, 505, 216, 582};
-  static const int kClose[] = {126, 424, 425, 426, 427, 156, 173, 191, 210, 236,
-                               253, 275, 286, 360, 501, 525, 574, 663, 607, 586};
-  for (int m : kOpen)
-    if (m == id) {
-      DefMenuItems(id);
-      return;
-    }
-  for (int c : kClose)
-    if (c == id) {
-      CloseWin(wn);
-      return;
-    }
-  DoMenuCommand(id, 0, 0, 0, 0);
+  switch (MenuKindOf(id)) {
+    case MenuKind::Open: DefMenuItems(id); return;
+    case MenuKind::Close: CloseWin(wn); return;
+    default: DoMenuCommand(id); return;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -102,7 +97,7 @@ unsigned char TypedKey() { return (unsigned char)iKC; }
 
 }  // namespace keymenus
 
-void MenuFc30(int id, int, int, int, int) {
+void MenuFc30(int id) {
   using namespace keymenus;
   if (MenuExec == 0 && KeyMenuState != 30) {
     OpenKeyMenu(30,
@@ -116,54 +111,54 @@ void MenuFc30(int id, int, int, int, int) {
   // chooses, whatever letter an earlier entry left behind.
   const unsigned char c = MenuExec == 1 ? 0 : TypedKey();
   if (c == 't') {
-    iPickMode = 301;
-    Banner(301);
+    iPickMode = PmKeyTest;
+    Banner(PmKeyTest);
   } else if (c == 'x' || id == 201 || id == 208) {
-    iPickMode = 302;
+    iPickMode = PmPoiByXYZ;
     if (MenuExec == 1) MessageWindow("KeyIn a,b,.. or IntNum +EnterKey=?");
     if (id != 201) PrnText("         KeyIn PoiDNum=?");
   } else if (c == 'h') {
-    iPickMode = 303;
+    iPickMode = PmMeshPoiToReg;
   } else if (c == 's') {
-    iPickMode = 304;
+    iPickMode = PmShowPoi;
     PrnText("         KeyIn PoiDNum=?");
   } else if (c == 'b' || id == 203) {
-    iPickMode = 305;
+    iPickMode = PmHitBlk;
     MessageWindow("KeyIn a,b,..=?    EnterKey=a");
   } else if (c == 'f' || id == 204) {
-    iPickMode = 309;
+    iPickMode = PmHitFace;
     FaceDefSw = FaceDefLabelSw = 1;
     MessageWindow("KeyIn a,b,..=?    EnterKey=a");
   } else if (c == 'l' || id == 205) {
-    iPickMode = 30902;
+    iPickMode = PmHitLink;
     LinkDefSw = LinkDefLabelSw = 1;
     MessageWindow("KeyIn a,b,..=?    EnterKey=a");
   } else if (c == 'p' || id == 206) {
-    iPickMode = 30903;
+    iPickMode = PmHitPoi;
     if (MenuExec == 1) {
       PoiDefSw = PoiDefLabelSw = 1;
       MessageWindow("KeyIn a,b,..=?    EnterKey=a");
     }
     if (id != 206) PrnText("         KeyIn PoiDefMark(a,b,c,..)=?");
   } else if (c == 'n' || id == 207) {
-    iPickMode = 306;
+    iPickMode = PmVar;
     MessageWindow("KeyIn a,b,.. orInt+Enter(1Enter=a)");
   } else if (c == 'v') {
     PutWnTxt(iWn1stTx, "YouCannotUseThisCommand.");
     ShwT(iWn1stTx);
     return;  // the key menu goes on waiting
   } else if (c == '2' || id == 209) {
-    iPickMode = 308;
+    iPickMode = PmPoisToVec;
     MessageWindow("KeyIn-Vec a,b,.. +EnterKey=?");
   } else if (id == 211) {
-    iPickMode = 211;
+    iPickMode = PmBlkNum;
     BlkDefSw = BlkDefLabelSw = 1;
     MessageWindow("KeyIn-BlkNum a,b,.. +EnterKey=?");
   } else if (id == 212) {
-    iPickMode = 212;
+    iPickMode = PmClrABC;
     MessageWindow("KeyIn- f(ace),p(oi),l(ink),b(lk),r(Var),c(Vec),a(ll) +EnterKey=?");
   } else if (id == 213) {
-    iPickMode = 213;
+    iPickMode = PmSizeHit;
     ClrWnTxt(iWn1stTx);
     PutWnTxt(iWn1stTx, "TolleranceOfHit=");
     AddWnFloat(iWn1stTx, TolleranceOfHit);
@@ -176,7 +171,7 @@ void MenuFc30(int id, int, int, int, int) {
   ClearKeyMenuWait();
 }
 
-void MenuFc31(int, int, int, int, int) {
+void MenuFc31(int) {
   using namespace keymenus;
   if (KeyMenuState != 31) {
     OpenKeyMenu(31, "c(olumnzBlk),d(elBlk),t(CutBlkByPln),a(xis),s(ShowAxis),b(ool),(n)=?", false);
@@ -189,29 +184,29 @@ void MenuFc31(int, int, int, int, int) {
   CloseWin(UprBarOwner);
   switch (TypedKey()) {
     case 'c':
-      iPickMode = 311;
+      iPickMode = PmColumn;
       PrnText("       KeyIn ColumnLength=?");
-      Banner(311);
+      Banner(PmColumn);
       break;
     case 'd':
-      iPickMode = 312;
+      iPickMode = PmDelBlk;
       PrnText("       KeyIn DNumOfBlkToBeDel=?");
-      Banner(312);
+      Banner(PmDelBlk);
       break;
-    case 't': CommandBox(313, 1); break;
-    case 'a': CommandBox(314, 3); break;
+    case 't': CommandBox(PmCutBlkByPln, 1); break;
+    case 'a': CommandBox(PmAxisBox, 3); break;
     case 's':
-      iPickMode = 315;
+      iPickMode = PmShowAxis;
       PrnText("       KeyIn BlkNum=?");
-      Banner(315);
+      Banner(PmShowAxis);
       break;
-    case 'b': CommandBox(316, 5); break;
+    case 'b': CommandBox(PmBoolBox, 5); break;
     default: NoSuchKey(); return;
   }
   ClearKeyMenuWait();
 }
 
-void MenuFc32(int, int, int, int, int) {
+void MenuFc32(int) {
   using namespace keymenus;
   if (KeyMenuState != 32) {
     OpenKeyMenu(32,
@@ -230,11 +225,11 @@ void MenuFc32(int, int, int, int, int) {
     return;
   }
   int k = (int)(at - kKeys);
-  CommandBox(321 + k, kBox[k]);
+  CommandBox(PmJunctionBox + k, kBox[k]);
   ClearKeyMenuWait();
 }
 
-void MenuFc33(int, int, int, int, int) {
+void MenuFc33(int) {
   using namespace keymenus;
   if (KeyMenuState != 33) {
     OpenKeyMenu(33, "b(aloon),s(howBaloon),d(ParamDispBlkFaceLink),a(ParamDispPoiVecAxis),(n)=?", true);
@@ -242,29 +237,29 @@ void MenuFc33(int, int, int, int, int) {
   }
   CloseWin(UprBarOwner);
   switch (TypedKey()) {
-    case 'b': CommandBox(331, 4); break;
+    case 'b': CommandBox(PmBaloonBox, 4); break;
     case 's':
-      iPickMode = 332;
+      iPickMode = PmShowBaloon;
       PrnText("       KeyIn BlkNum=?");
-      Banner(332);
+      Banner(PmShowBaloon);
       break;
     case 'd':
-      IBoxCmd = 333;
-      CommandBox(333, 14);
+      IBoxCmd = PmDispParamBlkBox;
+      CommandBox(PmDispParamBlkBox, 14);
       break;
     case 'a':
-      IBoxCmd = 334;
-      CommandBox(334, 15);
+      IBoxCmd = PmDispParamPoiBox;
+      CommandBox(PmDispParamPoiBox, 15);
       break;
     default: NoSuchKey(); return;
   }
   ClearKeyMenuWait();
 }
 
-void SentenceInMenu(int, int, int, int, int) {
+void SentenceInMenu(int) {
   using namespace keymenus;
   if (MenuExec == 1) {
-    iPickMode = 9016;
+    iPickMode = PmSentence;
     ButtonClickDispatch();
     ClearKeyMenuWait();
     return;
@@ -277,7 +272,7 @@ void SentenceInMenu(int, int, int, int, int) {
   UprBarOwner = 0;
   const unsigned char c = TypedKey();
   if (c == 'e') {
-    iPickMode = 901;
+    iPickMode = PmStatement;
     SenKeyInWin = OpenKeyInBox(0);
     if (SenKeyInWin) {
       memset(PickKeyInLine, 0, sizeof PickKeyInLine);
@@ -285,7 +280,7 @@ void SentenceInMenu(int, int, int, int, int) {
     }
     ClearKeyMenuWait();
   } else if (c == 't') {
-    iPickMode = 9016;
+    iPickMode = PmSentence;
     ButtonClickDispatch();
     ClearKeyMenuWait();
   }
@@ -380,7 +375,7 @@ void SetDispSwitches() {
 
 }  // namespace keymenus
 
-void KeyInABCMenu(int id, int, int, int, int) {
+void KeyInABCMenu(int id) {
   DispMenuId = id;
   if (id < 400 || id > 402) return;
   static const char* const kPrompt[3] = {
@@ -391,17 +386,22 @@ void KeyInABCMenu(int id, int, int, int, int) {
   ShwT(iWn1stTx);
   iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
   MsgWin(iWnMsg, 0, 0, kPrompt[id - 400]);
-  iPickMode = 4001;
+  iPickMode = PmDispObj;
   ClearKeyMenuWait();
 }
 
 void PickMd4001() {
   using namespace keymenus;
   if (UprBarStopCheck()) return;
-  const int step = (iPickMode - 4001) / 2;  // 0 to 3
-  if (step < 0 || step > 3) return;
-  const int first = 4001 + 2 * step;
-  if (DoKeyInLine(first, first + 1, 1) != 1) return;
+  // the four answers, each an entry that starts and then goes on
+  static const int32_t kEntry[4][2] = {{PmDispObj, PmDispObjKeys},
+                                       {PmDispShown, PmDispShownKeys},
+                                       {PmDispColour, PmDispColourKeys},
+                                       {PmDispLabels, PmDispLabelsKeys}};
+  int step = 0;
+  while (step < 4 && iPickMode != kEntry[step][0] && iPickMode != kEntry[step][1]) step++;
+  if (step == 4) return;
+  if (DoKeyInLine(kEntry[step][0], kEntry[step][1], 1) != 1) return;
   const unsigned char c = (unsigned char)PickKeyInLine[0];
   if (c == 0) {
     static const char* const kEmpty[4] = {"BadInput,CommandStop1 ", "BadInput,CommandStop3 ",
@@ -424,7 +424,7 @@ void PickMd4001() {
         return;
       }
       StepText(o->text);
-      AskInMode(o->next, 4003);
+      AskInMode(o->next, PmDispShown);
       return;
     }
     case 1: {
@@ -446,7 +446,7 @@ void PickMd4001() {
       AskInMode(axisA ? "KeyIn AxisXColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : axisB ? "KeyIn(AxisDispSize)Num +EnterKey=?"
                         : "KeyIn Color r(ed),g(reen),b(lue) +EnterKey=?",
-          4005);
+          PmDispColour);
       return;
     }
     case 2: {
@@ -468,7 +468,7 @@ void PickMd4001() {
       }
       AskInMode(axisB ? "KeyIn AxisYColor r(ed),g(reen),b(lue) +EnterKey=?"
                 : "KeyIn CharOnOff n(on),f(off) +EnterKey=?",
-          4007);
+          PmDispLabels);
       return;
     }
     default: {
@@ -493,68 +493,83 @@ void PickMd4001() {
 }
 
 // ---------------------------------------------------------------------------
-// The menu command executor: the key menus and the display dialogs of the
-// input modes, the status window and the hint screen here; then the pick
-// modes, the view commands and the commands of RunMenuRoute. A number that
-// none of them names does nothing.
+// The menu command executor: a user-menu item runs its sentence; a number of
+// the menu-command list runs its handler by its kind; a number that the list
+// does not hold does nothing.
 
-void DoMenuCommand(int id, int a1, int a2, int a3, int a4) {
+namespace keymenus {
+
+struct ExecRow {
+  int id;
+  MenuKind kind;
+  void (*run)(int id);  // nullptr for Pick and View, which have tables of their own
+};
+
+constexpr ExecRow kExecRows[] = {
+#define EXEC_Open(id, handler) {id, MenuKind::Open, handler},
+#define EXEC_Close(id, handler) {id, MenuKind::Close, handler},
+#define EXEC_Now(id, handler) {id, MenuKind::Now, handler},
+#define EXEC_Key(id, handler) {id, MenuKind::Key, handler},
+#define EXEC_Pick(id, handler) {id, MenuKind::Pick, nullptr},
+#define EXEC_View(id, handler) {id, MenuKind::View, nullptr},
+#define EXEC_Sentence(id, handler) {id, MenuKind::Sentence, handler},
+#define EXEC_None(id, handler) {id, MenuKind::None, handler},
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) EXEC_##kind(id, handler)
+#define SAME(menu, line, id, en, ja)
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler) EXEC_##kind(id, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+#undef EXEC_Open
+#undef EXEC_Close
+#undef EXEC_Now
+#undef EXEC_Key
+#undef EXEC_Pick
+#undef EXEC_View
+#undef EXEC_Sentence
+#undef EXEC_None
+};
+
+constexpr int kExecCount = sizeof kExecRows / sizeof kExecRows[0];
+
+// One executor row for each number of the list that gives a command.
+constexpr bool RowsMatchList() {
+  int given = 0;
+  for (const MenuCmd& c : kMenuCmds)
+    if (!c.same) given++;
+  if (given != kExecCount) return false;
+  for (const ExecRow& r : kExecRows) {
+    const MenuCmd* c = FindMenuCmd(r.id);
+    if (!c || c->kind != r.kind) return false;
+    if ((r.run == nullptr) != (r.kind == MenuKind::Pick || r.kind == MenuKind::View)) return false;
+  }
+  return true;
+}
+static_assert(RowsMatchList(), "keymenus.cpp: the executor rows and menucommands.def disagree");
+
+}  // namespace keymenus
+
+void DoMenuCommand(int id) {
+  using namespace keymenus;
   if (id == 0) return;
   if (id >= ItemUMenu && id != ItemEmpty) {
     DoUMenuReph(id);
     return;
   }
-  switch (id) {
-    case 9:
-    case 103:
-      SentenceInMenu(id, a1, a2, a3, a4);
-      return;
-    case 30:
-    case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207:
-    case 208: case 209: case 211: case 212: case 213:
-      MenuFc30(id, a1, a2, a3, a4);
-      return;
-    case 31:
-      MenuFc31(id, a1, a2, a3, a4);
-      return;
-    case 32:
-      MenuFc32(id, a1, a2, a3, a4);
-      return;
-    case 33:
-      MenuFc33(id, a1, a2, a3, a4);
-      return;
-    case 400:
-    case 401:
-    case 402:
-      KeyInABCMenu(id, id - 400, a2, a3, a4);
-      return;
-    case 403:
-      ShowParaD();
-      iWnMsg = 0;
-      iPickMode = 0;
-      return;
-    case 440:
-      OpenTWinDispS();
-      return;
-    case 581:
-      HelpScreen();
-      return;
-    case 104:
-    case 152:
-      return;  // their sub-menus opened already
-    default:
-      if (StartPickCommand(id)) {
-        // 220, 229 and 235 go on to the sentence window, unless the key
-        // menu waits for its key (its box would be left without an owner)
-        if ((id == 220 || id == 229 || id == 235) && MenuKeyWait == 0) RunMenuRoute(id);
-        return;
-      }
-      if (int ran = DoViewMenuCommand(id)) {
-        if (ran == 2) iPickMode = 0;
-        return;
-      }
-      RunMenuRoute(id);  // a number no table names does nothing
-      return;
+  for (const ExecRow& r : kExecRows) {
+    if (r.id != id) continue;
+    if (r.kind == MenuKind::Pick) StartPickCommand(id);
+    else if (r.kind == MenuKind::View) {
+      if (DoViewMenuCommand(id) == 2) iPickMode = 0;
+    } else {
+      r.run(id);
+    }
+    return;
   }
 }
 

@@ -1,8 +1,9 @@
-// The menu commands that the executor carries out itself besides the key
-// menus, the pick modes and the view commands: the windows of the older
-// upper bar, the input-mode switch, the view file, the motion-file lines,
-// the motion-name switch, the user program hooks, the TLan verbs run by
-// name, and the numbers that the sentence window turns into sentences.
+// The handlers of the menu commands that run at once (kind Now of
+// menus/menucommands.def) besides the view commands: the windows of the
+// older upper bar, the input-mode switch, the view file, the motion-file
+// lines, the motion-name switch, the user program hooks, the TLan verbs run
+// by name; and the hand-over of the numbers that the sentence window turns
+// into sentences (kind Sentence).
 //
 // Each runs within the step of its click. A command that ends clears the
 // command in progress; the numbers for the sentence window hand over to it
@@ -30,17 +31,19 @@ void CommandDone() {
   iWnMsg = 0;
 }
 
+}  // namespace menuroutes
+
 // ---------------------------------------------------------------------------
 // The windows of the older upper bar.
 
-void OpenTextWin() {
+void OpenTextWin(int) {
   const int wn = OpenMenuWin(WkText, TakeCascadeStep(), 0);
   if (wn != 0) LastOpenedWin = wn;
 }
 
 // Once closed, the number is forgotten: a later window may take it, and a
 // second ClsW must not close that one.
-void CloseLastWin() {
+void CloseLastWin(int) {
   CloseWin(LastOpenedWin);
   LastOpenedWin = 0;
   RedrawAllWindows();
@@ -48,7 +51,7 @@ void CloseLastWin() {
 
 // Asks first; the typed key comes back here through the key wait, and "y"
 // opens a graphic window. The wait ends with the key whatever it was.
-void Menu4() {
+void Menu4(int) {
   if (KeyMenuState != 41) {
     const int box = OpenKeyInBox(0);
     if (box == 0) return;
@@ -70,13 +73,15 @@ void Menu4() {
   ClearKeyMenuWait();
 }
 
-void Test8() {
+void Test8(int) {
   iPickMode = 0;
   char buf[48];
   snprintf(buf, sizeof buf, "Test8.iPickMode=%ld", (long)iPickMode);
   PrnText(buf);
   ShowPickModeBanner();
 }
+
+namespace menuroutes {
 
 // ---------------------------------------------------------------------------
 // The input-mode switch: 2 -> 0 -> 1 -> 2; other values stay.
@@ -102,7 +107,10 @@ void ShowSpecial1Key() {
   CornerTxtSw = keep;
 }
 
-void CycleInputMode() {
+}  // namespace menuroutes
+
+void CycleInputMode(int) {
+  using namespace menuroutes;
   if (InputMode != 0 && InputMode != 1 && InputMode != 2) return;
   PutRClickModeText("");
   ClrWnTxt(iWn1stTx);
@@ -125,6 +133,8 @@ void CycleInputMode() {
     ShowSpecial1Key();
   }
 }
+
+namespace menuroutes {
 
 // ---------------------------------------------------------------------------
 // The views of the top window turned about the point of register g.
@@ -172,7 +182,10 @@ void SetWinObjPoi() {
 // 1 while a motion name is active (number register 16 above 2).
 bool MotionNameActive() { return VarDef[16] > 2.0 && VarDef[16] < 2147483647.0; }
 
+}  // namespace menuroutes
+
 void AddMotionLine(int id) {
+  using namespace menuroutes;
   if (!MotionNameActive()) return;
   const UL name = (UL)(uint32_t)(int32_t)VarDef[16];
   int ok = 0;
@@ -190,7 +203,7 @@ void AddMotionLine(int id) {
   if (ok) PickText(text);
 }
 
-void MotionNameAside() {
+void MotionNameAside(int) {
   PickText("FAMName not active. ");
   VarDef[17] = VarDef[16];
   VarDef[16] = 0.0;
@@ -198,7 +211,7 @@ void MotionNameAside() {
   ShowStatusSw();
 }
 
-void MotionNameBack() {
+void MotionNameBack(int) {
   if (!(VarDef[17] >= 1.0)) return;
   VarDef[16] = VarDef[17];
   PickText("FAMName active. ");
@@ -209,19 +222,6 @@ void MotionNameBack() {
 // ---------------------------------------------------------------------------
 // The numbers that the sentence window turns into sentences.
 
-bool ForSentenceWindow(int id) {
-  static const int kIds[] = {
-      119, 185, 186, 187, 188, 189, 190, 192, 193, 194, 195, 196, 197, 198, 217, 220, 229,
-      235, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 254, 267, 268,
-      269, 271, 310, 352, 353, 355, 359, 361, 362, 367, 420, 421, 422, 423, 428, 441, 502,
-      512, 513, 520, 521, 522, 523, 524, 526, 527, 528, 529, 530, 531, 540, 541, 551, 552,
-      553, 554, 555, 556, 557, 562, 563, 564, 565, 572, 583, 584, 585, 601, 602, 603, 604,
-      605, 606, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662};
-  for (int k : kIds)
-    if (k == id) return true;
-  return false;
-}
-
 // The sentence window takes the command over from the next event on; until
 // it is built, the command says so once and ends.
 void ToSentenceWindow(int id) {
@@ -230,86 +230,95 @@ void ToSentenceWindow(int id) {
   ClearKeyMenuWait();
 }
 
-}  // namespace menuroutes
-
-int RunMenuRoute(int id) {
-  using namespace menuroutes;
-  if (id == 220 || id == 229 || id == 235) {
-    // after the 2-D drawing key menu
-    ToSentenceWindow(id);
-    return 1;
-  }
-  if (ForSentenceWindow(id)) {
-    ToSentenceWindow(id);
-    return 1;
-  }
-  switch (id) {
-    case 2: OpenTextWin(); return 1;
-    case 3: CloseLastWin(); return 1;
-    case 4: Menu4(); return 1;
-    case 8: Test8(); return 1;
-    case 10:
-      iPickMode = 0;
-      SvVwObj();
-      PrnText("SavedViewObjcReprPoi");
-      SaveGeoFiles();
-      return 1;
-    case 14:
-      iPickMode = 0;
-      LdVwObj();
-      PrnText("LoadedViewObjcReprPoi");
-      LoadGeoFiles();
-      return 1;
-    case 100: CycleInputMode(); return 1;
-    case 146:
-      FitView(CurGWin, 3, 0, 0, 0, 0);
-      iPickMode = 0;
-      RedrawAllWindows();
-      return 1;
-    case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41:
-      return 1;  // buttons of the older bar without a command
-    case 354:
-      DefNewVerbFAM = 0;
-      DoVerbByName("ncTFStopDefNewVerbFAM");
-      return 1;
-    case 371: DoVerbByName("ncTProg1"); return 1;
-    case 372: DoVerbByName("ncTProg2"); return 1;
-    case 373: DoVerbByName("ncTProg3"); return 1;
-    case 374: case 375: case 376: {
-      // the hooks for the user's own native programs: none are linked in
-      static const char* const kHook[3] = {"DidiCProg1", "DidiCProg2", "DidiCProg3"};
-      TraceNewLine();
-      PrnLabelNum(kHook[id - 374], 0);
-      return 1;
-    }
-    case 377: iDoTF(0, 0); return 1;
-    case 363:
-      // "JSIWs.txt" runs through the rephraser of the sentence input
-      NotYetAvailable("SentenceFile", id);
-      return 1;
-    case 580:
-      NotYetAvailable("ScrollBoard", id);
-      return 1;
-    case 506:
-      PenTest();
-      iPickMode = 0;
-      return 1;
-    case 550:
-      ClrFM2();
-      PickText("File JFAM2.txt was cleared. ");
-      return 1;
-    case 558: MotionNameAside(); return 1;
-    case 559: MotionNameBack(); return 1;
-    case 560:
-      // which user-menu box goes to the command accumulator is not chosen:
-      // nothing changes
-      CommandDone();
-      return 1;
-    case 561:
-      SetWinObjPoi();
-      CommandDone();
-      return 1;
-    case 570: case 571: case 573: AddMotionLine(id); return 1;
-    default: return 0;
-  }
+// After the 2-D drawing key menu, unless it waits for its key (its box would
+// be left without an owner).
+void Draw2DThenSentence(int id) {
+  Do2DDrawMenu(id);
+  if (MenuKeyWait == 0) ToSentenceWindow(id);
 }
+
+// ---------------------------------------------------------------------------
+// The other commands run at once.
+
+void NoCommand(int) {}
+
+void SaveViewObj(int) {
+  iPickMode = 0;
+  SvVwObj();
+  PrnText("SavedViewObjcReprPoi");
+  SaveGeoFiles();
+}
+
+void LoadViewObj(int) {
+  iPickMode = 0;
+  LdVwObj();
+  PrnText("LoadedViewObjcReprPoi");
+  LoadGeoFiles();
+}
+
+void FitCurWin(int) {
+  FitView(CurGWin, 3, 0, 0, 0, 0);
+  iPickMode = 0;
+  RedrawAllWindows();
+}
+
+void StopDefNewVerbFAM(int) {
+  DefNewVerbFAM = 0;
+  DoVerbByName("ncTFStopDefNewVerbFAM");
+}
+
+void RunTProg(int id) {
+  static const char* const kVerb[3] = {"ncTProg1", "ncTProg2", "ncTProg3"};
+  if (id >= 371 && id <= 373) DoVerbByName(kVerb[id - 371]);
+}
+
+// The hooks for the user's own native programs: none are linked in.
+void RunCProgHook(int id) {
+  static const char* const kHook[3] = {"DidiCProg1", "DidiCProg2", "DidiCProg3"};
+  if (id < 374 || id > 376) return;
+  TraceNewLine();
+  PrnLabelNum(kHook[id - 374], 0);
+}
+
+void ReplayNewTriples(int) { iDoTF(0, 0); }
+
+// "JSIWs.txt" runs through the rephraser of the sentence input.
+void SentenceFileLater(int id) { NotYetAvailable("SentenceFile", id); }
+
+void ScrollBoardLater(int id) { NotYetAvailable("ScrollBoard", id); }
+
+void ShowColorBar(int) {
+  PenTest();
+  iPickMode = 0;
+}
+
+void RotHoliBA(int) {
+  iRotBlkARob();
+  DrawWindows();
+  RedrawAllWindows();
+  iPickMode = 0;
+}
+
+void ClearMotionFile(int) {
+  ClrFM2();
+  PickText("File JFAM2.txt was cleared. ");
+}
+
+// Which user-menu box goes to the command accumulator is not chosen: nothing
+// changes.
+void UMenuIdsToWin(int) { menuroutes::CommandDone(); }
+
+void SetWinObjPoiCmd(int) {
+  menuroutes::SetWinObjPoi();
+  menuroutes::CommandDone();
+}
+
+void ShowDispParams(int) {
+  ShowParaD();
+  iWnMsg = 0;
+  iPickMode = 0;
+}
+
+void ShowStateWin(int) { OpenTWinDispS(); }
+
+void ShowHints(int) { HelpScreen(); }

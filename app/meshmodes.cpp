@@ -23,8 +23,6 @@
 double TempSavePlace[3][40][3];
 int WorkPoiIdx = 0, WorkPoiStep = 0, Md302VecSw = 0;
 double WorkPoiAngle = 0.0;
-double CurPoi[3];
-int PoiPicked = 0;
 
 namespace meshmodes {
 
@@ -279,7 +277,10 @@ int MeshPickStep() {
         PickBanner = 1015;
         ShowPickModeBanner();
       }
-      iPickMode += 1000;
+      iPickMode = iPickMode == PmMeshPoi      ? PmMeshPoiHit
+                  : iPickMode == PmMeshPois   ? PmMeshPoisHit
+                  : iPickMode == PmMeshDelPoi ? PmMeshDelPoiHit
+                                              : PmMeshInsPoiHit;
       MeshDisplay();
       ClearKeyMenuWait();
       return 1;
@@ -496,17 +497,17 @@ void Do2DDrawMenu(int m) {
     const char* text;
   };
   static const Row kRows[] = {
-      {'1', -1, 15, "HitMeshPoi"},
-      {'c', 221, 16, "PickMeshPoiContinually  'e'=Stop"},
-      {'d', 222, 17, "PickMeshPoiToDel-Continually  'e'=Stop"},
-      {'a', 223, 18, "PickPoi(AddingIsAftThisPoi) "},
-      {'g', 224, 1019, "PickPoiToBeChanged "},
-      {'k', -1, 1020, nullptr},
-      {'j', -1, 1021, nullptr},
-      {'s', 225, 1022, "TemporalStoreAreaNum(2,3,4)+EnterKey  ex.2"},
-      {'l', 226, 1023, "TemporalStoreAreaNum(2,3,4)+EnterKey  ex.2"},
-      {-1, 227, 10227, "IfOKToDelPoisOnMeshPlane(y(es),n(no)+EnterKey  ex.y ex.n"},
-      {-1, 232, 10232, "IfDispMeshPlaneAndPois(y(es),n(no)+EnterKey  ex.y ex.n"},
+      {'1', -1, PmMeshPoi, "HitMeshPoi"},
+      {'c', 221, PmMeshPois, "PickMeshPoiContinually  'e'=Stop"},
+      {'d', 222, PmMeshDelPoi, "PickMeshPoiToDel-Continually  'e'=Stop"},
+      {'a', 223, PmMeshInsPoi, "PickPoi(AddingIsAftThisPoi) "},
+      {'g', 224, PmChngPoi, "PickPoiToBeChanged "},
+      {'k', -1, PmTestKeyInNum, nullptr},
+      {'j', -1, PmTestKeyInFunc, nullptr},
+      {'s', 225, PmSavePois, "TemporalStoreAreaNum(2,3,4)+EnterKey  ex.2"},
+      {'l', 226, PmLoadPois, "TemporalStoreAreaNum(2,3,4)+EnterKey  ex.2"},
+      {-1, 227, PmClearPois, "IfOKToDelPoisOnMeshPlane(y(es),n(no)+EnterKey  ex.y ex.n"},
+      {-1, 232, PmSwDispMesh, "IfDispMeshPlaneAndPois(y(es),n(no)+EnterKey  ex.y ex.n"},
   };
   const int c = (unsigned char)iKC;
   const Row* row = nullptr;
@@ -515,13 +516,13 @@ void Do2DDrawMenu(int m) {
       row = &r;
       break;
     }
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
   if (!row) {
     iPickMode = 0;
     BannerCleared();
     return;
   }
-  if (row->code == 16) PoiOnMeshSw = MeshSw = 1;
+  if (row->code == PmMeshPois) PoiOnMeshSw = MeshSw = 1;
   iPickMode = row->code;
   if (!row->text) {
     PickBanner = row->code;

@@ -1,19 +1,19 @@
 // The pick-mode dispatcher: the command in progress takes one step per
-// event. A command is a small state machine over iPickMode: its first code
-// comes from a menu command, and each step stores the next code, or 0 when
-// the command is over. One call first gives the message window's bar the
-// event, then runs the first inline step whose code matches (the view
-// commands, the questions answered with y, the reset question, the block
-// commands, the view fitting and the mesh picks), and otherwise runs the
-// handler table in its fixed order. The table's tests are not exclusive: a
-// later test sees the code an earlier handler left.
+// event. A command is a small state machine over iPickMode: its first state
+// comes from a menu command, and each step stores the next state, or 0 when
+// the command is over. The states and the step of each are the rows of
+// app/pickstates.def. One call first gives the message window's bar the
+// event, then runs the step of the state: an inline step (the view commands,
+// the questions answered with y, the reset question, the block commands, the
+// view fitting and the mesh picks) takes the event whole; after any other
+// step the sentence window takes its turn, and the display dialogs come
+// last.
 //
 // Also here: the menu commands that start the pick modes, and the scene
 // memory of the menus. The one-key input mode is not built yet and says so.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include "app/app.h"
 #include "geometry/geometry.h"
@@ -66,9 +66,9 @@ void EndCommand() {
 int ViewDragStep() {
   const int wn = TopGWin;
   switch (iPickMode) {
-    case 7:
+    case PmExpand:
       if (iMS != 2) return 1;
-      iPickMode = 1007;
+      iPickMode = PmExpandDrag;
       PromptMsg("Drag(Exp) ");
       {
         const int32_t keep = rgh;
@@ -79,15 +79,15 @@ int ViewDragStep() {
       DispAxisWcs(wn);
       DispBaloon(wn, 10.0);
       return 1;
-    case 143:
-    case 145:
+    case PmDispInBox:
+    case PmPan:
       if (iMS != 2) return 1;
-      PromptMsg(iPickMode == 143 ? "DragDyagonallyOfBox " : "Drag ");
-      iPickMode = iPickMode == 143 ? 1432 : 1452;
+      PromptMsg(iPickMode == PmDispInBox ? "DragDyagonallyOfBox " : "Drag ");
+      iPickMode = iPickMode == PmDispInBox ? PmDispInBoxDrag : PmPanDrag;
       return 1;
-    case 1007:
-    case 1432:
-    case 1452:
+    case PmExpandDrag:
+    case PmDispInBoxDrag:
+    case PmPanDrag:
       break;
     default:
       return 0;
@@ -95,11 +95,11 @@ int ViewDragStep() {
   if (iMS == 1) {
     DragX = EvX;
     DragY = EvY;
-    if (iPickMode != 1007) DrawCrossMark(1, EvX, EvY, 4);
+    if (iPickMode != PmExpandDrag) DrawCrossMark(1, EvX, EvY, 4);
     return 1;
   }
   if (iMS != 2) return 1;
-  if (iPickMode == 1007) {
+  if (iPickMode == PmExpandDrag) {
     if (wn >= 0 && wn < NWin) WinScale[wn] = ViewPlaneDist(wn, WinScale[wn], DragX, DragY, EvX, EvY);
     RedrawAllWindows();
     ClrWnTxt(iWn1stTx);
@@ -109,7 +109,7 @@ int ViewDragStep() {
   } else {
     DrawCrossMark(1, EvX, EvY, 4);
     Delay(2000);
-    if (iPickMode == 1432) FitView(wn, 2, DragX, DragY, EvX, EvY);
+    if (iPickMode == PmDispInBoxDrag) FitView(wn, 2, DragX, DragY, EvX, EvY);
     else FitView(wn, 1, EvX, EvY, DragX, DragY);
   }
   EndCommand();
@@ -162,28 +162,28 @@ bool RegUnsetAt(int k) { return std::fabs(PoiDef[k][0] - RegUnset) < 0.5; }
 bool PickObStep() {
   const int wn = TopGWin;
   switch (iPickMode) {
-    case 5:
+    case PmPickOb:
       RedrawAllWindows();
       if (iMS == 2) {
-        iPickMode = 1005;
+        iPickMode = PmPickObHit;
         PickMessage("HitBlock ");
       }
       return true;
-    case 1005: {
+    case PmPickObHit: {
       if (iMS != 1) return true;
       const int b = PickUpBlknumOnWin(wn, EvX, EvY, PanX, PanY);
       ClrWnTxt(iWn1stTx);
       TextNum("Blknum=", b, true);
       if (b == 10000) {
         PrnText("NotPickedUpBlk ");
-        iPickMode = 10052;
+        iPickMode = PmPickObEnd;
         return true;
       }
       const int32_t keep = rgh;
       if (rbBlockVolumeCenter(b) != 1) {
         rgh = keep;
         PrnText("NotPickedUp ");
-        iPickMode = 10052;
+        iPickMode = PmPickObEnd;
         return true;
       }
       const double c[3] = {ResultPoi[0], ResultPoi[1], ResultPoi[2]};
@@ -209,11 +209,11 @@ bool PickObStep() {
         return true;
       }
       SetAxisWWin(wn);
-      iPickMode = 10052;
+      iPickMode = PmPickObEnd;
       return true;
     }
-    case 10052:
-    case 10062:
+    case PmPickObEnd:
+    case PmChViewEnd:
       if (iMS == 2) {
         PickEnd();
         BannerCleared();
@@ -245,19 +245,19 @@ bool ViewCircle(int wn, double* px, double* py, double* R) {
 bool ChViewStep() {
   const int wn = TopGWin;
   double px = 0, py = 0, R = 0;
-  if (iPickMode == 6) {
+  if (iPickMode == PmChView) {
     if (iMS != 2) return true;
     RedrawAllWindows();
-    iPickMode = 1006;
+    iPickMode = PmChViewHit;
     PickMessage("HitInTheCircle ");
     ViewCircle(wn, &px, &py, &R);
     PickText("HitInCircleAsObjcSphere ");
     return true;
   }
-  if (iPickMode != 1006) return false;
+  if (iPickMode != PmChViewHit) return false;
   if (iMS != 1) return true;
   if (!ViewCircle(wn, &px, &py, &R) || !(WinScale[wn] > 0)) {
-    iPickMode = 10062;
+    iPickMode = PmChViewEnd;
     return true;
   }
   const double r = R / WinScale[wn];
@@ -268,7 +268,7 @@ bool ChViewStep() {
   const double u = ViewPtX, v = ViewPtY;
   if (q <= 0) {
     rgh = keep;
-    iPickMode = 10062;
+    iPickMode = PmChViewEnd;
     return true;
   }
   const double d2 = (NodeArea[q][0] - O[0]) * (NodeArea[q][0] - O[0]) +
@@ -278,14 +278,14 @@ bool ChViewStep() {
   rgh = keep;
   if (h < 0) {
     PickText("PickBlkToDisp!(InMenu)-BfrThisCommand. ");
-    iPickMode = 10062;
+    iPickMode = PmChViewEnd;
     BannerCleared();
     return true;
   }
   int32_t P = WinCood2WCS(wn, u, v, std::sqrt(h));
   if (P <= 0) {
     rgh = keep;
-    iPickMode = 10062;
+    iPickMode = PmChViewEnd;
     return true;
   }
   const double p[3] = {NodeArea[P][0], NodeArea[P][1], NodeArea[P][2]};
@@ -294,7 +294,7 @@ bool ChViewStep() {
   DrwCrossAtPoi(wn, 2, p, 10.0 / WinScale[wn]);
   const double w[3] = {p[0] - O[0], p[1] - O[1], p[2] - O[2]};
   const double len = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-  iPickMode = 10062;
+  iPickMode = PmChViewEnd;
   if (len < 0.01) return true;
   int ok = 0;
   if (iNodeRoom(2)) {
@@ -313,7 +313,8 @@ bool ChViewStep() {
 }
 
 // ---------------------------------------------------------------------------
-// Questions answered with y: menu command m starts code 10m + 1.
+// Questions answered with y: the menu command's question state asks, its
+// answer state takes the key.
 
 void RunVerbNoArgs(const char* name) {
   UL ring = NewArgRing();
@@ -367,20 +368,33 @@ void QuestionAction(int m) {
   }
 }
 
-bool QuestionStep() {
-  const int c = iPickMode;
-  if (c < 1201 || c > 1302 || c % 10 < 1 || c % 10 > 2) return false;
-  const int m = c / 10;
-  if (m == 126) return false;
-  if (c % 10 == 1) {
-    PickMessage("KeyIn y(es),n(o)=?");
-    iPickMode = c + 1;
-    return true;
+struct Question {
+  int32_t ask, answer;
+  int menu;  // the menu command whose action a "y" runs
+};
+
+const Question kQuestions[] = {
+    {PmSvTriples, PmSvTriplesYes, 120}, {PmLdTriples, PmLdTriplesYes, 121},
+    {PmSvGeoF, PmSvGeoFYes, 122},       {PmLdGeoF, PmLdGeoFYes, 123},
+    {PmSvGeoM, PmSvGeoMYes, 124},       {PmLdGeoM, PmLdGeoMYes, 125},
+    {PmSvGeMTPb, PmSvGeMTPbYes, 127},   {PmLdGeMTPb, PmLdGeMTPbYes, 128},
+    {PmSvGeMSN, PmSvGeMSNYes, 129},     {PmLdGeMSN, PmLdGeMSNYes, 130},
+};
+
+void QuestionStep() {
+  for (const Question& q : kQuestions) {
+    if (iPickMode == q.ask) {
+      PickMessage("KeyIn y(es),n(o)=?");
+      iPickMode = q.answer;
+      return;
+    }
+    if (iPickMode == q.answer) {
+      const bool yes = iKS == 1 && (unsigned char)iKC == 'y';
+      PickEnd();
+      if (yes) QuestionAction(q.menu);
+      return;
+    }
   }
-  const bool yes = iKS == 1 && (unsigned char)iKC == 'y';
-  PickEnd();
-  if (yes) QuestionAction(m);
-  return true;
 }
 
 // The reset question (110): the letter, then y.
@@ -424,16 +438,16 @@ void ResetAction(int letter) {
 
 bool ResetStep() {
   switch (iPickMode) {
-    case 110:
+    case PmReset:
       PickMessage("KeyIn c(ComAcm),i(ntface),f(ig),v(iews),d(ParamsOfDisp)=?");
-      iPickMode = 1102;
+      iPickMode = PmResetLetter;
       return true;
-    case 1102:
+    case PmResetLetter:
       ResetLetter = iKS == 1 ? (unsigned char)iKC : 0;
       PickMessage("KeyIn y(es),n(o)=?");
-      iPickMode = 1103;
+      iPickMode = PmResetYes;
       return true;
-    case 1103: {
+    case PmResetYes: {
       const bool yes = iKS == 1 && (unsigned char)iKC == 'y';
       const int letter = ResetLetter;
       ResetLetter = 0;
@@ -453,13 +467,13 @@ bool ResetStep() {
 
 bool TranslateStep() {
   const int wn = TopGWin;
-  if (iPickMode == 263) {
+  if (iPickMode == PmTranslate) {
     if (iMS != 2) return true;
     PickMessage("(Bfrhand,YouNeedSet-Blk(a)) Drag ");
-    iPickMode = 2632;
+    iPickMode = PmTranslateDrag;
     return true;
   }
-  if (iPickMode != 2632) return false;
+  if (iPickMode != PmTranslateDrag) return false;
   if (iMS == 1) {
     DragX = EvX;
     DragY = EvY;
@@ -493,15 +507,15 @@ bool TranslateStep() {
 }
 
 bool RotateStep() {
-  if (iPickMode == 264) {
+  if (iPickMode == PmRotate) {
     if (iMS != 2) return true;
     PickMessage("(Bfrhand,YouNeedSet-Blk(a)&Poi(a,b)-AsRotAxis)KeyIn AngDegree+EnterKey=? ");
-    iPickMode = 2642;
+    iPickMode = PmRotateAngle;
     return true;
   }
-  if (iPickMode != 2642 && iPickMode != 2643) return false;
+  if (iPickMode != PmRotateAngle && iPickMode != PmRotateAngleKeys) return false;
   if (UprBarStopCheck()) return true;
-  if (DoKeyInLine(2642, 2643, 1) != 1) return true;
+  if (DoKeyInLine(PmRotateAngle, PmRotateAngleKeys, 1) != 1) return true;
   if (PickKeyInLine[0] == 0) {
     PickText("BadInput,CommandStop34 ");
     PickEnd();
@@ -549,15 +563,15 @@ bool RotateStep() {
 }
 
 bool DefAxisStep() {
-  if (iPickMode == 260) {
+  if (iPickMode == PmDefAxis) {
     if (iMS != 2) return true;
     PickMessage("(Bfrhand,YouNeedSet-Blk(a)&Poi(a,b,c)KeyIn p=(1,5,9,..)+EnterKey=? ");
-    iPickMode = 2602;
+    iPickMode = PmDefAxisPoi;
     return true;
   }
-  if (iPickMode != 2602 && iPickMode != 2603) return false;
+  if (iPickMode != PmDefAxisPoi && iPickMode != PmDefAxisPoiKeys) return false;
   if (UprBarStopCheck()) return true;
-  if (DoKeyInLine(2602, 2603, 1) != 1) return true;
+  if (DoKeyInLine(PmDefAxisPoi, PmDefAxisPoiKeys, 1) != 1) return true;
   if (PickKeyInLine[0] == 0) {
     PickText("BadInput,CommandStop34 ");
     PickEnd();
@@ -583,15 +597,6 @@ bool DefAxisStep() {
   return true;
 }
 
-// The inline steps in their order; true when one ran.
-bool InlineStep() {
-  if (PickObStep() || ChViewStep()) return true;
-  if (ViewDragStep()) return true;
-  if (QuestionStep() || ResetStep()) return true;
-  if (TranslateStep() || RotateStep() || DefAxisStep()) return true;
-  return MeshPickStep() != 0;
-}
-
 void TraceMsgGroup(const char* label) {
   if (IWTextTraceSw != 1) return;
   TraceNewLine();
@@ -599,47 +604,54 @@ void TraceMsgGroup(const char* label) {
   PrnLabelNum("iWn1stTx=", iWn1stTx);
 }
 
-bool In(int lo, int hi) { return iPickMode >= lo && iPickMode <= hi; }
-bool Is(std::initializer_list<int> codes) {
-  for (int c : codes)
-    if (iPickMode == c) return true;
-  return false;
+// The interaction box of the command takes the event, while it is open.
+void InterBoxStep() {
+  if (IBoxWin != 0) InterBoxKeyIn(IBoxWin);
 }
 
-// The commands worked through an interaction box, and the number entry of a
-// box field.
-bool IsBoxCommand(int32_t code) {
-  return code == 313 || code == 314 || code == 316 || (code >= 321 && code <= 329) || code == 331 ||
-         code == 333 || code == 334 || code == 335 || code == 3351;
+void NoPickStep() {}
+
+enum class Stage { Inline, Step, Late, Box, Wait };
+
+struct PickRow {
+  int32_t first, last;
+  Stage stage;
+  void (*step)();
+};
+
+// Any step as a row's step; what a step answers is not needed, since a state
+// belongs to one step.
+template <auto F>
+void RunStep() {
+  F();
 }
 
-// The codes of the dispatcher's tests, the hit points and the sentence
-// window; any other code has no step and ends at once.
-bool KnownPickCode(int32_t c) {
-  static const int32_t kCodes[] = {
-      5, 6, 7, 15, 16, 17, 18, 110, 143, 145, 153, 154, 211, 212, 213, 260, 263, 264, 301, 302, 303, 304,
-      305, 306, 308, 309, 311, 312, 313, 314, 315, 316, 321, 322, 323, 324, 325, 326, 327, 328, 329, 331,
-      332, 333, 334, 335, 507, 508, 509, 901, 1005, 1006, 1007, 1015, 1016, 1017, 1018, 1019, 1020, 1021,
-      1022, 1023, 1102, 1103, 1201, 1202, 1211, 1212, 1221, 1222, 1231, 1232, 1241, 1242, 1251, 1252,
-      1271, 1272, 1281, 1282, 1291, 1292, 1301, 1302, 1432, 1452, 1533, 1544, 2602, 2603, 2632, 2642,
-      2643, 3012, 3032, 3033, 3042, 3112, 3351, 9012, 9016, 10052, 10062, 10182, 10192, 10193, 10202,
-      10212, 10221, 10227, 10231, 10232, 21201, 21301, 30902, 30903, 90162, 102272, 102322, 309023,
-      309024, 309033, 309034};
-  for (int32_t k : kCodes)
-    if (k == c) return true;
-  const std::pair<int32_t, int32_t> kRanges[] = {{2112, 2120}, {3022, 3028}, {3052, 3054}, {3062, 3064},
-                                                 {3082, 3086}, {3093, 3094}, {3122, 3124}, {3151, 3153},
-                                                 {3321, 3323}, {4001, 4008}};
-  for (const auto& r : kRanges)
-    if (c >= r.first && c <= r.second) return true;
-  return false;
+const PickRow kPickRows[] = {
+#define PSTATE(name, number, stage, step) {name, name, Stage::stage, &RunStep<step>},
+#define PSTEPS(name, first, last, stage, step) {name, name##Last, Stage::stage, &RunStep<step>},
+#include "app/pickstates.def"
+#undef PSTATE
+#undef PSTEPS
+};
+
+const PickRow* FindPickRow(int32_t state) {
+  for (const PickRow& r : kPickRows)
+    if (state >= r.first && state <= r.last) return &r;
+  return nullptr;
+}
+
+// The sentence window's turn: its states, or the window open.
+bool SentenceWindowTurn() {
+  return iPickMode == PmSentence || iPickMode == PmSentenceBox || SIWmode == 1 || SIWmode == 2;
 }
 
 }  // namespace pickmodes
 
+bool KnownPickState(int32_t state) { return pickmodes::FindPickRow(state) != nullptr; }
+
 void RingArndPickMd1() {
   using namespace pickmodes;
-  if (iPickMode != 0 && !KnownPickCode(iPickMode) && SIWmode == 0) {
+  if (iPickMode != 0 && !KnownPickState(iPickMode) && SIWmode == 0) {
     NotYetAvailable("PickMd", iPickMode);
     PickEnd();
     PickBanner = 0;
@@ -647,39 +659,19 @@ void RingArndPickMd1() {
   }
   TraceMsgGroup("RingArndPickMd1.Top.IWTEXT.iWnMsg=");
   if (UprBarStopCheck()) return;
-  if (InlineStep()) return;
+  const PickRow* row = FindPickRow(iPickMode);
+  if (row && row->stage == Stage::Inline) {
+    row->step();
+    return;
+  }
   TraceMsgGroup("RingArndPickMd1.AftEachPkMdAA.IWTEXT.iWnMsg=");
-  if (Is({1019, 10192, 10193})) PickMd1019();
-  if (Is({1020, 10202})) PickMd1020();
-  if (Is({1021, 10212})) PickMd1021();
-  if (Is({1022, 10221})) PickMd1022();
-  if (Is({1023, 10231})) PickMd1023();
-  if (Is({10227, 102272})) PickMd10227();
-  if (Is({10232, 102322})) PickMd10232();
-  if (Is({301, 3012})) PickMd301();
-  if (Is({302}) || In(3022, 3028)) RingArndPickMd302();
-  if (Is({303, 3032, 3033})) PickMd303();
-  if (Is({304, 3042})) PickMd304();
-  if (Is({305}) || In(3052, 3054)) PickMd305();
-  if (Is({153, 1533})) PickMd153();
-  if (Is({154, 1544})) PickMd154();
-  if (Is({306}) || In(3062, 3064)) PickMd306();
-  if (Is({308}) || In(3082, 3086)) PickMd308();
-  if (Is({211}) || In(2112, 2120)) PickMd211();
-  if (Is({212, 21201})) PickMd212();
-  if (Is({213, 21301})) PickMd213();
-  if (Is({309, 3093, 3094})) PickMd309();
-  if (Is({30902, 309023, 309024})) PickMd30902();
-  if (Is({30903, 309033, 309034})) PickMd30903();
-  if (Is({311, 3112})) PickMd311();
-  if (Is({312}) || In(3122, 3124)) PickMd312();
-  if (IsBoxCommand(iPickMode) && IBoxWin != 0) InterBoxKeyIn(IBoxWin);
-  if (Is({315}) || In(3151, 3153)) PickMd315();
-  if (Is({332}) || In(3321, 3323)) PickMd332();
-  if (Is({901, 9012})) PickMd901();
-  if (iPickMode == 9016 || iPickMode == 90162 || SIWmode == 1 || SIWmode == 2) ButtonClickDispatch();
+  if (row && (row->stage == Stage::Step || row->stage == Stage::Box)) row->step();
+  // The hand-over: after the command's step the sentence window takes the
+  // same event when the step left it open or in one of its states.
+  if (SentenceWindowTurn()) ButtonClickDispatch();
   TraceMsgGroup("RingArndPickMd1.AftEachPkMdBB.IWTEXT.iWnMsg=");
-  if (In(4001, 4008)) PickMd4001();
+  row = FindPickRow(iPickMode);
+  if (row && row->stage == Stage::Late) row->step();
 }
 
 int OneKeyAction() {
@@ -688,41 +680,60 @@ int OneKeyAction() {
 }
 
 // ---------------------------------------------------------------------------
-// The menu commands that start a pick mode.
+// The menu commands that start a pick mode: the rows of kind Pick of the
+// menu-command list, each with its first state. The hit points write their
+// line first.
+
+namespace pickmodes {
+
+struct PickStart {
+  int id;
+  int32_t state;
+};
+
+const PickStart kPickStarts[] = {
+#define PICKSTART_Open(id, handler)
+#define PICKSTART_Close(id, handler)
+#define PICKSTART_Now(id, handler)
+#define PICKSTART_Key(id, handler)
+#define PICKSTART_Pick(id, handler) {id, handler},
+#define PICKSTART_View(id, handler)
+#define PICKSTART_Sentence(id, handler)
+#define PICKSTART_None(id, handler)
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) PICKSTART_##kind(id, handler)
+#define SAME(menu, line, id, en, ja)
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler) PICKSTART_##kind(id, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+#undef PICKSTART_Open
+#undef PICKSTART_Close
+#undef PICKSTART_Now
+#undef PICKSTART_Key
+#undef PICKSTART_Pick
+#undef PICKSTART_View
+#undef PICKSTART_Sentence
+#undef PICKSTART_None
+};
+
+}  // namespace pickmodes
 
 int StartPickCommand(int id) {
-  switch (id) {
-    case 5: case 140: iPickMode = 5; return 1;
-    case 6: case 141: iPickMode = 6; return 1;
-    case 7: case 144: iPickMode = 7; return 1;
-    case 110: case 143: case 145: case 153: case 154: case 260: case 263: case 264:
-      iPickMode = id;
-      return 1;
-    case 120: case 121: case 122: case 123: case 124: case 125:
-    case 127: case 128: case 129: case 130:
-      iPickMode = 10 * id + 1;
-      return 1;
-    case 507: case 508: case 509:
+  using namespace pickmodes;
+  for (const PickStart& p : kPickStarts) {
+    if (p.id != id) continue;
+    if (p.state == PmHitRotBlkA || p.state == PmHitPoiA || p.state == PmHitTrnsBA) {
       ClrWnTxt(iWn1stTx);
-      PickText(id == 508 ? "HitPoint. Need:BlkAPointDepthFromScreenBecomesSameAsBlkA'sAxOrigPoi."
-                         : "HitPoint.DepthFromScreenBecomesSameAsBlkA'sAxOrigPoi.");
-      iPickMode = id;
-      return 1;
-    case 510:
-      iRotBlkARob();
-      DrawWindows();
-      RedrawAllWindows();
-      iPickMode = 0;
-      return 1;
-    case 15:
-      Do2DDrawMenu(id);
-      return 1;
-    default:
-      if (id >= 220 && id <= 235) {
-        Do2DDrawMenu(id);
-        return 1;
-      }
-      return 0;
+      PickText(p.state == PmHitPoiA ? "HitPoint. Need:BlkAPointDepthFromScreenBecomesSameAsBlkA'sAxOrigPoi."
+                                    : "HitPoint.DepthFromScreenBecomesSameAsBlkA'sAxOrigPoi.");
+    }
+    iPickMode = p.state;
+    return 1;
   }
+  return 0;
 }
-

@@ -7,9 +7,6 @@
 #include "app/app.h"
 #include "screen/screen.h"
 
-int32_t iMS = 0, EvX = 0, EvY = 0, iKS = 0;
-uint8_t EvKeyCode = 0;
-char iKC = 0;
 int32_t iTimerT = 0;
 
 bool CVornApp::InitInstance() {

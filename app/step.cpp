@@ -14,15 +14,12 @@
 #include "store/store.h"
 #include "tlan/tlan.h"
 
-int32_t RunMode = 0;
 uint32_t StepCounter = 0;
 int32_t DemoRecSw = 0;
 int32_t DemoEndSw = 0;
 int32_t IWTextTraceSw = 0;
-int32_t MenuExec = 0;
 double SavedViews[4][30];
 int SavedViewCursor[2];
-int32_t iWnMsg = 0;
 
 namespace step {
 
@@ -140,19 +137,6 @@ void ResetEngineState() {
   InputMode = 1;
 }
 
-void RedrawWindows() {
-  if (GWinCount >= 2) {
-    DrawWindows();
-    ShowStatusSw();
-  } else if (UseBitMapSw == 1 || iMS == 2) {
-    RedrawAllBitMap();
-    ShowStatusSw();
-  } else if (UseBitMapSw == 0) {
-    DrawWindows();
-    ShowStatusSw();
-  }
-}
-
 void ClrSavedViews() {
   for (auto& slot : SavedViews) slot[0] = 0.0;
 }
@@ -164,7 +148,7 @@ int InitInterface(CDC* dc) {
   // The command state of the dispatcher.
   DragMode = 0;
   iPickMode = 0;
-  MenuKeyWait = MenuKeyWaitId = KeyMenuState = 0;
+  ClearKeyMenuWait();
   UprBarOwner = 0;
   GWinCount = 0;
   UMenuWin[0] = 29;

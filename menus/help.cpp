@@ -31,7 +31,7 @@ struct HelpRow {
   const char* ja;
 };
 
-const HelpRow kHelp[] = {
+constexpr HelpRow kHelp[] = {
     {100,
      " Change-InputMode",
      " 入力ﾓｰﾄﾞの変更"},
@@ -651,6 +651,22 @@ const HelpRow kHelp[] = {
      " CloseMenu:ClosesThisMenu.",
      " ﾒﾆｭｰ閉じ:このﾒﾆｭｰを閉じる."},
 };
+
+// The help rows and the menu-command list name the same numbers: every
+// number a menu line shows has its row, and every row's number is in the
+// list.
+constexpr bool HelpMatchesMenus() {
+  for (const HelpRow& r : kHelp)
+    if (!FindMenuCmd(r.id)) return false;
+  for (const MenuCmd& c : kMenuCmds) {
+    if (c.menu < 0) continue;
+    bool found = false;
+    for (const HelpRow& r : kHelp) found = found || r.id == c.id;
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(HelpMatchesMenus(), "help.cpp: a menu number without its help row, or a row without its number");
 
 const char* HelpText(int id, int language) {
   for (const HelpRow& r : kHelp)

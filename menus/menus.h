@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // ---------------------------------------------------------------------------
 // Registers. Entries 0, 1 and 2 of each family are the registers A, B and C;
@@ -342,3 +343,128 @@ int DoViewMenuCommand(int id);
 // counts (TPFaceCount, TPBlkCount) beside it.
 void iSvGeo();
 void iRestoreGeo();
+
+// ---------------------------------------------------------------------------
+// The menu commands (menus/menucommands.def): for each number its menu and
+// line, the kind of its command and, for the routing and the help lookup, the
+// menus that it opens and closes. The handlers are named in the list and
+// made into the executor's table by the room that holds them.
+
+enum class MenuKind { Open, Close, Now, Key, Pick, View, Sentence, None };
+
+struct MenuCmd {
+  int id;
+  int menu, line;  // -1, -1 for a number that no menu line shows
+  MenuKind kind;
+  bool same;       // a further line of a number that an earlier row gave
+};
+
+struct MenuWin {
+  int id, x, lines;
+};
+
+inline constexpr MenuCmd kMenuCmds[] = {
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) {id, menu, line, MenuKind::kind, false},
+#define SAME(menu, line, id, en, ja) {id, menu, line, MenuKind::None, true},
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler) {id, -1, -1, MenuKind::kind, false},
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+};
+
+inline constexpr MenuWin kMenuWins[] = {
+#define MENU(menu, x, lines) {menu, x, lines},
+#define LINE(menu, line, id, kind, handler, en, ja)
+#define SAME(menu, line, id, en, ja)
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+};
+
+// The row that gives the number its command (not a SAME row); nullptr for a
+// number that the list does not hold.
+constexpr const MenuCmd* FindMenuCmd(int id) {
+  for (const MenuCmd& c : kMenuCmds)
+    if (c.id == id && !c.same) return &c;
+  return nullptr;
+}
+
+// The kind of the number's command; None for a number the list does not hold.
+constexpr MenuKind MenuKindOf(int id) {
+  const MenuCmd* c = FindMenuCmd(id);
+  return c ? c->kind : MenuKind::None;
+}
+
+// 1 when some menu line shows the number.
+constexpr bool OnMenuLine(int id) {
+  for (const MenuCmd& c : kMenuCmds)
+    if (c.id == id && c.menu >= 0) return true;
+  return false;
+}
+
+// The faults the list must not have, each a check over any rows (the build
+// checks the real list in menus/menucommands.cpp; the tests try the checks on
+// small lists).
+enum class MenuListFault {
+  None,
+  GivenTwice,      // a number given by two rows, or a SAME row before its number's row
+  OpenNoMenu,      // an Open number without its MENU
+  MenuNoOpen,      // a MENU (but 0) that no Open number opens
+  CloseCount,      // a menu (but 0) without exactly one Close line, or 0 with one
+  CloseNoLine,     // a Close number on no menu line
+  LineOutside,     // a line outside its menu, or two rows on one line
+};
+
+constexpr MenuListFault CheckMenuList(std::span<const MenuCmd> cmds, std::span<const MenuWin> wins) {
+  auto hasMenu = [&](int id) {
+    for (const MenuWin& w : wins)
+      if (w.id == id) return true;
+    return false;
+  };
+  auto kindOf = [&](int id) {
+    for (const MenuCmd& c : cmds)
+      if (c.id == id && !c.same) return c.kind;
+    return MenuKind::None;
+  };
+  for (size_t i = 0; i < cmds.size(); i++) {
+    int given = 0;
+    for (size_t j = 0; j < cmds.size(); j++)
+      if (cmds[j].id == cmds[i].id && !cmds[j].same) {
+        given++;
+        if (cmds[i].same && j > i) return MenuListFault::GivenTwice;
+      }
+    if (given != 1) return MenuListFault::GivenTwice;
+  }
+  for (const MenuCmd& c : cmds) {
+    if (c.kind == MenuKind::Open && !hasMenu(c.id)) return MenuListFault::OpenNoMenu;
+    if (c.kind == MenuKind::Close && c.menu < 0) return MenuListFault::CloseNoLine;
+  }
+  for (const MenuWin& w : wins) {
+    if (w.id != 0 && kindOf(w.id) != MenuKind::Open) return MenuListFault::MenuNoOpen;
+    int closes = 0;
+    for (const MenuCmd& c : cmds)
+      if (c.menu == w.id && c.kind == MenuKind::Close) closes++;
+    if (closes != (w.id == 0 ? 0 : 1)) return MenuListFault::CloseCount;
+  }
+  for (size_t i = 0; i < cmds.size(); i++) {
+    const MenuCmd& c = cmds[i];
+    if (c.menu < 0) continue;
+    int lines = -1;
+    for (const MenuWin& w : wins)
+      if (w.id == c.menu) lines = w.lines;
+    if (c.line < 0 || c.line >= lines) return MenuListFault::LineOutside;
+    for (size_t j = 0; j < cmds.size(); j++)
+      if (j != i && cmds[j].menu == c.menu && cmds[j].line == c.line) return MenuListFault::LineOutside;
+  }
+  return MenuListFault::None;
+}

@@ -419,42 +419,91 @@ void iRestoreGeo() {
   RestoreGeomSlot2();
 }
 
+namespace viewcommands {
+
+// The view commands of the menu-command list, by their handler names: 1 when
+// the command ran, 2 when it ran and the command in progress ends.
+int VwXDraw() { AxisView(0); return 2; }
+int VwYDraw() { AxisView(1); return 2; }
+int VwZDraw() { AxisView(2); return 2; }
+int VwRotate() { RotateView(); return 2; }
+int VwChngView1() { StepViewAngle(true); return 1; }
+int VwChangeVw2() { StepViewAngle(false); return 1; }
+int VwAbov2Dire() {
+  if (ViewAngleDir == 0) ViewAngleDir = 1;
+  else if (ViewAngleDir == 1) ViewAngleDir = 0;
+  return 1;
+}
+int VwLdViewInf() { LoadViews(); return 2; }
+int VwSvViewInf() { SaveViews(); return 2; }
+int VwAngDegree() { StepRotAngle(); return 2; }
+int VwCopyBATrs() { CopyBATrs(); return 1; }
+int VwCopyBARot() { CopyBARot(); return 1; }
+int VwCopBlkAMr() { CopyBAMirror(); return 1; }
+int VwSaveABC() { SaveABC(); return 2; }
+int VwResmABC() { ResmABC(); return 2; }
+int VwBigSmalMnu() { ToggleMenuSw(); return 2; }
+int VwOpnGW() { OpnGW(); return 2; }
+int VwForgetScene() {
+  TPFaceCount = TPBlkCount = 0;
+  return 1;
+}
+int VwSaveGeo() {
+  iSvGeo();
+  PutWnTxt(0, "Scene was saved. ");
+  ShwT(0);
+  return 2;
+}
+int VwLoadGeo() {
+  iRestoreGeo();
+  DoVerbByName("ncProcBlkOfNoUseInRestore");
+  RedrawAllWindows();
+  PutWnTxt(0, "SceneWasResored. if-BitMapOn,DrawnAftCloseMenuOrHitMenuBoxTop ");
+  ShwT(0);
+  return 2;
+}
+
+struct ViewRow {
+  int id;
+  int (*run)();
+};
+
+// The rows of kind View; the other kinds give no row.
+const ViewRow kViewRows[] = {
+#define VIEWROW_Open(id, handler)
+#define VIEWROW_Close(id, handler)
+#define VIEWROW_Now(id, handler)
+#define VIEWROW_Key(id, handler)
+#define VIEWROW_Pick(id, handler)
+#define VIEWROW_View(id, handler) {id, handler},
+#define VIEWROW_Sentence(id, handler)
+#define VIEWROW_None(id, handler)
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) VIEWROW_##kind(id, handler)
+#define SAME(menu, line, id, en, ja)
+#define EMPTY(menu, line)
+#define CMD(id, kind, handler) VIEWROW_##kind(id, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+#undef VIEWROW_Open
+#undef VIEWROW_Close
+#undef VIEWROW_Now
+#undef VIEWROW_Key
+#undef VIEWROW_Pick
+#undef VIEWROW_View
+#undef VIEWROW_Sentence
+#undef VIEWROW_None
+};
+
+}  // namespace viewcommands
+
 int DoViewMenuCommand(int id) {
   using namespace viewcommands;
-  switch (id) {
-    case 11: case 148: AxisView(0); return 2;
-    case 12: case 149: AxisView(1); return 2;
-    case 13: case 150: AxisView(2); return 2;
-    case 147: RotateView(); return 2;
-    case 151: StepViewAngle(true); return 1;
-    case 157: StepViewAngle(false); return 1;
-    case 158:
-      if (ViewAngleDir == 0) ViewAngleDir = 1;
-      else if (ViewAngleDir == 1) ViewAngleDir = 0;
-      return 1;
-    case 170: LoadViews(); return 2;
-    case 171: SaveViews(); return 2;
-    case 511: StepRotAngle(); return 2;
-    case 256: CopyBATrs(); return 1;
-    case 257: CopyBARot(); return 1;
-    case 258: CopyBAMirror(); return 1;
-    case 214: SaveABC(); return 2;
-    case 215: ResmABC(); return 2;
-    case 542: ToggleMenuSw(); return 2;
-    case 1: case 142: OpnGW(); return 2;
-    case 358: TPFaceCount = TPBlkCount = 0; return 1;
-    case 566:
-      iSvGeo();
-      PutWnTxt(0, "Scene was saved. ");
-      ShwT(0);
-      return 2;
-    case 567:
-      iRestoreGeo();
-      DoVerbByName("ncProcBlkOfNoUseInRestore");
-      RedrawAllWindows();
-      PutWnTxt(0, "SceneWasResored. if-BitMapOn,DrawnAftCloseMenuOrHitMenuBoxTop ");
-      ShwT(0);
-      return 2;
-    default: return 0;
-  }
+  for (const ViewRow& r : kViewRows)
+    if (r.id == id) return r.run();
+  return 0;
 }

@@ -1,7 +1,7 @@
-// The menus of the system: for each menu id, where its window opens, how many
-// lines it has, and the id and the English and Japanese name of the item on
-// each line. The Japanese names are code page 932 bytes (half-width katakana
-// one byte, kanji two); the comment beside each gives the text.
+// The menus of the system, made from the menu-command list
+// (menus/menucommands.def): for each menu id, where its window opens, how
+// many lines it has, and the id and the English and Japanese name of the item
+// on each line.
 //
 // A menu opened names its items again in the language of the control file,
 // so the last language used wins. Menus 108, 116, 117 and 118 are the four
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
+#include "menus/menus.h"
 #include "screen/screen.h"
 #include "settings/settings.h"
 #include "store/store.h"
@@ -19,356 +19,31 @@
 namespace menudefs {
 
 struct MenuLine {
-  int line, id;
+  int menu, line, id;
   const char* en;  // nullptr: an empty line
   const char* ja;
 };
-struct MenuDef {
-  int id, x, lines;
-  const MenuLine* items;
-  size_t n;
-};
 
-// Menu 0.
-const MenuLine kMenu0[] = {
-    {0, 581, "1stMessage", "\x92\x8d\x88\xd3"},  // 注意
-    {1, 108, "UserMenu>", "\xd5\xb0\xbb\xde\xb0\xd2\xc6\xad\xb0>"},  // ﾕｰｻﾞｰﾒﾆｭｰ>
-    {2, 110, "Initialize", "\x8f\x89\x8a\xfa\x89\xbb"},  // 初期化
-    {3, 101, "LoadSave>", "\x93\xc7\x8d\x9e.\x95\xdb\x91\xb6>"},  // 読込.保存>
-    {4, 102, "Action>", "\x8e\xc0\x8ds>"},  // 実行>
-    {5, 103, "SentnceIn", "\x95\xb6\x93\xfc\x97\xcd"},  // 文入力
-    {6, 512, "SentnIn2", "\x95\xb6\x93\xfc\x97\xcd" "2"},  // 文入力2
-    {7, 104, "Disp>", "\x95\\\x8e\xa6>"},  // 表示>
-    {8, 180, "DefABC>", "ABC\x92\xe8\x8b`>"},  // ABC定義>
-    {9, 105, "GenRobot>", "\xdb\xce\xde\xaf\xc4\x8d\xec\x90\xac>"},  // ﾛﾎﾞｯﾄ作成>
-    {10, 440, "DispState", "\x8f\xf3\x91\xd4\x95\\\x8e\xa6"},  // 状態表示
-    {11, 582, "PrimActn>", "\x8c\xb4\x8en\x93\xae\x8d\xec>"},  // 原始動作>
-    {12, 580, "ScrlMenu", "\xbd\xb8\xdb\xb0\xd9\xd2\xc6\xad\xb0"},  // ｽｸﾛｰﾙﾒﾆｭｰ
-    {13, 500, "Others>", "\x82\xbb\x82\xcc\x91\xbc>"},  // その他>
-};
-// Menu 101.
-const MenuLine kMenu101[] = {
-    {0, 120, "SvTriplesF", "Tr\xcc\xa7\xb2\xd9\x95\xdb\x91\xb6"},  // Trﾌｧｲﾙ保存
-    {1, 121, "LdTriplesF", "Tr\xcc\xa7.\x93\xc7\x8d\x9e"},  // Trﾌｧ.読込
-    {2, 122, "SvVornGeoF", "\xb3\xde\xab\xd9G\xcc\xa7\x95\xdb\x91\xb6"},  // ｳﾞｫﾙGﾌｧ保存
-    {3, 123, "LdVornGeoF", "\xb3\xde\xab\xd9G\xcc\xa7\x93\xc7\x8d\x9e"},  // ｳﾞｫﾙGﾌｧ読込
-    {4, 124, "SaveGeoM", "G.\xd2\xd3\xd8\x95\xdb\x91\xb6"},  // G.ﾒﾓﾘ保存
-    {5, 125, "LoadGeoM", "G.\xd2\xd3\xd8\x93\xc7\x8d\x9e"},  // G.ﾒﾓﾘ読込
-    {6, 127, "SvGeMTPb", "GM\x95\xdb\x91\xb6TPb"},  // GM保存TPb
-    {7, 128, "LdGeMTPb", "GM\x93\xc7\x8d\x9eTPb"},  // GM読込TPb
-    {8, 129, "SvGeMSN", "GM\x95\xdb\x91\xb6SN"},  // GM保存SN
-    {9, 130, "LdGeMSN", "GM\x93\xc7\x8d\x9eSN"},  // GM読込SN
-    {10, 126, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 102.
-const MenuLine kMenu102[] = {
-    {0, 363, "DoSenFile", "Sen\xcc\xa7\xb2\xd9\x8e\xc0"},  // Senﾌｧｲﾙ実
-    {1, 367, "DoJTlanFile", "JTlan\xcc\xa7\x8e\xc0\x8ds"},  // JTlanﾌｧ実行
-    {2, 371, "DoTProg1", "TProg1\x8e\xc0\x8ds"},  // TProg1実行
-    {3, 372, "DoTProg2", "TProg2\x8e\xc0\x8ds"},  // TProg2実行
-    {4, 373, "DoTProg3", "TProg3\x8e\xc0\x8ds"},  // TProg3実行
-    {5, 374, "DoCProg1", "CProg1\x8e\xc0\x8ds"},  // CProg1実行
-    {6, 375, "DoCProg2", "CProg2\x8e\xc0\x8ds"},  // CProg2実行
-    {7, 376, "DoCProg3", "CProg3\x8e\xc0\x8ds"},  // CProg3実行
-    {8, 377, "DoJTriNwFile", "JTriN\xcc\xa7\x8e\xc0\x8ds"},  // JTriNﾌｧ実行
-    {9, 360, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 104.
-const MenuLine kMenu104[] = {
-    {0, 140, "ViewCenBlk", "\x8e\x8b\x92\x86\x90S\xcc\xde\xdb\xb8"},  // 視中心ﾌﾞﾛｸ
-    {1, 141, "ChangeViw", "\x8e\x8b\x90\xfc\x95\xcf\x8dX"},  // 視線変更
-    {2, 143, "DispInBox", "\x95`\x89\xe6\x94\xcd\x88\xcd"},  // 描画範囲
-    {3, 144, "Expand", "\x8ag\x91\xe5\x8fk\x8f\xac"},  // 拡大縮小
-    {4, 145, "Pan", "\xca\xdf\xdd"},  // ﾊﾟﾝ
-    {5, 146, "Fit", "\xb5\xb0\xc4\xbb\xb2\xbd\xde"},  // ｵｰﾄｻｲｽﾞ
-    {6, 147, "Rotate", "\x89\xf1\x93]\x95`\x89\xe6"},  // 回転描画
-    {7, 148, "XDraw", "X\x95`\x89\xe6"},  // X描画
-    {8, 149, "YDraw", "Y\x95`\x89\xe6"},  // Y描画
-    {9, 150, "ZDraw", "Z\x95`\x89\xe6"},  // Z描画
-    {10, 152, "SaveLdViw>", "\x8e\x8b\x90\xfc\x95\xdb\x91\xb6>"},  // 視線保存>
-    {11, 153, "SwDisp", "\x95\\\x8e\xa6Sw"},  // 表示Sw
-    {12, 154, "SwDispABC", "ABC\x95\\\x8e\xa6Sw"},  // ABC表示Sw
-    {13, 142, "OpnGraWin", "GraWin\x8aJ\x82\xad"},  // GraWin開く
-    {14, 151, "ChngView1", "\x8e\x8b\x8ap1\x95\xcf\x8dX"},  // 視角1変更
-    {15, 157, "ChangeVw2", "\x8e\x8b\x8ap2\x95\xcf\x8dX"},  // 視角2変更
-    {16, 158, "Abov2Dire", "\x95\xfb\x8c\xfc\x95\xcf\x8dX"},  // 方向変更
-    {17, 156, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 152.
-const MenuLine kMenu152[] = {
-    {0, 171, "SvViewInf", "\x8e\x8b\x90\xfc\x95\xdb\x91\xb6"},  // 視線保存
-    {1, 170, "LdViewInf", "\x8e\x8b\x90\xfc\x8d\xc4\x8c\xbb"},  // 視線再現
-    {2, 173, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 105.
-const MenuLine kMenu105[] = {
-    {0, 181, "2DDraw>", "2D\x95`\x89\xe6>"},  // 2D描画>
-    {1, 182, "GenBlk>", "\xcc\xde\xdb\xaf\xb8\x8d\xec\x90\xac>"},  // ﾌﾞﾛｯｸ作成>
-    {2, 183, "LocateBlk>", "\xcc\xde\xdb\xaf\xb8\x94z\x92u>"},  // ﾌﾞﾛｯｸ配置>
-    {3, 185, "AddBlkToFil", "\xcc\xa7\xb2\xd9\x82\xd6"},  // ﾌｧｲﾙへ
-    {4, 186, "LdBlkFrmFile", "\xcc\xa7\xb2\xd9\x82\xa9\x82\xe7"},  // ﾌｧｲﾙから
-    {5, 187, "DelBlkInFile", "\xcc\xa7.\xcc\xde\xdb\x8f\xc1\x8b\x8e"},  // ﾌｧ.ﾌﾞﾛ消去
-    {6, 192, "ChngBlkRob", "\xcc\xde\xdb\xaf\xb8\x8c\xf0\x8a\xb7"},  // ﾌﾞﾛｯｸ交換
-    {7, 193, "imbedBlkRb", "\xcc\xde\xdb\xaf\xb8\x96\x84\x8d\x9e"},  // ﾌﾞﾛｯｸ埋込
-    {8, 197, "AddTipBlkRb", "\xcc\xde\xdb\xaf\xb8\x92\xc7\x89\xc1"},  // ﾌﾞﾛｯｸ追加
-    {9, 194, "DelBlkInRob", "\xcc\xde\xdb\xaf\xb8\x8f\xc1\xdb\xce\xde"},  // ﾌﾞﾛｯｸ消ﾛﾎﾞ
-    {10, 196, "DelBlkIndp", "\xcc\xde\xdb\xaf\xb8\x8f\xc1\x93\xc6"},  // ﾌﾞﾛｯｸ消独
-    {11, 188, "AddRobToFl", "\xdb\xce\xde\x82\xf0\xcc\xa7\x82\xd6"},  // ﾛﾎﾞをﾌｧへ
-    {12, 189, "LdRobFrmFil", "\xdb\xce\xde\x82\xf0\xcc\xa7\x82\xa9\x82\xe7"},  // ﾛﾎﾞをﾌｧから
-    {13, 190, "DelRobInFil", "\xcc\xa7.\xdb\xce\xde\x8f\xc1\x8b\x8e"},  // ﾌｧ.ﾛﾎﾞ消去
-    {14, 198, "ReDefBlk", "\xcc\xde\xdb\xb8\x8d\xc4\x92\xe8\x8b`"},  // ﾌﾞﾛｸ再定義
-    {15, 191, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 181.
-const MenuLine kMenu181[] = {
-    {0, 220, "DefMeshPln", "\xd2\xaf\xbc\xad\x96\xca\x92\xe8\x8b`"},  // ﾒｯｼｭ面定義
-    {1, 221, "ContiLine", "\x98" "A\x91\xb1\x90\xfc\x92\xc7\x89\xc1"},  // 連続線追加
-    {2, 222, "DelPoi", "1\x93_\x8f\xc1\x8b\x8e"},  // 1点消去
-    {3, 223, "AddPois", "\x93_s\x92\xc7\x89\xc1"},  // 点s追加
-    {4, 224, "ChngePoiKy", "\x93_\x95\xcf\x8dX"},  // 点変更
-    {5, 225, "SavePois", "\x93_\x88\xea\x8e\x9e\x95\xdb\x91\xb6"},  // 点一時保存
-    {6, 226, "LoadPois", "\x93_\x8d\xc4\x8c\xbb\xdb\xb0\xc4\xde"},  // 点再現ﾛｰﾄﾞ
-    {7, 227, "ClearPois", "\x93_s-\x8f\xc1\x8b\x8e"},  // 点s-消去
-    {8, 229, "MeshSize", "\xd2\xaf\xbc\xad\xbb\xb2\xbd\xde"},  // ﾒｯｼｭｻｲｽﾞ
-    {9, 232, "SwDispMesh", "\xd2\xaf\xbc\xad\x95\\\x8e\xa6Sw"},  // ﾒｯｼｭ表示Sw
-    {10, 235, "Circle", "\x89~"},  // 円
-    {11, 236, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 182.
-const MenuLine kMenu182[] = {
-    {0, 240, "MkColumn", "\x92\x8c\x91\xcc\x8d\xec\x90\xac"},  // 柱体作成
-    {1, 241, "MakeTable", "3D\x91\xe4\x8c`"},  // 3D台形
-    {2, 242, "MakeCone", "3D\x90\x8e"},  // 3D錘
-    {3, 244, "(Bool)", "(\xcc\xde\xb0\xd8\xb1\xdd)"},  // (ﾌﾞｰﾘｱﾝ)
-    {4, 252, "ChangeBlk>", "\xcc\xde\xdb\xaf\xb8\x95\xcf\x8dX>"},  // ﾌﾞﾛｯｸ変更>
-    {5, 256, "CopyBATrs", "\xba\xcb\xdf" "BA\x88\xda\x93\xae"},  // ｺﾋﾟBA移動
-    {6, 257, "CopyBARot", "\xba\xcb\xdf" "BA\x89\xf1\x93]"},  // ｺﾋﾟBA回転
-    {7, 258, "CopBlkAMr", "\xba\xcb\xdf" "BlkA\x8b\xbe"},  // ｺﾋﾟBlkA鏡
-    {8, 253, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 252.
-const MenuLine kMenu252[] = {
-    {0, 523, "TrnsXPosi", "X\x88\xda\x93\xae"},  // X移動
-    {1, 524, "EnlargeX", "X\x8ag\x91\xe5"},  // X拡大
-    {2, 526, "ChngeBlNam", "\xcc\xde\xdb\x96\xbc\x95\xcf\x8dX"},  // ﾌﾞﾛ名変更
-    {3, 527, "PutBlkAName", "BlkA\xb7\xb0\x93\xfc\x97\xcd"},  // BlkAｷｰ入力
-    {4, 528, "PutBlkBName", "BlkB\xb7\xb0\x93\xfc\x97\xcd"},  // BlkBｷｰ入力
-    {5, 529, "PutBlkCName", "BlkC\xb7\xb0\x93\xfc\x97\xcd"},  // BlkCｷｰ入力
-    {6, 530, "RegBlkGrp", "HDGrp\x93o\x98^"},  // HDGrp登録
-    {7, 531, "ShwBlkGrp", "HDGrp\x95\\\x8e\xa6"},  // HDGrp表示
-    {8, 532, "      ", "      "},
-    {9, 525, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 183.
-const MenuLine kMenu183[] = {
-    {0, 263, "TrnsltRobot", "\xdb\xce\xde\x88\xda\x93\xae"},  // ﾛﾎﾞ移動
-    {1, 264, "RotateRobt", "\xdb\xce\xde\x89\xf1\x93]"},  // ﾛﾎﾞ回転
-    {2, 267, "InfJunction", "\x98" "A\x8c\x8b\xc3\xde\xb0\xc0"},  // 連結ﾃﾞｰﾀ
-    {3, 268, "Conct2Blks", "2\xcc\xde\xdb\xaf\xb8\x98" "A\x8c\x8b"},  // 2ﾌﾞﾛｯｸ連結
-    {4, 269, "ConectRob", "\x91S\x98" "A\x8c\x8b"},  // 全連結
-    {5, 271, "DelRobot", "\xdb\xce\xde\x8f\xc1\x8b\x8e"},  // ﾛﾎﾞ消去
-    {6, 275, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 184.
-const MenuLine kMenu184[] = {
-    {0, 280, "DefBaloon", "DefBaloon"},
-    {1, 281, "CutBaloon", "CutBaloon"},
-    {2, 282, "ShowBaloon", "ShowBaloon"},
-    {3, 283, "DefMass", "DefMass"},
-    {4, 284, "CutMass", "CutMass"},
-    {5, 285, "ShowMass", "ShowMass"},
-    {6, 286, "CloseMenu", "CloseMenu"},
-};
-// Menu 180.
-const MenuLine kMenu180[] = {
-    {0, 201, "PoiByXYZ", "\x93_-XYZ"},  // 点-XYZ
-    {1, 203, "HitBlk", "\xcc\xde\xdb\xaf\xb8\x8ew\x92\xe8"},  // ﾌﾞﾛｯｸ指定
-    {2, 204, "HitFace", "\x96\xca\x8ew\x92\xe8"},  // 面指定
-    {3, 205, "HitLink", "\x95\xd3\x8ew\x92\xe8"},  // 辺指定
-    {4, 206, "HitPoi", "\x93_\x8ew\x92\xe8"},  // 点指定
-    {5, 207, "Var", "\x90\x94\x8ew\x92\xe8"},  // 数指定
-    {6, 208, "VecByXYZ", "\xcd\xde\xb8\xc4\xd9XYZ"},  // ﾍﾞｸﾄﾙXYZ
-    {7, 216, "OtherABC>", "\x91\xbc" "ABC>"},  // 他ABC>
-    {8, 217, "Axis", "\x8a\xd6\x90\xdf\x8e\xb2"},  // 関節軸
-    {9, 154, "SwDispABC", "ABC\x95\\\x8e\xa6Sw"},  // ABC表示Sw
-    {10, 212, "ClrABC", "ABC\x8f\x89\x8a\xfa\x89\xbb"},  // ABC初期化
-    {11, 213, "SizeHit", "\xcb\xaf\xc4\x8b\x96\x97" "e\x92l"},  // ﾋｯﾄ許容値
-    {12, 214, "SaveABC", "ABC\x95\xdb\x91\xb6"},  // ABC保存
-    {13, 215, "ResmABC", "ABC\x8d\xc4\x8c\xbb"},  // ABC再現
-    {14, 210, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 216.
-const MenuLine kMenu216[] = {
-    {0, 601, "PoiAOnBC", "\x93_A=BC\x90\xe6"},  // 点A=BC先
-    {1, 602, "PAOnBCRat", "\x93_A=BC\x90\xe6" "2"},  // 点A=BC先2
-    {2, 603, "PoiAXyz", "\x93_AXyz"},  // 点AXyz
-    {3, 604, "PoiALcs", "\x93_ALcs"},  // 点ALcs
-    {4, 605, "BlkAName", "\xcc\xde\xdb\xaf\xb8" "A\x92\xe8\x8b`"},  // ﾌﾞﾛｯｸA定義
-    {5, 606, "MoveABC", "ABC\x95\xcf\x8dX"},  // ABC変更
-    {6, 607, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 500.
-const MenuLine kMenu500[] = {
-    {0, 502, "RephAtrVal", "RephAtrVal"},
-    {1, 503, "FAM>", "FAM>"},
-    {2, 505, "Array>", "Array>"},
-    {3, 506, "ColorBar", "ColorBar"},
-    {4, 507, "ClkRotBlkA", "\xb8\xd8\xb8\x89\xf1\x93]BA"},  // ｸﾘｸ回転BA
-    {5, 509, "ClkTrnsBA", "\xb8\xd8\xb8\x88\xda\x93\xae" "BA"},  // ｸﾘｸ移動BA
-    {6, 508, "ClickPoiA", "\xb8\xd8\xaf\xb8PoiA"},  // ｸﾘｯｸPoiA
-    {7, 510, "RotHoliBA", "\x90\x85\x95\xbd\x89\xf1" "BlkA"},  // 水平回BlkA
-    {8, 511, "AngDegree", "\x89\xf1\x93]\x8ap\x93x"},  // 回転角度
-    {9, 513, "NwBlNmNum", "\x90V\xcc\xde\xdb\x96\xbc\x94\xd4"},  // 新ﾌﾞﾛ名番
-    {10, 501, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 503.
-const MenuLine kMenu503[] = {
-    {0, 551, "PutFMName", "FAMName"},
-    {1, 552, "DefFAMStrt", "FM\xbd\xc0\xb0\xc4\x92\xe8\x8b`"},  // FMｽﾀｰﾄ定義
-    {2, 554, "FAMTime", "FAMTime"},
-    {3, 562, "GoFAMStrt", "FAMStrt\x82\xd6"},  // FAMStrtへ
-    {4, 555, "GoFMStBM", "FMStBM\x82\xd6"},  // FMStBMへ
-    {5, 556, "GoFMStFC", "FAMStFC\x82\xd6"},  // FAMStFCへ
-    {6, 564, "DoFAM", "FAM\x8e\xc0\x8ds"},  // FAM実行
-    {7, 566, "SaveGeo", "\xbc\xb0\xdd\x95\xdb\x91\xb6"},  // ｼｰﾝ保存
-    {8, 567, "LoadGeo", "\xbc\xb0\xdd\x8d\xc4\x90\xb6"},  // ｼｰﾝ再生
-    {9, 550, "ClrFAMFile", "F\xcc\xa7\xb2\xd9\xb8\xd8\xb1"},  // Fﾌｧｲﾙｸﾘｱ
-    {10, 558, "FMNmTmp0", "FMN\x96\xb3\x8c\xf8\x89\xbb"},  // FMN無効化
-    {11, 559, "FMNmActv", "FMN\x97L\x8c\xf8\x89\xbb"},  // FMN有効化
-    {12, 570, "AddDraw", "\x95\\\x8e\xa6\x92\xc7\x89\xc1"},  // 表示追加
-    {13, 571, "AdCamera", "\xb6\xd2\xd7\x92\xc7\x89\xc1"},  // ｶﾒﾗ追加
-    {14, 572, "AddCmnt", "\xba\xd2\xdd\xc4\x92\xc7\x89\xc1"},  // ｺﾒﾝﾄ追加
-    {15, 573, "AddTimer", "\xc0\xb2\xcf\xb0\x92\xc7\x89\xc1"},  // ﾀｲﾏｰ追加
-    {16, 574, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 505.
-const MenuLine kMenu505[] = {
-    {0, 651, "ClrArxSbjs", "ClrArxSbjs"},
-    {1, 652, "ClrArxObjs", "ClrArxObjs"},
-    {2, 653, "ClArAdjsOb", "ClArAdjsOb"},
-    {3, 654, "ClrArxAdjs", "ClrArxAdjs"},
-    {4, 655, "AddArxSbjs", "AddArxSbjs"},
-    {5, 656, "AddArxObjs", "AddArxObjs"},
-    {6, 657, "AdArAdjsOb", "AdArAdjsOb"},
-    {7, 658, "AddArxAdjs", "AddArxAdjs"},
-    {8, 659, "ShwArxSbjs", "ShwArxSbjs"},
-    {9, 660, "ShwArxObjs", "ShwArxObjs"},
-    {10, 661, "ShArAdjsOb", "ShArAdjsOb"},
-    {11, 662, "ShwArxAdjs", "ShwArxAdjs"},
-    {12, 663, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 582.
-const MenuLine kMenu582[] = {
-    {0, 583, "RotateBlk", "\xcc\xde\xdb\xaf\xb8\x89\xf1\x93]"},  // ﾌﾞﾛｯｸ回転
-    {1, 584, "TrnsltRobot", "\xdb\xce\xde\xaf\xc4\x88\xda\x93\xae"},  // ﾛﾎﾞｯﾄ移動
-    {2, 585, "RotateRobt", "\xdb\xce\xde\xaf\xc4\x89\xf1\x93]"},  // ﾛﾎﾞｯﾄ回転
-    {3, 586, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 155.
-const MenuLine kMenu155[] = {
-    {0, 400, "BlkFaceLink", "BlkFaceLink"},
-    {1, 401, "PoiVecAxis", "PoiVecAxis"},
-    {2, 402, "BlnMasMesh", "BlnMasMesh"},
-    {3, 403, "ShowParamsForDisp", "ShowParamsForDisp"},
-    {4, 404, "CloseMenu", "CloseMenu"},
-};
-// Menu 108.
-const MenuLine kMenu108[] = {
-    {0, 10000, nullptr, nullptr},
-    {1, 10000, nullptr, nullptr},
-    {2, 10000, nullptr, nullptr},
-    {3, 10000, nullptr, nullptr},
-    {4, 116, "UsrMenu2>", "\xd5\xb0\xbb\xde\xd2\xc6\xad\xb0" "2>"},  // ﾕｰｻﾞﾒﾆｭｰ2>
-    {5, 117, "UsrMenu3>", "\xd5\xb0\xbb\xde\xd2\xc6\xad\xb0" "3>"},  // ﾕｰｻﾞﾒﾆｭｰ3>
-    {7, 119, "GiveUMenu", "U\xd2\xc6\xad\xb0\x92\xc7\x89\xc1"},  // Uﾒﾆｭｰ追加
-    {8, 423, "ClearUMnu", "U\xd2\xc6\xad\xb0\x8f\xc1\x8b\x8e"},  // Uﾒﾆｭｰ消去
-    {10, 420, "SaveUMenu", "U\xd2\xc6\xad\xb0\x95\xdb\x91\xb6"},  // Uﾒﾆｭｰ保存
-    {11, 421, "LoadUMenu", "U\xd2\xc6\xad\xb0\x8d\xc4\x8c\xbb"},  // Uﾒﾆｭｰ再現
-    {12, 422, "DelUMSave", "U\xd2\xc6\xad\x94\xf1\x95\xdb\x91\xb6"},  // Uﾒﾆｭ非保存
-    {13, 424, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 116.
-const MenuLine kMenu116[] = {
-    {0, 10000, nullptr, nullptr},
-    {1, 10000, nullptr, nullptr},
-    {2, 10000, nullptr, nullptr},
-    {3, 10000, nullptr, nullptr},
-    {4, 10000, nullptr, nullptr},
-    {5, 10000, nullptr, nullptr},
-    {6, 10000, nullptr, nullptr},
-    {7, 10000, nullptr, nullptr},
-    {8, 10000, nullptr, nullptr},
-    {9, 10000, nullptr, nullptr},
-    {10, 540, "ChngeAbov", "\x8ds\x95\xcf\x8dX"},  // 行変更
-    {11, 541, "Del1Above", "\x8ds\x8f\xc1\x8b\x8e"},  // 行消去
-    {12, 542, "BigSmalMnu", "\x91\xe5\x8f\xac\xd2\xc6\xad\xb0"},  // 大小ﾒﾆｭｰ
-    {13, 425, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 117.
-const MenuLine kMenu117[] = {
-    {0, 10000, nullptr, nullptr},
-    {1, 10000, nullptr, nullptr},
-    {2, 10000, nullptr, nullptr},
-    {3, 10000, nullptr, nullptr},
-    {4, 10000, nullptr, nullptr},
-    {5, 10000, nullptr, nullptr},
-    {6, 10000, nullptr, nullptr},
-    {7, 10000, nullptr, nullptr},
-    {8, 10000, nullptr, nullptr},
-    {9, 10000, nullptr, nullptr},
-    {10, 540, "ChngeAbov", "\x8ds\x95\xcf\x8dX"},  // 行変更
-    {11, 541, "Del1Above", "\x8ds\x8f\xc1\x8b\x8e"},  // 行消去
-    {12, 542, "BigSmalMnu", "\x91\xe5\x8f\xac\xd2\xc6\xad\xb0"},  // 大小ﾒﾆｭｰ
-    {13, 426, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-// Menu 118.
-const MenuLine kMenu118[] = {
-    {0, 10000, nullptr, nullptr},
-    {1, 10000, nullptr, nullptr},
-    {2, 10000, nullptr, nullptr},
-    {3, 10000, nullptr, nullptr},
-    {4, 10000, nullptr, nullptr},
-    {5, 10000, nullptr, nullptr},
-    {6, 10000, nullptr, nullptr},
-    {7, 10000, nullptr, nullptr},
-    {8, 10000, nullptr, nullptr},
-    {9, 10000, nullptr, nullptr},
-    {10, 540, "ChngeAbov", "\x8ds\x95\xcf\x8dX"},  // 行変更
-    {11, 541, "Del1Above", "\x8ds\x8f\xc1\x8b\x8e"},  // 行消去
-    {12, 542, "BigSmalMnu", "\x91\xe5\x8f\xac\xd2\xc6\xad\xb0"},  // 大小ﾒﾆｭｰ
-    {13, 427, "CloseMenu", "\xd2\xc6\xad\xb0\x95\xc2\x82\xb6"},  // ﾒﾆｭｰ閉じ
-};
-
-const MenuDef kMenus[] = {
-    {0, 0, 14, kMenu0, sizeof kMenu0 / sizeof kMenu0[0]},
-    {101, 20, 11, kMenu101, sizeof kMenu101 / sizeof kMenu101[0]},
-    {102, 60, 10, kMenu102, sizeof kMenu102 / sizeof kMenu102[0]},
-    {104, 24, 18, kMenu104, sizeof kMenu104 / sizeof kMenu104[0]},
-    {152, 28, 3, kMenu152, sizeof kMenu152 / sizeof kMenu152[0]},
-    {105, 32, 16, kMenu105, sizeof kMenu105 / sizeof kMenu105[0]},
-    {181, 40, 12, kMenu181, sizeof kMenu181 / sizeof kMenu181[0]},
-    {182, 44, 9, kMenu182, sizeof kMenu182 / sizeof kMenu182[0]},
-    {252, 60, 10, kMenu252, sizeof kMenu252 / sizeof kMenu252[0]},
-    {183, 48, 7, kMenu183, sizeof kMenu183 / sizeof kMenu183[0]},
-    {184, 52, 7, kMenu184, sizeof kMenu184 / sizeof kMenu184[0]},
-    {180, 36, 15, kMenu180, sizeof kMenu180 / sizeof kMenu180[0]},
-    {216, 40, 7, kMenu216, sizeof kMenu216 / sizeof kMenu216[0]},
-    {500, 56, 11, kMenu500, sizeof kMenu500 / sizeof kMenu500[0]},
-    {503, 60, 17, kMenu503, sizeof kMenu503 / sizeof kMenu503[0]},
-    {505, 60, 13, kMenu505, sizeof kMenu505 / sizeof kMenu505[0]},
-    {582, 56, 4, kMenu582, sizeof kMenu582 / sizeof kMenu582[0]},
-    {155, 56, 5, kMenu155, sizeof kMenu155 / sizeof kMenu155[0]},
-    {108, 20, 14, kMenu108, sizeof kMenu108 / sizeof kMenu108[0]},
-    {116, 24, 14, kMenu116, sizeof kMenu116 / sizeof kMenu116[0]},
-    {117, 24, 14, kMenu117, sizeof kMenu117 / sizeof kMenu117[0]},
-    {118, 24, 14, kMenu118, sizeof kMenu118 / sizeof kMenu118[0]},
-};
-
-const MenuDef* FindMenu(int id) {
-  for (const MenuDef& m : kMenus)
+const MenuWin* FindMenu(int id) {
+  for (const MenuWin& m : kMenuWins)
     if (m.id == id) return &m;
   return nullptr;
 }
+
+// The lines of all menus, menu by menu, from menus/menucommands.def.
+const MenuLine kLines[] = {
+#define MENU(menu, x, lines)
+#define LINE(menu, line, id, kind, handler, en, ja) {menu, line, id, en, ja},
+#define SAME(menu, line, id, en, ja) {menu, line, id, en, ja},
+#define EMPTY(menu, line) {menu, line, ItemEmpty, nullptr, nullptr},
+#define CMD(id, kind, handler)
+#include "menus/menucommands.def"
+#undef MENU
+#undef LINE
+#undef SAME
+#undef EMPTY
+#undef CMD
+};
 
 // The user-menu box of a menu id (0 to 3), or -1.
 int UMenuBoxOf(int menu) {
@@ -391,9 +66,8 @@ void NameLine(const MenuLine& l) {
 
 const char* MenuItemName(int id, int language) {
   using namespace menudefs;
-  for (const MenuDef& m : kMenus)
-    for (size_t i = 0; i < m.n; i++)
-      if (m.items[i].id == id && m.items[i].en) return language == 1 ? m.items[i].ja : m.items[i].en;
+  for (const MenuLine& l : kLines)
+    if (l.id == id && l.en) return language == 1 ? l.ja : l.en;
   return nullptr;
 }
 
@@ -407,7 +81,7 @@ void CopyMenuItemIds(int from, int to) {
 // in the step that opened it.
 void DefMenuItems(int menu) {
   using namespace menudefs;
-  const MenuDef* m = FindMenu(menu);
+  const MenuWin* m = FindMenu(menu);
   if (!m) return;
   int box = UMenuBoxOf(menu);
   if (box >= 0) {
@@ -415,10 +89,12 @@ void DefMenuItems(int menu) {
     if (!WnOk(tpl)) return;
     const int closeId = 424 + box;
     if (WinItems[tpl][13] != closeId) {
-      for (size_t i = 0; i < m->n; i++) WinItems[tpl][m->items[i].line] = m->items[i].id;
+      for (const MenuLine& l : kLines)
+        if (l.menu == menu) WinItems[tpl][l.line] = l.id;
       WinLines[tpl] = m->lines;
     }
-    for (size_t i = 0; i < m->n; i++) NameLine(m->items[i]);
+    for (const MenuLine& l : kLines)
+      if (l.menu == menu) NameLine(l);
     int wn = GenWin(3, m->x, 0, 0, m->lines, 0);
     if (!wn) return;
     CopyMenuItemIds(tpl, wn);
@@ -427,10 +103,12 @@ void DefMenuItems(int menu) {
     return;
   }
   int wn = GenWin(3, m->x, 0, 0, m->lines, 0);
-  for (size_t i = 0; i < m->n; i++) NameLine(m->items[i]);
+  for (const MenuLine& l : kLines)
+    if (l.menu == menu) NameLine(l);
   if (!wn) return;
   ClrMenuItemIds(wn);
-  for (size_t i = 0; i < m->n; i++) WinItems[wn][m->items[i].line] = m->items[i].id;
+  for (const MenuLine& l : kLines)
+    if (l.menu == menu) WinItems[wn][l.line] = l.id;
   Draw1Win(wn);
 }
 
@@ -463,6 +141,7 @@ void IniUMenuTemplates() {
 // slots keep the items, the first 14 template lines and the line counts.
 
 int32_t UMPreId = 0;
+int32_t UMenuWin[4];
 int32_t UMenuItems[NUMenuItems][UMenuItemLen];
 int32_t UMenuItemWord[NUMenuItems];
 int32_t UMenuNextLine = 1;

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"

@@ -5,7 +5,6 @@
 // bitmap: every redraw draws every window of the z-order stack again,
 // graphic windows first (so every other window lies over them), each group in
 // stack order, then the pick-mode banner.
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
@@ -234,3 +233,54 @@ void DrawWinAllSw(int wn) {
   FaceDefLabelSw = l;
 }
 
+
+// ---------------------------------------------------------------------------
+// The screen clear, the pick banner and the windows drawn again.
+
+int32_t PickBanner = 0;
+double CurPoi[3];
+int PoiPicked = 0;
+
+void ClearScreen() {
+  SelectBrush7();
+  DrawRect(0, 0, ClientW, ClientH);
+  RestoreBrush();
+}
+
+// The codes are the first states of the pick commands whose banner this is.
+void ShowPickModeBanner() {
+  SetPrnXY(80, 20);
+  switch (PickBanner) {
+    case 5:
+      PrnText("PickOb ");
+      PrnText("DoOneClick                   ");
+      break;
+    case 6:
+      PrnText("ChView ");
+      PrnText("DoOneClick                   ");
+      break;
+    case 7:
+      PrnText("VarExp ");
+      PrnText("DoDrug(CenToOut or OutToCen )");
+      break;
+    case 1015: PrnText("2DDraw>PickMeshPoi DoPickPoi       "); break;
+    case 1016: PrnText("2DDraw>PickMeshPoiC DoPickPois  'e'=Stop"); break;
+    case 1017: PrnText("2DDraw>DelPoi DoPickPoi           "); break;
+    case 1018: PrnText("2DDraw>AddPois DoPickPois          "); break;
+    case 1019: PrnText("2DDraw>ChangePoiByKeyin HitPoiToBeChng "); break;
+    default: break;
+  }
+}
+
+void RedrawWindows() {
+  if (GWinCount >= 2) {
+    DrawWindows();
+    ShowStatusSw();
+  } else if (UseBitMapSw == 1 || iMS == 2) {
+    RedrawAllBitMap();
+    ShowStatusSw();
+  } else if (UseBitMapSw == 0) {
+    DrawWindows();
+    ShowStatusSw();
+  }
+}

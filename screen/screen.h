@@ -704,3 +704,44 @@ int CrsMLinBlkPln2(int wn, int blk);
 // The name word of block n among the values of (object, attribute), 0 when it
 // has none.
 uint32_t BlkNum2Name(uint32_t object, uint32_t attribute, int32_t n);
+
+// ---------------------------------------------------------------------------
+// The event of the step and the interface state that the screen draws.
+//
+// The view stores each input event here (`EventRec`); the windows' bars,
+// buttons and drags and the mesh read it, the step's dispatcher derives the
+// typed character. The other values are set by the step and its commands
+// and shown by the screen.
+
+extern int32_t iMS;        // 0 none, 1 left down, 2 left up, 3 right down
+extern int32_t EvX, EvY;   // client pixels of the mouse event
+extern int32_t iKS;        // 1 for a key event
+extern uint8_t EvKeyCode;  // low byte of the virtual-key code
+extern char iKC;           // the typed character, derived by the dispatcher
+
+extern int32_t MenuExec;   // 1: menu items go through the menu-id routing
+extern int32_t iWnMsg;     // the message window of the command in progress, 0 none
+extern int32_t UMenuWin[4];  // the user-menu template windows
+extern double FAMName;     // the motion name of the status window
+extern int32_t FAMNameCode;
+// The picked mesh point and its flag (command 15), marked again on every
+// redraw.
+extern double CurPoi[3];
+extern int PoiPicked;
+
+// The banner of the pick command at (80, 20): the command's name and what to
+// do, by the code in PickBanner; other codes print nothing.
+extern int32_t PickBanner;
+void ShowPickModeBanner();
+// The pick banner cleared and the banner of the mode shown.
+inline void BannerCleared() {
+  PickBanner = 0;
+  ShowPickModeBanner();
+}
+// The whole client area filled with brush 7.
+void ClearScreen();
+// The windows drawn again as the step's end does it: all of them from their
+// bitmaps, or drawn anew, then the status line.
+void RedrawWindows();
+// The text in up to three lines of WinLineChars characters (at most 79).
+void PrnWinLines(int wn, int x, int y, const char* text);

@@ -11,10 +11,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "screen/screen.h"
 #include "settings/settings.h"
+
+int32_t MenuExec = 0;
+int32_t iWnMsg = 0;
 
 IBoxDef IBox[NIBox];
 double IBFieldVal[20];

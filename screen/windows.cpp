@@ -9,11 +9,14 @@
 // bits and held to the 32-bit range: a drag may carry any client pixel.
 #include <cstring>
 
-#include "app/app.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
 #include "sentence/sentence.h"
 #include "settings/settings.h"
+
+int32_t iMS = 0, EvX = 0, EvY = 0, iKS = 0;
+uint8_t EvKeyCode = 0;
+char iKC = 0;
 
 int WinKind[NWin];
 int WinLeft[NWin], WinTop[NWin], WinWidth[NWin], WinHeight[NWin];

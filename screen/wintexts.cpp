@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "screen/screen.h"
@@ -18,11 +17,16 @@
 #include "store/store.h"
 
 int CornerTxtSw = 0;
+double FAMName = 0.0;
+int32_t FAMNameCode = 0;
 int WinLineChars = 71;
 
 namespace wintexts {
 
 const int kTextMax = 397;  // characters a setter stores
+// A printed line of PrnWinLines holds at most this many characters, whatever
+// the window's width asks for.
+const int kLineMax = 79;
 
 // Window 0 is the current message window; 0 when the number is refused.
 int TextWin(int wn) {
@@ -334,4 +338,27 @@ void DispStatus(int wn) {
         Language == 1 ? "               cf.(\xd2\xc6\xad\xb0)\x82\xbb\x82\xcc\x91\xbc>\x90V\xcc\xde\xdb\x96\xbc\x94\xd4"
                       : "               cf.(Menu)Others>NwBlNmNum");
   SetPrnXY(Sat(x), Sat(y + 340));
+}
+
+// Lines of n characters: 0 to n - 1, n to 2n - 1, 2n to 3n - 1; reading stops
+// at the end of the text or after 800 characters. n is held to 79, the
+// length a line can hold.
+void PrnWinLines(int wn, int x, int y, const char* text) {
+  using namespace wintexts;
+  if (!WnOk(wn) || !text) return;
+  int n = WinLineChars;
+  if (n > kLineMax) n = kLineMax;
+  if (n < 1) n = 1;
+  const size_t len = strnlen(text, 800);
+  for (int k = 0; k < 3; k++) {
+    if (k > 0 && len < (size_t)(k * n)) break;
+    char line[kLineMax + 1];
+    size_t from = (size_t)(k * n);
+    size_t m = from < len ? len - from : 0;
+    if (m > (size_t)n) m = (size_t)n;
+    memcpy(line, text + from, m);
+    line[m] = 0;
+    SetPrnXY(Sat((int64_t)WinLeft[wn] + x), Sat((int64_t)WinTop[wn] + y + (int64_t)SenLineStep * k));
+    PrnText(line);
+  }
 }

@@ -1,6 +1,7 @@
 // The settings every room may read, with their start values.
 #include "settings/settings.h"
 
+int32_t RunMode = 0;
 int32_t Language = 0;
 int32_t TrMsgLevel = 0;
 int32_t CopyDelayLevel = 1;

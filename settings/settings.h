@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+extern int32_t RunMode;         // 0 normal, 1 record, 2 play all, 3 play by Enter, 4 first screen
 extern int32_t Language;        // 0 English, 1 Japanese
 extern int32_t TrMsgLevel;      // message level of the reader and the file copies
 extern int32_t CopyDelayLevel;  // pause level of the file copies, 1 to 4

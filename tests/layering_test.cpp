@@ -303,7 +303,7 @@ TEST(Layering, TheTreeKeepsTheArrowsOfTheTable) {
 // The most pairs of rooms that may include each other. The number only goes
 // down: a pair that is parted comes off the list in README.md, and this
 // number with it.
-constexpr size_t kMutualPairsMax = 5;
+constexpr size_t kMutualPairsMax = 4;
 
 TEST(Layering, OnlyTheListedPairsOfRoomsIncludeEachOther) {
   const fs::path root = VORN_SOURCE_DIR;

@@ -283,6 +283,47 @@ TEST_F(Menus, AMessageUnderALongSubMenuStaysReadable) {
   EXPECT_TRUE(drawn) << shown;
 }
 
+// Menus 118 and 155 have no line that opens them, but a user-menu line may
+// hold their numbers: a click on it opens the menu, a click on the menu's own
+// CloseMenu line closes it again, and the lines between run their commands.
+TEST_F(Menus, MenusWithoutAnOpeningLineOpenFromAUserMenuAndClose) {
+  const struct {
+    int menu, closeLine, closeId;
+  } kCases[] = {{155, 4, 404}, {118, 13, 427}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.menu);
+    Fresh();
+    int x = 0, y = 0;
+    ASSERT_EQ(WinItems[1][1], 108);
+    ASSERT_TRUE(LinePixel(1, 1, &x, &y));  // "UserMenu>": its first opening fills the box
+    Drive({LDown(x, y), LUp(x, y)});
+    ASSERT_EQ(GivUMenu(0, c.menu, 1, 1, 1), 1);  // box 1, line 1
+    Drive({LDown(x, y), LUp(x, y)});             // the box shown again
+    const int box = TopOfZStack();
+    ASSERT_EQ(WinItems[box][0], c.menu);
+    ASSERT_TRUE(LinePixel(box, 0, &x, &y));
+    Drive({LDown(x, y), LUp(x, y)});
+    const int wn = TopOfZStack();
+    ASSERT_NE(wn, box);
+    ASSERT_EQ(WinKind[wn], WkMenu);
+    EXPECT_EQ(WinItems[wn][c.closeLine], c.closeId);
+    ASSERT_TRUE(LinePixel(wn, c.closeLine, &x, &y));
+    Drive({LDown(x, y), LUp(x, y)});
+    EXPECT_FALSE(IfInZStack(wn));
+    EXPECT_TRUE(IfInZStack(box));
+    EXPECT_EQ(iPickMode, 0);
+  }
+  // A line of menu 155 starts its display dialog.
+  Fresh();
+  const int wn = OpenMenu(155);
+  int x = 0, y = 0;
+  ASSERT_TRUE(LinePixel(wn, 0, &x, &y));  // "BlkFaceLink"
+  Drive({LDown(x, y), LUp(x, y)});
+  EXPECT_EQ(iPickMode, PmDispObj);
+  EXPECT_EQ(DispMenuId, 400);
+  EXPECT_TRUE(IfInZStack(wn));
+}
+
 // ---------------------------------------------------------------------------
 // The commands of the older upper bar.
 

@@ -755,4 +755,37 @@ TEST_F(PickEngine, TypedStatementIsReadByTheReader) {
   ExpectIdle();
 }
 
+// The dispatcher runs the step of the state, then hands the same event to the
+// sentence window while that is open: the window sees the state the step
+// left. An inline step takes the event whole. A state that no row names ends
+// and says so.
+TEST_F(PickEngine, TheSentenceWindowTakesTheEventAfterTheStep) {
+  StartAt();
+  iPickMode = PmKeyTest;
+  SIWmode = 1;
+  gTextLog.clear();
+  Drive({Key('5')});
+  EXPECT_NE(Text1st().find("NotYetAvailable.SentenceWindow=" + std::to_string(PmKeyTestKeys) + " "),
+            std::string::npos)
+      << Text1st();
+  EXPECT_EQ(iPickMode, 0);
+  EXPECT_EQ(SIWmode, 0);
+
+  iPickMode = PmReset;
+  SIWmode = 1;
+  Drive({Key('c')});
+  EXPECT_EQ(iPickMode, PmResetLetter);
+  EXPECT_EQ(SIWmode, 1);
+  SIWmode = 0;
+  PickEnd();
+
+  for (int32_t state : {PmKeyTestKeys, PmPoiByXYZSteps, PmPoiByXYZStepsLast, PmDispLabelsKeys, PmHitTrnsBA})
+    EXPECT_TRUE(KnownPickState(state)) << state;
+  for (int32_t state : {1, 1261, PmPoiByXYZStepsLast + 1, 4009}) EXPECT_FALSE(KnownPickState(state)) << state;
+  iPickMode = 1261;
+  Drive({Key('y')});
+  EXPECT_EQ(iPickMode, 0);
+  EXPECT_NE(Text1st().find("NotYetAvailable.PickMd=1261 "), std::string::npos) << Text1st();
+}
+
 }  // namespace pickmodes_test

@@ -106,6 +106,8 @@ TEST_F(WinDC, EveryMenuOpensAndItsCloseItemClosesIt) {
       {183, 48, 7, 275},  {184, 52, 7, 286},  {180, 36, 15, 210}, {216, 40, 7, 607},
       {500, 56, 11, 501}, {503, 60, 17, 574}, {505, 60, 13, 663}, {582, 56, 4, 586},
       {108, 20, 14, 424}, {116, 24, 14, 425}, {117, 24, 14, 426},
+      // no menu line shows these two numbers, but a user-menu line may
+      {118, 24, 14, 427}, {155, 56, 5, 404},
   };
   for (int lang : {0, 1}) {
     ResetWindowTable();
