@@ -289,6 +289,8 @@ extern int DispSwKey, RegDispSwKey, AxisStepFlag, MarkSizeStep, VarGroup;
 int StepDispSw();
 int StepRegDispSw();
 void ShowVarABC(unsigned a, unsigned b);
+// Commands 153 and 154: the key list in a message box, keys to follow.
+void StartDispSw(int id);
 void PickMd153();
 void PickMd154();
 

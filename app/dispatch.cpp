@@ -344,6 +344,8 @@ void RngArnd(CDC*) {
     int hit = HitMenuItem(wn, EvX, EvY);
     if (hit == 0) return;
     HelpItem = hit;
+    // A menu command picked this way is what the user-menu command places.
+    if (hit <= 1000) UMPreId = hit;
     HelpMsg(hit);
     return;
   }

@@ -330,7 +330,11 @@ void QuestionAction(int m) {
       PickText("SaveTriplesData.ToFile.ohd.b,otctp.b,etc.");
       return;
     case 121:
-      LoadAllB();
+      // Nothing saved, or a set the loader refused: the store stays as it is.
+      if (!LoadAllB()) {
+        PickText("NothingSaved(orDamaged).TriplesDataNotLoaded.");
+        return;
+      }
       RedrawAllWindows();
       TextNum("LoadTriplesData.FromFile.ohd.b,otctp.b,etc. tzmx(CurntMaxCellNum)=", (double)tzmx, true);
       return;
@@ -339,7 +343,10 @@ void QuestionAction(int m) {
       PickText("SaveInterfaceParameters&GeometricData.ToFile.GeoDB.b,GeoHdr.b,etc.");
       return;
     case 123:
-      LoadGeoFiles();
+      if (!LoadGeoFiles()) {
+        PickText("NothingSaved(orDamaged).GeometricDataNotLoaded.");
+        return;
+      }
       RedrawAllWindows();
       PickText("LoadInterfaceParameters&GeometricData.FromFile.GeoDB.b,GeoHdr.b,etc.");
       return;
@@ -348,6 +355,10 @@ void QuestionAction(int m) {
       PickText("SaveGeometricData.ToMemoryArea.");
       return;
     case 125:
+      if (TPFaceCount == 0) {
+        PickText("NothingSaved.GeometricDataNotLoaded.FromMemoryArea.");
+        return;
+      }
       iRestoreGeo();
       RunVerbNoArgs("ncProcBlkOfNoUseInRestore");
       RedrawAllWindows();
@@ -695,8 +706,11 @@ int StartPickCommand(int id) {
     case 5: case 140: iPickMode = 5; return 1;
     case 6: case 141: iPickMode = 6; return 1;
     case 7: case 144: iPickMode = 7; return 1;
-    case 110: case 143: case 145: case 153: case 154: case 260: case 263: case 264:
+    case 110: case 143: case 145: case 260: case 263: case 264:
       iPickMode = id;
+      return 1;
+    case 153: case 154:
+      StartDispSw(id);
       return 1;
     case 120: case 121: case 122: case 123: case 124: case 125:
     case 127: case 128: case 129: case 130:

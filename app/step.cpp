@@ -26,10 +26,12 @@ int32_t iWnMsg = 0;
 
 namespace step {
 
-// The scene snapshot carries the step's switches, the input mode and the
-// sentence window's rectangle and start-up flag (the sentence room does not
-// reach the kernel, so its tables are handed in from here).
+// The scene snapshot carries the step's switches, the input mode, the three
+// save places of the mesh point list and the sentence window's rectangle and
+// start-up flag (the sentence room does not reach the kernel, so its tables
+// are handed in from here).
 const int kStepInSnapshot =
+    SnapBind(SnapPoiWorkSave, TempSavePlace, SnapF64, 3 * 40 * 3) +
     SnapBind(SnapRunMode, &RunMode, SnapI32, 1) + SnapBind(SnapInputMode, &InputMode, SnapI32, 1) +
     SnapBind(SnapMenuExec, &MenuExec, SnapI32, 1) + SnapBind(SnapMsgWin, &iWnMsg, SnapI32, 1) +
     SnapBind(SnapSIWLeft, &SIWLeft, SnapI32, 1) + SnapBind(SnapSIWTop, &SIWTop, SnapI32, 1) +

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "menus/cfuncs.h"
 #include "menus/menus.h"
 #include "platform/colors.h"
 #include "store/store.h"
@@ -174,6 +175,38 @@ TEST_F(Ui, RightClickShowsTheHelpOfAnItem) {
   // Every item has its own text.
   Drive({RDown(10, 16 + 22 * 2 + 5)});  // "Initialize"
   EXPECT_EQ(Text(3).rfind(" HelpMsg.id=110 Initialize:", 0), 0u) << Text(3);
+}
+
+// The user-menu command places the command last picked with a right click.
+TEST_F(Ui, RightClickedItemIsWhatTheUserMenuCommandPlaces) {
+  Begin();
+  auto give = [](int box, int line) {
+    memset(CFuncArgs, 0, sizeof CFuncArgs);
+    CFuncArgs[1] = MkNumVar(box);
+    CFuncArgs[2] = MkNumVar(line);
+    CFuncName = WordCode("cGiveUserMenu");
+    return CFuncDispatch();
+  };
+  auto line = [](int box, int n) { return WinItems[UMenuWin[box - 1]][n - 1]; };
+  // Nothing picked yet.
+  EXPECT_EQ(give(2, 3), 1.0);
+  EXPECT_EQ(Text(3), "GiveUsrMenu>NoInput Pre:MenuRightClick,SIWHelpButnLeftClick");
+  EXPECT_EQ(line(2, 3), ItemEmpty);
+  // A right click on "1stMessage", then the command: line 3 of box 2 runs it.
+  Drive({RDown(10, 20)});
+  EXPECT_EQ(HelpItem, 581);
+  give(2, 3);
+  EXPECT_EQ(line(2, 3), 581);
+  EXPECT_EQ(UMPreId, 0);  // used once
+  give(2, 4);
+  EXPECT_EQ(line(2, 4), ItemEmpty);
+  // A right click on "Initialize" fills box 1 from the top.
+  Drive({RDown(10, 16 + 22 * 2 + 5)});
+  give(1, 1);
+  EXPECT_EQ(line(1, 1), 110);
+  // A right click off every menu line picks nothing new.
+  Drive({RDown(300, 200)});
+  EXPECT_EQ(UMPreId, 0);
 }
 
 TEST_F(Ui, RightClickHelpInJapaneseBreaksAtBars) {

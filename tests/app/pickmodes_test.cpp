@@ -270,6 +270,39 @@ TEST_F(PickEngine, QuestionsRunOnlyOnY) {
   ExpectIdle();
 }
 
+// Loading with nothing saved says so and leaves the store and the scene.
+TEST_F(PickEngine, LoadingWithNothingSavedSaysSoAndChangesNothing) {
+  StartAt();
+  ViewWin::Box(1, 100, 100, 100, 0, 0, 0);
+  ASSERT_EQ(TPFaceCount, 0);
+  const struct { int id; const char* text; } kCases[] = {
+      {121, "NothingSaved(orDamaged).TriplesDataNotLoaded."},
+      {123, "NothingSaved(orDamaged).GeometricDataNotLoaded."},
+      {125, "NothingSaved.GeometricDataNotLoaded.FromMemoryArea."},
+  };
+  for (const auto& c : kCases) {
+    const int32_t faces = rbpfl, blocks = rbblknum;
+    const double x = rbpf[0][0];
+    Menu(c.id);
+    const UL cells = tzmx;  // the question takes its own cells
+    Drive(Keys("y"));
+    EXPECT_EQ(Text1st(), c.text) << c.id;
+    EXPECT_EQ(tzmx, cells) << c.id;
+    EXPECT_EQ(rbpfl, faces) << c.id;
+    EXPECT_EQ(rbblknum, blocks) << c.id;
+    EXPECT_EQ(rbpf[0][0], x) << c.id;
+    ExpectIdle();
+  }
+  // Saved first, the scene comes back from memory as it was.
+  Menu(124);
+  Drive(Keys("y"));
+  rbpf[0][0] = 999;
+  Menu(125);
+  Drive(Keys("y"));
+  EXPECT_EQ(Text1st(), "LoadGeometricData.FromMemoryArea.");
+  EXPECT_NE(rbpf[0][0], 999);
+}
+
 TEST_F(PickEngine, RotateAndDefineAxisRefuseBadRegisters) {
   StartAt();
   ViewWin::Box(1, 100, 100, 100, 0, 0, 0);
@@ -308,6 +341,36 @@ TEST_F(PickEngine, KeyHStepsTheDrawingModeUpToPainted) {
   EXPECT_EQ(DrawMode, 0);
   Drive(Keys("\n"));
   EXPECT_EQ(DrawMode, 0);
+  ExpectIdle();
+}
+
+// Each switch command lists its keys in a message box; SwDisp starts the
+// arrow size over from its first step.
+TEST_F(PickEngine, SwitchCommandsListTheirKeys) {
+  StartAt();
+  const struct { int id; const char* prompt; } kCases[] = {
+      {153, "KeyIn b(lk)s(Mesh)a(xis)2(DPoi)0(StndrdDisp)h(idden)p(UseBitMap)r(ArrowSize)c(ArwColr)=? "},
+      {154, "KeyIn b(lk)f(ace)l(ink)p(oi)v(ar)c(Vec)a(xis)0(Stn)=? "},
+  };
+  for (const auto& c : kCases) {
+    PutWnTxt(iWn1stTx, "old text");
+    gTextLog.clear();
+    Menu(c.id);
+    EXPECT_EQ(iPickMode, c.id);
+    ASSERT_NE(iWnMsg, 0) << c.id;
+    EXPECT_EQ(std::string(WinText[iWnMsg]), c.prompt);
+    EXPECT_EQ(Text1st(), "");
+    EXPECT_EQ(MenuKeyWait, 0);
+    Drive(Keys("\n"));
+    ExpectIdle();
+  }
+  Menu(153);
+  Drive(Keys("rr\n"));
+  EXPECT_DOUBLE_EQ(MarkSizeFactor, 0.5);
+  Menu(153);
+  EXPECT_EQ(MarkSizeStep, 1);
+  Drive(Keys("r\n"));
+  EXPECT_DOUBLE_EQ(MarkSizeFactor, 0.2);
   ExpectIdle();
 }
 
