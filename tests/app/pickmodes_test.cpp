@@ -394,6 +394,62 @@ TEST_F(PickEngine, MarkSizeStepsAndRegisterAxisCycle) {
 }
 
 // ---------------------------------------------------------------------------
+// Copies of block register A.
+
+// Clicked in their menu, the copies are drawn at once and counted.
+TEST_F(PickEngine, BlockCopiesShowAndCountWhatTheyMade) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  StartAt();
+  auto inks = [&] {
+    int n = 0;
+    const int w = CurGWin;
+    for (int y = WinTop[w] + 20; y < WinTop[w] + WinHeight[w] - 2; y++)
+      for (int x = WinLeft[w] + 2; x < WinLeft[w] + WinWidth[w] - 2; x++)
+        if (fb.At(x, y) != RGB(255, 255, 255)) n++;
+    return n;
+  };
+  auto top = [] {
+    int t = 0;
+    for (int i = 0; i < NZStack && ZStack[i]; i++) t = ZStack[i];
+    return t;
+  };
+  auto click = [&](int wn, int line) {
+    const int x = WinLeft[wn] + 10, y = WinTop[wn] + 16 + 22 * line + 8;
+    Drive({LDown(x, y), LUp(x, y)});
+  };
+  // "GenRobot>", then "GenBlk>": the menu of the copies.
+  click(1, 9);
+  click(top(), 1);
+  const int menu = top();
+  ASSERT_EQ(WinItems[menu][5], 256);
+  const struct { int line; const char* text; int made; } kCases[] = {
+      {5, "CopyBATrs.CopiesMade=2 ", 2},
+      {6, "CopyBARot.CopiesMade=2 ", 2},
+      {7, "CopBlkAMr.CopiesMade=1 ", 1},
+  };
+  for (const auto& c : kCases) {
+    BlkDef[0] = 1;
+    const double x = c.line == 7 ? 150 : 40;  // the mirror plane apart from the block
+    const double p[3][3] = {{x, 0, 0}, {x, 0, 100}, {x, 100, 0}};
+    memcpy(PoiDef, p, sizeof p);
+    VarDef[0] = 90.0;
+    VarDef[1] = 2.0;
+    const int blocks = rbblknum;
+    const int before = inks();
+    gTextLog.clear();
+    click(menu, c.line);
+    EXPECT_EQ(rbblknum, blocks + c.made) << c.text;
+    EXPECT_TRUE(Drew(c.text)) << c.text;
+    EXPECT_GT(inks(), before) << c.text;
+  }
+  // A copy refused for its registers says nothing on the screen.
+  PoiDef[0][0] = RegUnset;
+  gTextLog.clear();
+  click(menu, 5);
+  EXPECT_FALSE(Drew("CopyBATrs.CopiesMade=0 "));
+}
+
+// ---------------------------------------------------------------------------
 // Picking.
 
 TEST_F(PickEngine, TwoStackedBlocksAlternateUnderRepeatedClicks) {
