@@ -283,6 +283,9 @@ void PickMd1021();
 void PickMd212();
 void PickMd213();
 void PickMd901();
+// The character a typed key stands for in text: the full stop and the minus
+// key (codes 190 and 189) as ".", "-", and after Shift ">" and "_".
+unsigned char TypedKeyChar(unsigned char key, bool shifted);
 
 // The display switches stepped by keys.
 extern int DispSwKey, RegDispSwKey, AxisStepFlag, MarkSizeStep, VarGroup;

@@ -208,6 +208,10 @@ void ClrWnTxt(int wn);
 void ClrAllWnTxt();
 void ShwT(int wn);
 void PrnTextInWin(int wn, const char* text, int line);
+// A typed line as the keys' characters read: one beside the other (a
+// half-width character apart), from line `line` of the window, wrapped at
+// its right edge.
+void PrnTypedLineInWin(int wn, const char* text, int line);
 void PrnWnTxtFrom(int wn, int line);
 void PrnWnTxtTop(int wn);
 void PutLineText(int wn, const char* text, int column, int line);

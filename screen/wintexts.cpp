@@ -194,6 +194,26 @@ void PrnTextInWinAt(int wn, const char* text, int line, int bar) {
 
 void PrnTextInWin(int wn, const char* text, int line) { wintexts::PrnTextInWinAt(wn, text, line, TitleBarH); }
 
+void PrnTypedLineInWin(int wn, const char* text, int line) {
+  using namespace wintexts;
+  if (!WnOk(wn) || !text) return;
+  const int64_t left = WinLeft[wn], top = WinTop[wn];
+  const int64_t step = CDC::TextWidth(" ", 1);
+  const int64_t rightLimit = left + WinWidth[wn] - step;
+  const int64_t bottomLimit = top + WinHeight[wn] - TxtCellH;
+  int64_t x = left + TxtOffX;
+  int64_t y = top + 2 + TitleBarH + (int64_t)TxtCellH * line;
+  for (int i = 0; i < 399 && text[i]; i++) {
+    if (x >= rightLimit) {
+      x = left + TxtOffX;
+      y += TxtCellH;
+    }
+    if (y >= bottomLimit) return;
+    PrnCharXY(Sat(x), Sat(y), text[i]);
+    x += step;
+  }
+}
+
 void PrnWnTxtFrom(int wn, int line) {
   if (WnOk(wn)) PrnTextInWin(wn, WinText[wn], line);
 }

@@ -366,13 +366,40 @@ TEST_F(Ui, TypedKeysEchoAndEnterAppendsThemToTheWindowText) {
   EXPECT_EQ(std::string(PickKeyInLine), "hI");
   const TextDraw* t = Find("I");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->x, 72 + 12);
+  EXPECT_EQ(t->x, 72 + 8);  // one half-width character after "h"
   EXPECT_EQ(t->y, 324 + 18 + 44);
   Drive({Key(8), Key('J'), Key(13)});
   EXPECT_EQ(Text(3), "hj");
   EXPECT_EQ(PickKeyInLine[0], 0);
   Drive({Key('K'), Key(13)});
   EXPECT_EQ(Text(3), "hjk");
+}
+
+// The echo and the line hold what the keys type: Shift makes capitals, the
+// minus and full-stop keys type "-" and ".", and after Shift "_" and ">".
+TEST_F(Ui, TypedKeysEchoTheCharactersTheyType) {
+  const struct { std::vector<HostEvent> keys; const char* line; } kCases[] = {
+      {{Key(16), Key('A'), Key('B')}, "Ab"},
+      {{Key(189), Key(190), Key('1')}, "-.1"},
+      {{Key(16), Key(189), Key(16), Key(190), Key(189)}, "_>-"},
+      {{Key('X'), Key(16), Key(16), Key('Y')}, "xY"},
+  };
+  Begin();
+  for (const auto& c : kCases) {
+    gTextLog.clear();
+    Drive(c.keys);
+    EXPECT_EQ(std::string(PickKeyInLine), c.line);
+    // Each character a half-width cell after the one before it.
+    const std::string line = c.line;
+    for (size_t i = 0; i < line.size(); i++) {
+      bool seen = false;
+      for (const TextDraw& t : gTextLog)
+        if (t.bytes == line.substr(i, 1) && t.x == 72 + 8 * (int)i && t.y == 324 + 18 + 44) seen = true;
+      EXPECT_TRUE(seen) << c.line << " " << i;
+    }
+    Drive({Key(13)});
+    EXPECT_EQ(Text(3).substr(Text(3).size() - line.size()), line);
+  }
 }
 
 // The history appends only while the text has room: it stops at 397
