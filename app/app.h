@@ -329,4 +329,5 @@ class CVornView : public CView {
   void OnKeyDown(unsigned vk, unsigned rep, unsigned flags) override;
   int OnCreate() override;
   void OnTimer(unsigned id) override;
+  void OnSize(CDC* dc) override;
 };

@@ -262,7 +262,8 @@ int RunMenuRoute(int id) {
       return 1;
     case 100: CycleInputMode(); return 1;
     case 146:
-      FitView(CurGWin, 3, 0, 0, 0, 0);
+      // The graphic window the user chose last (on top), else the main one.
+      FitView(WnOk(TopGWin) && WinKind[TopGWin] == WkGraphic ? TopGWin : CurGWin, 3, 0, 0, 0, 0);
       iPickMode = 0;
       RedrawAllWindows();
       return 1;

@@ -425,7 +425,10 @@ void ResetAction(int letter) {
       InitInterface(ViewDC);
       break;
     case 'v':
-      for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
+      for (int wn = 0; wn < 30; wn++) {
+        IniWinAxis(wn);
+        FitToScene(wn);
+      }
       RedrawAllWindows();
       break;
     default:

@@ -117,7 +117,23 @@ void MainStep(CDC* dc) {
     if (RunMode == 4) FirstScreenDemo();
   }
 
+  // The picture was drawn before the event; an event that moves, resizes,
+  // minimises or restores the main graphic window draws it again over a
+  // clear view, so that nothing (its status line above all) stays where the
+  // window was.
+  const int gw = CurGWin;
+  const bool gwOk = WnOk(gw);
+  const int was[5] = {gwOk ? WinLeft[gw] : 0, gwOk ? WinTop[gw] : 0, gwOk ? WinWidth[gw] : 0,
+                      gwOk ? WinHeight[gw] : 0, gwOk ? WinState[gw] : 0};
   RngArnd(ViewDC);
+  if (gwOk && gw == CurGWin && WnOk(gw) &&
+      (was[0] != WinLeft[gw] || was[1] != WinTop[gw] || was[2] != WinWidth[gw] || was[3] != WinHeight[gw] ||
+       was[4] != WinState[gw])) {
+    SelectBrush7();
+    DrawRect(0, 0, ClientW, ClientH);
+    RestoreBrush();
+    RedrawWindows();
+  }
   TraceWinGroup(iWnMsg, "Mn.AftRngArnd.IWTEXT.iWnMsg=");
 
   if (RunMode == 3 && StepCounter <= 2) PickText("HitEnterKeyForNextStepOfDemo ");

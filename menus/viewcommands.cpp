@@ -399,6 +399,7 @@ void OpnGW() {
   LastOpenedWin = wn;
   TakeCascadeStep();
   ArrangeWins();
+  FitToScene(wn);
   if (DrawMode == 2 || UseBitMapSw == 0) {
     Attention("MultiGraWins and(Hidden or BitMapOff) is NotAbleNow.", 80000);
     UseBitMapSw = 1;

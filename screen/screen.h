@@ -426,6 +426,10 @@ void ShowWinAxWcs(int wn, int i);
 extern double SceneBox[6];   // smallest x, y, z, then largest x, y, z of the faces
 
 int FitView(int wn, int type, double x1, double y1, double x2, double y2);
+// A view new or reset, or a graphic window maximised or restored: the scene
+// as the Fit command shows it (nothing when there are no faces or wn is not
+// a graphic window).
+void FitToScene(int wn);
 int GMinMaxXyzRbpf();
 int IfPolyEnd(double x);
 double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y2);

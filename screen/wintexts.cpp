@@ -166,6 +166,15 @@ void ShwT(int wn) {
   const int off = TextLeftPastMenus(wn, top, top + 3 * (int64_t)SenLineStep);
   const int width = WinWidth[wn] - (off - TxtOffX);
   WinLineChars = (width > 0 ? width : 0) / 8 + 1;
+  // The lines' place is wiped first, so that a shorter text leaves nothing
+  // of the one before it.
+  if (ViewDC && WinState[wn] == WsNormal) {
+    const int64_t l = (int64_t)WinLeft[wn] + off, r = (int64_t)WinLeft[wn] + WinWidth[wn] - 1;
+    const int64_t t = (int64_t)WinTop[wn] + TitleBarH + 1;
+    int64_t b = top + 3 * (int64_t)SenLineStep + 2;
+    if (b > (int64_t)WinTop[wn] + WinHeight[wn] - 1) b = (int64_t)WinTop[wn] + WinHeight[wn] - 1;
+    if (l < r && t < b) ViewDC->FillSolidRect(Sat(l), Sat(t), Sat(r), Sat(b), RGB(255, 255, 255));
+  }
   PrnWinLines(wn, off, TxtOffY, text);
 }
 
@@ -257,7 +266,8 @@ long CellsUsed() { return (long)tzmx - (long)CountFreeChain(); }
 }  // namespace wintexts
 
 void ShowStatusSw() {
-  if (!WnOk(CurGWin)) return;
+  // On the title bar of the main graphic window; none while it is an icon.
+  if (!WnOk(CurGWin) || WinState[CurGWin] == WsMin) return;
   SetPrnXY(Sat((int64_t)WinLeft[CurGWin] + 32), WinTop[CurGWin]);
   if (AuAModeSw == 1) {
     PrnText(" AuA");
