@@ -100,8 +100,7 @@ void CVornView::OnSize(CDC* dc) {
   ViewDC = dc;
   SelectPenDefault();
   SelectBrushDefault();
-  RedrawAllWindows();
-  ShowStatusSw();
+  RedrawWindows();
   ReleaseViewDC();
 }
 

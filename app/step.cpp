@@ -129,9 +129,7 @@ void MainStep(CDC* dc) {
   if (gwOk && gw == CurGWin && WnOk(gw) &&
       (was[0] != WinLeft[gw] || was[1] != WinTop[gw] || was[2] != WinWidth[gw] || was[3] != WinHeight[gw] ||
        was[4] != WinState[gw])) {
-    SelectBrush7();
-    DrawRect(0, 0, ClientW, ClientH);
-    RestoreBrush();
+    if (ViewDC) ViewDC->FillSolidRect(0, 0, ClientW, ClientH, RGB(255, 255, 255));
     RedrawWindows();
   }
   TraceWinGroup(iWnMsg, "Mn.AftRngArnd.IWTEXT.iWnMsg=");
