@@ -65,7 +65,10 @@ void Menu4() {
   MenuKeyInBox = 0;
   if (iKC == 'y') {
     const int wn = OpenMenuWin(WkGraphic, 0, 0);
-    if (wn != 0) LastOpenedWin = wn;
+    if (wn != 0) {
+      LastOpenedWin = wn;
+      FitToScene(wn);
+    }
   }
   ClearKeyMenuWait();
 }

@@ -190,6 +190,14 @@ TEST_F(ViewEngine, NewAndResetViewsShowTheSceneAsFitDoes) {
   Drive({LUp(700, 470), Key('V'), Key('Y')});
   ExpectFitted(first, "reset views, the first window");
   ExpectFitted(second, "reset views, the second window");
+
+  // Menu4 answered "y" opens one more, fitted as well.
+  DoMenuCommand(4);
+  Drive({LUp(700, 470), Key('Y')});
+  const int third = LastOpenedWin;
+  ASSERT_NE(third, second);
+  ASSERT_EQ(WinKind[third], WkGraphic);
+  ExpectFitted(third, "Menu4");
 }
 
 TEST_F(ViewEngine, MaximisedAndRestoredWindowsRefit) {
