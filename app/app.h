@@ -306,12 +306,17 @@ void PickMd1021();
 void PickMd212();
 void PickMd213();
 void PickMd901();
+// The character a typed key stands for in text: the full stop and the minus
+// key (codes 190 and 189) as ".", "-", and after Shift ">" and "_".
+unsigned char TypedKeyChar(unsigned char key, bool shifted);
 
 // The display switches stepped by keys.
 extern int DispSwKey, RegDispSwKey, AxisStepFlag, MarkSizeStep, VarGroup;
 int StepDispSw();
 int StepRegDispSw();
 void ShowVarABC(unsigned a, unsigned b);
+// Commands 153 and 154: the key list in a message box, keys to follow.
+void StartDispSw(int id);
 void PickMd153();
 void PickMd154();
 
@@ -347,4 +352,5 @@ class CVornView : public CView {
   void OnKeyDown(unsigned vk, unsigned rep, unsigned flags) override;
   int OnCreate() override;
   void OnTimer(unsigned id) override;
+  void OnSize(CDC* dc) override;
 };

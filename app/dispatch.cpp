@@ -310,6 +310,8 @@ void RngArnd(CDC*) {
     int hit = HitMenuItem(wn, EvX, EvY);
     if (hit == 0) return;
     HelpItem = hit;
+    // A menu command picked this way is what the user-menu command places.
+    if (hit <= 1000) UMPreId = hit;
     HelpMsg(hit);
     return;
   }
@@ -374,11 +376,13 @@ void RngArnd(CDC*) {
     return;
   }
 
-  // A typed key: into the key-in line, echoed in the active window.
+  // A typed key: into the key-in line as the character it types, echoed in
+  // the active window.
   if (iKS == 1) {
+    const bool shifted = PrevKeyCode == 16;
     TakeKey();
-    AddKeyToKeyInLine((unsigned char)iKC);
-    PrnTextInWin(HitWin, PickKeyInLine, 2);
+    AddKeyToKeyInLine(TypedKeyChar((unsigned char)iKC, shifted));
+    PrnTypedLineInWin(HitWin, PickKeyInLine, 2);
     if ((unsigned char)iKC == 13) KeyLineToHistory(HitWin);
     iKS = 0;
     return;

@@ -238,5 +238,20 @@ void SwStep(bool reg) {
 
 }  // namespace dispswitch
 
+void StartDispSw(int id) {
+  ClrWnTxt(iWn1stTx);
+  ShwT(iWn1stTx);
+  if (iWnMsg != 0) CloseWin(iWnMsg);
+  iWnMsg = GenWin(8, 0, 0, 0, 0, 0);
+  if (id == 153) {
+    MsgWin(iWnMsg, 0, 0, "KeyIn b(lk)s(Mesh)a(xis)2(DPoi)0(StndrdDisp)h(idden)p(UseBitMap)r(ArrowSize)c(ArwColr)=? ");
+    MarkSizeStep = 1;
+  } else {
+    MsgWin(iWnMsg, 0, 0, "KeyIn b(lk)f(ace)l(ink)p(oi)v(ar)c(Vec)a(xis)0(Stn)=? ");
+  }
+  iPickMode = id;
+  ClearKeyMenuWait();
+}
+
 void PickMd153() { dispswitch::SwStep(false); }
 void PickMd154() { dispswitch::SwStep(true); }

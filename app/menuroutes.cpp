@@ -68,7 +68,10 @@ void Menu4(int) {
   MenuKeyInBox = 0;
   if (iKC == 'y') {
     const int wn = OpenMenuWin(WkGraphic, 0, 0);
-    if (wn != 0) LastOpenedWin = wn;
+    if (wn != 0) {
+      LastOpenedWin = wn;
+      FitToScene(wn);
+    }
   }
   ClearKeyMenuWait();
 }
@@ -256,8 +259,9 @@ void LoadViewObj(int) {
   LoadGeoFiles();
 }
 
+// Fits the graphic window the user chose last (on top), else the main one.
 void FitCurWin(int) {
-  FitView(CurGWin, 3, 0, 0, 0, 0);
+  FitView(WnOk(TopGWin) && WinKind[TopGWin] == WkGraphic ? TopGWin : CurGWin, 3, 0, 0, 0, 0);
   iPickMode = 0;
   RedrawAllWindows();
 }

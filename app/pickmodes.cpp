@@ -331,7 +331,11 @@ void QuestionAction(int m) {
       PickText("SaveTriplesData.ToFile.ohd.b,otctp.b,etc.");
       return;
     case 121:
-      LoadAllB();
+      // Nothing saved, or a set the loader refused: the store stays as it is.
+      if (!LoadAllB()) {
+        PickText("NothingSaved(orDamaged).TriplesDataNotLoaded.");
+        return;
+      }
       RedrawAllWindows();
       TextNum("LoadTriplesData.FromFile.ohd.b,otctp.b,etc. tzmx(CurntMaxCellNum)=", (double)tzmx, true);
       return;
@@ -340,7 +344,10 @@ void QuestionAction(int m) {
       PickText("SaveInterfaceParameters&GeometricData.ToFile.GeoDB.b,GeoHdr.b,etc.");
       return;
     case 123:
-      LoadGeoFiles();
+      if (!LoadGeoFiles()) {
+        PickText("NothingSaved(orDamaged).GeometricDataNotLoaded.");
+        return;
+      }
       RedrawAllWindows();
       PickText("LoadInterfaceParameters&GeometricData.FromFile.GeoDB.b,GeoHdr.b,etc.");
       return;
@@ -349,6 +356,10 @@ void QuestionAction(int m) {
       PickText("SaveGeometricData.ToMemoryArea.");
       return;
     case 125:
+      if (TPFaceCount == 0) {
+        PickText("NothingSaved.GeometricDataNotLoaded.FromMemoryArea.");
+        return;
+      }
       iRestoreGeo();
       RunVerbNoArgs("ncProcBlkOfNoUseInRestore");
       RedrawAllWindows();
@@ -428,7 +439,10 @@ void ResetAction(int letter) {
       InitInterface(ViewDC);
       break;
     case 'v':
-      for (int wn = 0; wn < 30; wn++) IniWinAxis(wn);
+      for (int wn = 0; wn < 30; wn++) {
+        IniWinAxis(wn);
+        FitToScene(wn);
+      }
       RedrawAllWindows();
       break;
     default:
@@ -727,6 +741,10 @@ int StartPickCommand(int id) {
   using namespace pickmodes;
   for (const PickStart& p : kPickStarts) {
     if (p.id != id) continue;
+    if (p.state == PmSwDisp || p.state == PmSwDispABC) {
+      StartDispSw(id);  // prompts with its key list and sets the state
+      return 1;
+    }
     if (p.state == PmHitRotBlkA || p.state == PmHitPoiA || p.state == PmHitTrnsBA) {
       ClrWnTxt(iWn1stTx);
       PickText(p.state == PmHitPoiA ? "HitPoint. Need:BlkAPointDepthFromScreenBecomesSameAsBlkA'sAxOrigPoi."

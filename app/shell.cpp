@@ -86,6 +86,21 @@ void CVornView::OnTimer(unsigned id) {
   CView::OnTimer(id);
 }
 
+// A new client size: every window drawn again over the whole area, without
+// a step (the last event is not run again).
+void CVornView::OnSize(CDC* dc) {
+  CRect r;
+  GetClientRect(&r);
+  ClientW = r.right;
+  ClientH = r.bottom;
+  if (StepCounter == 0) return;  // the first step draws the first picture
+  ViewDC = dc;
+  SelectPenDefault();
+  SelectBrushDefault();
+  RedrawWindows();
+  ReleaseViewDC();
+}
+
 void CVornView::OnDraw(CDC* dc) {
   (void)GetDocument();
   CRect r;

@@ -23,10 +23,12 @@ int SavedViewCursor[2];
 
 namespace step {
 
-// The scene snapshot carries the step's switches, the input mode and the
-// sentence window's rectangle and start-up flag (the sentence room does not
-// reach the kernel, so its tables are handed in from here).
+// The scene snapshot carries the step's switches, the input mode, the three
+// save places of the mesh point list and the sentence window's rectangle and
+// start-up flag (the sentence room does not reach the kernel, so its tables
+// are handed in from here).
 const int kStepInSnapshot =
+    SnapBind(SnapPoiWorkSave, TempSavePlace, SnapF64, 3 * 40 * 3) +
     SnapBind(SnapRunMode, &RunMode, SnapI32, 1) + SnapBind(SnapInputMode, &InputMode, SnapI32, 1) +
     SnapBind(SnapMenuExec, &MenuExec, SnapI32, 1) + SnapBind(SnapMsgWin, &iWnMsg, SnapI32, 1) +
     SnapBind(SnapSIWLeft, &SIWLeft, SnapI32, 1) + SnapBind(SnapSIWTop, &SIWTop, SnapI32, 1) +
@@ -112,7 +114,21 @@ void MainStep(CDC* dc) {
     if (RunMode == 4) FirstScreenDemo();
   }
 
+  // The picture was drawn before the event; an event that moves, resizes,
+  // minimises or restores the main graphic window draws it again over a
+  // clear view, so that nothing (its status line above all) stays where the
+  // window was.
+  const int gw = CurGWin;
+  const bool gwOk = WnOk(gw);
+  const int was[5] = {gwOk ? WinLeft[gw] : 0, gwOk ? WinTop[gw] : 0, gwOk ? WinWidth[gw] : 0,
+                      gwOk ? WinHeight[gw] : 0, gwOk ? WinState[gw] : 0};
   RngArnd(ViewDC);
+  if (gwOk && gw == CurGWin && WnOk(gw) &&
+      (was[0] != WinLeft[gw] || was[1] != WinTop[gw] || was[2] != WinWidth[gw] || was[3] != WinHeight[gw] ||
+       was[4] != WinState[gw])) {
+    if (ViewDC) ViewDC->FillSolidRect(0, 0, ClientW, ClientH, RGB(255, 255, 255));
+    RedrawWindows();
+  }
   TraceWinGroup(iWnMsg, "Mn.AftRngArnd.IWTEXT.iWnMsg=");
 
   if (RunMode == 3 && StepCounter <= 2) PickText("HitEnterKeyForNextStepOfDemo ");

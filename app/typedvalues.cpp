@@ -450,25 +450,21 @@ void PickMd213() {
   PickEnd();
 }
 
-namespace typedvalues {
-
-// The full-stop and minus keys come as their key codes 190 and 189; a
-// statement is text, so they are put into the line as the characters they
-// type: ".", and "-" or, after Shift, "_" (the mark of a directive).
-unsigned char TypedChar(unsigned char key, bool shifted) {
+// The full-stop and minus keys come as their key codes 190 and 189; text is
+// made of the characters they type: ".", and "-" or, after Shift, "_" (the
+// mark of a directive).
+unsigned char TypedKeyChar(unsigned char key, bool shifted) {
   if (key == 190) return shifted ? '>' : '.';
   if (key == 189) return shifted ? '_' : '-';
   return key;
 }
-
-}  // namespace typedvalues
 
 void PickMd901() {
   static bool shifted = false;
   if (iPickMode == 901) shifted = false;
   const char key = iKC;
   if (iKS == 1 && iMS == 0) {
-    iKC = (char)typedvalues::TypedChar((unsigned char)key, shifted);
+    iKC = (char)TypedKeyChar((unsigned char)key, shifted);
     shifted = (unsigned char)key == 16;
   }
   const int r = DoKeyInLine(901, 9012, 0);

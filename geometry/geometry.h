@@ -1234,8 +1234,9 @@ uint32_t GetULM();
 // than the field (the field then stays with the snapshot's own storage).
 enum SnapTag : int16_t {
   SnapRbilf = 85, SnapRbis = 86, SnapRbCurBlk = 88, SnapSflp = 89,
-  SnapPoiDef = 243, SnapLinkDef = 244, SnapBlkDef = 245, SnapVarDef = 246, SnapFaceDef = 247,
-  SnapVecDef = 314, SnapRunMode = 349, SnapIBFieldVal = 421, SnapStrDef = 502,
+  SnapPoiWorkSave = 240, SnapPoiDef = 243, SnapLinkDef = 244, SnapBlkDef = 245, SnapVarDef = 246, SnapFaceDef = 247,
+  SnapPoiDefSave = 309, SnapLinkDefSave = 310, SnapBlkDefSave = 311, SnapVarDefSave = 312,
+  SnapFaceDefSave = 313, SnapVecDef = 314, SnapRunMode = 349, SnapIBFieldVal = 421, SnapStrDef = 502,
   SnapSIWLeft = 505, SnapSIWTop = 506, SnapSIWWidth = 507, SnapSIWHeight = 508,
   SnapAnsArray = 537, SnapAnsArySave = 540, SnapMenuExec = 550, SnapMsgWin = 551, SnapInputMode = 595,
   SnapUMenuItems = 609, SnapUMenuItemWord = 610, SnapUMenuSvItems = 611, SnapUMenuSvLines = 612,

@@ -26,6 +26,7 @@
 // is stored. A bad file or stream is reported and the scene stays as it was.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,14 +258,24 @@ void BuildFields() {
   F(DB, sF64, NWin * 3, WinObReprPoi);
   H(UL_, 40);
   H(UL_, 40);
-  H(DB, 9);
+  // The drawing mesh: origin and its two directions.
+  F(DB, sF64, 3, MeshOriginPoi);
+  F(DB, sF64, 3, MeshVec1);
+  F(DB, sF64, 3, MeshVec2);
   H(UL_, 1);
-  H(UL_, 31);
+  // The display switches of the scene (the axis mode is the word of row 711).
+  for (int* sw : {&DrawBlkSel, &FaceColour, &BlkNameSw, &MarkBlk, &MarkBlkColour, &AxisMode, &AxisColourX,
+                  &AxisLabelSw, &AxisBSw, &AxisBSize, &AxisColourY, &AxisColourZ, &BlnSw, &BlnColour, &BlnLabelSw,
+                  &MassSw, &MassColour, &MassLabelSw, &MeshSw, &MeshColour, &PoiOnMeshSw, &PoiWorkColour,
+                  &BlkDispSw, &BlkDispColour, &BlkDispLabelSw, &Blk2DispSw, &Blk2DispColour, &Blk2DispLabelSw,
+                  &AxisBColour})
+    F(UL_, sInt, 1, sw);
+  H(UL_, 2);
   H(UL_, 1);
 
   // Geometry kernel, second part: fields 239 to 344.
-  H(DB, 40 * 3);
-  H(DB, 3 * 40 * 3);
+  F(DB, sF64, PoiWorkMax * 3, rbPoiWork);
+  H(DB, 3 * 40 * 3, SnapPoiWorkSave);  // the three save places of the point list
   H(DB, 40 * 3, SnapPoiDef);
   H(DB, 20 * 6, SnapLinkDef);
   H(UL_, 20, SnapBlkDef);
@@ -312,11 +323,12 @@ void BuildFields() {
   H(UL_, 2);
   F(DB, sF64, 3, rbRotPoi);
   H(DB, 6);
-  H(DB, 40 * 3);
-  H(DB, 20 * 6);
-  H(UL_, 20);
-  H(DB, 20);
-  H(UL_, 20);
+  // The save area of the registers (SaveABC).
+  H(DB, 40 * 3, SnapPoiDefSave);
+  H(DB, 20 * 6, SnapLinkDefSave);
+  H(UL_, 20, SnapBlkDefSave);
+  H(DB, 20, SnapVarDefSave);
+  H(UL_, 20, SnapFaceDefSave);
   H(DB, 20 * 6, SnapVecDef);
   F(UL_, sI32, BlkMax, rbBlnObjcType);
   H(UL_, 1);
@@ -368,7 +380,8 @@ void BuildFields() {
   for (int a = 0; a < ViewAreaMax; a++) F(DB, sF64, NWin * 3, ViewSaveArea[a].objc);
   F(UL_, sI32, 1, &SaveViewNum);
   F(UL_, sI32, 1, &LoadViewNum);
-  H(DB, 9);
+  H(DB, 8);
+  F(DB, sF64, 1, &MeshSize);
   H(UL_, 30);
   H(UL_, 20);
   H(CH, 20 * 40);
@@ -381,10 +394,20 @@ void BuildFields() {
   H(UL_, 3);
   H(DB, 20, SnapIBFieldVal);
   H(UL_, 2);
-  H(UL_, 4);
+  F(UL_, sInt, 1, &DrawMode);
+  F(UL_, sInt, 1, &UseBitMapSw);
+  H(UL_, 2);
   H(DB, 3);
-  H(UL_, 15);
-  H(UL_, 3);
+  // The display switches of the registers (the block display is the word of
+  // row 712).
+  for (int* sw : {&BlkDefSw, &BlkDefColour, &BlkDefLabelSw, &FaceDefSw, &FaceDefColour, &FaceDefLabelSw,
+                  &LinkDefSw, &LinkDefColour, &LinkDefLabelSw, &PoiDefSw, &PoiDefColour, &PoiDefLabelSw,
+                  &VecDefSw, &VecDefColour, &VecDefLabelSw})
+    F(UL_, sInt, 1, sw);
+  // The mesh marks: their size and the points drawn along each direction.
+  F(UL_, sInt, 1, &MeshMarkSize);
+  F(UL_, sInt, 1, &MeshRows);
+  F(UL_, sInt, 1, &MeshCols);
   H(DB, 40 * 3);
   H(DB, 6);
   H(DB, 9);

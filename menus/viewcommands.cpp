@@ -8,6 +8,7 @@
 // views take scratch nodes of the node area and give them back; a view that
 // cannot be set leaves the window's view as it was.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "geometry/geometry.h"
@@ -187,6 +188,16 @@ int32_t NextBlk(const char* tag) {
   return b;
 }
 
+// How many copies a command made, in the current message window, over the
+// scene drawn again.
+void SayCopies(const char* label, int made) {
+  RedrawAllWindows();
+  char t[48];
+  snprintf(t, sizeof t, "%s%d ", label, made);
+  PutWnTxt(0, t);
+  ShwT(0);
+}
+
 void CopyBATrs() {
   if (!BlkAOk("ErCopyBATrs.BlkA")) return;
   if (!PoiSet(0)) {
@@ -195,6 +206,7 @@ void CopyBATrs() {
   }
   const int n = CopyCount();
   const int32_t keep = NodeCount();
+  int made = 0;
   for (int i = 1; i <= n; i++) {
     const int32_t b = NextBlk("ErCopyBATrs.rbblknum");
     if (b < 0) break;
@@ -203,9 +215,10 @@ void CopyBATrs() {
     jCopBlk2(BlkDef[0], b, v, 0, 0, 0.0, 0);
     NodeCountSet(keep);
     RegNewBlkDirect(b);
+    made++;
   }
   NodeCountSet(keep);
-  RedrawAllWindows();
+  SayCopies("CopyBATrs.CopiesMade=", made);
 }
 
 void CopyBARot() {
@@ -225,6 +238,7 @@ void CopyBARot() {
   }
   const int n = CopyCount();
   const int32_t keep = NodeCount();
+  int made = 0;
   for (int i = 1; i <= n; i++) {
     const int32_t b = NextBlk("ErCopyBARot.rbblknum");
     if (b < 0) break;
@@ -234,9 +248,10 @@ void CopyBARot() {
     jCopBlk2(BlkDef[0], b, 0, p, q, i * deg, 0);
     NodeCountSet(keep);
     RegNewBlkDirect(b);
+    made++;
   }
   NodeCountSet(keep);
-  RedrawAllWindows();
+  SayCopies("CopyBARot.CopiesMade=", made);
 }
 
 void CopyBAMirror() {
@@ -250,6 +265,7 @@ void CopyBAMirror() {
       return;
     }
   const int32_t keep = NodeCount();
+  int made = 0;
   if (iNodeRoom(3)) {
     const int32_t v = NewNode(PoiDef[0][0], PoiDef[0][1], PoiDef[0][2]);
     const int32_t p = NewNode(PoiDef[1][0], PoiDef[1][1], PoiDef[1][2]);
@@ -257,9 +273,10 @@ void CopyBAMirror() {
     jCopBlk2(BlkDef[0], b, v, p, q, 0.0, 1);
     NodeCountSet(keep);
     RegNewBlkDirect(b);
+    made = 1;
   }
   NodeCountSet(keep);
-  RedrawAllWindows();
+  SayCopies("CopBlkAMr.CopiesMade=", made);
 }
 
 }  // namespace viewcommands
@@ -382,6 +399,7 @@ void OpnGW() {
   LastOpenedWin = wn;
   TakeCascadeStep();
   ArrangeWins();
+  FitToScene(wn);
   if (DrawMode == 2 || UseBitMapSw == 0) {
     Attention("MultiGraWins and(Hidden or BitMapOff) is NotAbleNow.", 80000);
     UseBitMapSw = 1;

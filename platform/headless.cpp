@@ -52,6 +52,20 @@ void ResizeKeeping(Framebuffer& fb, int w, int h) {
   fb = std::move(n);
 }
 
+void ResizeAndRepaint(CWinApp* app, Framebuffer& fb, int w, int h) {
+  ResizeKeeping(fb, w, h);
+  CView* v = app ? app->View() : nullptr;
+  if (!v || fb.w <= 0 || fb.h <= 0) return;
+  v->clientW = fb.w;
+  v->clientH = fb.h;
+  std::fill(fb.px.begin(), fb.px.end(), RGB(255, 255, 255));
+  Framebuffer* outer = gPaintFb;
+  gPaintFb = &fb;
+  CDC dc(&fb);
+  v->OnSize(&dc);
+  gPaintFb = outer;
+}
+
 int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev) {
   CView* v = app ? app->View() : nullptr;
   if (!v) return 0;
@@ -65,7 +79,7 @@ int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev) {
       if (v->timerId != 0) v->OnTimer(v->timerId);
       break;
     case HE_ABOUT: app->OnAppAbout(); break;
-    case HE_RESIZE: ResizeKeeping(fb, ev.x, ev.y); break;
+    case HE_RESIZE: ResizeAndRepaint(app, fb, ev.x, ev.y); break;
     case HE_EXPOSE:
     default: break;
   }

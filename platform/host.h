@@ -18,6 +18,8 @@ int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev);
 
 // New size for fb keeping the pixels that still fit; the rest white.
 void ResizeKeeping(Framebuffer& fb, int w, int h);
+// The framebuffer at its new size, drawn again by the view at once.
+void ResizeAndRepaint(CWinApp* app, Framebuffer& fb, int w, int h);
 
 // Reads the event file of a host run into evs, telling on standard error what
 // is wrong with it (unreadable, lines that are not events). 1 when all of it

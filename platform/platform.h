@@ -192,6 +192,9 @@ class CView : public CCmdTarget {
   virtual void OnKeyDown(unsigned vk, unsigned rep, unsigned flags) { (void)vk; (void)rep; (void)flags; }
   virtual int OnCreate() { return 0; }
   virtual void OnTimer(unsigned id) { (void)id; }
+  // The client area took a new size: the view draws its picture again into
+  // dc (the whole area) without handling an event.
+  virtual void OnSize(CDC* dc) { (void)dc; }
   CDocument* GetDocument() const { return doc; }
   void GetClientRect(CRect* r) const;
   void Invalidate() { dirty = true; }

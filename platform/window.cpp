@@ -4,8 +4,8 @@
 // is due. Each input event becomes a host event and runs through the same
 // dispatch as the headless host: its handler, then one repaint if the view is
 // dirty, then the frame is shown. Window exposure shows the last frame again
-// and runs no step; a resize gives the framebuffer its new size, which the
-// view's client size takes at its next repaint. A long step may call HostWait,
+// and runs no step; a resize gives the framebuffer its new size and the view
+// draws its picture again at once, without a step. A long step may call HostWait,
 // which shows the frame drawn so far and lets SDL gather the window system's
 // events into its queue, where they wait until the step is over.
 //
@@ -229,7 +229,7 @@ int RunWindow(CWinApp* app, const HostOptions& opt) {
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         if (e.window.data1 != fb.w || e.window.data2 != fb.h)
-          ResizeKeeping(fb, e.window.data1, e.window.data2);
+          ResizeAndRepaint(app, fb, e.window.data1, e.window.data2);
         Present(fb);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         Present(fb);

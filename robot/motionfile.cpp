@@ -76,8 +76,8 @@ void RunSentence(const std::vector<UL>& words, const std::vector<double>& nums, 
   for (UL v : vars) oValiDelRing(v);
 }
 
-// The registers go into the scene snapshot with the kernel's tables, and so
-// do the menus' other tables that it carries: the string registers, the save
+// The registers and their save area go into the scene snapshot with the
+// kernel's tables, and so do the menus' other tables that it carries: the string registers, the save
 // areas of the answer array and the scroll board.
 const int kRegistersBound = SnapBind(SnapPoiDef, PoiDef, SnapF64, NPoiDef * 3) +
                             SnapBind(SnapLinkDef, LinkDef, SnapF64, NLinkDef * 6) +
@@ -85,7 +85,12 @@ const int kRegistersBound = SnapBind(SnapPoiDef, PoiDef, SnapF64, NPoiDef * 3) +
                             SnapBind(SnapVarDef, VarDef, SnapF64, NVarDef) +
                             SnapBind(SnapFaceDef, FaceDef, SnapI32, NFaceDef) +
                             SnapBind(SnapVecDef, VecDef, SnapF64, NVecDef * 6) +
-                            SnapBind(SnapAnsArray, AnsArray, SnapU32, NAnsAry + 1);
+                            SnapBind(SnapAnsArray, AnsArray, SnapU32, NAnsAry + 1) +
+                            SnapBind(SnapPoiDefSave, PoiDefSave, SnapF64, NPoiDef * 3) +
+                            SnapBind(SnapLinkDefSave, LinkDefSave, SnapF64, NLinkDef * 6) +
+                            SnapBind(SnapBlkDefSave, BlkDefSave, SnapI32, NBlkDef) +
+                            SnapBind(SnapVarDefSave, VarDefSave, SnapF64, NVarDef) +
+                            SnapBind(SnapFaceDefSave, FaceDefSave, SnapI32, NFaceDef);
 const int kMenuTablesBound = SnapBind(SnapStrDef, StrDef, SnapU8, NStrDef * StrDefLen) +
                              SnapBind(SnapAnsArySave, AnsArySave, SnapU32, NAnsAry) +
                              SnapBind(SnapAnsAryArea5, AnsAryArea5, SnapU32, NAnsAry) +

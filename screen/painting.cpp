@@ -13,11 +13,13 @@
 // the verb runs and put back after the painting, so only the verb's answer
 // list (the block words under RB1, "cHDGrpBlksAftSortAndReplace") is used.
 // When the working directory's sources do not define that verb, the painter
-// says so once and paints the blocks farthest from the eye first, without
-// touching the store.
+// says so once and orders the blocks itself, without touching the store: a
+// block is painted after every block that it covers as seen from the eye.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "geometry/geometry.h"
@@ -105,42 +107,183 @@ int32_t BlkOfWord(UL word) {
   return b >= 0 && b < BlkMax ? (int32_t)b : 0;
 }
 
-// The blocks that own faces, farthest from the eye of window wn first: by the
-// depth of their vertex centre along the view direction, which points toward
-// the viewer. The words are the blocks' names where they have one.
+// A face seen from the eye of a window: its points in the view's frame (x
+// and y across the picture, z toward the viewer), its bounding box across
+// the picture and its plane.
+struct ViewFace {
+  int32_t blk;
+  std::vector<std::array<double, 3>> p;
+  double x0, y0, x1, y1;
+  double n[3], d;  // n . q = d for the points q of the plane
+};
+
+// The depth (z) of face f at (x, y) when the point lies inside its outline
+// across the picture; false when it lies outside or the face is seen edge-on.
+bool DepthAt(const ViewFace& f, double x, double y, double* z) {
+  if (x < f.x0 || x > f.x1 || y < f.y0 || y > f.y1) return false;
+  if (std::fabs(f.n[2]) < 1e-9) return false;
+  bool in = false;
+  const size_t n = f.p.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const auto& a = f.p[i];
+    const auto& b = f.p[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) in = !in;
+  }
+  if (!in) return false;
+  *z = (f.d - f.n[0] * x - f.n[1] * y) / f.n[2];
+  return true;
+}
+
+// The nearest surface of a block at (x, y): the greatest depth of its faces
+// there; false when none of them covers the point.
+bool BlockDepthAt(const std::vector<ViewFace>& faces, const std::vector<int>& of, double x, double y, double* z) {
+  bool any = false;
+  for (int k : of) {
+    double d;
+    if (!DepthAt(faces[k], x, y, &d)) continue;
+    if (!any || d > *z) *z = d;
+    any = true;
+  }
+  return any;
+}
+
+// The blocks that own faces in the order they are painted, so that no block
+// is painted over by one that lies behind it: where the outlines of two
+// blocks overlap across the picture, the nearer surface at the shared points
+// decides which of the two comes later. Blocks with no such relation, and
+// blocks whose relations go round in a circle, come farthest first by the
+// depth of their vertex centre along the view direction. The words are the
+// blocks' names where they have one.
 std::vector<std::pair<UL, int32_t>> OrderByDepth(int wn) {
   const int32_t keep = rgh;
   double v[3] = {0, 0, 0};
   if (int32_t u = VOAW(wn); u > 0)
     for (int i = 0; i < 3; i++) v[i] = NodeArea[u][i];
   rgh = keep;
+  // The frame of the picture: x and y along the window's view axes, z along
+  // the view direction, each of unit length.
+  double ax[3][3];
+  const double* P0 = WinAxis[wn][0];
+  for (int i = 0; i < 3; i++) {
+    ax[0][i] = WinAxis[wn][1][i] - P0[i];
+    ax[1][i] = WinAxis[wn][2][i] - P0[i];
+    ax[2][i] = v[i];
+  }
+  bool frame = true;
+  for (auto& a : ax) {
+    const double l = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    if (!(l > 1e-12) || !std::isfinite(l)) {
+      frame = false;
+      break;
+    }
+    for (double& c : a) c /= l;
+  }
   std::vector<double> sum(BlkMax * 4, 0.0);
-  const int32_t faces = std::min<int32_t>(rbpfl, FaceMax);
-  for (int32_t f = 0; f < faces; f++) {
+  std::vector<ViewFace> faces;
+  const int32_t nf = std::min<int32_t>(rbpfl, FaceMax);
+  for (int32_t f = 0; f < nf; f++) {
     const int32_t b = rblay[f];
     if (b < 0 || b >= BlkMax || rbft[f] == 2) continue;
     const int n = FaceVertexCount(f);
+    ViewFace vf{b, {}, 1e300, 1e300, -1e300, -1e300, {0, 0, 0}, 0};
     for (int k = 0; k < n; k++) {
-      for (int i = 0; i < 3; i++) sum[b * 4 + i] += rbpf[f][3 * k + i];
+      std::array<double, 3> q{};
+      for (int i = 0; i < 3; i++) {
+        const double w = rbpf[f][3 * k + i];
+        sum[b * 4 + i] += w;
+        for (int j = 0; j < 3; j++) q[j] += (w - P0[i]) * ax[j][i];
+      }
       sum[b * 4 + 3] += 1;
+      vf.x0 = std::min(vf.x0, q[0]), vf.x1 = std::max(vf.x1, q[0]);
+      vf.y0 = std::min(vf.y0, q[1]), vf.y1 = std::max(vf.y1, q[1]);
+      vf.p.push_back(q);
     }
+    if (!frame || n < 3) continue;
+    // The plane by Newell's sums, through the points' centre.
+    double c[3] = {0, 0, 0};
+    for (int k = 0; k < n; k++) {
+      const auto& a = vf.p[k];
+      const auto& b2 = vf.p[(k + 1) % n];
+      vf.n[0] += (a[1] - b2[1]) * (a[2] + b2[2]);
+      vf.n[1] += (a[2] - b2[2]) * (a[0] + b2[0]);
+      vf.n[2] += (a[0] - b2[0]) * (a[1] + b2[1]);
+      for (int i = 0; i < 3; i++) c[i] += a[i] / n;
+    }
+    vf.d = vf.n[0] * c[0] + vf.n[1] * c[1] + vf.n[2] * c[2];
+    if (std::isfinite(vf.d)) faces.push_back(std::move(vf));
   }
-  std::vector<std::pair<double, int32_t>> depth;
+  std::vector<int32_t> blocks;
+  std::vector<double> centre(BlkMax, 0.0);
   for (int32_t b = 0; b < BlkMax; b++) {
     const double n = sum[b * 4 + 3];
     if (n == 0) continue;
     double d = 0;
-    for (int i = 0; i < 3; i++) d += (sum[b * 4 + i] / n - WinAxis[wn][0][i]) * v[i];
-    depth.push_back({d, b});
+    for (int i = 0; i < 3; i++) d += (sum[b * 4 + i] / n - P0[i]) * v[i];
+    centre[b] = d;
+    blocks.push_back(b);
   }
-  std::stable_sort(depth.begin(), depth.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Each block's faces and its box across the picture.
+  const size_t nb = blocks.size();
+  std::vector<int> slot(BlkMax, -1);
+  for (size_t i = 0; i < nb; i++) slot[blocks[i]] = (int)i;
+  std::vector<std::vector<int>> of(nb);
+  std::vector<std::array<double, 4>> box(nb, {1e300, 1e300, -1e300, -1e300});
+  for (size_t k = 0; k < faces.size(); k++) {
+    const int i = slot[faces[k].blk];
+    of[i].push_back((int)k);
+    box[i][0] = std::min(box[i][0], faces[k].x0), box[i][1] = std::min(box[i][1], faces[k].y0);
+    box[i][2] = std::max(box[i][2], faces[k].x1), box[i][3] = std::max(box[i][3], faces[k].y1);
+  }
+  // later[i]: the blocks painted after block i, which cover it; before[j]:
+  // how many blocks block j covers. The points tried are the faces' centres
+  // and their corners drawn a little toward them; the block whose surface is
+  // nearer at more of the points that both cover is the one in front.
+  std::vector<std::vector<int>> later(nb);
+  std::vector<int> before(nb, 0);
+  for (size_t i = 0; i < nb; i++)
+    for (size_t j = i + 1; j < nb; j++) {
+      if (box[i][0] > box[j][2] || box[j][0] > box[i][2] || box[i][1] > box[j][3] || box[j][1] > box[i][3]) continue;
+      int iFront = 0, jFront = 0;
+      for (size_t s : {i, j})
+        for (int k : of[s]) {
+          const ViewFace& f = faces[k];
+          double cx = 0, cy = 0;
+          for (const auto& q : f.p) cx += q[0] / f.p.size(), cy += q[1] / f.p.size();
+          std::vector<std::pair<double, double>> pts{{cx, cy}};
+          for (const auto& q : f.p) pts.push_back({cx + 0.9 * (q[0] - cx), cy + 0.9 * (q[1] - cy)});
+          for (const auto& [x, y] : pts) {
+            double zi, zj;
+            if (!BlockDepthAt(faces, of[i], x, y, &zi) || !BlockDepthAt(faces, of[j], x, y, &zj)) continue;
+            const double tol = 1e-6 * (1.0 + std::fabs(zi) + std::fabs(zj));
+            if (zi > zj + tol) iFront++;
+            else if (zj > zi + tol) jFront++;
+          }
+        }
+      if (iFront == jFront) continue;
+      const size_t back = iFront > jFront ? j : i, front = iFront > jFront ? i : j;
+      later[back].push_back((int)front);
+      before[front]++;
+    }
+  // Farthest first among the blocks whose blocks behind are all painted;
+  // where none is free (a circle), the farthest of those left.
+  std::vector<int32_t> order;
+  std::vector<bool> done(nb, false);
+  for (size_t step = 0; step < nb; step++) {
+    int pick = -1;
+    for (size_t i = 0; i < nb; i++)
+      if (!done[i] && before[i] == 0 && (pick < 0 || centre[blocks[i]] < centre[blocks[pick]])) pick = (int)i;
+    if (pick < 0)
+      for (size_t i = 0; i < nb; i++)
+        if (!done[i] && (pick < 0 || centre[blocks[i]] < centre[blocks[pick]])) pick = (int)i;
+    done[pick] = true;
+    for (int k : later[pick]) before[k]--;
+    order.push_back(blocks[pick]);
+  }
   // The names the wire drawing shows; looked up without adding words, since
   // this order leaves the store as it is.
   const UL cBlk = FindWordCode("cBlk"), cNames = FindWordCode("cNames");
   std::vector<std::pair<UL, int32_t>> out;
-  for (const auto& [d, b] : depth)
-    out.push_back({cBlk && cNames ? BlkNum2Name(cBlk, cNames, b) : 0, b});
+  for (int32_t b : order) out.push_back({cBlk && cNames ? BlkNum2Name(cBlk, cNames, b) : 0, b});
   return out;
 }
 
@@ -162,6 +305,19 @@ std::vector<std::pair<UL, int32_t>> OrderByVerb(int32_t node) {
   std::vector<std::pair<UL, int32_t>> out;
   for (UL w : words) out.push_back({w, BlkOfWord(w)});
   return out;
+}
+
+// Whether the sources define the ordering verb; when they do not, the
+// message window says so once (and the trace), in place of the running text
+// cursor, which may lie outside every window.
+bool OrderVerbDefined() {
+  if (UL w = FindWordCode(OrderVerb); w != 0 && KindOfWord(w) != 0) return true;
+  const std::string m = std::string("ErNoVerb.") + OrderVerb + " ";
+  if (SaidOnce("MissingVerb", m.c_str())) {
+    ShowInMsgWin(m.c_str());
+    PrnLabelNum(m.c_str(), 0);
+  }
+  return false;
 }
 
 }  // namespace painting
@@ -197,7 +353,7 @@ void PaintWindow(int wn, int32_t node) {
   for (int i = 0; i < 3; i++) ResultPoi[i] = WinObReprPoi[wn][i];
   // The verb works on a copy of the store; without the verb the store is
   // never touched and needs no copy.
-  const bool byVerb = VerbDefinedOrSay(OrderVerb, "ErNoVerb.");
+  const bool byVerb = OrderVerbDefined();
   if (byVerb) SaveBaseInMem();
   const std::vector<std::pair<UL, int32_t>> order = byVerb ? OrderByVerb(node) : OrderByDepth(wn);
   ClipToWin(wn);

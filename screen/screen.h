@@ -208,6 +208,10 @@ void ClrWnTxt(int wn);
 void ClrAllWnTxt();
 void ShwT(int wn);
 void PrnTextInWin(int wn, const char* text, int line);
+// A typed line as the keys' characters read: one beside the other (a
+// half-width character apart), from line `line` of the window, wrapped at
+// its right edge.
+void PrnTypedLineInWin(int wn, const char* text, int line);
 void PrnWnTxtFrom(int wn, int line);
 void PrnWnTxtTop(int wn);
 void PutLineText(int wn, const char* text, int column, int line);
@@ -422,6 +426,10 @@ void ShowWinAxWcs(int wn, int i);
 extern double SceneBox[6];   // smallest x, y, z, then largest x, y, z of the faces
 
 int FitView(int wn, int type, double x1, double y1, double x2, double y2);
+// A view new or reset, or a graphic window maximised or restored: the scene
+// as the Fit command shows it (nothing when there are no faces or wn is not
+// a graphic window).
+void FitToScene(int wn);
 int GMinMaxXyzRbpf();
 int IfPolyEnd(double x);
 double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y2);

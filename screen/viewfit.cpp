@@ -195,6 +195,11 @@ int FitView(int wn, int type, double x1, double y1, double x2, double y2) {
   return 1;
 }
 
+void FitToScene(int wn) {
+  if (!WnOk(wn) || WinKind[wn] != WkGraphic || rbpfl <= 0) return;
+  FitView(wn, 3, 0, 0, 0, 0);
+}
+
 double ViewPlaneDist(int wn, double s, double x1, double y1, double x2, double y2) {
   if (!WnInRange(wn, "ViewPlaneDist")) return s;
   const double cx = ((double)WinLeft[wn] + ((double)WinLeft[wn] + WinWidth[wn])) / 2;

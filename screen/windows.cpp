@@ -404,6 +404,7 @@ void RestoreWin(int wn) {
   WinTop[wn] = WinSvTop[wn];
   WinWidth[wn] = WinSvWidth[wn];
   WinHeight[wn] = WinSvHeight[wn];
+  FitToScene(wn);
   RedrawAllWindows();
 }
 
@@ -418,6 +419,7 @@ void MaximizeWin(int wn) {
   WinWidth[wn] = ClientW;
   WinHeight[wn] = ClientH;
   WinState[wn] = WsMax;
+  FitToScene(wn);
   RedrawAllWindows();
 }
 

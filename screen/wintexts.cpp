@@ -170,6 +170,15 @@ void ShwT(int wn) {
   const int off = TextLeftPastMenus(wn, top, top + 3 * (int64_t)SenLineStep);
   const int width = WinWidth[wn] - (off - TxtOffX);
   WinLineChars = (width > 0 ? width : 0) / 8 + 1;
+  // The lines' place is wiped first, so that a shorter text leaves nothing
+  // of the one before it.
+  if (ViewDC && WinState[wn] == WsNormal) {
+    const int64_t l = (int64_t)WinLeft[wn] + off, r = (int64_t)WinLeft[wn] + WinWidth[wn] - 1;
+    const int64_t t = (int64_t)WinTop[wn] + TitleBarH + 1;
+    int64_t b = top + 3 * (int64_t)SenLineStep + 2;
+    if (b > (int64_t)WinTop[wn] + WinHeight[wn] - 1) b = (int64_t)WinTop[wn] + WinHeight[wn] - 1;
+    if (l < r && t < b) ViewDC->FillSolidRect(Sat(l), Sat(t), Sat(r), Sat(b), RGB(255, 255, 255));
+  }
   PrnWinLines(wn, off, TxtOffY, text);
 }
 
@@ -197,6 +206,26 @@ void PrnTextInWinAt(int wn, const char* text, int line, int bar) {
 }  // namespace wintexts
 
 void PrnTextInWin(int wn, const char* text, int line) { wintexts::PrnTextInWinAt(wn, text, line, TitleBarH); }
+
+void PrnTypedLineInWin(int wn, const char* text, int line) {
+  using namespace wintexts;
+  if (!WnOk(wn) || !text) return;
+  const int64_t left = WinLeft[wn], top = WinTop[wn];
+  const int64_t step = CDC::TextWidth(" ", 1);
+  const int64_t rightLimit = left + WinWidth[wn] - step;
+  const int64_t bottomLimit = top + WinHeight[wn] - TxtCellH;
+  int64_t x = left + TxtOffX;
+  int64_t y = top + 2 + TitleBarH + (int64_t)TxtCellH * line;
+  for (int i = 0; i < 399 && text[i]; i++) {
+    if (x >= rightLimit) {
+      x = left + TxtOffX;
+      y += TxtCellH;
+    }
+    if (y >= bottomLimit) return;
+    PrnCharXY(Sat(x), Sat(y), text[i]);
+    x += step;
+  }
+}
 
 void PrnWnTxtFrom(int wn, int line) {
   if (WnOk(wn)) PrnTextInWin(wn, WinText[wn], line);
@@ -241,7 +270,8 @@ long CellsUsed() { return (long)tzmx - (long)CountFreeChain(); }
 }  // namespace wintexts
 
 void ShowStatusSw() {
-  if (!WnOk(CurGWin)) return;
+  // On the title bar of the main graphic window; none while it is an icon.
+  if (!WnOk(CurGWin) || WinState[CurGWin] == WsMin) return;
   SetPrnXY(Sat((int64_t)WinLeft[CurGWin] + 32), WinTop[CurGWin]);
   if (AuAModeSw == 1) {
     PrnText(" AuA");

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "menus/cfuncs.h"
 #include "menus/menus.h"
 #include "platform/colors.h"
 #include "store/store.h"
@@ -176,6 +177,38 @@ TEST_F(Ui, RightClickShowsTheHelpOfAnItem) {
   EXPECT_EQ(Text(3).rfind(" HelpMsg.id=110 Initialize:", 0), 0u) << Text(3);
 }
 
+// The user-menu command places the command last picked with a right click.
+TEST_F(Ui, RightClickedItemIsWhatTheUserMenuCommandPlaces) {
+  Begin();
+  auto give = [](int box, int line) {
+    memset(CFuncArgs, 0, sizeof CFuncArgs);
+    CFuncArgs[1] = MkNumVar(box);
+    CFuncArgs[2] = MkNumVar(line);
+    CFuncName = WordCode("cGiveUserMenu");
+    return CFuncDispatch();
+  };
+  auto line = [](int box, int n) { return WinItems[UMenuWin[box - 1]][n - 1]; };
+  // Nothing picked yet.
+  EXPECT_EQ(give(2, 3), 1.0);
+  EXPECT_EQ(Text(3), "GiveUsrMenu>NoInput Pre:MenuRightClick,SIWHelpButnLeftClick");
+  EXPECT_EQ(line(2, 3), ItemEmpty);
+  // A right click on "1stMessage", then the command: line 3 of box 2 runs it.
+  Drive({RDown(10, 20)});
+  EXPECT_EQ(HelpItem, 581);
+  give(2, 3);
+  EXPECT_EQ(line(2, 3), 581);
+  EXPECT_EQ(UMPreId, 0);  // used once
+  give(2, 4);
+  EXPECT_EQ(line(2, 4), ItemEmpty);
+  // A right click on "Initialize" fills box 1 from the top.
+  Drive({RDown(10, 16 + 22 * 2 + 5)});
+  give(1, 1);
+  EXPECT_EQ(line(1, 1), 110);
+  // A right click off every menu line picks nothing new.
+  Drive({RDown(300, 200)});
+  EXPECT_EQ(UMPreId, 0);
+}
+
 TEST_F(Ui, RightClickHelpInJapaneseBreaksAtBars) {
   Begin("0100");
   Drive({ClickLine(0, 1), LUp(5, 50)});  // "ﾕｰｻﾞｰﾒﾆｭｰ>": the first user-menu box at x 20
@@ -333,13 +366,40 @@ TEST_F(Ui, TypedKeysEchoAndEnterAppendsThemToTheWindowText) {
   EXPECT_EQ(std::string(PickKeyInLine), "hI");
   const TextDraw* t = Find("I");
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->x, 72 + 12);
+  EXPECT_EQ(t->x, 72 + 8);  // one half-width character after "h"
   EXPECT_EQ(t->y, 324 + 18 + 44);
   Drive({Key(8), Key('J'), Key(13)});
   EXPECT_EQ(Text(3), "hj");
   EXPECT_EQ(PickKeyInLine[0], 0);
   Drive({Key('K'), Key(13)});
   EXPECT_EQ(Text(3), "hjk");
+}
+
+// The echo and the line hold what the keys type: Shift makes capitals, the
+// minus and full-stop keys type "-" and ".", and after Shift "_" and ">".
+TEST_F(Ui, TypedKeysEchoTheCharactersTheyType) {
+  const struct { std::vector<HostEvent> keys; const char* line; } kCases[] = {
+      {{Key(16), Key('A'), Key('B')}, "Ab"},
+      {{Key(189), Key(190), Key('1')}, "-.1"},
+      {{Key(16), Key(189), Key(16), Key(190), Key(189)}, "_>-"},
+      {{Key('X'), Key(16), Key(16), Key('Y')}, "xY"},
+  };
+  Begin();
+  for (const auto& c : kCases) {
+    gTextLog.clear();
+    Drive(c.keys);
+    EXPECT_EQ(std::string(PickKeyInLine), c.line);
+    // Each character a half-width cell after the one before it.
+    const std::string line = c.line;
+    for (size_t i = 0; i < line.size(); i++) {
+      bool seen = false;
+      for (const TextDraw& t : gTextLog)
+        if (t.bytes == line.substr(i, 1) && t.x == 72 + 8 * (int)i && t.y == 324 + 18 + 44) seen = true;
+      EXPECT_TRUE(seen) << c.line << " " << i;
+    }
+    Drive({Key(13)});
+    EXPECT_EQ(Text(3).substr(Text(3).size() - line.size()), line);
+  }
 }
 
 // The history appends only while the text has room: it stops at 397

@@ -270,6 +270,39 @@ TEST_F(PickEngine, QuestionsRunOnlyOnY) {
   ExpectIdle();
 }
 
+// Loading with nothing saved says so and leaves the store and the scene.
+TEST_F(PickEngine, LoadingWithNothingSavedSaysSoAndChangesNothing) {
+  StartAt();
+  ViewWin::Box(1, 100, 100, 100, 0, 0, 0);
+  ASSERT_EQ(TPFaceCount, 0);
+  const struct { int id; const char* text; } kCases[] = {
+      {121, "NothingSaved(orDamaged).TriplesDataNotLoaded."},
+      {123, "NothingSaved(orDamaged).GeometricDataNotLoaded."},
+      {125, "NothingSaved.GeometricDataNotLoaded.FromMemoryArea."},
+  };
+  for (const auto& c : kCases) {
+    const int32_t faces = rbpfl, blocks = rbblknum;
+    const double x = rbpf[0][0];
+    Menu(c.id);
+    const UL cells = tzmx;  // the question takes its own cells
+    Drive(Keys("y"));
+    EXPECT_EQ(Text1st(), c.text) << c.id;
+    EXPECT_EQ(tzmx, cells) << c.id;
+    EXPECT_EQ(rbpfl, faces) << c.id;
+    EXPECT_EQ(rbblknum, blocks) << c.id;
+    EXPECT_EQ(rbpf[0][0], x) << c.id;
+    ExpectIdle();
+  }
+  // Saved first, the scene comes back from memory as it was.
+  Menu(124);
+  Drive(Keys("y"));
+  rbpf[0][0] = 999;
+  Menu(125);
+  Drive(Keys("y"));
+  EXPECT_EQ(Text1st(), "LoadGeometricData.FromMemoryArea.");
+  EXPECT_NE(rbpf[0][0], 999);
+}
+
 TEST_F(PickEngine, RotateAndDefineAxisRefuseBadRegisters) {
   StartAt();
   ViewWin::Box(1, 100, 100, 100, 0, 0, 0);
@@ -311,6 +344,36 @@ TEST_F(PickEngine, KeyHStepsTheDrawingModeUpToPainted) {
   ExpectIdle();
 }
 
+// Each switch command lists its keys in a message box; SwDisp starts the
+// arrow size over from its first step.
+TEST_F(PickEngine, SwitchCommandsListTheirKeys) {
+  StartAt();
+  const struct { int id; const char* prompt; } kCases[] = {
+      {153, "KeyIn b(lk)s(Mesh)a(xis)2(DPoi)0(StndrdDisp)h(idden)p(UseBitMap)r(ArrowSize)c(ArwColr)=? "},
+      {154, "KeyIn b(lk)f(ace)l(ink)p(oi)v(ar)c(Vec)a(xis)0(Stn)=? "},
+  };
+  for (const auto& c : kCases) {
+    PutWnTxt(iWn1stTx, "old text");
+    gTextLog.clear();
+    Menu(c.id);
+    EXPECT_EQ(iPickMode, c.id);
+    ASSERT_NE(iWnMsg, 0) << c.id;
+    EXPECT_EQ(std::string(WinText[iWnMsg]), c.prompt);
+    EXPECT_EQ(Text1st(), "");
+    EXPECT_EQ(MenuKeyWait, 0);
+    Drive(Keys("\n"));
+    ExpectIdle();
+  }
+  Menu(153);
+  Drive(Keys("rr\n"));
+  EXPECT_DOUBLE_EQ(MarkSizeFactor, 0.5);
+  Menu(153);
+  EXPECT_EQ(MarkSizeStep, 1);
+  Drive(Keys("r\n"));
+  EXPECT_DOUBLE_EQ(MarkSizeFactor, 0.2);
+  ExpectIdle();
+}
+
 TEST_F(PickEngine, MarkSizeStepsAndRegisterAxisCycle) {
   StartAt();
   Menu(153);
@@ -328,6 +391,62 @@ TEST_F(PickEngine, MarkSizeStepsAndRegisterAxisCycle) {
   EXPECT_EQ(AxisMode, 0);
   EXPECT_EQ(AxisLabelSw, 0);
   ExpectIdle();
+}
+
+// ---------------------------------------------------------------------------
+// Copies of block register A.
+
+// Clicked in their menu, the copies are drawn at once and counted.
+TEST_F(PickEngine, BlockCopiesShowAndCountWhatTheyMade) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  StartAt();
+  auto inks = [&] {
+    int n = 0;
+    const int w = CurGWin;
+    for (int y = WinTop[w] + 20; y < WinTop[w] + WinHeight[w] - 2; y++)
+      for (int x = WinLeft[w] + 2; x < WinLeft[w] + WinWidth[w] - 2; x++)
+        if (fb.At(x, y) != RGB(255, 255, 255)) n++;
+    return n;
+  };
+  auto top = [] {
+    int t = 0;
+    for (int i = 0; i < NZStack && ZStack[i]; i++) t = ZStack[i];
+    return t;
+  };
+  auto click = [&](int wn, int line) {
+    const int x = WinLeft[wn] + 10, y = WinTop[wn] + 16 + 22 * line + 8;
+    Drive({LDown(x, y), LUp(x, y)});
+  };
+  // "GenRobot>", then "GenBlk>": the menu of the copies.
+  click(1, 9);
+  click(top(), 1);
+  const int menu = top();
+  ASSERT_EQ(WinItems[menu][5], 256);
+  const struct { int line; const char* text; int made; } kCases[] = {
+      {5, "CopyBATrs.CopiesMade=2 ", 2},
+      {6, "CopyBARot.CopiesMade=2 ", 2},
+      {7, "CopBlkAMr.CopiesMade=1 ", 1},
+  };
+  for (const auto& c : kCases) {
+    BlkDef[0] = 1;
+    const double x = c.line == 7 ? 150 : 40;  // the mirror plane apart from the block
+    const double p[3][3] = {{x, 0, 0}, {x, 0, 100}, {x, 100, 0}};
+    memcpy(PoiDef, p, sizeof p);
+    VarDef[0] = 90.0;
+    VarDef[1] = 2.0;
+    const int blocks = rbblknum;
+    const int before = inks();
+    gTextLog.clear();
+    click(menu, c.line);
+    EXPECT_EQ(rbblknum, blocks + c.made) << c.text;
+    EXPECT_TRUE(Drew(c.text)) << c.text;
+    EXPECT_GT(inks(), before) << c.text;
+  }
+  // A copy refused for its registers says nothing on the screen.
+  PoiDef[0][0] = RegUnset;
+  gTextLog.clear();
+  click(menu, 5);
+  EXPECT_FALSE(Drew("CopyBATrs.CopiesMade=0 "));
 }
 
 // ---------------------------------------------------------------------------

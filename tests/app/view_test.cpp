@@ -149,6 +149,135 @@ TEST_F(ViewEngine, NormalFirstScreenHasNoScene) {
 }
 
 
+// A view that is new, reset, maximised or restored shows the scene as Fit
+// would: fitting it again changes nothing. Fit fits the graphic window the
+// user clicked last.
+struct FittedView {
+  double scale, objc[3];
+};
+FittedView ViewOf(int w) { return {WinScale[w], {WinObReprPoi[w][0], WinObReprPoi[w][1], WinObReprPoi[w][2]}}; }
+void ExpectFitted(int w, const char* why) {
+  const FittedView was = ViewOf(w);
+  ASSERT_EQ(FitView(w, 3, 0, 0, 0, 0), 1) << why;
+  EXPECT_NEAR(WinScale[w], was.scale, 1e-9 * was.scale) << why;
+  for (int i = 0; i < 3; i++) EXPECT_NEAR(WinObReprPoi[w][i], was.objc[i], 1e-6) << why;
+}
+
+TEST_F(ViewEngine, NewAndResetViewsShowTheSceneAsFitDoes) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  Start();
+  const int first = CurGWin;
+  DoMenuCommand(142);  // OpnGraWin
+  Drive({LUp(700, 470)});
+  const int second = LastOpenedWin;
+  ASSERT_NE(second, first);
+  ASSERT_EQ(WinKind[second], WkGraphic);
+  ExpectFitted(second, "a new window");
+  ExpectSceneInside(second);
+
+  // Fit after a click in the new window fits that one, not the first.
+  for (int w : {first, second}) WinScale[w] *= 0.25;
+  const double firstScale = WinScale[first];
+  const int x = WinLeft[second] + WinWidth[second] / 2, y = WinTop[second] + WinHeight[second] / 2;
+  Drive({LDown(x, y), LUp(x, y)});
+  DoMenuCommand(146);
+  Drive({LUp(700, 470)});
+  EXPECT_EQ(WinScale[first], firstScale);
+  ExpectFitted(second, "Fit on the clicked window");
+
+  // Initialize, views: every graphic window shows the scene again.
+  DoMenuCommand(110);
+  Drive({LUp(700, 470), Key('V'), Key('Y')});
+  ExpectFitted(first, "reset views, the first window");
+  ExpectFitted(second, "reset views, the second window");
+
+  // Menu4 answered "y" opens one more, fitted as well.
+  DoMenuCommand(4);
+  Drive({LUp(700, 470), Key('Y')});
+  const int third = LastOpenedWin;
+  ASSERT_NE(third, second);
+  ASSERT_EQ(WinKind[third], WkGraphic);
+  ExpectFitted(third, "Menu4");
+}
+
+TEST_F(ViewEngine, MaximisedAndRestoredWindowsRefit) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  Start();
+  const int w = CurGWin;
+  const double normal = WinScale[w];
+  MaximizeWin(w);
+  ExpectFitted(w, "maximised");
+  EXPECT_GT(WinScale[w], normal);
+  ExpectSceneInside(w);
+  RestoreWin(w);
+  ExpectFitted(w, "restored");
+  EXPECT_NEAR(WinScale[w], normal, 1e-9 * normal);
+}
+
+// Shrunk and grown back, the client area is drawn again at once: the
+// windows are whole without waiting for the next event.
+TEST_F(ViewEngine, AResizeRepaintsAtOnce) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  Start();
+  const int w = CurGWin;
+  const int x = WinLeft[w] + WinWidth[w] - 40, y = WinTop[w] + 8;  // its title bar
+  const COLORREF bar = fb.At(x, y);
+  ASSERT_NE(bar, RGB(255, 255, 255));
+  const int txt = iWn1stTx;
+  const int tx = WinLeft[txt] + WinWidth[txt] - 40, ty = WinTop[txt] + 8;
+  Drive({{HE_RESIZE, 300, 200, 0}, {HE_RESIZE, 780, 570, 0}});
+  EXPECT_EQ(fb.w, 780);
+  EXPECT_EQ(fb.At(x, y), bar);
+  EXPECT_EQ(fb.At(tx, ty), bar);
+  ExpectFacesDrawn(w, false);
+}
+
+// Texts stay where they belong: a new message replaces the old one whole,
+// and the status line goes with its window.
+TEST_F(ViewEngine, TextsAreWipedWithTheirWindows) {
+  WriteFileBytes("JCntrlMaiin.txt", "4000");
+  Start();
+  const int txt = iWn1stTx;
+  ASSERT_EQ(std::string(WinText[txt]), "NotYetAvailable.FirstScreenDemo=4 ");
+  // "SvViewInf" (171) in the step of its click: nothing of the longer text
+  // before it is left right of "SaveViewNum=0".
+  gTextLog.clear();
+  Drive({LDown(700, 470)});
+  DoMenuCommand(171);
+  Drive({LUp(700, 470)});
+  ASSERT_EQ(std::string(WinText[txt]), "SaveViewNum=0");
+  auto inkIn = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) n += fb.At(x, y) != RGB(255, 255, 255);
+    return n;
+  };
+  const int tx = WinLeft[txt] + 2, ty = WinTop[txt] + 18;
+  EXPECT_GT(inkIn(tx, ty, tx + 13 * 8, ty + 16), 0);
+  EXPECT_EQ(inkIn(tx + 13 * 8 + 2, ty, tx + 33 * 8, ty + 16), 0);
+
+  // Dragged by its title bar, the main graphic window takes its status line
+  // along.
+  const int w = CurGWin;
+  const int bx = WinLeft[w] + 100, by = WinTop[w] + 2;
+  Drive({LDown(WinLeft[w] + 330, WinTop[w] + 5)});
+  gTextLog.clear();
+  Drive({LUp(WinLeft[w] + 380, WinTop[w] + 80)});
+  ASSERT_EQ(WinTop[w], by - 2 + 75);
+  EXPECT_EQ(inkIn(bx, by, bx + 180, by + 12), 0);
+  EXPECT_GT(inkIn(bx, WinTop[w] + 2, bx + 180, WinTop[w] + 14), 0);
+
+  // Minimised, the main graphic window shows no status line where its title
+  // bar was.
+  const int mx = WinLeft[w] + 100, my = WinTop[w] + 2;
+  const int sx = WinLeft[w] + 120, sy = WinTop[w] + 40;
+  MinimizeWin(w);
+  gTextLog.clear();
+  Drive({LUp(sx, sy)});
+  for (const TextDraw& t : gTextLog) EXPECT_TRUE(t.bytes.find("CellUsed") == std::string::npos) << t.x << "," << t.y;
+  EXPECT_EQ(inkIn(mx, my, mx + 180, my + 12), 0);
+}
+
 // Drawing mode 2 paints the scene of run mode 4: every block front face
 // filled green with a red frame, the nearer blocks over the farther ones,
 // nothing outside the graphic window, and the picture as kept (written
@@ -184,6 +313,17 @@ TEST_F(ViewEngine, RunMode4ScenePainted) {
   double px, py;
   ViewWin::Pix(w, top, &px, &py);
   EXPECT_EQ(fb.At((int)px, (int)py), green);
+  // The box behind the tall one stands on the floor, which lies behind it:
+  // the frame of its lower edges and of the edge between its two faces in
+  // view is painted over the floor.
+  const double corners[3][3] = {{-300, 0, -300}, {-600, 0, -300}, {-300, 150, -300}};
+  for (const double* q : corners) {
+    ViewWin::Pix(w, q, &px, &py);
+    int framed = 0;
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++) framed += fb.At((int)px + dx, (int)py + dy) == red;
+    EXPECT_GT(framed, 0) << q[0] << " " << q[1] << " " << q[2] << " at " << px << "," << py;
+  }
 
   namespace fs = std::filesystem;
   const fs::path golden = fs::path(VORN_SOURCE_DIR) / "tests" / "app" / "golden" / "painted-demo.png";

@@ -318,7 +318,7 @@ TEST_F(BlockFiles, FaceRangesCopyUnderANewBlock) {
 
 // The registers travel in the scene snapshot with the kernel's tables.
 TEST_F(BlockFiles, RegistersComeBackWithTheScene) {
-  EXPECT_EQ(RegistersInSnapshot(), 15);
+  EXPECT_EQ(RegistersInSnapshot(), 20);  // the registers, their save area and the menus' tables
   rgh = NodeReserved;
   rbpfl = 0;
   VarDef[3] = 42.5;

@@ -43,6 +43,29 @@ const std::vector<LiveTable>& Tables() {
       {"sflp", sflp, sizeof sflp},
       {"UMenuItems", UMenuItems, sizeof UMenuItems},
       {"UMenuItemWord", UMenuItemWord, sizeof UMenuItemWord},
+      {"PoiDefSave", PoiDefSave, sizeof PoiDefSave},
+      {"LinkDefSave", LinkDefSave, sizeof LinkDefSave},
+      {"BlkDefSave", BlkDefSave, sizeof BlkDefSave},
+      {"VarDefSave", VarDefSave, sizeof VarDefSave},
+      {"FaceDefSave", FaceDefSave, sizeof FaceDefSave},
+      {"TempSavePlace", TempSavePlace, sizeof TempSavePlace},
+      {"rbPoiWork", rbPoiWork, sizeof rbPoiWork},
+      {"MeshOriginPoi", MeshOriginPoi, sizeof MeshOriginPoi},
+      {"MeshVec1", MeshVec1, sizeof MeshVec1},
+      {"MeshVec2", MeshVec2, sizeof MeshVec2},
+      {"MeshSize", &MeshSize, sizeof MeshSize},
+      {"MeshMarkSize", &MeshMarkSize, sizeof MeshMarkSize},
+      {"MeshRows", &MeshRows, sizeof MeshRows},
+      {"MeshCols", &MeshCols, sizeof MeshCols},
+      {"DrawMode", &DrawMode, sizeof DrawMode},
+      {"UseBitMapSw", &UseBitMapSw, sizeof UseBitMapSw},
+      {"DrawBlkSel", &DrawBlkSel, sizeof DrawBlkSel},
+      {"AxisMode", &AxisMode, sizeof AxisMode},
+      {"AxisBColour", &AxisBColour, sizeof AxisBColour},
+      {"MeshSw", &MeshSw, sizeof MeshSw},
+      {"PoiOnMeshSw", &PoiOnMeshSw, sizeof PoiOnMeshSw},
+      {"BlkDefSw", &BlkDefSw, sizeof BlkDefSw},
+      {"VecDefLabelSw", &VecDefLabelSw, sizeof VecDefLabelSw},
   };
   return t;
 }
@@ -55,8 +78,16 @@ std::vector<std::string> Now() {
 
 class SnapshotRooms : public GeoTest {
  protected:
+  // The tables as the other cases of the program left them, put back at the
+  // end (the drawing reads the display switches and the mesh).
+  std::vector<std::string> before;
+  void TearDown() override {
+    for (size_t i = 0; i < before.size(); i++) memcpy(Tables()[i].p, before[i].data(), Tables()[i].bytes);
+    GeoTest::TearDown();
+  }
   void SetUp() override {
     GeoTest::SetUp();
+    before = Now();
     rgh = NodeReserved;
     rbpfl = 0;
     rbpf[0][0] = PolyEnd;
@@ -85,6 +116,16 @@ class SnapshotRooms : public GeoTest {
     sflp[59][2] = 1e-3;
     UMenuItems[55][99] = -171510507;
     UMenuItemWord[3] = 9;
+    // A drawn mesh with its point list and a save place, switched displays
+    // and a kept ABC save area.
+    MeshOriginPoi[0] = 100.25, MeshVec1[1] = -1.0, MeshVec2[2] = 0.5, MeshSize = 12.5;
+    MeshMarkSize = 3, MeshRows = 7, MeshCols = 9;
+    rbPoiWork[0][0] = 1.5, rbPoiWork[1][1] = -2.75, rbPoiWork[2][0] = PolyEnd;
+    TempSavePlace[2][39][2] = 6.0;
+    DrawMode = 2, UseBitMapSw = 1, DrawBlkSel = 9999, AxisMode = 3, AxisBColour = 2;
+    MeshSw = PoiOnMeshSw = 1, BlkDefSw = 0, VecDefLabelSw = 1;
+    PoiDefSave[5][0] = 8.0, LinkDefSave[19][5] = -1.0, BlkDefSave[2] = 4, VarDefSave[0] = 0.125;
+    FaceDefSave[19] = 1199;
   }
   static void ChangeAll() {
     for (const LiveTable& t : Tables()) memset(t.p, 0x11, t.bytes);
@@ -92,11 +133,11 @@ class SnapshotRooms : public GeoTest {
 };
 
 TEST_F(SnapshotRooms, EveryRoomHandsItsTablesIn) {
-  EXPECT_EQ(StepTablesInSnapshot(), 9);
-  EXPECT_EQ(RegistersInSnapshot(), 15);
+  EXPECT_EQ(StepTablesInSnapshot(), 10);
+  EXPECT_EQ(RegistersInSnapshot(), 20);
   EXPECT_EQ(IBFieldsInSnapshot(), 1);
   EXPECT_EQ(BuilderInSnapshot(), 4);
-  for (int tag : {SnapRunMode, SnapTlanCodesDone, SnapStrDef, SnapScrollBoard, SnapIBFieldVal, SnapSflp,
+  for (int tag : {SnapRunMode, SnapTlanCodesDone, SnapPoiWorkSave, SnapPoiDefSave, SnapFaceDefSave, SnapStrDef, SnapScrollBoard, SnapIBFieldVal, SnapSflp,
                   SnapUMenuItems, SnapUMenuItemWord, SnapUMenuSvItems, SnapUMenuSvLines, SnapUMenuSvCount})
     EXPECT_EQ(SnapBound(tag), 1) << tag;
 }
