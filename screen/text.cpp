@@ -18,7 +18,13 @@ void DrawTextAt(int x, int y, const char* text, size_t n) {
   if (ViewDC && n > 0) ViewDC->TextOut(x, y, text, (int)n);
 }
 
+// The message window shows the text; without one the trace keeps it.
 void WriteMsgWin(const char* text) {
+  if (!WnOk(iWn1stTx)) {
+    TraceNewLine();
+    TraceStr(text);
+    return;
+  }
   PutWnTxt(0, text);
   ShwT(0);
 }

@@ -335,7 +335,9 @@ TEST_F(PickEngine, KeyHStepsTheDrawingModeUpToPainted) {
   Menu(153);
   Drive(Keys("h"));
   EXPECT_EQ(DrawMode, 2);
-  EXPECT_EQ(Text1st(), "DoHiddenFacesProcess ");
+  // The painting that follows finds no ordering verb in the working
+  // directory's sources and says so in the message window, once.
+  EXPECT_EQ(Text1st(), "ErNoVerb.lcHiddenOrderProcAll3 ");
   EXPECT_EQ(iPickMode, 1533);
   Drive(Keys(" "));
   EXPECT_EQ(DrawMode, 0);

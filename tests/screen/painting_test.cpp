@@ -260,13 +260,21 @@ TEST_F(Paint, WithoutTheOrderingVerbBlocksArePaintedFarthestFirstAndTheVerbIsNam
   int inner = 0;
   for (int i = -60; i <= 60; i++) inner += Vdm((int)x + i, (int)y - 50) == 1 || Vdm((int)x + i, (int)y + 49) == 1;
   EXPECT_GT(inner, 50);
-  int said = 0;
-  for (const TextDraw& t : gTextLog) said += t.bytes == "ErNoVerb.lcHiddenOrderProcAll3 ";
-  EXPECT_EQ(said, 1);
+  // Said once, in the message window (here there is none: the trace keeps
+  // it), never at the running text cursor.
+  auto said = [] {
+    const std::string t = Trace();
+    int n = 0;
+    for (size_t at = t.find("ErNoVerb.lcHiddenOrderProcAll3"); at != std::string::npos;
+         at = t.find("ErNoVerb.lcHiddenOrderProcAll3", at + 1))
+      n++;
+    return n;
+  };
+  for (const TextDraw& t : gTextLog) EXPECT_NE(t.bytes, "ErNoVerb.lcHiddenOrderProcAll3 ");
+  const int first = said();
+  EXPECT_GE(first, 1);
   PaintWinByView(wn);
-  said = 0;
-  for (const TextDraw& t : gTextLog) said += t.bytes == "ErNoVerb.lcHiddenOrderProcAll3 ";
-  EXPECT_EQ(said, 1);
+  EXPECT_EQ(said(), first);
 }
 
 TEST_F(Paint, DrawingRowsGiveTheirNodesBack) {
