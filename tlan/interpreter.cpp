@@ -360,7 +360,7 @@ void SaveFrameRegs(UL frame) {
     UL c = a;
     for (int i = 0; i < FrameRegCount; i++) {
       c = tp[c];
-      if (!LinkOk(c) || te[c] != TeVal) return;
+      if (!VORN_CHECK(LinkOk(c) && te[c] == TeVal, "FrameRegs")) return;
       tc[c] = regs[i];
     }
     return;
@@ -387,7 +387,7 @@ void LoadFrameRegs(UL frame) {
   UL c = a;
   for (int i = 0; i < FrameRegCount; i++) {
     c = tp[c];
-    if (!LinkOk(c) || te[c] != TeVal) return;
+    if (!VORN_CHECK(LinkOk(c) && te[c] == TeVal, "FrameRegs")) return;
     *regs[i] = tc[c];
   }
 }
@@ -995,6 +995,8 @@ UL On(UL, UL stack) {
   ActiveStacks[ActiveCount++] = stack;
   Loop loop{stack};
   UL r = loop.Run();
-  ActiveCount--;
+  // the loops end in the order they began
+  VORN_CHECK(ActiveCount > 0 && ActiveStacks[ActiveCount - 1] == stack, "ActiveStacks");
+  if (ActiveCount > 0) ActiveCount--;
   return r;
 }
