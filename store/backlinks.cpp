@@ -279,7 +279,13 @@ const char* AtrLinksDisagree(UL* cell) {
   UL top = tzmx < DDTC ? tzmx : DDTC;
   std::unordered_map<UL, UL> heads;
   std::vector<UL> path;
+  constexpr uint64_t kLinks = 0x0001000100010001ull * TeAtrLink;
   for (UL c = 1; c < top; c++) {
+    // four cells without a back-link are passed at once
+    if ((c & 3) == 0 && c + 4 <= top && ZeroLanes(TypeWord(c) ^ kLinks) == 0) {
+      c += 3;
+      continue;
+    }
     if (te[c] != TeAtrLink) continue;
     UL h = HeadOfLink(c, heads, path);
     UL o = tc[c];

@@ -39,6 +39,21 @@ uint64_t Seen[DDTC / 64 + 1];
 inline bool Has(const uint64_t* s, UL c) { return (s[c >> 6] >> (c & 63)) & 1; }
 inline void Put(uint64_t* s, UL c) { s[c >> 6] |= 1ull << (c & 63); }
 inline void Clear(uint64_t* s, UL top) { memset(s, 0, ((size_t)top / 64 + 1) * sizeof s[0]); }
+// The bits of the cells lo to hi - 1, a word at a time.
+inline uint64_t MaskIn(UL w, UL lo, UL hi) {
+  uint64_t m = ~0ull;
+  if (w == lo >> 6) m &= ~0ull << (lo & 63);
+  if (w == (hi - 1) >> 6 && (hi & 63)) m &= ~0ull >> (64 - (hi & 63));
+  return m;
+}
+inline bool AnyIn(const uint64_t* s, UL lo, UL hi) {
+  for (UL w = lo >> 6; w <= (hi - 1) >> 6; w++)
+    if (s[w] & MaskIn(w, lo, hi)) return true;
+  return false;
+}
+inline void PutAll(uint64_t* s, UL lo, UL hi) {
+  for (UL w = lo >> 6; w <= (hi - 1) >> 6; w++) s[w] |= MaskIn(w, lo, hi);
+}
 
 int Fault(char* why, size_t n, const char* what, UL cell) {
   if (why && n)
@@ -58,26 +73,64 @@ int BucketOfText(UL g) {
   return (HashCharClass(c0) * 36 + k) % HASHN;
 }
 
+// Four cells' fields at a time (the arrays are read as 64-bit words).
+inline uint64_t Word(const void* p) {
+  uint64_t x;
+  memcpy(&x, p, sizeof x);
+  return x;
+}
+
+// The first cell from c up, below tzmx, that is taken or links on.
+UL RunEnd(UL c) {
+  while (c + 4 <= tzmx && (Word(te + c) | Word(tp + c) | Word(tp + c + 2)) == 0) c += 4;
+  while (c < tzmx && te[c] == TeFree && tp[c] == 0) c++;
+  return c;
+}
+
+// The free cells from lo to hi - 1, counted four to a word.
+UL FreeCellsIn(UL lo, UL hi) {
+  UL n = 0, c = lo;
+  for (; c + 4 <= hi; c += 4) n += CountLanes(ZeroLanes(TypeWord(c)));
+  for (; c < hi; c++) n += te[c] == TeFree;
+  return n;
+}
+
 const char* FreeChainFault(UL* cell) {
   Clear(Seen, tzmx);
   // a free cell whose link is 0 stands for the next cell
-  UL c = tz;
+  UL c = tz, chained = 0;
   while (c < tzmx) {
     *cell = c;
     if (c == 0) return "the free chain links to cell 0";
     if (te[c] != TeFree) return "a taken cell is on the free chain";
+    if (tp[c] == 0) {
+      // a run of free cells linked by 0 is walked cell after cell: it is
+      // taken whole
+      UL e = RunEnd(c + 1);
+      if (AnyIn(Seen, c, e)) return "the free chain loops";
+      PutAll(Seen, c, e);
+      chained += e - (c > FirstFreeCell ? c : e < FirstFreeCell ? e : FirstFreeCell);
+      c = e;
+      continue;
+    }
     if (Has(Seen, c)) return "the free chain loops";
     Put(Seen, c);
-    c = tp[c] ? tp[c] : c + 1;
+    chained += c >= FirstFreeCell;
+    c = tp[c];
   }
   *cell = c;
   if (c != tzmx) return "the free chain runs past the top of the taken cells";
-  // the result pool below FirstFreeCell has fixed codes and is never chained
-  for (UL f = FirstFreeCell; f < tzmx; f++)
-    if (te[f] == TeFree && !Has(Seen, f)) {
-      *cell = f;
-      return "a free cell is not on the free chain";
-    }
+  // the chain holds distinct free cells, so it holds every one of the range
+  // when it counts as many there as the range has; otherwise the range is
+  // walked for the one it lacks (the result pool below FirstFreeCell has
+  // fixed codes and is not held to the chain)
+  UL free = FreeCellsIn(FirstFreeCell, tzmx);
+  if (free != chained)
+    for (UL f = FirstFreeCell; f < tzmx; f++)
+      if (te[f] == TeFree && !Has(Seen, f)) {
+        *cell = f;
+        return "a free cell is not on the free chain";
+      }
   UL top = DDTC - tzmx < kUntouchedWindow ? DDTC : tzmx + kUntouchedWindow;
   for (UL u = tzmx; u < top; u++)
     if (tc[u] | te[u] | tp[u] | tt[u] | tsf[u]) {

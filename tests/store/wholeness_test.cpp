@@ -69,6 +69,19 @@ const Damage kDamages[] = {
      }},
     {"chain loops", "the free chain loops",
      [](const WholenessTest::Scene& s, std::function<void()>* undo) { return Poke(tp, s.freed, s.freed, undo), s.freed; }},
+    {"chain loops through a run", "the free chain loops",
+     [](const WholenessTest::Scene&, std::function<void()>* undo) {
+       // two cells side by side released: b, then a, then the top; a's link
+       // of 0 sends the chain on to b again
+       UL a = NewListRing(), b = NewListRing();
+       EXPECT_EQ(b, a + 1);
+       tb = a;
+       txch();
+       tb = b;
+       txch();
+       Poke(tp, a, 0u, undo);
+       return b;
+     }},
     {"free cell off the chain", "a free cell is not on the free chain",
      [](const WholenessTest::Scene& s, std::function<void()>* undo) { return Poke(te, s.red, TeFree, undo); }},
     {"written above the top", "a cell above the taken cells is not 0",
