@@ -196,4 +196,51 @@ TEST_F(WholenessTest, CheckReportsThroughTheMessagePathAndTheHook) {
   EXPECT_TRUE(Traced("Er.Check.Loud"));
 }
 
+// The invariants checked where a wrong value would go on silently: each is
+// broken by hand, heard by the hook, and the routine gives its neutral value.
+TEST_F(WholenessTest, BrokenInvariantsAreHeard) {
+  static std::vector<std::string> heard;
+  auto keep = CheckHook;
+  CheckHook = [](const char* tag, const char*, int) { heard.push_back(tag); };
+  struct Case {
+    const char* tag;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"FrameRegs",
+       [] {
+         // a frame whose register run lost its last three cells
+         UL f = onew();
+         oPVc = 11, oPVp = 12, oPVArgAryHd = 0, oVerbElem = 14, oStackHdrAdr = 15, oPVpp = 16;
+         SaveFrameRegs(f);
+         UL third = 0;
+         for (UL c : Cells(f))
+           if (te[c] == TeVal && tc[c] == 0) third = c;
+         ASSERT_NE(third, 0u);
+         tp[third] = f;  // the three cells after it are left out of the ring
+         oPVc = oPVp = 0;
+         LoadFrameRegs(f);
+         EXPECT_EQ(oPVc, 11u);  // what was read before the cut
+         EXPECT_EQ(oPVp, 12u);
+         ClearHashAr();
+         InitBase();
+       }},
+      {"NodeCount",
+       [] {
+         int32_t keepRgh = rgh;
+         rgh = -3;
+         EXPECT_EQ(NewNodeNum(), -1);
+         rgh = keepRgh;
+       }},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    c.run();
+    ASSERT_EQ(heard.size(), 1u) << c.tag;
+    EXPECT_EQ(heard[0], c.tag);
+    EXPECT_TRUE(Drawn(std::string("Er.Check.") + c.tag)) << c.tag;
+  }
+  CheckHook = keep;
+}
+
 }  // namespace wholeness_test
