@@ -995,8 +995,10 @@ UL On(UL, UL stack) {
   ActiveStacks[ActiveCount++] = stack;
   Loop loop{stack};
   UL r = loop.Run();
-  // the loops end in the order they began
-  VORN_CHECK(ActiveCount > 0 && ActiveStacks[ActiveCount - 1] == stack, "ActiveStacks");
+  // the loops end in the order they began; a reset of the interpreter's
+  // registers under a running loop (a load or a base initialisation) has
+  // emptied the list, which then stays empty
+  VORN_CHECK(ActiveCount == 0 || ActiveStacks[ActiveCount - 1] == stack, "ActiveStacks");
   if (ActiveCount > 0) ActiveCount--;
   return r;
 }
