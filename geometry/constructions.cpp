@@ -27,6 +27,8 @@ bool PutTempTriangle(int32_t p, int32_t q, int32_t r) {
 }
 
 void TakeTempTriangle() {
+  // the face PutTempTriangle wrote is still the last
+  if (!VORN_CHECK(rbpfl > 0 && rbpfl < FaceMax, "TempTriangle")) return;
   rbpfl--;
   rbpf[rbpfl][0] = PolyEnd;
 }

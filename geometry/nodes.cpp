@@ -49,6 +49,8 @@ bool LineNodesOk(const int32_t* l, const char* w) { return Nodes2(l[0], l[1], w)
 
 int32_t NewNodeNum() {
   using namespace nodes;
+  // the area is a stack that never holds fewer than no nodes
+  VORN_CHECK(rgh >= 0 && rgh <= NodeMax, "NodeCount");
   if (rgh < 0 || rgh >= NodeMax) {
     ReportNodeAreaFull();
     return -1;

@@ -57,6 +57,7 @@ void ScreenN(const char* fmt, long n) {
 // Appends the face of the n points at rbpfl, owned by blk, live, with its end
 // mark and the table's end after it. The caller has checked the room.
 int32_t AppendFace(int32_t blk, const double (*pts)[3], int n) {
+  if (!VORN_CHECK(rbpfl >= 0 && rbpfl < FaceMax && n > 0 && n <= FaceVxMax, "AppendFace")) return -1;
   int32_t f = rbpfl++;
   double* r = rbpf[f];
   for (int i = 0; i < n; i++) memcpy(r + 3 * i, pts[i], sizeof(double) * 3);

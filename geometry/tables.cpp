@@ -125,6 +125,7 @@ bool NodeUnused(int32_t n, const char* where) {
 }
 
 int iNodeRoom(int32_t k) {
+  VORN_CHECK(rgh >= 0 && rgh <= NodeMax, "NodeCount");
   if (rgh >= 0 && k >= 0 && rgh <= NodeMax - k) return 1;
   GeoReport("Er.OvrNodeArea ", "Er.OvrNodeArea ", 0);
   return 0;

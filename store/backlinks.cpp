@@ -33,9 +33,12 @@
 // cells), the index stays off: every search walks, and after searches have
 // walked about as far as a scan would, the scan is tried again.
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "store/store.h"
 #include "store/walk.h"
+#include "store/wholeness.h"
 
 UL AtrLinkRing = 0;
 
@@ -226,4 +229,69 @@ void AtrLinkWalked(UL a, UL last, UL steps) {
   using namespace backlinks;
   if (IxState == kOff) WalkSteps += steps + 1;
   if (last) SetTail(a, last);
+}
+
+namespace backlinks {
+
+// The head of the ring of an attribute back-link: the first plain head on
+// from it (whole rings hold one, and their back-links come last), 0 when the
+// walk meets a bad link or a loop first. Every cell walked is remembered with
+// the head it leads to, so the links of one ring are walked once together.
+UL HeadOfLink(UL c, std::unordered_map<UL, UL>& heads, std::vector<UL>& path) {
+  path.clear();
+  UL h = 0;
+  LoopGuard g;
+  for (UL x = c;; x = tp[x]) {
+    if (!LinkOk(x)) break;
+    if (te[x] == TeHead) {
+      h = x;
+      break;
+    }
+    auto it = heads.find(x);
+    if (it != heads.end()) {
+      h = it->second;
+      break;
+    }
+    if (g.Looped(x)) break;
+    path.push_back(x);
+  }
+  for (UL x : path) heads[x] = h;
+  return h;
+}
+
+}  // namespace backlinks
+
+// While the index is in use, a clear bit must never deny a link that is
+// there: every attribute back-link is entered under the plain head of its
+// ring, or under head 0. A remembered last cell that is in use and links to
+// its head names a live ring.
+const char* AtrLinksDisagree(UL* cell) {
+  using namespace backlinks;
+  if (IxState != kOn) return nullptr;
+  for (const TailSet& t : Tails)
+    for (const TailEntry& e : t.e) {
+      if (e.head == 0 || !LinkOk(e.last) || !LinkOk(e.head)) continue;
+      if (te[e.last] != TeFree && tp[e.last] == e.head && te[e.head] == TeFree) {
+        *cell = e.last;
+        return "the back-link index keeps the last cell of a released ring";
+      }
+    }
+  UL top = tzmx < DDTC ? tzmx : DDTC;
+  std::unordered_map<UL, UL> heads;
+  std::vector<UL> path;
+  constexpr uint64_t kLinks = 0x0001000100010001ull * TeAtrLink;
+  for (UL c = 1; c < top; c++) {
+    // four cells without a back-link are passed at once
+    if ((c & 3) == 0 && c + 4 <= top && ZeroLanes(TypeWord(c) ^ kLinks) == 0) {
+      c += 3;
+      continue;
+    }
+    if (te[c] != TeAtrLink) continue;
+    UL h = HeadOfLink(c, heads, path);
+    UL o = tc[c];
+    if ((h != 0 && MaybeIn(h, o)) || (Somewhere && MaybeIn(0, o))) continue;
+    *cell = c;
+    return "an attribute back-link is missing from the back-link index";
+  }
+  return nullptr;
 }

@@ -20,7 +20,6 @@
 // copied ones again).
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "store/store.h"
 #include "store/walk.h"
@@ -33,47 +32,6 @@ void (*StaticCountHook)(UL count) = nullptr;
 
 void RunStoreReset(StoreResetSlot slot) {
   if (slot >= 0 && slot < RsSlotCount && StoreResetHooks[slot]) StoreResetHooks[slot]();
-}
-
-// ---------------------------------------------------------------------------
-// The store's own check.
-
-static int StoreFault(char* why, size_t n, const char* what, UL cell) {
-  if (why && n) snprintf(why, n, "%s (cell %lu, tz %lu, tzmx %lu)", what, (unsigned long)cell, (unsigned long)tz,
-                         (unsigned long)tzmx);
-  return 0;
-}
-
-int StoreWhole(char* why, size_t n) {
-  if (why && n) why[0] = 0;
-  if (tz == 0 && tzmx == 0) return 1;
-  if (tzmx > DDTC || tzmx < FirstFreeCell) return StoreFault(why, n, "the top of the taken cells is out of range", tzmx);
-  if (tz == 0 || tz >= DDTC) return StoreFault(why, n, "the first free cell is out of range", tz);
-  // The free chain: a free cell whose link is 0 stands for the next cell; the
-  // chain ends where it reaches the untouched area at tzmx.
-  std::vector<bool> onChain(tzmx, false);
-  for (UL c = tz; c < tzmx;) {
-    if (c == 0) return StoreFault(why, n, "the free chain links to cell 0", c);
-    if (te[c] != TeFree) return StoreFault(why, n, "a taken cell is on the free chain", c);
-    if (onChain[c]) return StoreFault(why, n, "the free chain loops", c);
-    onChain[c] = true;
-    c = tp[c] ? tp[c] : c + 1;
-    if (c >= DDTC) return StoreFault(why, n, "the free chain leaves the store", c);
-  }
-  // The result pool below FirstFreeCell has fixed codes and is never chained.
-  for (UL c = FirstFreeCell; c < tzmx; c++)
-    if (te[c] == TeFree && !onChain[c]) return StoreFault(why, n, "a free cell is not on the free chain", c);
-  // The fixed rings close over taken cells.
-  for (UL head = 1; head < FixedCellsEnd; head++) {
-    UL c = head, steps = 0;
-    do {
-      if (c == 0 || c >= DDTC) return StoreFault(why, n, "a fixed ring links out of the store", head);
-      if (te[c] == TeFree) return StoreFault(why, n, "a fixed ring runs over a free cell", head);
-      if (++steps > tzmx) return StoreFault(why, n, "a fixed ring does not close", head);
-      c = tp[c];
-    } while (c != head);
-  }
-  return 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -483,10 +483,27 @@ extern void (*StoreResetHooks[RsSlotCount])();
 void RunStoreReset(StoreResetSlot slot);
 
 // 1 when the store holds together: the free chain runs from tz over free cells
-// only, without a loop, to the untouched area and holds every free cell from
-// FirstFreeCell to tzmx; every fixed ring closes over taken cells. Otherwise 0, and what is
-// wrong is written into why (n bytes). A store never laid out is whole.
+// only, without a loop, to tzmx and holds every free cell from FirstFreeCell
+// to tzmx, and the cells just above tzmx are 0; every fixed ring closes over
+// taken cells; every bucket of the dictionary is whole; the word index and
+// the attribute back-link index agree with the cells. Otherwise 0, and the
+// first fault met, with its cell, is written into why (n bytes). A store never
+// laid out is whole. Its time is linear in the cells taken.
 int StoreWhole(char* why = nullptr, size_t n = 0);
+
+// ---------------------------------------------------------------------------
+// Checks of invariants.
+//
+// VORN_CHECK(cond, tag) stands where a wrong value would otherwise go on
+// silently: an invariant that the code itself keeps, whatever its input. It
+// is true when cond holds. Otherwise "Er.Check.<tag>" is reported (screen,
+// trace, ReportError), CheckHook is called when set (the tests fail the case
+// there), else a build without NDEBUG stops; the expression is false, and the
+// caller goes on with its neutral value:
+//   if (!VORN_CHECK(slot + 3 < TtWords, "ChoicePoint")) return;
+extern void (*CheckHook)(const char* tag, const char* file, int line);
+bool CheckFailed(const char* tag, const char* file, int line);
+#define VORN_CHECK(cond, tag) ((cond) ? true : CheckFailed(tag, __FILE__, __LINE__))
 // After a set is loaded: the count of numbered statics kept in ring 120.
 extern void (*StaticCountHook)(UL count);
 

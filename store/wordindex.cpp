@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "store/walk.h"
+#include "store/wholeness.h"
 #include "store/wordindex.h"
 
 uint64_t WordIxCellBits[DDTC / 64 + 1];
@@ -64,6 +65,7 @@ inline void Mark(UL c) {
   WordIxCellBits[c >> 6] |= 1ull << (c & 63);
   if (c >= MarkTop) MarkTop = c + 1;
 }
+inline bool IsMarked(UL c) { return (WordIxCellBits[c >> 6] >> (c & 63)) & 1; }
 
 inline uint64_t AddGroup(uint64_t h, UL g) { return (h ^ g) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull; }
 inline uint64_t Finish(uint64_t h, int n) { return MixBits(h + (uint64_t)n) | 1; }
@@ -364,4 +366,106 @@ void WordIxAdded(int b, UL anchor) {
   Insert(key, anchor);
   k.lastAnchor = anchor;
   k.lastCell = closing;
+}
+
+namespace wordindex {
+
+// The key of the entry whose characters start at x, as KeyOfEntry finds it
+// but marking nothing; *unmarked: a cell the key was read from without its
+// bit.
+uint64_t KeyAt(UL x, UL* closing, UL* g0, UL* unmarked) {
+  uint64_t h = 0;
+  UL c = x;
+  for (int off = 0, n = 1; off < 100; off += 4, n++) {
+    if (!LinkOk(c)) return 0;
+    if (!IsMarked(c) && !*unmarked) *unmarked = c;
+    UL g = tc[c];
+    if (off == 0) *g0 = g;
+    h = AddGroup(h, g);
+    if ((g & 0xFF) == 0) {
+      UL nx = tp[c];
+      if (!LinkOk(nx) || te[nx] != TeMark) return 0;
+      if (!IsMarked(nx) && !*unmarked) *unmarked = nx;
+      *closing = nx;
+      return Finish(h, n);
+    }
+    c = tp[c];
+  }
+  return 0;
+}
+
+}  // namespace wordindex
+
+// While the index is in use, every bucket it knows by its present head is
+// walked as LookupWord walks it: the first entry of every text is in the table
+// (a missing one would have the word entered a second time), the bucket's last
+// anchor and last cell are the ones kept, and every cell read has its bit (a
+// change of it then makes the index stale). Every entry of the table is the
+// first of its text in its bucket.
+const char* WordIxDisagrees(UL* cell) {
+  using namespace wordindex;
+  if (!IxUsed || IxState != kOn) return nullptr;
+  std::vector<unsigned char> found(Tab.size(), 0);
+  bool skipped = false;
+  for (int b = 0; b < HASHN; b++) {
+    const BucketInfo& k = Bks[b];
+    UL h = oHashAr[b];
+    // a bucket replaced behind the index, or a damaged one, is walked
+    if (k.head != h || k.walk) {
+      skipped = true;
+      continue;
+    }
+    if (h == 0) continue;
+    *cell = h;
+    if (h >= DDTC || te[h] == TeFree) return "the word index keeps a released bucket";
+    UL at = tp[h];
+    if (!LinkOk(at) || te[at] != TeAtr) return "the word index keeps a bucket without its attribute cell";
+    if (!IsMarked(h) || !IsMarked(at)) return "a bucket's head is not marked in the word index";
+    UL prev = 0;
+    RingWalk w(h, tp[at]);
+    for (; w.On(); w.To(tc[w.c])) {
+      UL e = w.c;
+      *cell = e;
+      if (!IsMarked(e)) return "an anchor of the dictionary is not marked in the word index";
+      UL x = tp[e];
+      if (LinkOk(x)) {
+        UL closing = 0, g0 = 0, unmarked = 0;
+        uint64_t key = KeyAt(x, &closing, &g0, &unmarked);
+        if (unmarked) {
+          *cell = unmarked;
+          return "a word's cell is not marked in the word index";
+        }
+        if (key && BucketOfGroup(g0) == b) {
+          Slot* s = Tab.empty() ? nullptr : Probe(key);
+          if (!s || s->key != key || s->anchor == 0) return "a word of the dictionary is missing from the word index";
+          size_t i = (size_t)(s - Tab.data());
+          if (!found[i]) {
+            if (s->anchor != e) return "the word index names another entry than the first of a text";
+            found[i] = 1;
+          }
+        }
+      }
+      prev = e;
+    }
+    if (!w.Closed()) return "the word index keeps a bucket whose chain does not close";
+    UL last = prev ? prev : at;
+    RingWalk t(h, tp[last]);
+    for (; t.On(); t.Step()) {
+      last = t.c;
+      if (!IsMarked(last)) {
+        *cell = last;
+        return "a bucket's cell is not marked in the word index";
+      }
+    }
+    *cell = h;
+    if (k.lastAnchor != prev) return "the word index keeps another last anchor of a bucket";
+    if (k.lastCell != last) return "the word index keeps another last cell of a bucket";
+  }
+  if (!skipped)
+    for (size_t i = 0; i < Tab.size(); i++)
+      if (Tab[i].key && Tab[i].anchor && !found[i]) {
+        *cell = Tab[i].anchor;
+        return "the word index names a cell that is no word of the dictionary";
+      }
+  return nullptr;
 }

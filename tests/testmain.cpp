@@ -2,6 +2,7 @@
 // each runs in a fresh temporary working directory (the system reads and
 // writes its files there), with the once-only reports forgotten, and the
 // store is checked when the case ends, so a case that damages it fails itself.
+// A broken invariant (VORN_CHECK) fails the case in which it breaks.
 //
 // VORN_CASES and VORN_CASES_EXCLUDE (extended regular expressions on
 // "Suite.Case") choose the cases to run; scripts/test sets them from -R and -E
@@ -83,6 +84,9 @@ static bool CaseFilter(std::string* filter) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  CheckHook = [](const char* tag, const char* file, int line) {
+    ADD_FAILURE_AT(file, line) << "invariant broken: " << tag;
+  };
   std::string filter;
   if (testmain::CaseFilter(&filter)) GTEST_FLAG_SET(filter, filter);
   // Listeners hear the end of a case in the reverse order of this list, so

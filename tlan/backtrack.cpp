@@ -387,7 +387,12 @@ void ReinforceChoices(UL line) {
 
 namespace backtrack {
 
+// A choice point fills the four words from slot 3 + 4k of its line; the
+// slots handed out (TtNextSlot, TtSlotOfTry) never give another.
 void WriteChoicePoint(UL line, UL slot, UL tryCell) {
+  if (!VORN_CHECK(line < (UL)TtLines && slot >= 3 && (slot - 3) % 4 == 0 && slot + 3 < (UL)TtWords,
+                  "ChoicePoint"))
+    return;
   TryTable[line][slot] = tryCell;
   TryTable[line][slot + 1] = ChosenValue;
   TryTable[line][slot + 2] = ChosenCell;

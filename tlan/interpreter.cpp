@@ -359,7 +359,7 @@ void SaveFrameRegs(UL frame) {
     UL c = a;
     for (int i = 0; i < FrameRegCount; i++) {
       c = tp[c];
-      if (!LinkOk(c) || te[c] != TeVal) return;
+      if (!VORN_CHECK(LinkOk(c) && te[c] == TeVal, "FrameRegs")) return;
       tc[c] = regs[i];
     }
     return;
@@ -386,7 +386,7 @@ void LoadFrameRegs(UL frame) {
   UL c = a;
   for (int i = 0; i < FrameRegCount; i++) {
     c = tp[c];
-    if (!LinkOk(c) || te[c] != TeVal) return;
+    if (!VORN_CHECK(LinkOk(c) && te[c] == TeVal, "FrameRegs")) return;
     *regs[i] = tc[c];
   }
 }
@@ -994,6 +994,10 @@ UL On(UL, UL stack) {
   ActiveStacks[ActiveCount++] = stack;
   Loop loop{stack};
   UL r = loop.Run();
-  ActiveCount--;
+  // the loops end in the order they began; a reset of the interpreter's
+  // registers under a running loop (a load or a base initialisation) has
+  // emptied the list, which then stays empty
+  VORN_CHECK(ActiveCount == 0 || ActiveStacks[ActiveCount - 1] == stack, "ActiveStacks");
+  if (ActiveCount > 0) ActiveCount--;
   return r;
 }

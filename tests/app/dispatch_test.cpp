@@ -3,8 +3,10 @@
 // typed keys, the full database, and events far outside the view.
 #include "engine.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "menus/cfuncs.h"
 #include "menus/menus.h"
@@ -420,11 +422,24 @@ TEST_F(Ui, EnterStopsAppendingAtTheTextLimit) {
 
 TEST_F(Ui, FullDatabaseStopsEveryOperation) {
   Begin();
+  // a store filled up to the step's limit, faked by moving its top; the
+  // repaint still enters the words it looks up, so the cells below the top
+  // and the buckets are kept and put back
   UL savedTz = tz, savedMx = tzmx;
+  std::vector<UL> keepTc(tc, tc + savedMx), keepTp(tp, tp + savedMx), keepHash(oHashAr, oHashAr + HASHN);
+  std::vector<US> keepTe(te, te + savedMx), keepTt(tt, tt + savedMx), keepTsf(tsf, tsf + savedMx);
   tz = tzmx = 5300000;
   Drive({ClickLine(0, 3)});
+  for (UL c = 5300000; c < tzmx; c++) tc[c] = te[c] = tp[c] = tt[c] = tsf[c] = 0;
+  std::copy(keepTc.begin(), keepTc.end(), tc);
+  std::copy(keepTp.begin(), keepTp.end(), tp);
+  std::copy(keepTe.begin(), keepTe.end(), te);
+  std::copy(keepTt.begin(), keepTt.end(), tt);
+  std::copy(keepTsf.begin(), keepTsf.end(), tsf);
+  std::copy(keepHash.begin(), keepHash.end(), oHashAr);
   tz = savedTz;
   tzmx = savedMx;
+  AtrLinksForget();  // the indexes are built again from the cells put back
   EXPECT_FALSE(IfInZStack(4));
   EXPECT_NE(Find("NearFatalEr.NotEnoughDataBaseSize(Triples).iRingArnd.NoMoreOperation"), nullptr);
 }

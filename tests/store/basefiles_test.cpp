@@ -338,6 +338,7 @@ TEST_P(BadSetTest, IsNotLoaded) {
   for (auto& e : fs::directory_iterator(".")) if (e.path().extension() == ".b") fs::remove(e.path());
   PutFiles(files);
   InitBase();
+  ClearHashAr();
   Fill(10);
   StoreImage live = Image();
   SetFilesMap onDisk = SetFiles();

@@ -97,6 +97,7 @@ TEST_F(InitTest, VerbNameFileThatCannotBeCreated) {
   EXPECT_EQ(tzmx, kAfterInitBase);
   EXPECT_EQ(te[w], 0);
   EXPECT_TRUE(IfVar(2140));
+  ClearHashAr();  // InitBase leaves the dictionary to its caller
 }
 
 // A second InitBase gives the same layout as the first.
@@ -107,6 +108,7 @@ TEST_F(InitTest, InitBaseAgainGivesTheSameStore) {
   EXPECT_EQ(tz, kAfterInitBase);
   EXPECT_EQ(StoreSum(), first);
   for (UL c = kAfterInitBase; c < kAfterInitBase + 1000; c++) ASSERT_EQ(te[c] | tc[c] | tp[c], 0u) << c;
+  ClearHashAr();  // InitBase leaves the dictionary to its caller
 }
 
 // ---------------------------------------------------------------------------

@@ -220,9 +220,10 @@ TEST_F(ProgramsTest, CopiesFollowChangesOfThePreparedRun) {
   }
   // a run that changed in length
   Vals run = PreparedRun(v);
+  UL extra = W("extra");  // before the registers: a lookup moves tb
   tb = run[2];
   tbe = TeVal;
-  tbc = W("extra");
+  tbc = extra;
   tim();
   UL copy = CopyVerbProgram(v);
   ExpectCopyOf(v, copy);

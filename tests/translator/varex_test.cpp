@@ -65,6 +65,7 @@ TEST_F(VarexTestF, DamagedTableEndsTheWalk) {
   EXPECT_EQ(GetVarex(W("gB")), 0.0);
   EXPECT_TRUE(Drawn("sErGetVarex2 "));
   InitCells();  // the ring broken on purpose goes with the case
+  ClearHashAr();
 }
 
 }  // namespace varex_test
