@@ -34,7 +34,6 @@ using word_steps::Ring;
 struct ConvLits {
   double noBlock, fail, i, j;
 };
-inline ConvLits ConvLitsOf(UL code) { return ConvLits{Lit(code, 0), Lit(code, 1), Lit(code, 2), Lit(code, 3)}; }
 
 // Point p converted by the frame of block object b: to the world
 // (toWorld), or from the world into b's frame. msg is the word's report of
@@ -121,13 +120,13 @@ double sf29798(double v1, double v2, double v3) {
 
 double sf29825(double v1, double v2) {
   VORN_ENTER(block_frames, 29825, v1, v2);
-  const ConvLits L = ConvLitsOf(29825);
+  const ConvLits L{oVC(399500), oVC(399520), oVC(399525), oVC(399530)};
   return Leave(Convert(v1, v2, true, L, 399518));
 }
 
 double sf29834(double v1, double v2) {
   VORN_ENTER(block_frames, 29834, v1, v2);
-  const ConvLits L = ConvLitsOf(29834);
+  const ConvLits L{oVC(385786), oVC(398031), oVC(398156), oVC(398281)};
   return Leave(Convert(v1, v2, false, L, 397981));
 }
 
@@ -150,7 +149,7 @@ double sf29816(double v1, double v2, double v3) {
 
 double sf30016(double v1, double v2) {
   VORN_ENTER(block_frames, 30016, v1, v2);
-  const ConvLits L = ConvLitsOf(30016);
+  const ConvLits L{Lit(30016, 0), Lit(30016, 1), Lit(30016, 2), Lit(30016, 3)};
   double r7s = L.fail;
   double n = BlockOf(v2);
   Xyz o;
@@ -164,10 +163,9 @@ double sf30016(double v1, double v2) {
 
 double sf29920(double v1, double v2) {
   VORN_ENTER(block_frames, 29920, v1, v2);
-  const double noBlock = Lit(29920, 0), fail = Lit(29920, 1);
-  const double s1 = Lit(29920, 2), s2 = Lit(29920, 3), s3 = Lit(29920, 4);
-  double pairs[6];
-  for (UL k = 0; k < 6; k++) pairs[k] = Lit(29920, 5 + k);
+  const double noBlock = oVC(397695), fail = oVC(398196);
+  const double s1 = oVC(386746), s2 = oVC(398852), s3 = oVC(399018);
+  const double pairs[6] = {oVC(399445), oVC(398020), oVC(397636), oVC(399238), oVC(399029), oVC(393827)};
   double r7s = fail;
   double n = BlockOf(v1);
   double P[3] = {};

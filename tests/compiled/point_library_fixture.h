@@ -27,7 +27,18 @@ class PointLibrary : public RecordSection {
   };
 
   static UL L(UL code, UL k) { return point_steps::LitCell(code, k); }
-  static void Plant(UL code, UL k, double x) { SetLit(L(code, k), x); }
+  // Literal k of word sf<code> holds x: in the cells the word's description
+  // names for it (more than one where one literal stands for several named
+  // cells), else in the word's block.
+  static void Plant(UL code, UL k, double x) {
+    bool named = false;
+    for (const Named& n : kNamed)
+      if (n.code == code && n.k == k) {
+        SetLit(n.cell, x);
+        named = true;
+      }
+    if (!named) SetLit(L(code, k), x);
+  }
 
  protected:
   void SetUp() override {
@@ -141,6 +152,21 @@ class PointLibrary : public RecordSection {
   struct Default {
     UL code, k;
     double x;
+  };
+  struct Named {
+    UL code, k, cell;
+  };
+  static constexpr Named kNamed[] = {
+      {29642, 0, 393042}, {29642, 1, 385359},  // tolerance, none
+      {29660, 0, 398012}, {29660, 1, 398077}, {29660, 2, 398207}, {29660, 3, 398347}, {29660, 4, 385359},
+      {29567, 0, 388712}, {29567, 1, 395301}, {29574, 0, 388538}, {29574, 1, 393242},
+      {29825, 0, 399500}, {29825, 1, 399520}, {29825, 2, 399525}, {29825, 3, 399530},
+      {29834, 0, 385786}, {29834, 1, 398031}, {29834, 2, 398156}, {29834, 3, 398281},
+      {29920, 0, 397695}, {29920, 1, 398196}, {29920, 2, 386746}, {29920, 3, 398852}, {29920, 4, 399018},
+      {29920, 5, 399445}, {29920, 6, 398020}, {29920, 7, 397636}, {29920, 8, 399238}, {29920, 9, 399029},
+      {29920, 10, 393827},
+      // the failures of sf29614: no block, no stored point, another kind
+      {29614, 1, 392717}, {29614, 1, 389197}, {29614, 1, 387919},
   };
   // The words and the number of literal cells each reads.
   static constexpr std::pair<UL, UL> kUsed[] = {

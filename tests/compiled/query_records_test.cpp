@@ -25,11 +25,11 @@ class QueryRecordWords : public RecordSection {
     SetLit(467122, 2);                   // intersect from the second counted attribute on
     SetLit(HubLitCell(kSlot31746, 0), 0);  // the counter's start
     SetLit(HubLitCell(kSlot31746, 1), 1);  // the first counted attribute
-    SetLit(HubLitCell(kSlot31746, 2), 71);  // all
-    SetLit(HubLitCell(kSlot31746, 3), 72);  // kind
-    SetLit(HubLitCell(kSlot31746, 4), 73);  // other kind
-    SetLit(HubLitCell(kSlot31746, 5), 600001);
-    SetLit(HubLitCell(kSlot31746, 6), 600001);
+    SetLit(467156, 71);  // all
+    SetLit(467748, 72);  // kind
+    SetLit(466699, 73);  // other kind
+    SetLit(467110, 600001);
+    SetLit(466599, 600001);
   }
 };
 

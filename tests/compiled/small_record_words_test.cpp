@@ -25,7 +25,7 @@ class SmallRecordWords : public HandTaskWords {
 };
 
 TEST_F(SmallRecordWords, KindAmongPlainAttributesSkipsNumberAttributes) {
-  HandLit(31828, 0, 0);
+  SetLit(460299, 0);
   UL o = Obj(), num = Obj(), plain = Obj(), kind1 = Obj(), kind2 = Obj();
   Words({num, plain, kind1, kind2});
   sfDeclNumAtr(num);
@@ -45,9 +45,11 @@ TEST_F(SmallRecordWords, KindAmongPlainAttributesSkipsNumberAttributes) {
 }
 
 TEST_F(SmallRecordWords, EntryByKindAndSlots) {
-  HandLit(31870, 0, 0);
-  HandLit(31870, 1, 77);  // unset first slot
-  HandLit(31870, 2, 78);  // unset second slot
+  SetLit(468616, 0);
+  SetLit(468722, 77);  // unset first slot
+  SetLit(468289, 77);
+  SetLit(468002, 78);  // unset second slot
+  SetLit(468013, 78);
   UL k = Obj(), p = Obj(), q = Obj(), other = Obj();
   auto entry = [&](UL kind, UL s1, UL s2) {
     UL v = Obj(), r = Obj();
@@ -75,8 +77,16 @@ TEST_F(SmallRecordWords, EntryByKindAndSlots) {
 }
 
 TEST_F(SmallRecordWords, PrimitiveNumberOfAPartKind) {
-  HandLits(24192, 8);
-  HandLit(24192, 0, 0);
+  SetLit(460142, Distinct(24192, 0));
+  SetLit(469948, Distinct(24192, 1));
+  SetLit(460871, Distinct(24192, 2));
+  SetLit(465402, Distinct(24192, 3));
+  SetLit(469833, Distinct(24192, 4));
+  SetLit(469864, Distinct(24192, 5));
+  SetLit(443597, Distinct(24192, 6));
+  SetLit(469906, Distinct(24192, 7));
+  SetLit(460142, 0);
+  SetLit(469845, 0);  // the kind value that means no kind: a missing one
   UL part = Obj(), bare = Obj();
   struct {
     UL kind;
@@ -182,7 +192,7 @@ TEST_F(SmallRecordWords, WrapperAndConstants) {
   StandIn stops(38704, 0.0);
   g89029 = 0.75;
   EXPECT_EQ(Call(38726, {1, 2}), 0.75);
-  HandLit(31839, 0, 31);
+  SetLit(468777, 31);
   HandLit(32111, 0, 32);
   HandLit(32262, 0, 33);
   EXPECT_EQ(Whole(Call(31839, {9})), 31);
