@@ -17,7 +17,7 @@ class EdgeTipping : public PointBodies {
     // builder, result, yes of the crossing, yes of the triangle
     Lits(30842, {0.01, 1, 1, 0, 3, 1, 2, 9, 4711, 1, 1});
     for (UL w : {30806u, 30815u}) Lits(w, {0, 0});
-    SetLit(421686, 1);
+    SetLit(421686, 56);
     SetLit(427716, 0);
     SetLit(431844, 0);
     SetLit(431849, 0);
@@ -30,7 +30,7 @@ class EdgeTipping : public PointBodies {
     Lit(30771, 2, 1);
     SetLit(419172, 3);
     SetLit(420741, 2);
-    SetLit(425648, 0.1);
+    SetLit(425648, 0.2);
     SetLit(423823, 0);
     a = Obj();
     b = Obj();

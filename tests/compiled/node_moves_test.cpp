@@ -26,11 +26,11 @@ class NodeMoves : public RecordSection {
 };
 
 TEST_F(NodeMoves, MoveTakesTheObjectsOwnBlockAlone) {
-  // no-turn angle 0, none 0, no-block 199, save 0, done and refused apart
+  // no-turn angle 0, none 0, no-block 199, save 1, done and refused apart
   SetLit(417077, 0);
   SetLit(415939, 0);
   SetLit(407650, 199);
-  SetLit(416398, 0);
+  SetLit(416398, 1);
   SetLit(414015, 71);
   SetLit(412724, 72);
   PlantBlock(1, nullptr, 10, 10, 10, 0, 0, 0);
