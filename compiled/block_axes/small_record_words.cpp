@@ -44,7 +44,7 @@ double sf31828(double v1) {
 // The unset values: of the first slot and of a, of the second slot and of b.
 double sf31870(double v1, double v2, double v3) {
   VORN_ENTER(small_record_words, 31870, v1, v2, v3);
-  const double none = oVC(468616);
+  const double none = oVC(468616), noRecord = oVC(467617);
   const double unsetP = oVC(468722), unsetA = oVC(468289), unsetQ = oVC(468002), unsetB = oVC(468013);
   double r7s = none;
   double entries = Ring();
@@ -52,7 +52,7 @@ double sf31870(double v1, double v2, double v3) {
   Walk(entries, [&](double v) {
     if (!Eq(r7s, none)) return;
     double r = Get(v, kEntryRecord);
-    if (CodeOf(r) == 0) return;
+    if (CodeOf(r) == 0 || Eq(r, noRecord)) return;
     double k = Get(r, kKind), p = Get(r, kSlot1), q = Get(r, kSlot2);
     if (Eq(k, kCompound)) k = sf31828(r);
     if (!Eq(k, v3)) return;

@@ -38,7 +38,8 @@ double sf24020(double v1, double v2) {
   sfTrCRLF();
   sfTrWord(415784);
   sf22853(e, report);
-  return Leave(e);
+  // below the answering stage the new entry is made but not handed back
+  return Leave(StageFrom(oVC(407423)) ? e : 0.0);
 }
 
 double sf24036(double v1) {

@@ -30,9 +30,11 @@ using word_steps::Eq;
 using word_steps::Get;
 using word_steps::Ring;
 
-// The literals of a conversion: no-block, failure and the origin pair.
+// The literals of a conversion: no-block, failure, the origin pair and the
+// places of x, y and z in the turned result.
 struct ConvLits {
   double noBlock, fail, i, j;
+  double at[3] = {1, 2, 3};
 };
 
 // Point p converted by the frame of block object b: to the world
@@ -55,7 +57,7 @@ inline double Convert(double p, double b, bool toWorld, const ConvLits& L, doubl
     }
     if (Eq(sfRingLen(M), 9)) {
       sf25481(v.x, v.y, v.z, M, R);
-      Xyz t{sfNthNum(R, 1), sfNthNum(R, 2), sfNthNum(R, 3)};
+      Xyz t{sfNthNum(R, L.at[0]), sfNthNum(R, L.at[1]), sfNthNum(R, L.at[2])};
       if (toWorld) t = Xyz{sfplus(o.x, t.x), sfplus(o.y, t.y), sfplus(o.z, t.z)};
       r = NewPoi(t);
     }
@@ -126,7 +128,7 @@ double sf29825(double v1, double v2) {
 
 double sf29834(double v1, double v2) {
   VORN_ENTER(block_frames, 29834, v1, v2);
-  const ConvLits L{oVC(385786), oVC(398031), oVC(398156), oVC(398281)};
+  const ConvLits L{oVC(385786), oVC(398031), oVC(398156), oVC(398281), {oVC(398406), oVC(387931), oVC(395930)}};
   return Leave(Convert(v1, v2, false, L, 397981));
 }
 

@@ -107,21 +107,17 @@ double sf30788(double v1, double v2) {
 
 double sf30992(double v1, double v2) {
   VORN_ENTER(contact_groups, 30992, v1, v2);
-  const double done = oVC(432126);
+  const double done = oVC(432126), start = oVC(432123), notFound = oVC(432101);
   double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double o) {
     double root = sf30981(Get(o, kOwner));
     double v = Get(o, kContactPoint);
-    double R = 0.0;
-    bool found = false;
+    double R = start;
     Walk(v2, [&](double g) {
-      if (Eq(Get(g, kRoot), root)) {
-        R = g;
-        found = true;
-      }
+      if (Eq(Get(g, kRoot), root)) R = g;
     });
-    if (!found) {
+    if (Eq(R, notFound)) {
       R = sfNewRing();
       Store(R, kRoot, root);
       sfApndVal(R, v2);

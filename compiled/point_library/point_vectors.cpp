@@ -145,8 +145,9 @@ double sf29660(double v1, double v2, double v3) {
   sf29567(ua);
   sf29567(ub);
   if (along) r7s = yes;
+  const double condYes = oVC(398177), condNo = oVC(398237);
   sDSR();
-  oifret = along ? 1 : 0;
+  oifret = CodeOf(along ? condYes : condNo);
   return r7s;
 }
 

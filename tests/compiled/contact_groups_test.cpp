@@ -120,6 +120,8 @@ TEST_F(ContactGroups, KeyedRecordFirstMatchOrNone) {
 
 TEST_F(ContactGroups, ContactGroupsByRootAndSide) {
   SetLit(432126, 4711);
+  SetLit(432123, 0);  // the search's start: no group yet
+  SetLit(432101, 0);
   UL o1 = Obj(), o2 = Obj(), o3 = Obj(), r1 = Obj(), r2 = Obj();
   // the roots of the owners' link trees
   StandIn roots(30981, [&](const std::vector<double>& a) { return (double)(CodeOf(a[0]) == o3 ? r2 : r1); });
@@ -168,6 +170,8 @@ TEST_F(ContactGroups, TraceDumpsChangeNothingButTheTrace) {
   EXPECT_LT(t.find("1.000  2.000  3.000"), t.find("4.000  5.000  6.000")) << t;
   UL b = sMakeRing();
   SetLit(432126, 1);
+  SetLit(432123, 0);  // the search's start: no group yet
+  SetLit(432101, 0);
   sf30992(a, b);
   TraceFromHere();
   EXPECT_EQ(Call(31158, {(double)b}), 4712);

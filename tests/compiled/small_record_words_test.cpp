@@ -46,6 +46,7 @@ TEST_F(SmallRecordWords, KindAmongPlainAttributesSkipsNumberAttributes) {
 
 TEST_F(SmallRecordWords, EntryByKindAndSlots) {
   SetLit(468616, 0);
+  SetLit(467617, 0);  // an entry without a question
   SetLit(468722, 77);  // unset first slot
   SetLit(468289, 77);
   SetLit(468002, 78);  // unset second slot

@@ -93,8 +93,9 @@ class Agenda : public RecordSection {
 };
 
 TEST_F(Agenda, NewEntryGoesLastOnTheActiveList) {
-  // stage 10, guard 1, report 0
+  // stage 10, guard 1, report 0; the entry is handed back from stage 5 on
   const double l[] = {10, 1, 0};
+  SetLit(407423, 5);
   SetLit(413127, l[0]);
   SetLit(413189, l[1]);
   SetLit(418306, l[2]);
@@ -108,7 +109,7 @@ TEST_F(Agenda, NewEntryGoesLastOnTheActiveList) {
     g90695 = stage;
     UL e = Obj();
     StandIn make(18593, (double)e);
-    EXPECT_EQ(Call(24020, {7, 8}, kVal + kTriple), e);
+    EXPECT_EQ(Call(24020, {7, 8}, kVal + kTriple), stage >= 5 ? e : 0) << stage;
     EXPECT_EQ(ValuesOf(209698, 151214).back(), e);
     EXPECT_EQ(ValuesOf(e, 208992), (std::vector<UL>{418567}));
     EXPECT_EQ(derive.Args(derive.Calls() - 1), (std::vector<double>{(double)e, 8}));
