@@ -95,8 +95,8 @@ TEST_F(PointRingWords, FarthestMemberIsTheRingsOwnAndTheLastOfATie) {
 }
 
 TEST_F(PointRingWords, FirstMemberAwayFromTwoPoints) {
-  SetLit(434781, 0);
-  SetLit(434791, 0);
+  SetLit(434781, 0);   // b's none
+  SetLit(434791, -1);  // c's none, apart from b's
   SetLit(431829, 0.5);
   SetLit(434766, 4711);
   double p1 = Pt(0, 0, 0), p2 = Pt(1, 0, 0), p3 = Pt(2, 0, 0);
@@ -105,8 +105,8 @@ TEST_F(PointRingWords, FirstMemberAwayFromTwoPoints) {
   struct Case {
     double b, c, want;
   } cases[] = {
-      {0, 0, p1},      // none and none exclude nothing
-      {n1, 0, p2},     // b near the first member
+      {0, -1, p1},     // none and none exclude nothing
+      {n1, -1, p2},    // b near the first member
       {0, n1, p2},     // c near it
       {n1, n2, p3},    // both
       {n2, n1, p3},
@@ -115,7 +115,7 @@ TEST_F(PointRingWords, FirstMemberAwayFromTwoPoints) {
   for (const Case& k : cases) EXPECT_EQ(Call(31171, {r, k.b, k.c}), k.want) << k.b << " " << k.c;
   double all = RingOf({p1, p3});
   EXPECT_EQ(Call(31171, {all, n1, n3}), 4711);
-  EXPECT_EQ(Call(31171, {(double)sMakeRing(), 0, 0}), 4711);
+  EXPECT_EQ(Call(31171, {(double)sMakeRing(), 0, -1}), 4711);
 }
 
 TEST_F(PointRingWords, NearZeroTestAgainstTheOrigin) {
@@ -141,6 +141,13 @@ TEST_F(PointRingWords, NearZeroTestAgainstTheOrigin) {
   SetLit(431859, 2);
   EXPECT_EQ(Call(30966, {Pt(0, 0, 0), b}), 3);
   EXPECT_EQ(oifret, 3u);
+  // a reference point off the origin, each coordinate its own
+  SetLit(427716, 10);
+  SetLit(431844, 20);
+  SetLit(431849, 30);
+  EXPECT_EQ(Call(30966, {Pt(10.4, 19.6, 30), b}), 3);
+  for (const Case& k : {Case{20, 10, 30, 0}, Case{10, 30, 20, 0}, Case{0, 0, 0, 0}})
+    EXPECT_EQ(Call(30966, {Pt(k.x, k.y, k.z), b}), 2) << k.x << " " << k.y << " " << k.z;
 }
 
 TEST_F(PointRingWords, VertexOfAFaceAndAPlaceOutsideTheTable) {
