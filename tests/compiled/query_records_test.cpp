@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiled/block_axes/point_hub_steps.h"
+#include "compiled/literal_cells.h"
 #include "record_section_fixture.h"
 
 namespace query_records_test {
@@ -106,7 +107,7 @@ class SharedValueSearch : public QueryRecordWords {
     Put(t1, 98162, u2_);
     Put(t2, 97837, o2_);
     Put(t2, 98162, u3_);
-    out_ = PlantRing(2790101, true);
+    out_ = PlantRing(literal_cells::kEndCell + 101, true);
   }
   void TearDown() override {
     test_.reset();

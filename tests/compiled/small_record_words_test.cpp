@@ -4,6 +4,7 @@
 // constant and wrapper words.
 #include <vector>
 
+#include "compiled/literal_cells.h"
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
@@ -142,7 +143,7 @@ class TimedStep : public SmallRecordWords {
 TEST_F(TimedStep, BudgetBelowTheThresholdRunsNothing) {
   PutNum(kScene, kBudget, 0.25);
   StandIn step(30636, 100.0);
-  UL r = PlantList(2700001, {});
+  UL r = PlantList(literal_cells::kEndCell + 1, {});
   UL a = Obj();
   EXPECT_EQ(Whole(Checked([&] { return sf30621(a, r, 0); }, 1)), Whole(Distinct(30621, 10)));
   EXPECT_EQ(step.Calls(), 0u);
@@ -152,7 +153,7 @@ TEST_F(TimedStep, BudgetBelowTheThresholdRunsNothing) {
 }
 
 TEST_F(TimedStep, TheBudgetIsRewrittenByTheStepKind) {
-  UL r = PlantList(2700002, {});
+  UL r = PlantList(literal_cells::kEndCell + 2, {});
   UL a = Obj();
   struct {
     double budget, used;
