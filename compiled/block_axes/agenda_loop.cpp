@@ -7,13 +7,15 @@
 // when it is there and removed at the end.
 //
 // The literals of the run have no cells of their own in the database: they
-// sit in a block of this file, literal k in cell 3,100,000 + k (kAgendaLit).
+// sit in the registry's agenda block, literal k in cell
+// literal_cells::AgendaCell(k) (AgendaLit).
 //
 // Every way round the loop (a dispatch, a take from the list, a run of an
 // item, a repeat of the pair worker) counts one turn; the run stops at
 // kAgendaTurnCap turns and reports it, since a selection that keeps handing
 // back an item, or a phase that keeps repeating, would otherwise never end.
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/literal_cells.h"
 #include "compiled/block_axes/value_steps.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/joint_angles/joint_angles.h"
@@ -34,8 +36,7 @@ using namespace word_steps;
 using value_steps::AtOrAbove;
 using value_steps::Replace;
 
-constexpr UL kAgendaLitBase = 3100000;
-inline double AgendaLit(UL k) { return oVC(kAgendaLitBase + k); }
+inline double AgendaLit(UL k) { return oVC(literal_cells::AgendaCell(k)); }
 
 constexpr long kAgendaTurnCap = 10000;
 

@@ -1,17 +1,16 @@
 // The literal cells of the mass, contact, motion-copy, list and world words
 // of this section that the database holds in a block of their own: literal k
-// (from 0) of a word lies in cell 2,600,000 + 60 * slot + k, its slot being
-// its place in the list below. The words whose literals sit in cells that
+// (from 0) of a word lies in cell literal_cells::AxisWordCell(slot, k), its
+// slot being its place in the list below. The words whose literals sit in cells that
 // other words name too (the line test, the marking of contact points, the
 // crossing words, the motion clean-up, the parameter word) read those cells
 // and keep the block's cells for the rest. The tests plant them.
 #pragma once
 
 #include "compiled/compiled.h"
+#include "compiled/literal_cells.h"
 
 namespace axis_word_literals {
-
-inline constexpr UL kLitBase = 2600000, kLitsPerSlot = 60;
 
 enum Slot : UL {
   kS31335,
@@ -50,7 +49,7 @@ enum Slot : UL {
   kSlotCount
 };
 
-inline constexpr UL LitCell(UL slot, UL k) { return kLitBase + slot * kLitsPerSlot + k; }
+inline constexpr UL LitCell(UL slot, UL k) { return literal_cells::AxisWordCell(slot, k); }
 // Literal k of the word in the slot, as the word loads it at entry.
 inline double Lit(UL slot, UL k) { return oVC(LitCell(slot, k)); }
 

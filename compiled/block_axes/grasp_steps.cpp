@@ -34,13 +34,13 @@ constexpr UL kGraspArgs[5] = {478571, 478586, 478592, 478600, 478608};
 
 }  // namespace grasp_steps
 
-// Literals: 0 the upper bound, 1 zero, 2 the full turn, 3 and 4 the lower
-// bound as the first minus the second.
+// An angle above the upper bound comes down by a full turn, one below the
+// lower bound goes up by one.
 double sf32359(double v1, double v2) {
   VORN_STANDIN(32359, v1, v2);
   using namespace grasp_steps;
-  const double upper = HandLit(32359, 0), zero = HandLit(32359, 1), full = HandLit(32359, 2);
-  const double lower = sfminus(HandLit(32359, 3), HandLit(32359, 4));
+  const double upper = oVC(456447), zero = oVC(456854), full = oVC(459767);
+  const double lower = sfminus(oVC(458736), oVC(461861)), up = oVC(464986);
   sCSR();
   double r7s = v2;
   sfGtReal(v2, upper);
@@ -48,7 +48,7 @@ double sf32359(double v1, double v2) {
     r7s = sfminus(zero, sfminus(full, v2));
   } else {
     sfLtReal(v2, lower);
-    if (oifret == 1) r7s = sfplus(v2, full);
+    if (oifret == 1) r7s = sfplus(v2, up);
   }
   return Leave(r7s);
 }

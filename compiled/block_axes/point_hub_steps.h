@@ -4,11 +4,12 @@
 //
 // Where no other word's description names a cell for one of these words'
 // constants, the constant lives in a block of its own: thirty cells per word
-// from cell 2,700,000 on, the word's slot below giving its place. The numbers
+// in the registry (literal_cells::HubWordCell), the word's slot below giving its place. The numbers
 // live in the database; the tests plant them.
 #pragma once
 
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/literal_cells.h"
 #include "compiled/startup/startup.h"
 #include "compiled/startup/word_steps.h"
 #include "tlan/tlan.h"
@@ -16,8 +17,6 @@
 namespace point_hub_steps {
 
 using namespace word_steps;
-
-inline constexpr UL kHubLitBase = 2700000, kHubLitsPerWord = 30;
 
 // The slots of the words in the literal block.
 enum HubSlot : UL {
@@ -28,7 +27,7 @@ enum HubSlot : UL {
   kSlot22951, kSlot22960, kSlot23978, kSlot18581b,
 };
 
-constexpr UL HubLitCell(UL slot, UL k) { return kHubLitBase + slot * kHubLitsPerWord + k; }
+constexpr UL HubLitCell(UL slot, UL k) { return literal_cells::HubWordCell(slot, k); }
 inline double HubLit(UL slot, UL k) { return oVC(HubLitCell(slot, k)); }
 
 struct HubXyz {

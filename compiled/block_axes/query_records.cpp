@@ -9,10 +9,10 @@
 //
 // Literal cells: the none literals of sf31737 are cells 455017 (135113),
 // 455142 (135140) and 455692 (the kind); the intersect literal of sf31746 is
-// cell 467122. The other literals of sf31746 lie in the block of
-// point_hub_steps.h: the counter's start 0, the first-attribute literal 1, the
-// all, kind and other-kind modes 2-4, the kind literal 5 and the other-kind
-// literal 6.
+// cell 467122, its all, kind and other-kind modes cells 467156, 467748 and
+// 466699, its kind and other-kind literals cells 467110 and 466599. The
+// counter's start 0 and the first-attribute literal 1 of sf31746 lie in the
+// block of point_hub_steps.h.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/point_hub_steps.h"
 
@@ -53,8 +53,8 @@ double sf31737(double v1, double v2) {
 double sf31746(double v1, double v2, double v3) {
   VORN_ENTER(point_hub_steps, 31746, v1, v2, v3);
   const double start = HubLit(kSlot31746, 0), firstLit = HubLit(kSlot31746, 1), intersect = oVC(467122);
-  const double allMode = HubLit(kSlot31746, 2), kindMode = HubLit(kSlot31746, 3), otherMode = HubLit(kSlot31746, 4);
-  const double kindLit = HubLit(kSlot31746, 5), otherLit = HubLit(kSlot31746, 6);
+  const double allMode = oVC(467156), kindMode = oVC(467748), otherMode = oVC(466699);
+  const double kindLit = oVC(467110), otherLit = oVC(466599);
   double r7s = v3;
   sfClearRing(v3);
   double A = Ring(), S = Ring(), H = Ring(), X = Ring(), T = Ring(), U = Ring();

@@ -6,7 +6,8 @@
 // its parent's block and the links to the parts that hang on it (104685, in
 // the order the builder numbers them). Every number comes from a literal
 // cell. The frame numbers of the parts that the sources give no cells for lie
-// in this group's block from cell 2,900,100 on, part after part in store
+// in the registry's block of single constants from literal_cells::FixedCell(100)
+// on, part after part in store
 // order, as many cells as the part has numbers.
 //
 // Nothing of an earlier run is deleted: the records of a second run get a
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/literal_cells.h"
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -30,7 +32,7 @@ constexpr double kMark = 354633, kMarked = 354767, kBlockNumber = 108712, kList 
 constexpr double kRoot = 336325, kFurther = 433508, kGlueWord = 94702, kGlueRing = 90134;
 constexpr double kBalloonCount = 106517, kBalloons = 106537, kBalloonLinks = 106554;
 constexpr UL kBar = 409185, kPalm = 450888;
-constexpr UL kOwnFrameCells = 2900100;
+constexpr UL kOwnFrameCells = literal_cells::FixedCell(100);
 
 constexpr UL kFrames336325[27] = {477969, 478094, 478219, 478344, 479193, 479218, 479243, 479268, 479293,
                                   479318, 479343, 479368, 479393, 479418, 479443, 479468, 479493, 479518,

@@ -25,10 +25,9 @@ constexpr UL kScene = 426252, kBudget = 107250, kPeriod = 107262;
 
 }  // namespace small_record_words
 
-// Literal: 0 the none result.
 double sf31828(double v1) {
   VORN_ENTER(small_record_words, 31828, v1);
-  const double none = HandLit(31828, 0);
+  const double none = oVC(460299);
   double r7s = none;
   double r = Ring();
   sfSelPlain(v1, r);
@@ -42,23 +41,23 @@ double sf31828(double v1) {
   return Leave(r7s);
 }
 
-// Literals: 0 the none result, 1 the unset value of the first slot (and of
-// a), 2 that of the second slot (and of b).
+// The unset values: of the first slot and of a, of the second slot and of b.
 double sf31870(double v1, double v2, double v3) {
   VORN_ENTER(small_record_words, 31870, v1, v2, v3);
-  const double none = HandLit(31870, 0), unset1 = HandLit(31870, 1), unset2 = HandLit(31870, 2);
+  const double none = oVC(468616), noRecord = oVC(467617);
+  const double unsetP = oVC(468722), unsetA = oVC(468289), unsetQ = oVC(468002), unsetB = oVC(468013);
   double r7s = none;
   double entries = Ring();
   Values(kEntryHolder, kEntries, entries);
   Walk(entries, [&](double v) {
     if (!Eq(r7s, none)) return;
     double r = Get(v, kEntryRecord);
-    if (CodeOf(r) == 0) return;
+    if (CodeOf(r) == 0 || Eq(r, noRecord)) return;
     double k = Get(r, kKind), p = Get(r, kSlot1), q = Get(r, kSlot2);
     if (Eq(k, kCompound)) k = sf31828(r);
     if (!Eq(k, v3)) return;
-    if (Eq(p, unset1) || Eq(v1, unset1) || !Eq(p, v1)) return;
-    if (Eq(q, unset2) || Eq(v2, unset2) || !Eq(q, v2)) return;
+    if (Eq(p, unsetP) || Eq(v1, unsetA) || !Eq(p, v1)) return;
+    if (Eq(q, unsetQ) || Eq(v2, unsetB) || !Eq(q, v2)) return;
     r7s = v;
     sfTrCRLF();
     sfTrWord(468171);
@@ -67,26 +66,27 @@ double sf31870(double v1, double v2, double v3) {
   return Leave(r7s);
 }
 
-// Literals: 0 the none part, 1 the no-part result, 2 the no-kind result,
-// 3-6 the primitive numbers of the kinds 409185, 469821, 469855 and 450888,
-// 7 the default.
+// The kind cell's own value gives the no-kind number; the kinds 409185,
+// 469821, 469855 and 450888 have a primitive number each; any other kind, a
+// missing one too, gives the default.
 double sf24192(double v1) {
   VORN_ENTER(small_record_words, 24192, v1);
-  const double none = HandLit(24192, 0), noPart = HandLit(24192, 1), noKind = HandLit(24192, 2);
-  const double dflt = HandLit(24192, 7);
+  const double none = oVC(460142), noPart = oVC(469948), noKindMark = oVC(469845), noKind = oVC(460871);
+  const double dflt = oVC(469906);
   constexpr UL kKinds[4] = {409185, 469821, 469855, 450888};
+  const double kNumbers[4] = {oVC(465402), oVC(469833), oVC(469864), oVC(443597)};
   double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = noPart;
   } else {
     double k = Get(v1, kPartKind);
-    if (CodeOf(k) == 0) {
+    if (Eq(k, noKindMark)) {
       r7s = noKind;
     } else {
       r7s = dflt;
       for (UL i = 0; i < 4; i++)
         if (Eq(k, kKinds[i])) {
-          r7s = HandLit(24192, 3 + i);
+          r7s = kNumbers[i];
           break;
         }
     }
@@ -176,10 +176,9 @@ double sf38726(double v1, double v2) {
   return Leave(g89029);
 }
 
-// Literal: 0 the constant.
 double sf31839(double v1) {
   VORN_ENTER(small_record_words, 31839, v1);
-  const double k = HandLit(31839, 0);
+  const double k = oVC(468777);
   return Leave(k);
 }
 

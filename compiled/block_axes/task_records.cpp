@@ -47,10 +47,9 @@ double sf32231(double v1, double v2, double v3, double v4, double v5, double v6,
   return Leave(made);
 }
 
-// Literal: 0 linked.
 double sf32410(double v1, double v2, double v3, double v4) {
   VORN_ENTER(task_records, 32410, v1, v2, v3, v4);
-  const double linked = HandLit(32410, 0);
+  const double linked = oVC(476848);
   sf21422(v1, kChild, v2);
   sf21422(v2, kTaskMark, kTaskMark);
   sf21422(v2, kKindAtr, v3);
@@ -60,10 +59,9 @@ double sf32410(double v1, double v2, double v3, double v4) {
   return Leave(linked);
 }
 
-// Literal: 0 cleared.
 double sf32224(double v1) {
   VORN_ENTER(task_records, 32224, v1);
-  const double cleared = HandLit(32224, 0);
+  const double cleared = oVC(471184);
   for (UL a : {kTaskMark, kKindAtr, kArg1, kArg2, kArg3}) sf18500(v1, a);
   double n = Get(v1, kArg4);
   sfTrCRLF();
@@ -96,11 +94,11 @@ double sf32442(double v1) {
   return Leave(0.0);
 }
 
-// Literals: 0 the true and 1 the false condition, 2 reported, 3 clear.
+// The true and the false condition, the reported and the clear answer.
 double sf32433(double v1) {
   VORN_ENTER(task_records, 32433, v1);
-  const double yes = HandLit(32433, 0), no = HandLit(32433, 1);
-  const double reported = HandLit(32433, 2), clear = HandLit(32433, 3);
+  const double yes = oVC(459890), no = oVC(453604);
+  const double reported = oVC(467274), clear = oVC(455027);
   double r7s = clear;
   double cond = no;
   double word = Get(v1, kReportWord);

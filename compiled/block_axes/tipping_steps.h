@@ -9,6 +9,7 @@
 #pragma once
 
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/literal_cells.h"
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -22,10 +23,10 @@ inline constexpr double kHeld = 402043, kHolder = 421590, kStepState = 430628;
 inline constexpr double kFirstKind = 107157, kSecondKind = 107165;
 
 // The trace level each tipping word writes its lines at (TLan global 88658
-// equal to it). The sources give these no cell of their own; they lie in a
-// block of this group's, read only while tracing is on.
-inline constexpr UL kTraceLevelSpeed = 2900001, kTraceLevelOne = 2900002, kTraceLevelTwo = 2900003,
-                    kTraceLevelMany = 2900004;
+// equal to it). The sources give these no cell of their own; they lie in the
+// registry's block of single constants, read only while tracing is on.
+inline constexpr UL kTraceLevelSpeed = literal_cells::FixedCell(1), kTraceLevelOne = literal_cells::FixedCell(2),
+                    kTraceLevelTwo = literal_cells::FixedCell(3), kTraceLevelMany = literal_cells::FixedCell(4);
 inline bool Tracing(UL levelCell) { return TraceSw != 0 && Eq(g88658, oVC(levelCell)); }
 inline void TraceNum(double w, double x) {
   sfTrWord(w);

@@ -9,6 +9,7 @@
 // numbers x, y, z). The attachment record of the caller gets the host's two
 // reference axis points in the marker's frame (106378, 106373).
 #include "compiled/block_axes/block_axes.h"
+#include "compiled/literal_cells.h"
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/engine_glue/engine_glue.h"
 #include "compiled/face_hubs/face_hubs.h"
@@ -27,6 +28,7 @@
 namespace marker_blocks {
 
 using namespace word_steps;
+using literal_cells::TraceLit;
 
 constexpr double kBlock = 108712, kPool = 87827, kInUse = 586639;
 constexpr double kRelObj = 544628, kRelAtr = 552965;
@@ -52,11 +54,6 @@ inline void PutEntryPoint(double e, double p) {
 
 inline bool IsMarker(double m) { return sfIsMember(m, kPool) == 1.0; }
 
-// A literal cell of this file's own block (3,000,000 on), for the trace
-// lines whose cells the sources do not name. A store that does not reach it
-// has it free, and a free cell reads as its own code.
-inline double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
-
 // Block number n of a marker with the volume of its block, for the trace.
 inline void TraceBlock(double n) {
   sfTrNum(n);
@@ -74,10 +71,9 @@ double sf46919(double v1, double v2, double v3, double v4, double v5, double v6,
   const double nearYes = oVC(1274297), nearKind = oVC(1258233), nearRes = oVC(1280292);
   const double lineYes = oVC(1281582), lineKind = oVC(1276443), lineRes = oVC(1280283);
   const double trArgs = oVC(1264390), trEnd = oVC(1278908);
-  // The trace lines between the first and the last: cells of this word's
-  // own block (3,000,000 on), since the sources name only those two.
-  const double trRef = OwnCell(3000000), trMove = OwnCell(3000001), trHost = OwnCell(3000002),
-               trRec = OwnCell(3000003);
+  // The trace lines between the first and the last switch on cells of the
+  // registry's trace block, since the sources name only those two.
+  const double trRef = TraceLit(0), trMove = TraceLit(1), trHost = TraceLit(2), trRec = TraceLit(3);
   sCSR();
   if (Eq(g87910, trArgs)) {
     sfTrCRLF();

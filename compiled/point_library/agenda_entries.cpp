@@ -29,7 +29,7 @@ inline bool Guard(double g) {
 
 double sf24020(double v1, double v2) {
   VORN_ENTER(agenda_entries, 24020, v1, v2);
-  const double stage = Lit(24020, 0), guard = Lit(24020, 1), report = Lit(24020, 2);
+  const double stage = oVC(413127), guard = oVC(413189), report = oVC(418306);
   if (StageFrom(stage) && Guard(guard)) sf26893(v1, 207831);
   double e = sf18593(v1);
   sf22922(e, v2);
@@ -38,7 +38,8 @@ double sf24020(double v1, double v2) {
   sfTrCRLF();
   sfTrWord(415784);
   sf22853(e, report);
-  return Leave(e);
+  // below the answering stage the new entry is made but not handed back
+  return Leave(StageFrom(oVC(407423)) ? e : 0.0);
 }
 
 double sf24036(double v1) {

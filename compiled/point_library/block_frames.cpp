@@ -30,11 +30,12 @@ using word_steps::Eq;
 using word_steps::Get;
 using word_steps::Ring;
 
-// The literals of a conversion: no-block, failure and the origin pair.
+// The literals of a conversion: no-block, failure, the origin pair and the
+// places of x, y and z in the turned result.
 struct ConvLits {
   double noBlock, fail, i, j;
+  double at[3] = {1, 2, 3};
 };
-inline ConvLits ConvLitsOf(UL code) { return ConvLits{Lit(code, 0), Lit(code, 1), Lit(code, 2), Lit(code, 3)}; }
 
 // Point p converted by the frame of block object b: to the world
 // (toWorld), or from the world into b's frame. msg is the word's report of
@@ -56,7 +57,7 @@ inline double Convert(double p, double b, bool toWorld, const ConvLits& L, doubl
     }
     if (Eq(sfRingLen(M), 9)) {
       sf25481(v.x, v.y, v.z, M, R);
-      Xyz t{sfNthNum(R, 1), sfNthNum(R, 2), sfNthNum(R, 3)};
+      Xyz t{sfNthNum(R, L.at[0]), sfNthNum(R, L.at[1]), sfNthNum(R, L.at[2])};
       if (toWorld) t = Xyz{sfplus(o.x, t.x), sfplus(o.y, t.y), sfplus(o.z, t.z)};
       r = NewPoi(t);
     }
@@ -121,13 +122,13 @@ double sf29798(double v1, double v2, double v3) {
 
 double sf29825(double v1, double v2) {
   VORN_ENTER(block_frames, 29825, v1, v2);
-  const ConvLits L = ConvLitsOf(29825);
+  const ConvLits L{oVC(399500), oVC(399520), oVC(399525), oVC(399530)};
   return Leave(Convert(v1, v2, true, L, 399518));
 }
 
 double sf29834(double v1, double v2) {
   VORN_ENTER(block_frames, 29834, v1, v2);
-  const ConvLits L = ConvLitsOf(29834);
+  const ConvLits L{oVC(385786), oVC(398031), oVC(398156), oVC(398281), {oVC(398406), oVC(387931), oVC(395930)}};
   return Leave(Convert(v1, v2, false, L, 397981));
 }
 
@@ -150,7 +151,7 @@ double sf29816(double v1, double v2, double v3) {
 
 double sf30016(double v1, double v2) {
   VORN_ENTER(block_frames, 30016, v1, v2);
-  const ConvLits L = ConvLitsOf(30016);
+  const ConvLits L{Lit(30016, 0), Lit(30016, 1), Lit(30016, 2), Lit(30016, 3)};
   double r7s = L.fail;
   double n = BlockOf(v2);
   Xyz o;
@@ -164,10 +165,9 @@ double sf30016(double v1, double v2) {
 
 double sf29920(double v1, double v2) {
   VORN_ENTER(block_frames, 29920, v1, v2);
-  const double noBlock = Lit(29920, 0), fail = Lit(29920, 1);
-  const double s1 = Lit(29920, 2), s2 = Lit(29920, 3), s3 = Lit(29920, 4);
-  double pairs[6];
-  for (UL k = 0; k < 6; k++) pairs[k] = Lit(29920, 5 + k);
+  const double noBlock = oVC(397695), fail = oVC(398196);
+  const double s1 = oVC(386746), s2 = oVC(398852), s3 = oVC(399018);
+  const double pairs[6] = {oVC(399445), oVC(398020), oVC(397636), oVC(399238), oVC(399029), oVC(393827)};
   double r7s = fail;
   double n = BlockOf(v1);
   double P[3] = {};

@@ -38,7 +38,7 @@ double sf31190(double v1) {
 
 double sf31356(double v1) {
   VORN_ENTER(contact_groups, 31356, v1);
-  const double zero = Lit(31356, 0), base = Lit(31356, 1), tol = Lit(31356, 2), dflt = Lit(31356, 3);
+  const double zero = Lit(31356, 0), base = oVC(427176), tol = oVC(427690), dflt = oVC(422070);
   double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
@@ -66,7 +66,7 @@ double sf31356(double v1) {
 
 double sf31284(double v1, double v2) {
   VORN_ENTER(contact_groups, 31284, v1, v2);
-  const double start = Lit(31284, 0), step = Lit(31284, 1), limit = Lit(31284, 2), none = Lit(31284, 3);
+  const double start = Lit(31284, 0), step = oVC(10289), limit = Lit(31284, 2), none = Lit(31284, 3);
   double r7s = 0.0;
   sfClearRing(v2);
   double n = start, x = v1;
@@ -91,7 +91,8 @@ double sf31284(double v1, double v2) {
 
 double sf30788(double v1, double v2) {
   VORN_ENTER(contact_groups, 30788, v1, v2);
-  const double start = Lit(30788, 0), searching = Lit(30788, 1);
+  // the none answer is also the mark of a search still going on
+  const double start = oVC(426681), searching = start;
   double r7s = start;
   double S = Ring();
   Values(v1, kKeyed, S);
@@ -106,21 +107,17 @@ double sf30788(double v1, double v2) {
 
 double sf30992(double v1, double v2) {
   VORN_ENTER(contact_groups, 30992, v1, v2);
-  const double done = Lit(30992, 0);
+  const double done = oVC(432126), start = oVC(432123), notFound = oVC(432101);
   double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double o) {
     double root = sf30981(Get(o, kOwner));
     double v = Get(o, kContactPoint);
-    double R = 0.0;
-    bool found = false;
+    double R = start;
     Walk(v2, [&](double g) {
-      if (Eq(Get(g, kRoot), root)) {
-        R = g;
-        found = true;
-      }
+      if (Eq(Get(g, kRoot), root)) R = g;
     });
-    if (!found) {
+    if (Eq(R, notFound)) {
       R = sfNewRing();
       Store(R, kRoot, root);
       sfApndVal(R, v2);

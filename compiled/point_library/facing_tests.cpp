@@ -27,9 +27,15 @@ constexpr double kBlock = 108712, kCentre = 394793, kNoFace = 1000000;
 // dot product with u wins (earlier faces keep ties). ordinal picks the
 // answer: the counter k, or else the face number. A step that never brings
 // k to the limit is held by the hard cap, reported.
-inline double BestFace(double word, double b, double u, bool ordinal) {
-  const double bestA = Lit(word, 4), bestB = Lit(word, 5), noFace = Lit(word, 6);
-  const double start = Lit(word, 7), step = Lit(word, 8), limit = Lit(word, 9);
+struct FaceLoop {
+  double bestA, bestB, noFace, start, step, limit, end;
+};
+inline FaceLoop FaceLoopOf(UL word) {
+  return FaceLoop{Lit(word, 4), Lit(word, 5), Lit(word, 6), Lit(word, 7), Lit(word, 8), Lit(word, 9), kNoFace};
+}
+inline double BestFace(const FaceLoop& L, double b, double u, bool ordinal) {
+  const double bestA = L.bestA, bestB = L.bestB, noFace = L.noFace;
+  const double start = L.start, step = L.step, limit = L.limit;
   double best = sfminus(bestA, bestB), answer = noFace, k = start;
   for (long turns = 0;; turns++) {
     if (turns >= kLoopCap) {
@@ -39,7 +45,7 @@ inline double BestFace(double word, double b, double u, bool ordinal) {
     k = sfplus(k, step);
     if (sfGeInt(k, limit) == 1) break;
     double f = sfNthFaceOfBlk(b, k);
-    if (Eq(f, kNoFace)) break;
+    if (Eq(f, L.end)) break;
     double n = sf29650(f);
     double d = sf29635(u, n);
     if (sfGtReal(d, best) == 1) {
@@ -55,23 +61,26 @@ inline double BestFace(double word, double b, double u, bool ordinal) {
 
 double sf29882(double v1, double v2) {
   VORN_ENTER(facing_tests, 29882, v1, v2);
-  const double fail1 = Lit(29882, 0), fail2 = Lit(29882, 1), fail3 = Lit(29882, 2), none = Lit(29882, 3);
+  const double fail1 = oVC(401074), fail2 = oVC(401054), fail3 = oVC(401055);
+  // what sf29614 gives for no centre and sf29642 for no direction
+  const double noCentre = oVC(392717), noUnit = oVC(385359);
+  const FaceLoop L{oVC(401030), oVC(401033), oVC(401018), oVC(401029), oVC(10289), oVC(401016), oVC(401012)};
   double r7s = 0.0;
   double p = sf29614(v1, kCentre);
-  if (Eq(p, none)) {
+  if (Eq(p, noCentre)) {
     r7s = fail1;
   } else {
     double q = sf29614(v2, kCentre);
-    if (Eq(q, none)) {
+    if (Eq(q, noCentre)) {
       sf29567(p);
       r7s = fail2;
     } else {
       double v = sf29668(q, p);
       double u = sf29642(v);
-      if (Eq(u, none)) {
+      if (Eq(u, noUnit)) {
         r7s = fail3;
       } else {
-        r7s = BestFace(29882, v2, u, false);
+        r7s = BestFace(L, v2, u, false);
         sf29567(u);
       }
       sf29567(p);
@@ -104,7 +113,7 @@ double sf29992(double v1, double v2, double v3) {
         if (Eq(u, none)) {
           r7s = fail4;
         } else {
-          r7s = BestFace(29992, v2, u, true);
+          r7s = BestFace(FaceLoopOf(29992), v2, u, true);
           sf29567(u);
         }
         sf29567(r);
@@ -122,7 +131,7 @@ double sf29984(double v1, double v2, double v3) {
   const double tol = Lit(29984, 4), yes = Lit(29984, 5), no = Lit(29984, 6);
   // sf29882's own failure literals name no face either: they are not passed
   // to the face table as face numbers.
-  const double f1 = Lit(29882, 0), f2 = Lit(29882, 1), f3 = Lit(29882, 2);
+  const double f1 = oVC(401074), f2 = oVC(401054), f3 = oVC(401055);
   double r7s = 0.0;
   double f = sf29882(v1, v2);
   if (Eq(f, noFace) || Eq(f, f1) || Eq(f, f2) || Eq(f, f3)) {

@@ -4,20 +4,18 @@
 //
 // Literal cells. Each word of these groups reads its literals from a block of
 // thirty cells of its own, numbered from its verb code: cell k of word w is
-// LitCell(w, k), from cell 2,500,000 on: past the literal cells of the other
-// sections and of library_literals.h. The numbers live in the database; the
-// tests plant them.
+// LitCell(w, k), a block of the registry (literal_cells::BodyWordCell). The
+// numbers live in the database; the tests plant them.
 #pragma once
 
+#include "compiled/literal_cells.h"
 #include "compiled/startup/word_steps.h"
 
 namespace library_steps {
 
 using namespace word_steps;
 
-inline constexpr UL kLitBase = 2500000, kLitFirstWord = 30200, kLitsPerWord = 30;
-
-inline constexpr UL LitCell(UL word, UL k) { return kLitBase + (word - kLitFirstWord) * kLitsPerWord + k; }
+inline constexpr UL LitCell(UL word, UL k) { return literal_cells::BodyWordCell(word, k); }
 // The value of literal k of word w, as the word loads it at entry.
 inline double Lit(UL word, UL k) { return oVC(LitCell(word, k)); }
 

@@ -32,8 +32,7 @@ inline void TracePoint(double p) {
 }
 
 // The record's axis point under atr, or the none result.
-inline double AxisPoint(UL word, double a, UL atr) {
-  const double none = Lit(word, 0), noneRes = Lit(word, 1);
+inline double AxisPoint(double a, UL atr, double none, double noneRes) {
   sCSR();
   double r7s = 0.0;
   double R = Get(a, kRecords);
@@ -46,13 +45,13 @@ inline double AxisPoint(UL word, double a, UL atr) {
 double sf30806(double v1) {
   using namespace motion_vectors;
   VORN_STANDIN(30806, v1);
-  return AxisPoint(30806, v1, kAxis1);
+  return AxisPoint(v1, kAxis1, oVC(426530), oVC(421608));
 }
 
 double sf30815(double v1) {
   using namespace motion_vectors;
   VORN_STANDIN(30815, v1);
-  return AxisPoint(30815, v1, kAxis2);
+  return AxisPoint(v1, kAxis2, oVC(427130), oVC(423687));
 }
 
 double sf30797(double v1) {
@@ -80,8 +79,8 @@ double sf30797(double v1) {
 
 double sf30744(double v1, double v2) {
   VORN_ENTER(motion_vectors, 30744, v1, v2);
-  const double none = Lit(30744, 0), kx = Lit(30744, 1), ky = Lit(30744, 2), kz = Lit(30744, 3);
-  const double override = Lit(30744, 4), least = Lit(30744, 5), instead = Lit(30744, 6);
+  const double none = Lit(30744, 0), kx = oVC(426859), ky = oVC(426868), kz = oVC(426886);
+  const double override = oVC(426883), least = oVC(426812), instead = oVC(426876);
   double r7s = 0.0;
   double R = Get(v1, kRecords);
   if (Eq(R, none)) {
@@ -143,10 +142,10 @@ double sf30744(double v1, double v2) {
 
 double sf30958(double v1, double v2, double v3, double v4) {
   VORN_ENTER(motion_vectors, 30958, v1, v2, v3, v4);
-  const double tol = Lit(30958, 0), none1 = Lit(30958, 1), none2 = Lit(30958, 2), none = Lit(30958, 3);
-  const double vx = Lit(30958, 4), vy = Lit(30958, 5), vz = Lit(30958, 6), k1 = Lit(30958, 7);
-  const double rate1 = Lit(30958, 8), rate2 = Lit(30958, 9), base = Lit(30958, 10), k2 = Lit(30958, 11);
-  const double gx = Lit(30958, 12), gyBase = Lit(30958, 13), gz = Lit(30958, 14);
+  const double tol = oVC(429682), none1 = oVC(429738), none2 = oVC(429724), none = Lit(30958, 3);
+  const double vx = oVC(429704), vy = oVC(429700), vz = oVC(429685), k1 = Lit(30958, 7);
+  const double rate1 = oVC(429664), rate2 = oVC(429673), base = oVC(429665), k2 = oVC(429717);
+  const double gx = oVC(429644), gyBase = oVC(429661), gz = oVC(429641);
   double r7s = 0.0;
   double m = Get(v1, kMass);
   sfLtReal(m, tol);
@@ -216,8 +215,8 @@ double sf30958(double v1, double v2, double v3, double v4) {
 
 double sf30752(double v1) {
   VORN_ENTER(motion_vectors, 30752, v1);
-  const double least = Lit(30752, 0), instead = Lit(30752, 1), kx = Lit(30752, 2);
-  const double base = Lit(30752, 3), factor = Lit(30752, 4), kz = Lit(30752, 5);
+  const double least = oVC(418903), instead = oVC(423847), kx = oVC(422888);
+  const double base = oVC(424247), factor = oVC(419773), kz = oVC(422864);
   double r7s = 0.0;
   double s = Get(v1, kScale);
   sfLtReal(s, least);

@@ -20,8 +20,8 @@ constexpr double kBlock = 108712;
 
 double sf30518(double v1, double v2, double v3, double v4) {
   VORN_ENTER(node_moves, 30518, v1, v2, v3, v4);
-  const double noTurn = Lit(30518, 0), none = Lit(30518, 1), noBlock = Lit(30518, 2), save = Lit(30518, 3);
-  const double done = Lit(30518, 4), refused = Lit(30518, 5);
+  const double noTurn = oVC(417077), none = oVC(415939), noBlock = oVC(407650), save = oVC(416398);
+  const double done = oVC(414015), refused = oVC(412724);
   double r7s = done;
   sfSetMoveParm(noTurn, v1, v2, v3);
   double n = Get(v4, kBlock);
@@ -51,7 +51,7 @@ double sf30372(double v1) {
 double sf30345(double v1, double v2) {
   using namespace node_moves;
   VORN_STANDIN(30345, v1, v2);
-  const double done = Lit(30345, 0);
+  const double done = oVC(417238);
   sfSetPoi(v2, sfPoiX(v1), sfPoiY(v1), sfPoiZ(v1));
   return done;
 }

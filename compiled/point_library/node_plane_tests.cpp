@@ -18,7 +18,7 @@ using namespace library_steps;
 
 double sf30851(double v1, double v2, double v3) {
   VORN_ENTER(node_plane_tests, 30851, v1, v2, v3);
-  const double done = Lit(30851, 0);
+  const double done = oVC(421686);
   double r7s = 0.0;
   double na = sf30338(v1);
   double nb = sf30338(v2);
@@ -41,9 +41,9 @@ double sf30870(double v1) {
 
 double sf30771(double v1, double v2) {
   VORN_ENTER(node_plane_tests, 30771, v1, v2);
-  const double shift1 = Lit(30771, 0), limit1 = Lit(30771, 1), yes = Lit(30771, 2);
-  const double shift2 = Lit(30771, 3), shift3 = Lit(30771, 4), limit2 = Lit(30771, 5);
-  const double none = Lit(30771, 6);
+  const double shift1 = oVC(423750), limit1 = oVC(426514), yes = Lit(30771, 2);
+  const double shift2 = oVC(419172), shift3 = oVC(420741), limit2 = oVC(425648);
+  const double none = oVC(423823);
   double r7s = 0.0;
   NodeMark mark;
   Xyz a = XyzOf(v1);
@@ -84,7 +84,7 @@ double sf30880(double v1, double v2, double v3, double v4) {
 
 double sf31057(double v1, double v2, double v3, double v4) {
   VORN_ENTER(node_plane_tests, 31057, v1, v2, v3, v4);
-  const double noCross = Lit(31057, 0), none1 = Lit(31057, 1), none2 = Lit(31057, 2);
+  const double noCross = oVC(430390), none1 = oVC(430565), none2 = oVC(431090);
   double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);

@@ -31,11 +31,13 @@ constexpr UL kDirWords[6] = {393031, 394981, 388760, 395806, 196718, 199146};
 
 double sf29614(double v1, double v2) {
   VORN_ENTER(object_directions, 29614, v1, v2);
-  const double noBlock = Lit(29614, 0), fail = Lit(29614, 1), missing = Lit(29614, 2);
-  double r7s = fail;
+  const double noBlock = Lit(29614, 0), missing = Lit(29614, 2);
+  double r7s = oVC(387919);
   if (Eq(v2, kCentre)) {
+    r7s = oVC(392717);
     if (!Eq(sfBlkCenter2(v1), noBlock)) r7s = NewPoi(ResultXyz());
   } else if (Eq(v2, kStored)) {
+    r7s = oVC(389197);
     double q = Get(v1, kStored);
     if (!Eq(q, missing)) r7s = sf29590(q);
   }

@@ -63,7 +63,7 @@ double sf30897(double v1, double v2, double v3) {
 
 double sf31114(double v1) {
   VORN_ENTER(point_rings, 31114, v1);
-  const double zero = Lit(31114, 0), one = Lit(31114, 1), empty = Lit(31114, 2), none = Lit(31114, 3);
+  const double zero = Lit(31114, 0), one = Lit(31114, 1), empty = Lit(31114, 2), none = oVC(430285);
   double r7s = 0.0;
   double n = zero, sx = zero, sy = zero, sz = zero;
   Walk(v1, [&](double p) {
@@ -106,16 +106,16 @@ double sf31105(double v1, double v2) {
 
 double sf31171(double v1, double v2, double v3) {
   VORN_ENTER(point_rings, 31171, v1, v2, v3);
-  const double noneVal = Lit(31171, 0), tol = Lit(31171, 1), noneRes = Lit(31171, 2);
+  const double noP = oVC(434781), noQ = oVC(434791), tol = oVC(431829), noneRes = oVC(434766);
   double r7s = noneRes;
   LoopGuard g;
   for (double c = sfNextCell(v1); sfEqint(c, v1), oifret != 1 && CodeOf(c) != 0; c = WalkNext(c, v1, g)) {
     double p = sfCellVal(c);
-    if (!Eq(v2, noneVal)) {
+    if (!Eq(v2, noP)) {
       sfPoiNear(p, v2, tol);
       if (oifret == 1) continue;
     }
-    if (!Eq(v3, noneVal)) {
+    if (!Eq(v3, noQ)) {
       sfPoiNear(p, v3, tol);
       if (oifret == 1) continue;
     }
@@ -127,8 +127,8 @@ double sf31171(double v1, double v2, double v3) {
 
 double sf30966(double v1, double v2) {
   VORN_ENTER(point_rings, 30966, v1, v2);
-  const double rx = Lit(30966, 0), ry = Lit(30966, 1), rz = Lit(30966, 2);
-  const double yes = Lit(30966, 3), no = Lit(30966, 4);
+  const double rx = oVC(427716), ry = oVC(431844), rz = oVC(431849);
+  const double yes = oVC(431854), no = oVC(431859);
   double r7s = 0.0;
   double ref = sfNewPoi(rx, ry, rz);
   sfPoiNear(v1, ref, v2);
@@ -161,8 +161,8 @@ double sf30722(double v1, double v2) {
 
 double sf30761(double v1, double v2, double v3) {
   VORN_ENTER(point_rings, 30761, v1, v2, v3);
-  const double tol = Lit(30761, 0), yes = Lit(30761, 1);
-  const double kx = Lit(30761, 2), ky = Lit(30761, 3), kz = Lit(30761, 4);
+  const double tol = oVC(422623), yes = oVC(423498);
+  const double kx = oVC(420024), ky = oVC(422701), kz = oVC(423326);
   double r7s = 0.0;
   double d = sf29683(v3, v1);
   if (Eq(sf30966(d, tol), yes)) {

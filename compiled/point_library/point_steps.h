@@ -8,11 +8,12 @@
 // is neither 0 nor a point), so a missing point never turns into a point at
 // the origin that callers would go on to use as a real position.
 //
-// The literal cells of a word of this library lie in a block of twenty cells
-// of its own, from 2,000,000 + 20 x (verb code - 29,000); LitCell names the
-// k-th of them.
+// The literal cells of our choosing of a word of this library lie in a block
+// of twenty cells of its own (literal_cells::PointWordCell); LitCell names
+// the k-th of them.
 #pragma once
 
+#include "compiled/literal_cells.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/word_steps.h"
 #include "tlan/tlan.h"
@@ -21,7 +22,7 @@ namespace point_steps {
 
 constexpr UL kBlockNum = 108712;
 
-constexpr UL LitCell(UL code, UL k) { return 2000000 + 20 * (code - 29000) + k; }
+constexpr UL LitCell(UL code, UL k) { return literal_cells::PointWordCell(code, k); }
 inline double Lit(UL code, UL k) { return oVC(LitCell(code, k)); }
 
 struct Xyz {

@@ -89,7 +89,7 @@ double sf29713(double v1) {
 
 double sf29642(double v1) {
   VORN_ENTER(point_vectors, 29642, v1);
-  const double tol = Lit(29642, 0), none = Lit(29642, 1);
+  const double tol = oVC(393042), none = oVC(385359);
   double r7s = none;
   Xyz a;
   if (ReadPoi(v1, a)) {
@@ -130,8 +130,8 @@ double sf29650(double v1) {
 
 double sf29660(double v1, double v2, double v3) {
   VORN_ENTER(point_vectors, 29660, v1, v2, v3);
-  const double k1 = Lit(29660, 0), k2 = Lit(29660, 1), yes = Lit(29660, 2), no = Lit(29660, 3);
-  const double none = Lit(29660, 4);
+  const double k1 = oVC(398012), k2 = oVC(398077), yes = oVC(398207), no = oVC(398347);
+  const double none = oVC(385359);  // what sf29642 gives for no direction
   double r7s = no;
   bool along = false;
   double ua = sf29642(v1);
@@ -145,8 +145,9 @@ double sf29660(double v1, double v2, double v3) {
   sf29567(ua);
   sf29567(ub);
   if (along) r7s = yes;
+  const double condYes = oVC(398177), condNo = oVC(398237);
   sDSR();
-  oifret = along ? 1 : 0;
+  oifret = CodeOf(along ? condYes : condNo);
   return r7s;
 }
 
@@ -179,14 +180,14 @@ double sf29544(double v1) {
 
 double sf29567(double v1) {
   VORN_ENTER(point_vectors, 29567, v1);
-  const double none = Lit(29567, 0), done = Lit(29567, 1);
+  const double none = oVC(388712), done = oVC(395301);
   if (!Eq(v1, none)) sfDelPoi(v1);
   return Leave(done);
 }
 
 double sf29574(double v1) {
   VORN_ENTER(point_vectors, 29574, v1);
-  const double none = Lit(29574, 0), done = Lit(29574, 1);
+  const double none = oVC(388538), done = oVC(393242);
   if (!Eq(v1, none)) sfDelPoi(v1);
   return Leave(done);
 }

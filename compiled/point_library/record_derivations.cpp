@@ -56,7 +56,7 @@ inline bool HasPair(double P, double x, double y) {
 
 double sf30131(double v1, double v2, double v3, double v4) {
   VORN_ENTER(record_derivations, 30131, v1, v2, v3, v4);
-  const double none = Lit(30131, 0), done = Lit(30131, 1), varMode = Lit(30131, 2);
+  const double none = Lit(30131, 0), done = oVC(410031), varMode = Lit(30131, 2);
   const double var1 = Lit(30131, 3), var2 = Lit(30131, 4), askLit = Lit(30131, 5);
   const double candX = Lit(30131, 6), candY = Lit(30131, 7), byName = Lit(30131, 8);
   sfClearRing(v4);

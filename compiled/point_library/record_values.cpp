@@ -30,7 +30,7 @@ inline void StoreList(double o, double a, double L) {
 
 double sf30055(double v1, double v2, double v3) {
   VORN_ENTER(record_values, 30055, v1, v2, v3);
-  const double missing = Lit(30055, 0), fail = Lit(30055, 1);
+  const double missing = Lit(30055, 0), fail = oVC(405703);
   double r7s = 0.0;
   double S = Ring();
   sfApndVal(Eq(Get(v3, 405907), 135113) ? v2 : v1, S);
@@ -49,14 +49,14 @@ double sf30055(double v1, double v2, double v3) {
 
 double sf30064(double v1, double v2, double v3, double v4, double v5) {
   VORN_ENTER(record_values, 30064, v1, v2, v3, v4, v5);
-  const double done = Lit(30064, 0);
+  const double done = oVC(405950);
   sf28978(v1, v2, v3, v4, v5);
   return Leave(done);
 }
 
 double sf30102(double v1) {
   VORN_ENTER(record_values, 30102, v1);
-  const double done = Lit(30102, 0);
+  const double done = oVC(404268);
   // The walk runs over a copy: deleting a record may take it out of the
   // caller's ring as well, and the walk must not stand on a freed cell.
   double C = Ring();
@@ -137,9 +137,9 @@ double sf30085(double v1, double v2) {
 
 double sf30076(double v1) {
   VORN_ENTER(record_values, 30076, v1);
-  const double threshold = Lit(30076, 0), status = Lit(30076, 1), none = Lit(30076, 2);
-  const double fail = Lit(30076, 3), done = Lit(30076, 4);
-  const double i1 = Lit(30076, 5), i2 = Lit(30076, 6), i3 = Lit(30076, 7), i4 = Lit(30076, 8);
+  const double threshold = oVC(404706), status = oVC(404731), none = oVC(404781);
+  const double fail = oVC(404806), done = oVC(405181);
+  const double i1 = oVC(404966), i2 = oVC(404991), i3 = oVC(405061), i4 = oVC(405096);
   double R = Ring();
   sfTrCRLF();
   sfTrWord(404696);

@@ -43,9 +43,9 @@ inline double TempRecord(double k, double u, double w) {
 
 double sf27385(double v1, double v2) {
   VORN_ENTER(library_step_records, 27385, v1, v2);
-  const double none = Lit(27385, 0), iStart = Lit(27385, 1), iStored = Lit(27385, 2);
-  const double mDefault = Lit(27385, 3), mStop = Lit(27385, 4), rStop = Lit(27385, 5);
-  const double rNoKind = Lit(27385, 6), posStart = Lit(27385, 7), rFailed = Lit(27385, 8);
+  const double none = Lit(27385, 0), iStart = Lit(27385, 1), iStored = oVC(405010);
+  const double mDefault = oVC(405115), mStop = oVC(405150), rStop = oVC(405305);
+  const double noKind = oVC(405340), rNoKind = oVC(405465), posStart = Lit(27385, 7), rFailed = Lit(27385, 8);
   const double stage = Lit(27385, 9), runOnce = Lit(27385, 10), failVal = Lit(27385, 11);
   const double nextN = Lit(27385, 12), nextPos = Lit(27385, 13), rNone = Lit(27385, 14);
   const double byName = Lit(27385, 15);
@@ -66,7 +66,7 @@ double sf27385(double v1, double v2) {
     return Leave(rStop);
   }
   double k = Get(v1, 108596);
-  if (Eq(k, none)) {
+  if (Eq(k, noKind)) {
     sf22818(405455);
     return Leave(rNoKind);
   }

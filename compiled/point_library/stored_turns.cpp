@@ -124,14 +124,14 @@ double sf30413(double v1, double v2) {
 
 double sf30682(double v1) {
   VORN_ENTER(stored_turns, 30682, v1);
-  const double noneRes = Lit(30682, 0), none = Lit(30682, 1);
+  const double noneRes = oVC(423677), noHolder = oVC(424027), noHost = oVC(424427);
   double r7s = noneRes;
   bool found = false;
   Walk(v1, [&](double x) {
     if (found) return;
     double parent = FirstHolder(x, kLink);
     double child = Get(x, kLink);
-    if (Eq(parent, none) && !Eq(child, none)) {
+    if (Eq(parent, noHolder) && !Eq(child, noHost)) {
       r7s = x;
       found = true;
     }

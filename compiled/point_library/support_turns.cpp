@@ -119,7 +119,7 @@ double sf30234(double v1, double v2) {
 
 double sf30217(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
   VORN_ENTER(support_turns, 30217, v1, v2, v3, v4, v5, v6, v7);
-  const double done = Lit(30217, 0);
+  const double done = oVC(416593);
   double r7s = 0.0;
   double S = Ring();
   sfClearRing(v7);

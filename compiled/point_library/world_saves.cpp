@@ -18,7 +18,7 @@ using library_literals::Lit;
 double sf30182() {
   VORN_ENTER(world_saves, 30182);
   const double x = Lit(30182, 0), y = Lit(30182, 1), unset1 = Lit(30182, 2), unset2 = Lit(30182, 3);
-  const double saved = Lit(30182, 4);
+  const double saved = oVC(417040);
   sPVb413(x, y);
   sfPrtWord(416850);
   sfTrCRLF();

@@ -2,6 +2,7 @@
 // its block, as a signed rate and a signed remaining amount, tied to the
 // object (455882) and to its owner (456073). The builder, the pair set
 // straight on an object, and the three tests over the records.
+#include "compiled/literal_cells.h"
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/process_steps/process_steps.h"
 #include "compiled/record_entries/record_entries.h"
@@ -12,6 +13,8 @@
 
 namespace candidate_records {
 
+using literal_cells::TraceCell;
+using literal_cells::TraceLit;
 using word_steps::Drop;
 using word_steps::Eq;
 using word_steps::Get;
@@ -43,11 +46,6 @@ inline double SmallRate(double on, double word, double left, double rate, double
   sf52998(word, left, rate, axis, o);
   return sfmulti(left, g633452);
 }
-
-// A literal cell of this file's own block (3,000,000 on), for the trace
-// lines of the pending tests, whose cells the sources do not name. A store
-// that does not reach it has it free, and a free cell reads as its own code.
-inline double OwnCell(UL c) { return c < (UL)sfTzmx() ? oVC(c) : (double)c; }
 
 // A trace line under the pending-test selector (TLan global 86728): the
 // label (the switch cell's code) on a new line while the selector holds the
@@ -132,20 +130,20 @@ double sf52989(double v1, double v2) {
   using namespace candidate_records;
   const double start = oVC(971898), threshold = oVC(970094);
   const double found[3] = {oVC(965444), oVC(973331), oVC(973194)};
-  const double trOwner = OwnCell(3000010), trObject = OwnCell(3000011), trRates = OwnCell(3000012);
-  const double trEnd = OwnCell(3000013);
+  const double trOwner = TraceLit(10), trObject = TraceLit(11), trRates = TraceLit(12);
+  const double trEnd = TraceLit(13);
   sCSR();
   double r7s = start;
-  if (PendingTrace(trOwner, 3000010)) sf22805(v1);
+  if (PendingTrace(trOwner, TraceCell(10))) sf22805(v1);
   Walk(v2, [&](double x) {
     double r = Get(x, kHolds);
-    if (PendingTrace(trObject, 3000011)) {
+    if (PendingTrace(trObject, TraceCell(11))) {
       sf22805(x);
       sfTrNum(r);
       if (CodeOf(r) != 0)
         for (double a : kLeft) sfTrReal(Get(r, a));
     }
-    if (CodeOf(r) != 0 && PendingTrace(trRates, 3000012))
+    if (CodeOf(r) != 0 && PendingTrace(trRates, TraceCell(12)))
       for (double a : kRate) sfTrReal(Get(r, a));
     if (CodeOf(r) == 0 || !Eq(Get(r, kOwner), v1)) return;
     for (int k = 0; k < 3; k++) {
@@ -153,7 +151,7 @@ double sf52989(double v1, double v2) {
       if (oifret == 1) r7s = found[k];
     }
   });
-  if (PendingTrace(trEnd, 3000013)) sfTrNum(r7s);
+  if (PendingTrace(trEnd, TraceCell(13))) sfTrNum(r7s);
   sDSR();
   oifret = (UL)CodeOf(r7s);
   return r7s;
@@ -164,7 +162,7 @@ double sf52979() {
   using namespace candidate_records;
   const double nothing = oVC(977762), stopAt = oVC(977820);
   const double idle = oVC(977979), pending = oVC(977550);
-  const double trOwner = OwnCell(3000020), trResult = OwnCell(3000021), trEnd = OwnCell(3000022);
+  const double trOwner = TraceLit(20), trResult = TraceLit(21), trEnd = TraceLit(22);
   sCSR();
   double r7s = nothing;
   double R = Ring();
@@ -172,15 +170,15 @@ double sf52979() {
   Walk(kOwnerList, [&](double p) {
     if (Eq(r7s, stopAt)) return;
     if (Carries(p, kHeldOwner)) return;
-    if (PendingTrace(trOwner, 3000020)) {
+    if (PendingTrace(trOwner, TraceCell(20))) {
       sf22805(p);
       sf37293(p);
     }
     double s = sf52989(p, R);
-    if (PendingTrace(trResult, 3000021)) sfTrNum(s);
+    if (PendingTrace(trResult, TraceCell(21))) sfTrNum(s);
     if (!Eq(s, idle)) r7s = pending;
   });
-  if (PendingTrace(trEnd, 3000022)) sfTrNum(r7s);
+  if (PendingTrace(trEnd, TraceCell(22))) sfTrNum(r7s);
   Drop(R);
   return Leave(r7s);
 }

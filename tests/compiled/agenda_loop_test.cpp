@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "compiled/literal_cells.h"
 #include "compiled/startup/globals.h"
 #include "record_section_fixture.h"
 
 namespace agenda_loop_test {
 
-constexpr UL kAgendaLitBase = 3100000;
+constexpr UL kAgendaLitBase = literal_cells::AgendaCell(0);
 
 // Indexes of the loop's literal block (the word's own order).
 enum : UL {

@@ -15,10 +15,15 @@ class BoundaryCrossingWords : public PointBodies {
  protected:
   void SetUp() override {
     PointBodies::SetUp();
-    Lits(31114, {0, 1, 0, 0});
+    Lit(31114, 0, 0);
+    Lit(31114, 1, 1);
+    Lit(31114, 2, 0);
+    SetLit(430285, 0);
     Lits(31105, {-1, 0});
-    Lits(31057, {0, 0, 0});
-    Lits(30851, {55});
+    SetLit(430390, 0);
+    SetLit(430565, 0);
+    SetLit(431090, 0);
+    SetLit(421686, 55);
     AxisLits(awl::kS31123, {0.001, 0});
     // switch 1, first factor 1, growth start 1, tries from 0, best from -1
     AxisLits(awl::kS31045, {1, 1, 1, 0, -1});

@@ -33,7 +33,11 @@ class ChainRoots : public RecordSection {
     PlantWord(418707, "chainRootOverLimit");
     // none 0, its result 11, start 0, limit 20, error 13
     const double l[] = {0, 11, 0, 20, 13};
-    for (UL k = 0; k < 5; k++) SetLit(LitCell(30981, k), l[k]);
+    SetLit(418530, l[0]);
+    SetLit(418320, l[1]);
+    SetLit(LitCell(30981, 2), l[2]);
+    SetLit(418485, l[3]);
+    SetLit(418470, l[4]);
   }
 };
 

@@ -51,7 +51,10 @@ TEST_F(ContactGroups, WideningByGroupMembersAddsOneLevel) {
 
 TEST_F(ContactGroups, CentreOfMassOfALinkedSet) {
   // zero, volume base, density tolerance, default density
-  Lits(31356, {0, 0, 0.01, 3});
+  Lit(31356, 0, 0);
+  SetLit(427176, 0);
+  SetLit(427690, 0.01);
+  SetLit(422070, 3);
   UL a = Block(1, "blkA", 0, 0, 0), b = Block(2, "blkB", 20, 0, 0);
   PlantChain(kLink, {a, b});
   sfBlkCenter(a);
@@ -76,7 +79,10 @@ TEST_F(ContactGroups, CentreOfMassOfALinkedSet) {
 
 TEST_F(ContactGroups, ChainUpToTheRootEndsAtTheLimitAndOnACycle) {
   // start, step, limit, none
-  Lits(31284, {0, 1, 100, 0});
+  Lit(31284, 0, 0);
+  SetLit(10289, 1);
+  Lit(31284, 2, 100);
+  Lit(31284, 3, 0);
   UL a = Obj(), b = Obj(), c = Obj(), root = Obj();
   PlantChain(kLink, {a, b, c});
   UL ring = sMakeRing();
@@ -99,7 +105,8 @@ TEST_F(ContactGroups, ChainUpToTheRootEndsAtTheLimitAndOnACycle) {
 }
 
 TEST_F(ContactGroups, KeyedRecordFirstMatchOrNone) {
-  Lits(30788, {0, 0});
+  SetLit(426681, 0);
+  SetLit(426681, 0);
   UL a = Obj(), r1 = Obj(), r2 = Obj(), r3 = Obj();
   PutNum(r1, kKey, 4);
   PutNum(r2, kKey, 7);
@@ -112,7 +119,9 @@ TEST_F(ContactGroups, KeyedRecordFirstMatchOrNone) {
 }
 
 TEST_F(ContactGroups, ContactGroupsByRootAndSide) {
-  Lit(30992, 0, 4711);
+  SetLit(432126, 4711);
+  SetLit(432123, 0);  // the search's start: no group yet
+  SetLit(432101, 0);
   UL o1 = Obj(), o2 = Obj(), o3 = Obj(), r1 = Obj(), r2 = Obj();
   // the roots of the owners' link trees
   StandIn roots(30981, [&](const std::vector<double>& a) { return (double)(CodeOf(a[0]) == o3 ? r2 : r1); });
@@ -160,7 +169,9 @@ TEST_F(ContactGroups, TraceDumpsChangeNothingButTheTrace) {
   std::string t = Trace();
   EXPECT_LT(t.find("1.000  2.000  3.000"), t.find("4.000  5.000  6.000")) << t;
   UL b = sMakeRing();
-  Lit(30992, 0, 1);
+  SetLit(432126, 1);
+  SetLit(432123, 0);  // the search's start: no group yet
+  SetLit(432101, 0);
   sf30992(a, b);
   TraceFromHere();
   EXPECT_EQ(Call(31158, {(double)b}), 4712);

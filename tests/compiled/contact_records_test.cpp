@@ -41,7 +41,9 @@ class ContactRecordWords : public RecordSection {
     SetLit(442447, 52);
     // the duplicate test: not found 0, found 1, 'none' 0, tolerance 0.5
     for (UL k = 0; k < 4; k++) SetLit(library_steps::LitCell(31092, k), std::array<double, 4>{0, 1, 0, 0.5}[k]);
-    SetLit(library_steps::LitCell(30992, 0), 0);
+    SetLit(432126, 0);
+    SetLit(432123, 0);  // the search's start: no group yet
+    SetLit(432101, 0);
     g89140 = kNone;
     g88658 = 0;
     ClearWorkList100();

@@ -17,11 +17,21 @@ class EdgeTipping : public PointBodies {
     // builder, result, yes of the crossing, yes of the triangle
     Lits(30842, {0.01, 1, 1, 0, 3, 1, 2, 9, 4711, 1, 1});
     for (UL w : {30806u, 30815u}) Lits(w, {0, 0});
-    Lit(30851, 0, 1);
-    Lits(30966, {0, 0, 0, 1, 0});
+    SetLit(421686, 56);
+    SetLit(427716, 0);
+    SetLit(431844, 0);
+    SetLit(431849, 0);
+    SetLit(431854, 1);
+    SetLit(431859, 0);
     Lits(30897, {3, 3, 3});
     Lit(30890, 0, 0);
-    Lits(30771, {1, 0.1, 1, 3, 2, 0.1, 0});
+    SetLit(423750, 1);
+    SetLit(426514, 0.1);
+    Lit(30771, 2, 1);
+    SetLit(419172, 3);
+    SetLit(420741, 2);
+    SetLit(425648, 0.2);
+    SetLit(423823, 0);
     a = Obj();
     b = Obj();
     load = std::make_unique<StandIn>(30958, [this](const std::vector<double>&) {

@@ -26,10 +26,14 @@ class Facing : public RecordSection {
     // every face row; none 0, best from -2 - 0, no face 1000000, k from 0 by
     // 1 below 100
     const double loop[] = {9100000, 9200000, 9300000, 0, -2, 0, 1000000, 0, 1, 100, 9400000};
-    for (UL k = 0; k < 11; k++) {
-      SetLit(LitCell(29882, k), loop[k]);
-      SetLit(LitCell(29992, k), loop[k]);
-    }
+    for (UL k = 0; k < 11; k++) SetLit(LitCell(29992, k), loop[k]);
+    // sf29882 reads its cells: the three failures, the no-centre and
+    // no-direction answers of sf29614 and sf29642, the best's two terms, no
+    // face, the counter's start, step and limit, and the end of the faces
+    const UL cells[] = {401074, 401054, 401055, 392717, 385359, 401030, 401033, 401018, 401029, 10289, 401016};
+    const double vals[] = {9100000, 9200000, 9300000, 0, 0, -2, 0, 1000000, 0, 1, 100};
+    for (UL k = 0; k < 11; k++) SetLit(cells[k], vals[k]);
+    SetLit(401012, 1000000);
     StandInHubs();
   }
   // Block n as a named block object with its number under 108712.

@@ -24,12 +24,18 @@ class GraspTaskSteps : public HandTaskWords {
     for (UL a : {kGraspOffset, 106677u, 106724u}) sfDeclNumAtr(a);
     PlantList(kTaskList, {});
     // sf32359: bounds a half turn either side of zero
-    HandLits(32359, 5);
-    HandLit(32359, 0, 180);
-    HandLit(32359, 1, 0);
-    HandLit(32359, 2, 360);
-    HandLit(32359, 3, 0);
-    HandLit(32359, 4, 180);
+    SetLit(456447, Distinct(32359, 0));
+    SetLit(456854, Distinct(32359, 1));
+    SetLit(459767, Distinct(32359, 2));
+    SetLit(464986, Distinct(32359, 2));
+    SetLit(458736, Distinct(32359, 3));
+    SetLit(461861, Distinct(32359, 4));
+    SetLit(456447, 180);
+    SetLit(456854, 0);
+    SetLit(459767, 360);
+    SetLit(464986, 360);
+    SetLit(458736, 0);
+    SetLit(461861, 180);
     // the none and start literals of the four step words: 0
     for (UL w : {32392u, 32424u, 32382u, 32402u}) {
       HandLits(w, 34);
@@ -48,9 +54,12 @@ class GraspTaskSteps : public HandTaskWords {
     }
     HandLit(32392, 19, 180);  // degrees per radian: 180 / pi
     HandLit(32392, 20, 3.14159265358979);
-    HandLits(32433, 4);
-    HandLit(32433, 0, 1);
-    HandLit(32433, 1, 0);
+    SetLit(459890, Distinct(32433, 0));
+    SetLit(453604, Distinct(32433, 1));
+    SetLit(467274, Distinct(32433, 2));
+    SetLit(455027, Distinct(32433, 3));
+    SetLit(459890, 1);
+    SetLit(453604, 0);
     // a point in an object's frame is the same point in the world
     toWorld_.emplace(29825, [](const std::vector<double>& a) { return sfNewPoi(sfPoiX(a[0]), sfPoiY(a[0]), sfPoiZ(a[0])); });
     closure_.emplace(24208, 0.0);

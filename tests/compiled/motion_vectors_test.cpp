@@ -39,14 +39,18 @@ class MotionVectors : public PointBodies {
 };
 
 TEST_F(MotionVectors, AxisPointsAreTheRecordsOwn) {
-  for (UL w : {30806u, 30815u}) Lits(w, {0, 4711});
+  // no record 0; the none answers of the first and the second axis point
+  SetLit(426530, 0);
+  SetLit(421608, 4711);
+  SetLit(427130, 0);
+  SetLit(423687, 4712);
   UL a = Obj(), bare = Obj();
   double c1 = Pt(1, 2, 3), c2 = Pt(4, 5, 6);
   Record(a, 0, 0, 0, 0, c1, c2);
   EXPECT_EQ(Call(30806, {(double)a}), c1);
   EXPECT_EQ(Call(30815, {(double)a}), c2);
   EXPECT_EQ(Call(30806, {(double)bare}), 4711);
-  EXPECT_EQ(Call(30815, {(double)bare}), 4711);
+  EXPECT_EQ(Call(30815, {(double)bare}), 4712);
 }
 
 TEST_F(MotionVectors, LinearVectorLongEnough) {
@@ -68,7 +72,13 @@ TEST_F(MotionVectors, LinearVectorLongEnough) {
 
 TEST_F(MotionVectors, MotionVectorOfAPoint) {
   // none, the constant point, override, minimum, replacement
-  Lits(30744, {0, 7, 8, 9, 55, 0.5, 2});
+  Lit(30744, 0, 0);
+  SetLit(426859, 7);
+  SetLit(426868, 8);
+  SetLit(426886, 9);
+  SetLit(426883, 55);
+  SetLit(426812, 0.5);
+  SetLit(426876, 2);
   g89152 = 0;
   g89158 = 10;
   UL bare = Obj(), a = Obj(), turning = Obj();
@@ -96,7 +106,21 @@ TEST_F(MotionVectors, MotionVectorOfAPoint) {
 TEST_F(MotionVectors, LoadVectorWithItsLinearTurningAndDownwardParts) {
   // tolerance, none 1, none 2, none, the constant V, k1, rate 1, rate 2,
   // turn base, k2, then G: x, y base, z
-  Lits(30958, {0.001, 4711, 4712, 0, 7, 8, 9, 1, 1, 1, 0, 1, 0, 0, 0});
+  SetLit(429682, 0.001);
+  SetLit(429738, 4711);
+  SetLit(429724, 4712);
+  Lit(30958, 3, 0);
+  SetLit(429704, 7);
+  SetLit(429700, 8);
+  SetLit(429685, 9);
+  Lit(30958, 7, 1);
+  SetLit(429664, 1);
+  SetLit(429673, 1);
+  SetLit(429665, 0);
+  SetLit(429717, 1);
+  SetLit(429644, 0);
+  SetLit(429661, 0);
+  SetLit(429641, 0);
   g89462 = 1;
   UL a = Obj();
   PutNum(a, kMass, 2);
@@ -130,7 +154,12 @@ TEST_F(MotionVectors, LoadVectorWithItsLinearTurningAndDownwardParts) {
 
 TEST_F(MotionVectors, DownwardVector) {
   // minimum, replacement, x, base, factor, z
-  Lits(30752, {1, 4, 7, 10, 2, 9});
+  SetLit(418903, 1);
+  SetLit(423847, 4);
+  SetLit(422888, 7);
+  SetLit(424247, 10);
+  SetLit(419773, 2);
+  SetLit(422864, 9);
   UL a = Obj(), small = Obj();
   PutNum(a, kScale, 3);
   EXPECT_XYZ(Call(30752, {(double)a}, PointCells()), 7, 14, 9);

@@ -26,13 +26,13 @@ class NodeMoves : public RecordSection {
 };
 
 TEST_F(NodeMoves, MoveTakesTheObjectsOwnBlockAlone) {
-  // no-turn angle 0, none 0, no-block 199, save 0, done and refused apart
-  SetLit(LitCell(30518, 0), 0);
-  SetLit(LitCell(30518, 1), 0);
-  SetLit(LitCell(30518, 2), 199);
-  SetLit(LitCell(30518, 3), 0);
-  SetLit(LitCell(30518, 4), 71);
-  SetLit(LitCell(30518, 5), 72);
+  // no-turn angle 0, none 0, no-block 199, save 1, done and refused apart
+  SetLit(417077, 0);
+  SetLit(415939, 0);
+  SetLit(407650, 199);
+  SetLit(416398, 1);
+  SetLit(414015, 71);
+  SetLit(412724, 72);
   PlantBlock(1, nullptr, 10, 10, 10, 0, 0, 0);
   PlantBlock(2, nullptr, 10, 10, 10, 50, 0, 0);
   UL a = BlockObject(1), b = BlockObject(2);
@@ -96,7 +96,7 @@ TEST_F(NodeMoves, NodesFromPointsAndTheBracketLeavesTheCount) {
 }
 
 TEST_F(NodeMoves, CopyPointLeavesTheSource) {
-  SetLit(LitCell(30345, 0), 44);
+  SetLit(417238, 44);
   double a = sfNewPoi(1, 2, 3), b = sfNewPoi(0, 0, 0);
   EXPECT_EQ(Checked([&] { return sf30345(a, b); }), 44);
   EXPECT_EQ(PointHubs::Of(b), (PointHubs::V3{1, 2, 3}));

@@ -19,7 +19,7 @@ class NodePlaneTests : public PointBodies {
 };
 
 TEST_F(NodePlaneTests, ProjectionOnThePlaneOfThreePoints) {
-  Lit(30851, 0, 55);
+  SetLit(421686, 55);
   int32_t start = rgh;
   Plane(Pt(0, 0, 0), Pt(10, 0, 0), Pt(0, 0, 10));
   struct Case {
@@ -43,7 +43,13 @@ TEST_F(NodePlaneTests, ProjectionOnThePlaneOfThreePoints) {
 
 TEST_F(NodePlaneTests, PointBesideAPointOffItsLine) {
   // shift 1, limit 1, yes, shift 2, shift 3, limit 2, none
-  Lits(30771, {1, 0.1, 1, 3, 2, 0.1, 4711});
+  SetLit(423750, 1);
+  SetLit(426514, 0.1);
+  Lit(30771, 2, 1);
+  SetLit(419172, 3);
+  SetLit(420741, 2);
+  SetLit(425648, 0.1);
+  SetLit(423823, 4711);
   double a = Pt(0, 0, 0);
   // b off the x axis: the first candidate
   double p = Call(30771, {a, Pt(0, 10, 0)}, PointCells());
@@ -53,13 +59,21 @@ TEST_F(NodePlaneTests, PointBesideAPointOffItsLine) {
   EXPECT_XYZ(p, -2, 2, 0);
   EXPECT_TRUE(Shown().empty());
   // both candidates within the limits of the line
-  Lits(30771, {1, 0.1, 1, 3, 2, 5, 4711});
+  SetLit(423750, 1);
+  SetLit(426514, 0.1);
+  Lit(30771, 2, 1);
+  SetLit(419172, 3);
+  SetLit(420741, 2);
+  SetLit(425648, 5);
+  SetLit(423823, 4711);
   EXPECT_EQ(Call(30771, {a, Pt(10, 0, 0)}), 4711);
   EXPECT_EQ(Shown(), std::vector<UL>{421781});
 }
 
 TEST_F(NodePlaneTests, SegmentsCrossAndTheirCrossingPoint) {
-  Lits(31057, {0, 4711, 4712});
+  SetLit(430390, 0);
+  SetLit(430565, 4711);
+  SetLit(431090, 4712);
   struct Case {
     double a[3], b[3], c[3], d[3];
     double cross;

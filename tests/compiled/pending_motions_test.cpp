@@ -87,7 +87,12 @@ class LinkedTrials : public Motions {
     for (UL k = 0; k < 6; k++) SetLit(LitCell(30500, k), t[k]);
     // sf30518: no turn, none 0, no block 199, save 0, done 71, refused 72
     const double m[] = {0, 0, 199, 0, 71, 72};
-    for (UL k = 0; k < 6; k++) SetLit(LitCell(30518, k), m[k]);
+    SetLit(417077, m[0]);
+    SetLit(415939, m[1]);
+    SetLit(407650, m[2]);
+    SetLit(416398, m[3]);
+    SetLit(414015, m[4]);
+    SetLit(412724, m[5]);
     // sf30323: start 5, upper 1, threshold 1, free 91, contact 92,
     // translation 0, save 0, no block 199, scratch offsets 1 and 2, count
     // raised by 3
@@ -154,7 +159,7 @@ class Stepper : public Motions {
     SetLit(LitCell(30468, 0), 2);
     SetLit(LitCell(30468, 1), 1);
     SetLit(LitCell(30468, 2), 1);
-    SetLit(LitCell(30345, 0), 1);
+    SetLit(417238, 1);
     // sf30477: done, selectors 1 2 3, step sizes 3 4 5
     const double a[] = {1, 1, 2, 3, 3, 4, 5};
     for (UL k = 0; k < 7; k++) SetLit(LitCell(30477, k), a[k]);

@@ -27,7 +27,18 @@ class PointLibrary : public RecordSection {
   };
 
   static UL L(UL code, UL k) { return point_steps::LitCell(code, k); }
-  static void Plant(UL code, UL k, double x) { SetLit(L(code, k), x); }
+  // Literal k of word sf<code> holds x: in the cells the word's description
+  // names for it (more than one where one literal stands for several named
+  // cells), else in the word's block.
+  static void Plant(UL code, UL k, double x) {
+    bool named = false;
+    for (const Named& n : kNamed)
+      if (n.code == code && n.k == k) {
+        SetLit(n.cell, x);
+        named = true;
+      }
+    if (!named) SetLit(L(code, k), x);
+  }
 
  protected:
   void SetUp() override {
@@ -142,10 +153,27 @@ class PointLibrary : public RecordSection {
     UL code, k;
     double x;
   };
+  struct Named {
+    UL code, k, cell;
+  };
+  static constexpr Named kNamed[] = {
+      {29642, 0, 393042}, {29642, 1, 385359},  // tolerance, none
+      {29660, 0, 398012}, {29660, 1, 398077}, {29660, 2, 398207}, {29660, 3, 398347}, {29660, 4, 385359},
+      {29660, 5, 398177}, {29660, 6, 398237},  // the condition words
+      {29567, 0, 388712}, {29567, 1, 395301}, {29574, 0, 388538}, {29574, 1, 393242},
+      {29825, 0, 399500}, {29825, 1, 399520}, {29825, 2, 399525}, {29825, 3, 399530},
+      {29834, 0, 385786}, {29834, 1, 398031}, {29834, 2, 398156}, {29834, 3, 398281},
+      {29834, 4, 398406}, {29834, 5, 387931}, {29834, 6, 395930},  // the places of x, y, z
+      {29920, 0, 397695}, {29920, 1, 398196}, {29920, 2, 386746}, {29920, 3, 398852}, {29920, 4, 399018},
+      {29920, 5, 399445}, {29920, 6, 398020}, {29920, 7, 397636}, {29920, 8, 399238}, {29920, 9, 399029},
+      {29920, 10, 393827},
+      // the failures of sf29614: no block, no stored point, another kind
+      {29614, 1, 392717}, {29614, 1, 389197}, {29614, 1, 387919},
+  };
   // The words and the number of literal cells each reads.
   static constexpr std::pair<UL, UL> kUsed[] = {
-      {29590, 1}, {29675, 1}, {29683, 1}, {29668, 1}, {29628, 1}, {29642, 2}, {29660, 5}, {29699, 4},
-      {29537, 3}, {29544, 1}, {29567, 2}, {29574, 2}, {29553, 4}, {29798, 14}, {29825, 4}, {29834, 4},
+      {29590, 1}, {29675, 1}, {29683, 1}, {29668, 1}, {29628, 1}, {29642, 2}, {29660, 7}, {29699, 4},
+      {29537, 3}, {29544, 1}, {29567, 2}, {29574, 2}, {29553, 4}, {29798, 14}, {29825, 4}, {29834, 7},
       {29807, 2}, {30016, 4}, {29920, 11}, {29963, 2}, {29928, 2}, {29614, 3}, {29599, 2}, {29736, 2},
       {29873, 3}, {29560, 5}, {29691, 18}, {29720, 3}, {29728, 2}, {29946, 2}, {29912, 3}, {29762, 2},
       {29851, 6}, {29936, 2}, {29901, 1}, {29780, 2}, {29771, 2}, {29893, 4}, {29843, 4}, {29970, 4},
@@ -153,12 +181,13 @@ class PointLibrary : public RecordSection {
   // Literal cells that do not hold 0.
   static constexpr Default kDefaults[] = {
       {29642, 0, 1e-12},                                           // tolerance of the unit vector
-      {29660, 0, 1}, {29660, 1, 1}, {29660, 2, 1},                 // K1, K2, yes
+      {29660, 0, 1}, {29660, 1, 1}, {29660, 2, 1}, {29660, 5, 1},  // K1, K2, yes, true
       {29537, 0, 7}, {29537, 1, 8}, {29537, 2, 9},                 // the fixed point
       {29553, 2, 1},                                               // axis point 1: an origin
       {29798, 2, 1}, {29798, 4, 1}, {29798, 5, 1}, {29798, 6, 1}, {29798, 7, 2},
       {29798, 8, 1}, {29798, 10, 1}, {29798, 11, 1}, {29798, 12, 1}, {29798, 13, 2},
       {29825, 2, 1}, {29834, 2, 1}, {30016, 2, 1},
+      {29834, 4, 1}, {29834, 5, 2}, {29834, 6, 3},
       {29920, 2, 1}, {29920, 3, 2}, {29920, 4, 3},                 // the three selectors
       {29920, 5, 1}, {29920, 7, 1}, {29920, 8, 1}, {29920, 9, 1}, {29920, 10, 2},
       {29560, 0, 0.5}, {29560, 2, 1},                              // tolerance, found

@@ -70,7 +70,10 @@ TEST_F(PointRingWords, MeanOfARingAndOfAnEmptyOne) {
   // zero, one, empty count, none: an empty-count cell other than 0 still
   // leaves an empty ring without a mean (no division by a count of 0)
   for (double empty : {0.0, -1.0}) {
-    Lits(31114, {0, 1, empty, 4711});
+    Lit(31114, 0, 0);
+    Lit(31114, 1, 1);
+    Lit(31114, 2, empty);
+    SetLit(430285, 4711);
     double r = RingOf({Pt(0, 0, 0), Pt(2, 4, 6), Pt(4, 2, 0)});
     double m = Call(31114, {r}, PointCells());
     EXPECT_XYZ(m, 2, 2, 2);
@@ -92,15 +95,18 @@ TEST_F(PointRingWords, FarthestMemberIsTheRingsOwnAndTheLastOfATie) {
 }
 
 TEST_F(PointRingWords, FirstMemberAwayFromTwoPoints) {
-  Lits(31171, {0, 0.5, 4711});
+  SetLit(434781, 0);   // b's none
+  SetLit(434791, -1);  // c's none, apart from b's
+  SetLit(431829, 0.5);
+  SetLit(434766, 4711);
   double p1 = Pt(0, 0, 0), p2 = Pt(1, 0, 0), p3 = Pt(2, 0, 0);
   double r = RingOf({p1, p2, p3});
   double n1 = Pt(0.25, 0, 0.25), n2 = Pt(1, 0.5, 0), n3 = Pt(2, -0.3, 0);
   struct Case {
     double b, c, want;
   } cases[] = {
-      {0, 0, p1},      // none and none exclude nothing
-      {n1, 0, p2},     // b near the first member
+      {0, -1, p1},     // none and none exclude nothing
+      {n1, -1, p2},    // b near the first member
       {0, n1, p2},     // c near it
       {n1, n2, p3},    // both
       {n2, n1, p3},
@@ -109,11 +115,15 @@ TEST_F(PointRingWords, FirstMemberAwayFromTwoPoints) {
   for (const Case& k : cases) EXPECT_EQ(Call(31171, {r, k.b, k.c}), k.want) << k.b << " " << k.c;
   double all = RingOf({p1, p3});
   EXPECT_EQ(Call(31171, {all, n1, n3}), 4711);
-  EXPECT_EQ(Call(31171, {(double)sMakeRing(), 0, 0}), 4711);
+  EXPECT_EQ(Call(31171, {(double)sMakeRing(), 0, -1}), 4711);
 }
 
 TEST_F(PointRingWords, NearZeroTestAgainstTheOrigin) {
-  Lits(30966, {0, 0, 0, 1, 0});
+  SetLit(427716, 0);
+  SetLit(431844, 0);
+  SetLit(431849, 0);
+  SetLit(431854, 1);
+  SetLit(431859, 0);
   const double b = 0.5;
   struct Case {
     double x, y, z, want;
@@ -124,9 +134,20 @@ TEST_F(PointRingWords, NearZeroTestAgainstTheOrigin) {
     EXPECT_EQ(oifret, (UL)k.want);
   }
   // the yes and no constants are what the word answers, and the condition
-  Lits(30966, {0, 0, 0, 3, 2});
+  SetLit(427716, 0);
+  SetLit(431844, 0);
+  SetLit(431849, 0);
+  SetLit(431854, 3);
+  SetLit(431859, 2);
   EXPECT_EQ(Call(30966, {Pt(0, 0, 0), b}), 3);
   EXPECT_EQ(oifret, 3u);
+  // a reference point off the origin, each coordinate its own
+  SetLit(427716, 10);
+  SetLit(431844, 20);
+  SetLit(431849, 30);
+  EXPECT_EQ(Call(30966, {Pt(10.4, 19.6, 30), b}), 3);
+  for (const Case& k : {Case{20, 10, 30, 0}, Case{10, 30, 20, 0}, Case{0, 0, 0, 0}})
+    EXPECT_EQ(Call(30966, {Pt(k.x, k.y, k.z), b}), 2) << k.x << " " << k.y << " " << k.z;
 }
 
 TEST_F(PointRingWords, VertexOfAFaceAndAPlaceOutsideTheTable) {
@@ -151,8 +172,16 @@ TEST_F(PointRingWords, VertexOfAFaceAndAPlaceOutsideTheTable) {
 
 TEST_F(PointRingWords, UnitOffsetAcrossAPlane) {
   // tolerance, yes, the constant point
-  Lits(30761, {0.01, 1, 7, 8, 9});
-  Lits(30966, {0, 0, 0, 1, 0});
+  SetLit(422623, 0.01);
+  SetLit(423498, 1);
+  SetLit(420024, 7);
+  SetLit(422701, 8);
+  SetLit(423326, 9);
+  SetLit(427716, 0);
+  SetLit(431844, 0);
+  SetLit(431849, 0);
+  SetLit(431854, 1);
+  SetLit(431859, 0);
   double a = Pt(1, 1, 1), b = Pt(0, 0, 3);
   double g = Call(30761, {a, b, Pt(3, 1, 1)}, PointCells());
   EXPECT_XYZ(g, 1, 0, 1);  // a + unit((2, 0, 0) x (0, 0, 3))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiled/block_axes/point_hub_steps.h"
+#include "compiled/literal_cells.h"
 #include "record_section_fixture.h"
 
 namespace query_records_test {
@@ -25,11 +26,11 @@ class QueryRecordWords : public RecordSection {
     SetLit(467122, 2);                   // intersect from the second counted attribute on
     SetLit(HubLitCell(kSlot31746, 0), 0);  // the counter's start
     SetLit(HubLitCell(kSlot31746, 1), 1);  // the first counted attribute
-    SetLit(HubLitCell(kSlot31746, 2), 71);  // all
-    SetLit(HubLitCell(kSlot31746, 3), 72);  // kind
-    SetLit(HubLitCell(kSlot31746, 4), 73);  // other kind
-    SetLit(HubLitCell(kSlot31746, 5), 600001);
-    SetLit(HubLitCell(kSlot31746, 6), 600001);
+    SetLit(467156, 71);  // all
+    SetLit(467748, 72);  // kind
+    SetLit(466699, 73);  // other kind
+    SetLit(467110, 600001);
+    SetLit(466599, 600001);
   }
 };
 
@@ -106,7 +107,7 @@ class SharedValueSearch : public QueryRecordWords {
     Put(t1, 98162, u2_);
     Put(t2, 97837, o2_);
     Put(t2, 98162, u3_);
-    out_ = PlantRing(2790101, true);
+    out_ = PlantRing(literal_cells::kEndCell + 101, true);
   }
   void TearDown() override {
     test_.reset();

@@ -93,7 +93,8 @@ TEST_F(Derivations, CandidateTableEntriesChosenByOrderedPairs) {
 
 TEST_F(Derivations, NoSourceMakesNoRecord) {
   const double l[] = {0, 7};
-  for (UL k = 0; k < 2; k++) SetLit(LitCell(30131, k), l[k]);
+  SetLit(LitCell(30131, 0), l[0]);
+  SetLit(410031, l[1]);
   UL out = PlantList(1990000, {Obj()});
   UL a = Obj();
   EXPECT_EQ(Call(30131, {(double)a, 1, 2, (double)out}, -1), 7);
@@ -104,7 +105,15 @@ TEST_F(Derivations, GroupRecordsOfTheSource) {
   // none 0, done 7, variable mode 1, variable numbers 2 3, ask 4, cand 5 6,
   // by name 1
   const double l[] = {0, 7, 1, 2, 3, 4, 5, 6, 1};
-  for (UL k = 0; k < 9; k++) SetLit(LitCell(30131, k), l[k]);
+  SetLit(LitCell(30131, 0), l[0]);
+  SetLit(410031, l[1]);
+  SetLit(LitCell(30131, 2), l[2]);
+  SetLit(LitCell(30131, 3), l[3]);
+  SetLit(LitCell(30131, 4), l[4]);
+  SetLit(LitCell(30131, 5), l[5]);
+  SetLit(LitCell(30131, 6), l[6]);
+  SetLit(LitCell(30131, 7), l[7]);
+  SetLit(LitCell(30131, 8), l[8]);
   SetLit(102916, 1);
   PlantZeros({102985});
   PlantRing(410048, true);

@@ -35,7 +35,7 @@ class RecordValues : public RecordSection {
 
 TEST_F(RecordValues, KeyVerbRunsOnTheValueOfItsSide) {
   SetLit(LitCell(30055, 0), 0);
-  SetLit(LitCell(30055, 1), 99);
+  SetLit(405703, 99);
   PlantWord(30166, "keyVerbWord");
   Def("keyVerbWord", 4, "( 0 ret )");
   Put(30166, W("cifTranslated"), W("cYes"));
@@ -113,7 +113,15 @@ TEST_F(RecordValues, FourValuesOrTheStepThatFailed) {
 
 TEST_F(RecordValues, StepRunsOnTheFourValues) {
   const double l[] = {5, 90, 0, 11, 66, 1, 2, 3, 4};  // threshold 5, status 90, none 0, fail 11, done 66
-  for (UL k = 0; k < 9; k++) SetLit(LitCell(30076, k), l[k]);
+  SetLit(404706, l[0]);
+  SetLit(404731, l[1]);
+  SetLit(404781, l[2]);
+  SetLit(404806, l[3]);
+  SetLit(405181, l[4]);
+  SetLit(404966, l[5]);
+  SetLit(404991, l[6]);
+  SetLit(405061, l[7]);
+  SetLit(405096, l[8]);
   StandIn end(18557, 123.0);
   StandIn four(30085, [](const std::vector<double>& a) {
     for (double v : {7.0, 8.0, 9.0, 10.0}) sfApndVal(v, a[1]);
@@ -139,7 +147,7 @@ TEST_F(RecordValues, StepRunsOnTheFourValues) {
 }
 
 TEST_F(RecordValues, RingOfRecordsDeletedOneByOne) {
-  SetLit(LitCell(30102, 0), 3);
+  SetLit(404268, 3);
   std::vector<double> gone;
   StandIn del(22037, [&](const std::vector<double>& a) {
     gone.push_back(a[0]);

@@ -3,6 +3,7 @@
 // the cell it came from), the further block and the calls around the build.
 #include <vector>
 
+#include "compiled/literal_cells.h"
 #include "record_section_fixture.h"
 
 namespace robot_model_24_test {
@@ -17,7 +18,7 @@ class RobotModel24Words : public RecordSection {
  protected:
   void SetUp() override {
     RecordSection::SetUp();
-    OpenStoreTo(2900500);  // the group's own frame cells
+    OpenStoreTo(literal_cells::FixedCell(500));  // the group's own frame cells
     Words({kKind, kDims, kFrames, kLowerAxis, kLink, kMark, kBlockNumber, kList, 354767, 409185, 450888,
            433508, 476156, 473358, 473419, 475624, 106517, 106537, 106554, 474374, 475874});
     for (UL p : kParts) Words({p});
@@ -87,10 +88,10 @@ TEST_F(RobotModel24Words, RecordsTreeFurtherBlockAndGlue) {
   // the parts without cells of their own take the group's block in store order
   f = NumsOf(407376, kFrames);
   ASSERT_EQ(f.size(), 18u);
-  EXPECT_NEAR(f.front(), 2900100, 1e-3);
+  EXPECT_NEAR(f.front(), literal_cells::FixedCell(100), 1e-3);
   f = NumsOf(480077, kFrames);
   ASSERT_EQ(f.size(), 9u);
-  EXPECT_NEAR(f.back(), 2900441, 1e-3) << "342 own cells";
+  EXPECT_NEAR(f.back(), literal_cells::FixedCell(441), 1e-3) << "342 own cells";
   for (UL p : kParts) {
     EXPECT_EQ(NumsOf(p, kDims).size(), 3u) << p;
     EXPECT_EQ(ValuesOf(p, kKind).size(), 1u) << p;

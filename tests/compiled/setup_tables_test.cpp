@@ -182,7 +182,23 @@ class StepProcedures : public RecordSection {
     // no kind 92, positions from 0, stopped 93, stage 10, run-once 0,
     // failure 5, next pass from 0 (stored 0), nothing run 94, by name 1
     const double l[] = {0, 0, 0, 3, 998, 91, 92, 0, 93, 10, 0, 995, 0, 0, 94, 1};
-    for (UL k = 0; k < 16; k++) SetLit(LitCell(27385, k), l[k]);
+    SetLit(LitCell(27385, 0), l[0]);
+    SetLit(405340, l[0]);  // no kind
+    SetLit(LitCell(27385, 1), l[1]);
+    SetLit(405010, l[2]);
+    SetLit(405115, l[3]);
+    SetLit(405150, l[4]);
+    SetLit(405305, l[5]);
+    SetLit(405465, l[6]);
+    SetLit(LitCell(27385, 7), l[7]);
+    SetLit(LitCell(27385, 8), l[8]);
+    SetLit(LitCell(27385, 9), l[9]);
+    SetLit(LitCell(27385, 10), l[10]);
+    SetLit(LitCell(27385, 11), l[11]);
+    SetLit(LitCell(27385, 12), l[12]);
+    SetLit(LitCell(27385, 13), l[13]);
+    SetLit(LitCell(27385, 14), l[14]);
+    SetLit(LitCell(27385, 15), l[15]);
     SetLit(102916, 1);
     PlantZeros({102985});
     var_.emplace(27401, 0.0);
@@ -262,7 +278,7 @@ TEST_F(StepProcedures, KindWithoutVariableRunsOncePerCall) {
   sf27385(r, s);
   EXPECT_EQ(run.Calls(), 1u);
   // the count's stop value and a record without kind
-  SetLit(LitCell(27385, 4), 999);
+  SetLit(405150, 999);
   sfDelAtr(s, 108364);
   PutNum(s, 108364, 999);
   StandIn msg(22818, 0.0);

@@ -4,6 +4,7 @@
 // constant and wrapper words.
 #include <vector>
 
+#include "compiled/literal_cells.h"
 #include "compiled/startup/globals.h"
 #include "hand_task_fixture.h"
 
@@ -25,7 +26,7 @@ class SmallRecordWords : public HandTaskWords {
 };
 
 TEST_F(SmallRecordWords, KindAmongPlainAttributesSkipsNumberAttributes) {
-  HandLit(31828, 0, 0);
+  SetLit(460299, 0);
   UL o = Obj(), num = Obj(), plain = Obj(), kind1 = Obj(), kind2 = Obj();
   Words({num, plain, kind1, kind2});
   sfDeclNumAtr(num);
@@ -45,9 +46,12 @@ TEST_F(SmallRecordWords, KindAmongPlainAttributesSkipsNumberAttributes) {
 }
 
 TEST_F(SmallRecordWords, EntryByKindAndSlots) {
-  HandLit(31870, 0, 0);
-  HandLit(31870, 1, 77);  // unset first slot
-  HandLit(31870, 2, 78);  // unset second slot
+  SetLit(468616, 0);
+  SetLit(467617, 0);  // an entry without a question
+  SetLit(468722, 77);  // unset first slot
+  SetLit(468289, 77);
+  SetLit(468002, 78);  // unset second slot
+  SetLit(468013, 78);
   UL k = Obj(), p = Obj(), q = Obj(), other = Obj();
   auto entry = [&](UL kind, UL s1, UL s2) {
     UL v = Obj(), r = Obj();
@@ -75,8 +79,16 @@ TEST_F(SmallRecordWords, EntryByKindAndSlots) {
 }
 
 TEST_F(SmallRecordWords, PrimitiveNumberOfAPartKind) {
-  HandLits(24192, 8);
-  HandLit(24192, 0, 0);
+  SetLit(460142, Distinct(24192, 0));
+  SetLit(469948, Distinct(24192, 1));
+  SetLit(460871, Distinct(24192, 2));
+  SetLit(465402, Distinct(24192, 3));
+  SetLit(469833, Distinct(24192, 4));
+  SetLit(469864, Distinct(24192, 5));
+  SetLit(443597, Distinct(24192, 6));
+  SetLit(469906, Distinct(24192, 7));
+  SetLit(460142, 0);
+  SetLit(469845, 0);  // the kind value that means no kind: a missing one
   UL part = Obj(), bare = Obj();
   struct {
     UL kind;
@@ -131,7 +143,7 @@ class TimedStep : public SmallRecordWords {
 TEST_F(TimedStep, BudgetBelowTheThresholdRunsNothing) {
   PutNum(kScene, kBudget, 0.25);
   StandIn step(30636, 100.0);
-  UL r = PlantList(2700001, {});
+  UL r = PlantList(literal_cells::kEndCell + 1, {});
   UL a = Obj();
   EXPECT_EQ(Whole(Checked([&] { return sf30621(a, r, 0); }, 1)), Whole(Distinct(30621, 10)));
   EXPECT_EQ(step.Calls(), 0u);
@@ -141,7 +153,7 @@ TEST_F(TimedStep, BudgetBelowTheThresholdRunsNothing) {
 }
 
 TEST_F(TimedStep, TheBudgetIsRewrittenByTheStepKind) {
-  UL r = PlantList(2700002, {});
+  UL r = PlantList(literal_cells::kEndCell + 2, {});
   UL a = Obj();
   struct {
     double budget, used;
@@ -182,7 +194,7 @@ TEST_F(SmallRecordWords, WrapperAndConstants) {
   StandIn stops(38704, 0.0);
   g89029 = 0.75;
   EXPECT_EQ(Call(38726, {1, 2}), 0.75);
-  HandLit(31839, 0, 31);
+  SetLit(468777, 31);
   HandLit(32111, 0, 32);
   HandLit(32262, 0, 33);
   EXPECT_EQ(Whole(Call(31839, {9})), 31);

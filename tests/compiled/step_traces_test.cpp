@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled/literal_cells.h"
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/word_steps.h"
@@ -117,9 +118,9 @@ TEST_F(StepTraceWords, PendingTestsTraceOwnersObjectsAndResults) {
     std::vector<double> traced;  // what sf22805 is handed
     std::string text;            // and what the trace holds
   } const kCases[] = {
-      {3000010, {(double)e}, ""},
-      {3000011, {(double)x}, "2.000"},
-      {3000013, {}, "12 "},
+      {literal_cells::TraceCell(10), {(double)e}, ""},
+      {literal_cells::TraceCell(11), {(double)x}, "2.000"},
+      {literal_cells::TraceCell(13), {}, "12 "},
   };
   for (const auto& k : kCases) {
     SetLit(k.sw, 500);
@@ -137,8 +138,8 @@ TEST_F(StepTraceWords, PendingTestsTraceOwnersObjectsAndResults) {
   PlantRing(89063, true);
   sfApndVal(e, 89063);
   StandIn one(52989, 12.0), words(22805, 0.0), description(37293, 0.0);
-  SetLit(3000020, 500);
-  SetLit(3000022, 500);
+  SetLit(literal_cells::TraceCell(20), 500);
+  SetLit(literal_cells::TraceCell(22), 500);
   TraceFromHere();
   EXPECT_EQ(std::round(Checked([] { return sf52979(); })), 22);
   ASSERT_EQ(words.Calls(), 1u);
@@ -146,6 +147,29 @@ TEST_F(StepTraceWords, PendingTestsTraceOwnersObjectsAndResults) {
   ASSERT_EQ(description.Calls(), 1u);
   EXPECT_NE(Trace().find("22 "), std::string::npos) << Trace();
   oValiDelRing(ring);
+}
+
+// A switch cell of the registry that the store does not reach is reported
+// as any literal cell past the store's end is, and reads as its own code.
+TEST_F(StepTraceWords, SwitchCellPastTheStoreIsReported) {
+  SetLit(977762, 21);
+  SetLit(977820, -7);
+  SetLit(977979, 11);
+  SetLit(977550, 22);
+  ASSERT_LT((UL)sfTzmx(), literal_cells::TraceCell(20));
+  PlantRing(89063, true);
+  const UL e = onewNoHis();
+  sfApndVal(e, 89063);
+  StandIn one(52989, 12.0), words(22805, 0.0), description(37293, 0.0);
+  g86728 = literal_cells::TraceCell(20);
+  gTextLog.clear();
+  TraceFromHere();
+  EXPECT_EQ(std::round(Checked([] { return sf52979(); })), 22);
+  EXPECT_TRUE(Drawn("Er.VC.ovr"));
+  EXPECT_TRUE(Traced("Er.VC.ovr"));
+  // the cell reads as its own code, so the selector holding that code
+  // turns the owner's line on
+  EXPECT_EQ(words.Calls(), 1u);
 }
 
 }  // namespace step_traces_test

@@ -127,7 +127,9 @@ TEST_F(StoredTurns, TurnTotalAboutTheSecondAxis) {
 }
 
 TEST_F(StoredTurns, RootOfALinkTreeWithinARing) {
-  Lits(30682, {4716, 0});
+  SetLit(423677, 4716);
+  SetLit(424027, 0);
+  SetLit(424427, 0);
   UL root = Obj(), mid = Obj(), tip = Obj(), lone = Obj(), x = Obj(), y = Obj();
   PlantChain(kLink, {root, mid, tip});
   struct Case {

@@ -18,7 +18,7 @@ class SupportTurns : public PointBodies {
     // the two guard literals, the frame offsets, the reference points
     Lits(30241, {0, 9, 0, 1, 1, 5, 4711, 0, 4721, 4722, 4723, 1, 2, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0});
     Lits(30234, {0, 9, 0, 1, 1, 5, 4731});
-    Lit(30217, 0, 4732);
+    SetLit(416593, 4732);
   }
   // The cells of n numbers appended to a ring.
   static long NumberCells(int n) {

@@ -50,7 +50,7 @@ TEST_F(TaskRecordWords, MakeStoresOnlyTheArgumentsGiven) {
 }
 
 TEST_F(TaskRecordWords, StartingTheSameChildTwiceListsItOnce) {
-  HandLit(32410, 0, 41);
+  SetLit(476848, 41);
   UL a = Obj(), b = Obj(), kind = Obj(), stage = Obj(), stage2 = Obj();
   // four triples and the child's cell in the task list
   EXPECT_EQ(Whole(Checked([&] { return sf32410(a, b, kind, stage); }, 4 * kTriple + 1)), 41);
@@ -66,7 +66,7 @@ TEST_F(TaskRecordWords, StartingTheSameChildTwiceListsItOnce) {
 }
 
 TEST_F(TaskRecordWords, ClearingRemovesEveryTaskAttributeAndDeletingFreesTheRecord) {
-  HandLit(32224, 0, 52);
+  SetLit(471184, 52);
   UL a = Obj();
   UL plain[] = {kTaskMark, kKind, kArg1, kArg2, kArg3, 472429, 469676, kChild, kStage, 472424, kReportMark,
                 kReportWord, kReportClass, 471189, 471509, 471869, 471134};
@@ -109,9 +109,12 @@ TEST_F(TaskRecordWords, ClearingRemovesEveryTaskAttributeAndDeletingFreesTheReco
 }
 
 TEST_F(TaskRecordWords, FailureReportHoldsOnlyForAnUnacceptedClass) {
-  HandLits(32433, 4);
-  HandLit(32433, 0, 1);  // true
-  HandLit(32433, 1, 0);  // false
+  SetLit(459890, Distinct(32433, 0));
+  SetLit(453604, Distinct(32433, 1));
+  SetLit(467274, Distinct(32433, 2));
+  SetLit(455027, Distinct(32433, 3));
+  SetLit(459890, 1);  // true
+  SetLit(453604, 0);  // false
   UL accepted = Obj(), refused = Obj();
   PlantList(kAccepted, {accepted});
   struct {

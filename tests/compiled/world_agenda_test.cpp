@@ -16,7 +16,11 @@ class WorldSaves : public RecordSection {
     // text position 1 1; unset values 0 and 0; the saved 89671 is 4321;
     // windows 1 and 1
     const double s[] = {1, 1, 0, 0, 4321};
-    for (UL k = 0; k < 5; k++) SetLit(LitCell(30182, k), s[k]);
+    SetLit(LitCell(30182, 0), s[0]);
+    SetLit(LitCell(30182, 1), s[1]);
+    SetLit(LitCell(30182, 2), s[2]);
+    SetLit(LitCell(30182, 3), s[3]);
+    SetLit(417040, s[4]);
     for (UL k = 0; k < 4; k++) SetLit(LitCell(30189, k), 1);
     for (UL k = 0; k < 2; k++) SetLit(LitCell(30196, k), 1);
     // the exchange rows of the globals the tests follow
@@ -89,9 +93,12 @@ class Agenda : public RecordSection {
 };
 
 TEST_F(Agenda, NewEntryGoesLastOnTheActiveList) {
-  // stage 10, guard 1, report 0
+  // stage 10, guard 1, report 0; the entry is handed back from stage 5 on
   const double l[] = {10, 1, 0};
-  for (UL k = 0; k < 3; k++) SetLit(LitCell(24020, k), l[k]);
+  SetLit(407423, 5);
+  SetLit(413127, l[0]);
+  SetLit(413189, l[1]);
+  SetLit(418306, l[2]);
   StandIn report(22853, 0.0), derive(22922, 0.0), topic(26893, 0.0);
   StandIn guard(24892, [](const std::vector<double>&) {
     oifret = 1;
@@ -102,7 +109,7 @@ TEST_F(Agenda, NewEntryGoesLastOnTheActiveList) {
     g90695 = stage;
     UL e = Obj();
     StandIn make(18593, (double)e);
-    EXPECT_EQ(Call(24020, {7, 8}, kVal + kTriple), e);
+    EXPECT_EQ(Call(24020, {7, 8}, kVal + kTriple), stage >= 5 ? e : 0) << stage;
     EXPECT_EQ(ValuesOf(209698, 151214).back(), e);
     EXPECT_EQ(ValuesOf(e, 208992), (std::vector<UL>{418567}));
     EXPECT_EQ(derive.Args(derive.Calls() - 1), (std::vector<double>{(double)e, 8}));

@@ -6,8 +6,11 @@
 // it calls; and calls that check what every word leaves as it found it (the
 // scratch-ring register empty, the node, face and block counts unchanged).
 //
-// Literal cells. The store is open up to LitTop, above every literal cell the
-// words read, so oVC reads any of them without a report. A literal cell that
+// Literal cells. The store is open up to LitTop, above every literal cell
+// that the words' descriptions name, so oVC reads any of them without a
+// report. The cells of our choosing (compiled/literal_cells.h) lie above the
+// work area [LitTop, WorkTop): a test that plants one opens the store to it,
+// and one that does not sees the report of a cell past the store's end. A literal cell that
 // is not planted is a free cell and reads as its own code; plant 0 (the safe
 // default, PlantZeros) where a word must see a neutral value, and distinct
 // sentinels (PlantSentinels) where a test must see which literal a word
