@@ -143,11 +143,16 @@ class CompiledTest : public TLanTest {
     if (tz == c) {
       tz = next(c);
     } else {
-      // the cell before c on the list: mostly c - 1, else found by a walk
+      // The cell before c on the list: the nearest free cell below c, where
+      // the list runs upward there (as it does over cells never used), else
+      // found by a walk from the head.
       UL prev = 0;
-      if (c - 1 >= FirstFreeCell && te[c - 1] == TeFree && (tp[c - 1] == 0 || tp[c - 1] == c)) {
-        prev = c - 1;
-      } else {
+      for (UL x = c - 1, steps = 0; x >= FirstFreeCell && steps < 65536; x--, steps++)
+        if (te[x] == TeFree) {
+          if (next(x) == c) prev = x;
+          break;
+        }
+      if (prev == 0) {
         UL x = tz;
         for (UL steps = 0; x != 0 && x < DDTC && steps < DDTC; steps++, x = next(x))
           if (next(x) == c) {
