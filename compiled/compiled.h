@@ -4,9 +4,10 @@
 // named sf<verb code>. Each section lists its words once, in its
 // <section>.def, as W(code, arity, PENDING) or W(code, arity, BUILT), with the
 // TLan verb's word after the mark where it is known; from that list come the
-// word's declaration (one parameter per argument), its row
-// VORN_WORD(code, arity) in the section's table, and, while it is pending, its
-// body. compiled/sections.def lists the sections in build order. The dispatcher looks verb codes up over the tables of all sections.
+// word's declaration (one parameter per argument), its row VORN_WORD(code,
+// arity) in the section's table, and, while it is pending, its body. The
+// dispatcher looks verb codes up over the tables of all sections, which
+// compiled/sections.def lists in build order.
 // The run-time library, the frame functions and the store operations that
 // words call come with this header.
 #pragma once
@@ -39,8 +40,8 @@ struct WordCall<F> {
 // parameter count of its declaration (equal to the arity in a sound table),
 // its call, and the TLan verb's word when one is given after the arity (a
 // string literal; "" without one).
-#define VORN_WORD(code, arity, ...)                                                               \
-  CompiledEntry {                                                                                 \
+#define VORN_WORD(code, arity, ...)                                                                  \
+  CompiledEntry {                                                                                    \
     code, arity, WordCall<&sf##code>::params, &WordCall<&sf##code>::Call, "sf" #code, "" __VA_ARGS__ \
   }
 
