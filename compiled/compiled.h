@@ -2,10 +2,12 @@
 //
 // A compiled word is a function of up to nine doubles that returns a double,
 // named sf<verb code>. Each section lists its words once, in its
-// <section>.def, as W(code, arity, PENDING) or W(code, arity, BUILT); from
-// that list come the word's declaration (one parameter per argument), its row
-// VORN_WORD(code, arity) in the section's table, and, while it is pending, its
-// body. The dispatcher looks verb codes up over the tables of all sections.
+// <section>.def, as W(code, arity, PENDING) or W(code, arity, BUILT), with the
+// TLan verb's word after the mark where it is known; from that list come the
+// word's declaration (one parameter per argument), its row VORN_WORD(code,
+// arity) in the section's table, and, while it is pending, its body. The
+// dispatcher looks verb codes up over the tables of all sections, which
+// compiled/sections.def lists in build order.
 // The run-time library, the frame functions and the store operations that
 // words call come with this header.
 #pragma once
@@ -36,9 +38,12 @@ struct WordCall<F> {
 
 // One table entry: the verb code, the arity the translator gave the word, the
 // parameter count of its declaration (equal to the arity in a sound table),
-// and its call.
-#define VORN_WORD(code, arity) \
-  CompiledEntry { code, arity, WordCall<&sf##code>::params, &WordCall<&sf##code>::Call, "sf" #code }
+// its call, and the TLan verb's word when one is given after the arity (a
+// string literal; "" without one).
+#define VORN_WORD(code, arity, ...)                                                                  \
+  CompiledEntry {                                                                                    \
+    code, arity, WordCall<&sf##code>::params, &WordCall<&sf##code>::Call, "sf" #code, "" __VA_ARGS__ \
+  }
 
 // A section's table: its name and its entries.
 #define VORN_SECTION(var, name, table) \
@@ -176,10 +181,13 @@ UL PendingWordCount();
 #define VORN_MARK_PENDING
 #define VORN_MARK_BUILT
 
+// A row of a list is W(code, arity, mark) or W(code, arity, mark, "verb"):
+// the verb's word, where it is known, is a string literal after the mark and
+// goes into the table row only.
 // The header: every word declared, in table order.
-#define VORN_DECLARE_WORD(code, arity, mark) VORN_MARK_##mark double sf##code VORN_PARAMS_##arity;
+#define VORN_DECLARE_WORD(code, arity, mark, ...) VORN_MARK_##mark double sf##code VORN_PARAMS_##arity;
 // The table: one row per word, in the same order.
-#define VORN_TABLE_ROW(code, arity, mark) VORN_WORD(code, arity),
+#define VORN_TABLE_ROW(code, arity, mark, ...) VORN_WORD(code, arity, __VA_ARGS__),
 // The body of a pending word hands its arguments to PendingWord: the
 // stand-in's answer when one is in force (the one test of StandInCount is made
 // there, which keeps the thousands of bodies cheap to compile), else
@@ -189,9 +197,9 @@ UL PendingWordCount();
     const double args[] = {0.0 VORN_ARGS_##arity};   \
     return PendingWord(code, args + 1, arity);       \
   }
-#define VORN_PENDING_BODY(code, arity, mark) VORN_IF_##mark(VORN_PENDING_DEFINE(code, arity))
+#define VORN_PENDING_BODY(code, arity, mark, ...) VORN_IF_##mark(VORN_PENDING_DEFINE(code, arity))
 // The codes of the pending words, each followed by a comma.
-#define VORN_PENDING_CODE(code, arity, mark) VORN_IF_##mark(code, )
+#define VORN_PENDING_CODE(code, arity, mark, ...) VORN_IF_##mark(code, )
 // The section's pending list from an array of its pending codes that ends in
 // an extra 0 (which keeps the array whole when nothing is pending).
 #define VORN_PENDING_LIST(var, name, codes) \

@@ -47,6 +47,7 @@ struct CompiledEntry {
   UL params;          // parameters of the C++ function (equal to arity)
   CompiledCall call;  // calls the word with args[0] .. args[arity-1]
   const char* name;   // "sf<code>"
+  const char* verb = "";  // the TLan verb's word where the list gives it, else ""
 };
 struct CompiledSection {
   const char* name;

@@ -1,6 +1,6 @@
 // A section list makes the section: the declarations, the table rows in list
-// order with their arities, a body for each pending word and the pending list,
-// and nothing pending for a built word.
+// order with their arities and verb words, a body for each pending word and the
+// pending list, and nothing pending for a built word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,13 +49,20 @@ class SectionList : public CompiledTest {};
 TEST_F(SectionList, TableRowsInListOrderWithTheirArities) {
   struct {
     UL code, arity;
-  } want[] = {{900001, 0}, {900002, 2}, {900003, 9}, {900004, 1}, {900005, 3}};
+    const char* verb;
+  } want[] = {{900001, 0, ""},
+              {900002, 2, "lcListCaseSum"},
+              {900003, 9, "ncListCaseNine"},
+              {900004, 1, ""},
+              {900005, 3, ""}};
   ASSERT_EQ(sizeof kWords / sizeof kWords[0], sizeof want / sizeof want[0]);
   for (size_t k = 0; k < sizeof want / sizeof want[0]; k++) {
     EXPECT_EQ(kWords[k].code, want[k].code) << "row " << k;
     EXPECT_EQ(kWords[k].arity, want[k].arity) << kWords[k].name;
     EXPECT_EQ(kWords[k].params, want[k].arity) << kWords[k].name << " declared with another arity";
     EXPECT_EQ(std::string(kWords[k].name), "sf" + std::to_string(want[k].code));
+    ASSERT_NE(kWords[k].verb, nullptr) << kWords[k].name;
+    EXPECT_STREQ(kWords[k].verb, want[k].verb) << kWords[k].name;
   }
 }
 

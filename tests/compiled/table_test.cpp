@@ -11,43 +11,17 @@
 #include "translator/compiled_fixture.h"
 
 namespace table_test {
-// Per section in build order: its words, its highest arity, its first place in
-// the table (the first section also holds the 21 words appended last).
+// Per section in build order (compiled/sections.def): its words, its highest
+// arity, its first place in the table (the first section also holds the 21
+// words appended last).
 struct SectionFigures {
   const char* name;
   UL words, maxArity, firstPlace;
 };
 const SectionFigures kSections[] = {
-    {"startup", 265, 6, 1},
-    {"record_entries", 244, 8, 245},
-    {"link_closures", 238, 6, 489},
-    {"topic_runs", 182, 8, 727},
-    {"joint_angles", 164, 8, 909},
-    {"traced_procedures", 180, 7, 1073},
-    {"point_library", 156, 7, 1253},
-    {"block_axes", 156, 9, 1409},
-    {"face_hubs", 173, 9, 1565},
-    {"model_blocks", 122, 9, 1738},
-    {"motion_processes", 115, 9, 1860},
-    {"process_steps", 104, 9, 1975},
-    {"record_builders", 186, 9, 2079},
-    {"plane_geometry", 161, 9, 2265},
-    {"show_steps", 195, 9, 2426},
-    {"range_records", 155, 9, 2621},
-    {"reach_checks", 169, 9, 2776},
-    {"captioned_sequences", 191, 9, 2945},
-    {"face_normals", 146, 9, 3136},
-    {"relinking", 179, 7, 3282},
-    {"relinking_demos", 41, 8, 3461},
-    {"engine_glue", 128, 7, 3502},
-    {"register_setters", 280, 8, 3630},
-    {"core_verbs", 121, 8, 3910},
-    {"motion_a", 213, 9, 4031},
-    {"motion_b", 269, 8, 4244},
-    {"core_motion", 207, 9, 4513},
-    {"motion_steps", 150, 9, 4720},
-    {"fact_loaders", 153, 8, 4870},
-    {"step_sequences", 240, 9, 5023},
+#define S(folder, Var, words, maxArity, firstPlace) {#folder, words, maxArity, firstPlace},
+#include "compiled/sections.def"
+#undef S
 };
 constexpr UL kWords = 5283;
 const UL kArities[10] = {1636, 1039, 924, 687, 428, 220, 152, 87, 58, 52};
@@ -83,6 +57,7 @@ TEST(CompiledTable, CodesUniqueAndAritiesAsDeclared) {
       EXPECT_LE(e.arity, 9u) << e.name;
       EXPECT_EQ(e.arity, e.params) << e.name << " is declared with another arity";
       EXPECT_EQ(std::string(e.name), "sf" + std::to_string(e.code));
+      EXPECT_NE(e.verb, nullptr) << e.name << " without a verb word (\"\" when none is known)";
       EXPECT_EQ(FindCompiledWord(e.code), &e);
       total++;
     }
@@ -91,6 +66,23 @@ TEST(CompiledTable, CodesUniqueAndAritiesAsDeclared) {
   EXPECT_EQ(CompiledWordCount(), total + AddedCompiledWordCount());
   EXPECT_GT(CompiledSections[0]->count, 0u) << "the first section's words";
   EXPECT_EQ(FindCompiledWord(0), nullptr);
+}
+
+// The figures of the section list agree with one another: each section's
+// first place follows from the words before it (the first section's last 21
+// at the very end), the words add up to the whole table, and no section
+// claims an arity above 9.
+TEST(CompiledTable, SectionListFiguresAddUp) {
+  constexpr UL n = sizeof kSections / sizeof kSections[0];
+  ASSERT_GT(kSections[0].words, 21u);
+  EXPECT_EQ(kSections[0].firstPlace, 1u);
+  UL place = 1 + kSections[0].words - 21;
+  for (UL i = 1; i < n; i++) {
+    EXPECT_EQ(kSections[i].firstPlace, place) << kSections[i].name;
+    place += kSections[i].words;
+  }
+  EXPECT_EQ(place - 1 + 21, kWords);
+  for (const SectionFigures& f : kSections) EXPECT_LE(f.maxArity, 9u) << f.name;
 }
 
 // Every section stays within its figures; a section with a pending list holds
