@@ -566,6 +566,13 @@ int IsAtrCell(UL cell) { return cell < DDTC && te[cell] == TeAtr; }
 
 // The released cells waiting on the free list, counted up to 10,000 (the count
 // is exact only below that, which keeps the capacity test of every step cheap).
+UL LiveCellCount() {
+  const UL top = tzmx < DDTC ? tzmx : DDTC;
+  UL n = 0;
+  for (UL c = 1; c < top; c++) n += te[c] != TeFree;
+  return n;
+}
+
 int CountFreeChain() {
   int n = 0;
   UL c = tz;

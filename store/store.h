@@ -175,6 +175,9 @@ int IsValCell(UL cell);
 int IsAtrCell(UL cell);
 
 int CountFreeChain();
+// The cells in use below the store's top (tzmx): every cell whose type is not
+// free, the fixed cells included.
+UL LiveCellCount();
 
 // Ring workers the store itself uses (list cells, type TeList).
 UL ClearRing(UL ring);

@@ -39,12 +39,7 @@ class ByName : public GeoTest {
     Put(W(name), W("cBlkNum"), NumVar(blk));
     return W(name);
   }
-  static UL LiveCells() {
-    UL n = 0;
-    for (UL c = 1; c < tzmx; c++)
-      if (te[c] != 0) n++;
-    return n;
-  }
+  static UL LiveCells() { return LiveCellCount(); }
   static void SetResult(double x, double y, double z) {
     ResultPoi[0] = x;
     ResultPoi[1] = y;

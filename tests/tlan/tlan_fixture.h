@@ -183,12 +183,7 @@ class TLanTest : public ::testing::Test {
     return h;
   }
   // Cells in use (type not 0) below tzmx.
-  static UL LiveCells() {
-    UL n = 0;
-    for (UL c = 1; c < tzmx; c++)
-      if (te[c] != 0) n++;
-    return n;
-  }
+  static UL LiveCells() { return LiveCellCount(); }
   // Nothing of a run is left: no try-table line, no process row, no history
   // entry, no frame link in rings 21 and 22.
   static void ExpectNoRunLeft() {
