@@ -25,14 +25,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace agenda_loop {
 
-using namespace word_steps;
+using namespace library;
 using value_steps::AtOrAbove;
-using value_steps::Replace;
+using library::Replace;
 
 constexpr UL kAgendaLitBase = 3100000;
 inline double AgendaLit(UL k) { return oVC(kAgendaLitBase + k); }
@@ -101,7 +101,7 @@ enum AgendaLitIx : UL {
   kCap,               // 57 the measure's cap
   kMeasureAfter,      // 58 89088's after literal
   kHandBack,          // 59
-  kDone,              // 60
+  kDoneWord,          // 60
   kDeleteLit,         // 61
   kClearLit,          // 62
   kWaiterLit,         // 63 the waiter's 242481 literal
@@ -124,8 +124,7 @@ enum AgendaLitIx : UL {
   kAgendaLitCount
 };
 
-constexpr UL kContextRecord = 307977, kSaved = 452806, kListObject = 209698, kList = 151214;
-constexpr UL kScene = 426252;
+constexpr UL kSaved = 452806;
 
 inline void ScreenAndTrace(double word) {
   sfPrtWord(word);
@@ -148,7 +147,7 @@ double sf23978() {
   for (UL k = 0; k < kAgendaLitCount; k++) L[k] = AgendaLit(k);
   double r7s = 0.0;
   double phase = 0.0, x = 0.0, h = 0.0, rep = L[kRepeatStart];
-  double ctx = kContextRecord;
+  double ctx = kAnyClass;
   // The private rings: candidates and values, the pairs of phase 2, the
   // context lists L of phase 3 (kept for phase 4), the word ring W and a
   // scratch ring for values walked.
@@ -480,7 +479,7 @@ double sf23978() {
           break;
         }
         sfTrWord(96733);
-        if (!Eq(h, L[kDone])) break;
+        if (!Eq(h, L[kDoneWord])) break;
         sfTrWord(102941);
         if (!Eq(Get(x, 104140), 104140)) {
           sf22818(458323);

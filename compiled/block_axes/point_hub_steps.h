@@ -10,12 +10,12 @@
 
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/tlan.h"
 
 namespace point_hub_steps {
 
-using namespace word_steps;
+using namespace library;
 
 inline constexpr UL kHubLitBase = 2700000, kHubLitsPerWord = 30;
 

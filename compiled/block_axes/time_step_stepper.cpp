@@ -14,17 +14,15 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace time_step_stepper {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kMotionRec = 402043;
 constexpr UL kOwnTurns = 89534, kRecordObjects = 89544;
 constexpr UL kLinRate[3] = {107449, 107468, 107479}, kLinRest[3] = {107462, 107473, 107484};
-constexpr UL kTurnRate = 107379, kTurnRest = 107914;
 constexpr UL kPathPoints[3] = {107867, 107881, 107891};
 constexpr UL kOwnRate[3] = {107399, 107419, 107435}, kOwnRest[3] = {107994, 108005, 108020};
 constexpr UL kOwnTrace[3] = {444457, 460752, 456563};
@@ -99,7 +97,7 @@ double sf30538(double v1, double v2, double v3) {
   double objs = Ring();
   sfCpyAry(v3, objs);
   Walk(objs, [&](double v) {
-    double k = Get(v, kMotionRec);
+    double k = Get(v, kHeld);
     MotionState st{L.flagStart, L.countStart};
     if (!Eq(k, L.none)) {
       double step[3];

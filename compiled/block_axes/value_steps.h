@@ -4,7 +4,7 @@
 #pragma once
 
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace value_steps {
 
@@ -12,12 +12,6 @@ namespace value_steps {
 inline bool AtOrAbove(double x, double y) {
   sfGeReal(x, y);
   return oifret == 1;
-}
-
-// (o, a) := v alone.
-inline void Replace(double o, double a, double v) {
-  sf18500(o, a);
-  word_steps::Store(o, a, v);
 }
 
 // Removes attribute a of o with all its values, whether a is a number

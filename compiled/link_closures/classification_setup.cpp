@@ -10,7 +10,7 @@ namespace classification_setup {
 
 using namespace flag_walks;
 
-using entry_steps::Marked;
+using library::Marked;
 
 }  // namespace classification_setup
 

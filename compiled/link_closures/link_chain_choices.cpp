@@ -11,19 +11,18 @@
 // 104685): the best-scoring one, or the first that meets the mode's test.
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 
 namespace link_chain_choices {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kLink = 104685;
 
 inline double Pred(double x) { return FirstHolder(x, kLink); }
-using entry_steps::Marked;
+using library::Marked;
 inline bool Root(double x) { return Marked(x, 104140); }
 inline bool IsEither(double x, double a, double w1, double w2) {
   double v = Get(x, a);

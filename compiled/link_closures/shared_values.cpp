@@ -61,7 +61,7 @@ double sf24834(double v1, double v2) {
   StopFlagWalk(v2, F, stop, [&](double u) {
     if (Eq(sf21969(v1, u, thr), want)) F = hit;
   });
-  r7s = Answer(F, F);
+  r7s = AnswerWith(F, F);
   return Leave(r7s);
 }
 

@@ -15,7 +15,7 @@
 
 namespace triple_rings {
 
-using namespace word_steps;
+using namespace library;
 
 // body(s, r, v) for each triple of ring t, in order; a body that returns
 // false ends the walk.
@@ -52,25 +52,6 @@ inline void WalkParallel(double a, double b, F&& body) {
   }
 }
 
-// Appends the triple (s, r, v) to ring t.
-inline void Append3(double s, double r, double v, double t) {
-  sfApndVal(s, t);
-  sfApndVal(r, t);
-  sfApndVal(v, t);
-}
-
-// True when ring r holds no element.
-inline bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
-
-// True when v is an element of ring r.
-inline bool Member(double v, double r) {
-  sfIsMember(v, r);
-  return oifret == 1;
-}
-
 // The counter of a counted walk: grows by the step per triple and shows the
 // message word for each triple at or past the limit; the walk goes on.
 struct Counter {
@@ -80,13 +61,5 @@ struct Counter {
     if (sfGeInt(n, limit) == 1) sf22818(word);
   }
 };
-
-// Both levels reach their literals: TLan global 90695 and global 89833.
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
 
 }  // namespace triple_rings

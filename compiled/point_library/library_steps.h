@@ -9,11 +9,11 @@
 // tests plant them.
 #pragma once
 
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace library_steps {
 
-using namespace word_steps;
+using namespace library;
 
 inline constexpr UL kLitBase = 2500000, kLitFirstWord = 30200, kLitsPerWord = 30;
 
@@ -23,7 +23,6 @@ inline double Lit(UL word, UL k) { return oVC(LitCell(word, k)); }
 
 // The attributes the body words read: the block number of a block object and
 // the link from a parent to the objects that hang on it.
-inline constexpr UL kBlock = 108712, kLink = 104685;
 
 struct Xyz {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -34,11 +33,6 @@ inline Xyz XyzOf(double p) { return Xyz{sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
 inline double NewPoint(const Xyz& c) { return sfNewPoi(c.x, c.y, c.z); }
 // The engine's result point, straight after the routine that wrote it.
 inline Xyz Result() { return Xyz{sfResX(), sfResY(), sfResZ()}; }
-
-// Deletes a point the word made; the none value (0) is no point and stays.
-inline void DropPoint(double p) {
-  if (CodeOf(p) != 0) sfDelPoi(p);
-}
 
 // True when x is a point of the store (a value that is none, a number or any
 // other ring is not).

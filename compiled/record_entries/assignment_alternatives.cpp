@@ -11,7 +11,7 @@
 
 namespace assignment_alternatives {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // A new entry of alternative A: subject s, name n, number x.

@@ -8,21 +8,11 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace entry_steps {
 
-using namespace word_steps;
-
-// Object x carries the mark m: its first value under m is m itself.
-using chain_steps::Marked;
-
-// The answer "cell value a with condition value c": the condition word takes
-// round(c) and the caller returns a.
-inline double Answer(double a, double c) {
-  oifret = CodeOf(c);
-  return a;
-}
+using namespace library;
 
 // The stop-flag walk over ring r: an element is looked at only while the flag
 // differs from `stop`; the walk itself runs on to the end of the ring.

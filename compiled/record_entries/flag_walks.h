@@ -14,11 +14,11 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace flag_walks {
 
-using namespace word_steps;
+using namespace library;
 
 // The walk over ring r with the flag f: body(x, f) runs for each element x
 // while f differs from `stop`, and may set f.
@@ -49,7 +49,7 @@ struct Answer {
 // The mode test of a call site: the mode level (TLan global 90695) at least
 // the site's level, and the threshold guard passing the site's number. Both
 // halves run, the level first.
-using chain_steps::ModeTest;
+using library::AtLevelGuarded;
 
 // The first cell of ring r (its head when r is empty).
 inline double FirstCell(double r) { return sfNextCell(r); }

@@ -13,7 +13,7 @@
 
 namespace link_chains {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // Fills o with the chain of x. `none` stands for no object (a missing holder,

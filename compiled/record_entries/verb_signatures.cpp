@@ -11,7 +11,7 @@
 
 namespace verb_signatures {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // The signature record of element y, and the verb of signature record s.
@@ -124,7 +124,7 @@ double sf20576(double v1, double v2, double v3) {
     Values(v1, 143568, E);
     double f = StopFlagWalk(E, start, stop, [&](double y, double& f) {
       double yk = Get(y, 108574), yx = Get(y, 145283);
-      if (ModeTest(level, number)) {
+      if (AtLevelGuarded(level, number)) {
         if (Eq(yk, v2) && Eq(sf24773(yk, yx, v3), 1)) f = fineHit;
       } else {
         sfAnd(sfEqint(yk, v2), sfEqint(yx, v3));
@@ -263,7 +263,7 @@ double sf20780(double v1, double v2) {
     sfOr(sfEqint(k, noKind), sfEqint(x, noVal));
     if (oifret == 1) sfPrtWord(147673);
     Holders(k, 108574, K);
-    if (ModeTest(level, number)) {
+    if (AtLevelGuarded(level, number)) {
       sfClearRing(X);
       sf24790(145283, x, X);
     } else {

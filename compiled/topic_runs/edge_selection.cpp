@@ -10,15 +10,14 @@
 // it, strictly. A midpoint made only to be measured is released at once.
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace edge_selection {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
 using topic_steps::Carries;
 

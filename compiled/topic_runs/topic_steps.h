@@ -5,19 +5,11 @@
 
 #include <initializer_list>
 
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace topic_steps {
 
-using namespace word_steps;
-
-// The answer r with the condition word round(c), set after the word's exit
-// bracket (sDSR), which may itself have run tests.
-inline double Answer(double r, double c) {
-  sDSR();
-  oifret = CodeOf(c);
-  return r;
-}
+using namespace library;
 
 // The kind of element o: its first value under 257630.
 inline double KindOf(double o) { return Get(o, 257630); }

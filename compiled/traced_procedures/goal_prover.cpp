@@ -17,12 +17,12 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace goal_prover {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr long kDepthCap = 200;
 
@@ -69,12 +69,6 @@ inline void WalkTriples(double r, F&& body) {
     if (!body(sfCellVal(c), sfCellVal(c2), sfCellVal(c3))) return;
     c = WalkNext(c3, r, g);
   }
-}
-
-inline void Append3(double s, double p, double o, double r) {
-  sfApndVal(s, r);
-  sfApndVal(p, r);
-  sfApndVal(o, r);
 }
 
 }  // namespace goal_prover

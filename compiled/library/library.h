@@ -1,19 +1,32 @@
-// Store and ring steps that the words of this section repeat: one value of an
-// attribute, the values or the holders of a triple copied into a ring of the
-// word's own, stores and deletes, ring walks and the first-match walk.
+// The helpers of compiled words: the steps every section repeats, defined
+// once. One value of an attribute, the values or the holders of a triple
+// copied into a ring of the word's own, stores and deletes; the boolean views
+// of the run-time tests; ring walks, the first-match and all-hold walks; the
+// level test; the answer steps; small ring and record helpers. A word's file
+// opens its namespace with `using namespace library;`.
 //
 // Value and holder queries run with sSrMod 0 and free their answer rings as
 // soon as the answer is copied. A word that calls another word between a
 // query and its own exit would otherwise lose them: the callee empties the
 // scratch-ring register at its entry, and the rings it listed for its caller
 // are then never deleted.
+//
+// A number copy holds new number variables of its own; the word that made it
+// frees them (Drop with nums) before it deletes the ring.
 #pragma once
+#include <initializer_list>
 #include <unordered_set>
 
-#include "compiled/startup/ring_walk.h"
+#include "compiled/library/codes.h"
+#include "compiled/library/ring_walk.h"
+#include "compiled/link_closures/link_closures.h"
+#include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
-namespace word_steps {
+namespace library {
+
+// The codes words use by name come with the helpers.
+using namespace codes;
 
 // Counted loops whose step comes from a literal cell stop after this many
 // turns (a step of 0 would never reach the end) and say so.
@@ -111,6 +124,98 @@ inline void Delete(double o, double a, double v) {
 inline bool Eq(double a, double b) {
   sfEqint(a, b);
   return oifret == 1;
+}
+
+// The other tests as booleans: each runs the run-time test, which sets the
+// condition word, and is true when it holds.
+inline bool Ne(double a, double b) {
+  sfNeInt(a, b);
+  return oifret == 1;
+}
+inline bool Lt(double a, double b) {
+  sfLtInt(a, b);
+  return oifret == 1;
+}
+inline bool Le(double a, double b) {
+  sfLeInt(a, b);
+  return oifret == 1;
+}
+inline bool Gt(double a, double b) {
+  sfGtInt(a, b);
+  return oifret == 1;
+}
+inline bool Ge(double a, double b) {
+  sfGeInt(a, b);
+  return oifret == 1;
+}
+inline bool LtReal(double a, double b) {
+  sfLtReal(a, b);
+  return oifret == 1;
+}
+inline bool GtReal(double a, double b) {
+  sfGtReal(a, b);
+  return oifret == 1;
+}
+inline bool GeReal(double a, double b) {
+  sfGeReal(a, b);
+  return oifret == 1;
+}
+
+// Ring r holds no element.
+inline bool Empty(double r) {
+  sfIsEmpty(r);
+  return oifret == 1;
+}
+
+// v is an element of ring r.
+inline bool Member(double v, double r) {
+  sfIsMember(v, r);
+  return oifret == 1;
+}
+
+// Object o has a plain value under a.
+inline bool Holds(double o, double a) {
+  sfHasPlainVal(o, a);
+  return oifret == 1;
+}
+
+// x carries the mark m: its first value under m is the word m itself.
+inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
+
+// The level test: the mode level (global 90695) is at least `level`.
+inline bool AtLevel(double level) { return sfGeInt(g90695, level) == 1; }
+
+// The finer level test: the mode level at least `level` and the guard word
+// passing `number` (the condition word is set by the last test).
+inline bool AtLevelGuarded(double level, double number) {
+  double a = sfGeInt(g90695, level);
+  double b = sf24892(number);
+  sfAnd(a, b);
+  return oifret == 1;
+}
+
+// Both levels reach their literals: the mode level (global 90695) is at least
+// `level` and global 89833 at least `level2`.
+inline bool BothLevels(double level, double level2) {
+  double a = sfGeInt(g90695, level);
+  double b = sfGeInt(g89833, level2);
+  sfAnd(a, b);
+  return oifret == 1;
+}
+
+// The answer r with the condition word round(c).
+inline double AnswerWith(double r, double c) {
+  oifret = CodeOf(c);
+  return r;
+}
+
+// The way out of a framed word with the answer r and the condition word
+// round(c), set after the word's exit bracket (sDSR), which may itself have
+// run tests.
+inline double LeaveWith(double r, double c) {
+  sDSR();
+  oifret = CodeOf(c);
+  return r;
 }
 
 // A new scratch ring; Drop deletes it with the number variables it holds
@@ -214,4 +319,84 @@ struct Visited {
   bool Seen(double x) { return !seen.insert(CodeOf(x)).second; }
 };
 
-}  // namespace word_steps
+// Appends the triple (s, r, v) to ring t.
+inline void Append3(double s, double r, double v, double t) {
+  sfApndVal(s, t);
+  sfApndVal(r, t);
+  sfApndVal(v, t);
+}
+
+// A new scratch ring holding the one element x.
+inline double RingOf(double x) {
+  double r = Ring();
+  sfApndVal(x, r);
+  return r;
+}
+
+// The number variables ring w holds are freed and the ring emptied for its
+// next use.
+inline void FreeNums(double w) {
+  sfDelSubRings(w);
+  sfClearRing(w);
+}
+
+// Deletes point p unless it is 0 or one of the `nones` (values that name no
+// point of the word's own).
+inline void DropPoint(double p, std::initializer_list<double> nones = {}) {
+  if (CodeOf(p) == 0) return;
+  for (double n : nones)
+    if (Eq(p, n)) return;
+  sfDelPoi(p);
+}
+
+// store (o, a, v) in place of every value o had under a: for an attribute
+// holding words and rings (sf18500 removes them) ...
+inline void Replace(double o, double a, double v) {
+  sf18500(o, a);
+  Store(o, a, v);
+}
+// ... and for a number attribute (sfDelAtr removes it with its numbers).
+inline void ReplaceNumber(double o, double a, double v) {
+  sfDelAtr(o, a);
+  Store(o, a, v);
+}
+
+// Ring T := a number copy of the values of (o, a).
+inline void NumberCopy(double o, double a, double T) {
+  double V = Ring();
+  Values(o, a, V);
+  sfCpyAryN(V, T);
+  Drop(V);
+}
+
+// The number at cursor cell q of ring r; 0 at the ring's head, which a
+// cursor passes when its list is shorter than the loop.
+inline double NumAt(double q, double r) {
+  sfEqint(q, r);
+  if (oifret == 1 || CodeOf(q) == 0) return 0.0;
+  return sfCellNum(q);
+}
+
+// The literals of the all-hold walk.
+struct AllHold {
+  double endIf, endState, holdState, failIf, failEnd;
+};
+inline AllHold AllHoldLits() { return AllHold{oVC(10762), oVC(10767), oVC(10772), oVC(10777), oVC(10782)}; }
+
+// The all-hold walk over ring r with state f: back at the head, the condition
+// word takes [10762] and f [10767]; after a body that leaves f different from
+// [10772], the condition word takes [10777], f [10782] and the walk ends.
+// body gets each element's value and sets f.
+template <class F>
+inline void AllHoldWalk(double r, double& f, const AllHold& L, F&& body) {
+  StateWalk(
+      r, f, L.endIf, L.endState, L.failIf, L.failEnd,
+      [&] {
+        sfNeInt(f, L.holdState);
+        return oifret == 1;
+      },
+      body);
+}
+
+}  // namespace library
+
