@@ -31,7 +31,6 @@
 namespace agenda_loop {
 
 using namespace library;
-using value_steps::AtOrAbove;
 using library::Replace;
 
 constexpr UL kAgendaLitBase = 3100000;
@@ -160,7 +159,7 @@ double sf23978() {
     capped = true;
     return false;
   };
-  auto Stage = [&](UL ix) { return AtOrAbove(g90695, L[ix]); };
+  auto Stage = [&](UL ix) { return GeReal(g90695, L[ix]); };
   auto PutOnAgenda = [&](double r, double traceWord) {
     Walk(r, [&](double c) {
       sf24020(c, ctx);
@@ -226,7 +225,7 @@ double sf23978() {
         sf22805(g90229);
         Replace(ctx, 233456, g90237);
         g90161 = sfplus(g90161, 1);
-        if (Stage(kPassLimitStage) && AtOrAbove(g90161, L[kPassLimit])) {
+        if (Stage(kPassLimitStage) && GeReal(g90161, L[kPassLimit])) {
           step = AgendaStep::kEnd;
           break;
         }
@@ -241,7 +240,7 @@ double sf23978() {
         }
         step = AgendaStep::kAgenda;
         if (!Eq(g90275, L[kRunIdle])) {
-          if (AtOrAbove(g90275, L[kRunEnd])) {
+          if (GeReal(g90275, L[kRunEnd])) {
             step = AgendaStep::kEnd;
             break;
           }
@@ -260,7 +259,7 @@ double sf23978() {
           sfTrCRLF();
           sfTrWord(452931);
           g90172 = sfplus(g90172, 1);
-          if (Stage(kInnerLimitStage) && AtOrAbove(g90172, L[kInnerLimit])) {
+          if (Stage(kInnerLimitStage) && GeReal(g90172, L[kInnerLimit])) {
             step = AgendaStep::kEnd;
             break;
           }
@@ -277,7 +276,7 @@ double sf23978() {
           sfClearRing(cand);
           sfClearRing(vals);
           if (!Eq(g89955, L[kSkipLit])) {
-            if (Stage(kLevelStage) && AtOrAbove(g89833, L[kLevelLimit])) sf29436(89816);
+            if (Stage(kLevelStage) && GeReal(g89833, L[kLevelLimit])) sf29436(89816);
             sf27175(ctx, cand, vals);
           }
           // The two rings are walked in step, member for member.
@@ -457,7 +456,7 @@ double sf23978() {
           sfTrCRLF();
           sfTrWord(458385);
           sfTrReal(m);
-          if (AtOrAbove(m, cap)) m = cap;
+          if (GeReal(m, cap)) m = cap;
           g89485 = m;
           sfTrCRLF();
           sfTrWord(457946);

@@ -24,7 +24,6 @@ namespace candidate_selection_run {
 
 using namespace library;
 using namespace axis_word_literals;
-using value_steps::AtOrAbove;
 
 constexpr UL kMadeList = 90875;
 constexpr UL kSubRecord = 327322;
@@ -69,7 +68,7 @@ double sf27175(double v1, double v2, double v3) {
   // Above the selector threshold the word has no second selector of its
   // own: 94702, the 'no value' word, which the selector test takes as any.
   double s1 = g90229, s2 = g90237;
-  if (AtOrAbove(g90695, L[6])) {
+  if (GeReal(g90695, L[6])) {
     s1 = g90201;
     s2 = kPlaceholder;
   }
@@ -144,11 +143,11 @@ double sf27175(double v1, double v2, double v3) {
       sf28831(Cand);
       sfTrWord(135084);
     }
-    if (AtOrAbove(g90695, L[18])) {
+    if (GeReal(g90695, L[18])) {
       sfIsEmpty(Cand);
       if (oifret == 1) sf28537(s2, Cand, Vals);
     }
-    if (AtOrAbove(g90695, L[19])) {
+    if (GeReal(g90695, L[19])) {
       sfClearRing(O);
       sfClearRing(Q);
       sf30141(kPairs, s1, s2, O, Q);
@@ -184,7 +183,7 @@ double sf27175(double v1, double v2, double v3) {
       // candidate passed over leaves nothing behind.
       auto finish = [&](double R, double R2, double old, double restoreAt) {
         Store(R, kSecond, g90229);
-        if (AtOrAbove(g90695, restoreAt)) g90229 = old;
+        if (GeReal(g90695, restoreAt)) g90229 = old;
         Store(R, kSubRecord, R2);
         sf27208(o, R, x);
         double r = sf25371(R);
@@ -193,7 +192,7 @@ double sf27175(double v1, double v2, double v3) {
         sfApndVal(R, kMadeList);
         sfApndVal(o, kMadeList);
       };
-      const bool partners = (AtOrAbove(g90695, L[23]) && Eq(g89833, L[24])) || AtOrAbove(g90695, L[25]);
+      const bool partners = (GeReal(g90695, L[23]) && Eq(g89833, L[24])) || GeReal(g90695, L[25]);
       if (partners) {
         const double kd = Get(x, kSecondKind);
         if (Eq(kd, L[26])) {
@@ -225,14 +224,14 @@ double sf27175(double v1, double v2, double v3) {
         return;
       }
       double w = kKindTable[0];
-      if (AtOrAbove(g90695, L[29])) {
+      if (GeReal(g90695, L[29])) {
         bool found = false;
         for (UL i = 0; i < 4 && !found; i++)
           if (Eq(k, L[30 + i])) {
             w = kKindTable[i];
             found = true;
           }
-        if (!found && AtOrAbove(k, L[34])) sf22818(436603);
+        if (!found && GeReal(k, L[34])) sf22818(436603);
       }
       const double t = FirstHolder(w, 325067);
       if (Eq(t, L[35])) {
@@ -240,7 +239,7 @@ double sf27175(double v1, double v2, double v3) {
         return;
       }
       double old = g90229;
-      if (AtOrAbove(g90695, L[36])) {
+      if (GeReal(g90695, L[36])) {
         const double kd = Get(x, kSecondKind);
         if (Eq(kd, L[26])) sf22818(438349);
         old = sf28817(kd);

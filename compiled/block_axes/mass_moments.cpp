@@ -23,16 +23,11 @@ using namespace axis_word_literals;
 
 constexpr UL kOwnMoment = 107120;
 
-inline bool Below(double x, double y) {
-  sfLtReal(x, y);
-  return oifret == 1;
-}
-
 // The object's density: a magnitude below the tolerance counts as missing
 // and the default stands in.
 inline double DensityOf(double o, double tol, double dflt) {
   double d = Get(o, kDensity);
-  if (Below(sfAbs(d), tol)) d = dflt;
+  if (LtReal(sfAbs(d), tol)) d = dflt;
   return d;
 }
 
@@ -57,8 +52,8 @@ double sf31335(double v1) {
   }
   sfBlkCenter(v1);
   double v = sPVb421();
-  if (Below(v, zero)) v = sfminus(base, v);
-  if (Below(v, minVol)) ReportObject(423929, v1);
+  if (LtReal(v, zero)) v = sfminus(base, v);
+  if (LtReal(v, minVol)) ReportObject(423929, v1);
   sfDelAtr(v1, kVolume);
   Store(v1, kVolume, v);
   r7s = v;
@@ -97,7 +92,7 @@ double sf31346(double v1, double v2) {
     double I2 = sfdiv(sfmulti(b, sfplus(sfmulti(z, z), sfmulti(x, x))), d2);
     double I3 = sfdiv(sfmulti(b, sfplus(sfmulti(x, x), sfmulti(y, y))), d3);
     I = sfdiv(sfplus(sfplus(I1, I2), I3), d4);
-    if (Below(I, minI)) ReportObject(426952, v1);
+    if (LtReal(I, minI)) ReportObject(426952, v1);
   }
   sfDelAtr(v1, kOwnMoment);
   Store(v1, kOwnMoment, I);
@@ -120,7 +115,7 @@ double sf31327(double v1, double v2, double v3) {
   double M = sfmulti(V, DensityOf(v1, tol, dflt));
   double I0 = sf31346(v1, M);
   double I = sfplus(sfmulti(sfmulti(r, r), M), I0);
-  if (Below(I, minI)) ReportObject(431678, v1);
+  if (LtReal(I, minI)) ReportObject(431678, v1);
   r7s = I;
   return Leave(r7s);
 }

@@ -17,7 +17,6 @@ namespace pair_list_update {
 
 using namespace library;
 using namespace axis_word_literals;
-using value_steps::AtOrAbove;
 
 constexpr UL kNextList = 89937, kFurtherList = 89946;
 constexpr UL kTrigger = 418274;
@@ -57,8 +56,8 @@ double sf29035(double v1, double v2) {
   sf18500(v2, 346324);
   sf18500(v2, 322899);
   sf18500(v2, 384997);
-  const bool keepLinks = (AtOrAbove(g90695, stage1) && Eq(g89833, level)) || AtOrAbove(g90695, stage2);
-  if (!keepLinks && AtOrAbove(g90695, stage3)) {
+  const bool keepLinks = (GeReal(g90695, stage1) && Eq(g89833, level)) || GeReal(g90695, stage2);
+  if (!keepLinks && GeReal(g90695, stage3)) {
     double K = Ring(), H = Ring();
     for (UL kind : kGroupKinds) AddHolders(kind, kKind, K);
     Walk(K, [&](double k) {

@@ -51,11 +51,6 @@ struct MotionState {
   }
 };
 
-inline bool AtLeast(double x, double tol) {
-  sfGeReal(x, tol);
-  return oifret == 1;
-}
-
 }  // namespace time_step_stepper
 
 // Literals: 0 the tolerance, 1 the moving flag's start and 2 the value it is
@@ -105,7 +100,7 @@ double sf30538(double v1, double v2, double v3) {
         step[i] = sf45709(k, v1, kLinRate[i], kLinRest[i]);
         st.After(L, step[i]);
       }
-      if (AtLeast(step[0], L.tol) || AtLeast(step[1], L.tol) || AtLeast(step[2], L.tol)) {
+      if (GeReal(step[0], L.tol) || GeReal(step[1], L.tol) || GeReal(step[2], L.tol)) {
         moved = true;
         sf30316(step[0], step[1], step[2], v);
         sfTrCRLF();
@@ -116,7 +111,7 @@ double sf30538(double v1, double v2, double v3) {
       double p1 = Get(k, kPathPoints[0]), p2 = Get(k, kPathPoints[1]), p3 = Get(k, kPathPoints[2]);
       double turn = sf45709(k, v1, kTurnRate, kTurnRest);
       st.After(L, turn);
-      if (AtLeast(turn, L.tol)) {
+      if (GeReal(turn, L.tol)) {
         moved = true;
         sf30527(p1, p2, p3, turn, v);
         sfTrCRLF();
@@ -137,7 +132,7 @@ double sf30538(double v1, double v2, double v3) {
     for (int i = 0; i < 3; i++) {
       double turn = sf45709(v, v1, kOwnRate[i], kOwnRest[i]);
       st.After(L, turn);
-      if (!AtLeast(turn, L.tol)) continue;
+      if (!GeReal(turn, L.tol)) continue;
       sfTrCRLF();
       sfTrWord(kOwnTrace[i]);
       sfTrReal(turn);

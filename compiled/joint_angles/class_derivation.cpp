@@ -20,7 +20,6 @@ namespace class_derivation {
 using namespace library;
 
 
-using chain_steps::Parent;
 
 inline bool Either(double v, double a, double b) {
   bool r = Eq(v, a);

@@ -93,7 +93,7 @@ double sf22735(double v1, double v2) {
   sfTrWord(135084);
   WalkPairs(P, [&](double X, double V) {
     if (Eq(X, kKind) && Eq(Get(v1, kKind), kPairKind)) return;
-    if (entry_steps::FineMode(levelFine, guard)) {
+    if (AtLevelGuarded(levelFine, guard)) {
       sf24790(X, V, Q);
     } else {
       bool byKind = false;

@@ -127,39 +127,15 @@ inline bool Eq(double a, double b) {
 }
 
 // The other tests as booleans: each runs the run-time test, which sets the
-// condition word, and is true when it holds.
-inline bool Ne(double a, double b) {
-  sfNeInt(a, b);
-  return oifret == 1;
-}
-inline bool Lt(double a, double b) {
-  sfLtInt(a, b);
-  return oifret == 1;
-}
-inline bool Le(double a, double b) {
-  sfLeInt(a, b);
-  return oifret == 1;
-}
-inline bool Gt(double a, double b) {
-  sfGtInt(a, b);
-  return oifret == 1;
-}
-inline bool Ge(double a, double b) {
-  sfGeInt(a, b);
-  return oifret == 1;
-}
-inline bool LtReal(double a, double b) {
-  sfLtReal(a, b);
-  return oifret == 1;
-}
-inline bool GtReal(double a, double b) {
-  sfGtReal(a, b);
-  return oifret == 1;
-}
-inline bool GeReal(double a, double b) {
-  sfGeReal(a, b);
-  return oifret == 1;
-}
+// condition word and answers it, and is true when it holds.
+inline bool Ne(double a, double b) { return sfNeInt(a, b) == 1; }
+inline bool Lt(double a, double b) { return sfLtInt(a, b) == 1; }
+inline bool Le(double a, double b) { return sfLeInt(a, b) == 1; }
+inline bool Gt(double a, double b) { return sfGtInt(a, b) == 1; }
+inline bool Ge(double a, double b) { return sfGeInt(a, b) == 1; }
+inline bool LtReal(double a, double b) { return sfLtReal(a, b) == 1; }
+inline bool GtReal(double a, double b) { return sfGtReal(a, b) == 1; }
+inline bool GeReal(double a, double b) { return sfGeReal(a, b) == 1; }
 
 // Ring r holds no element.
 inline bool Empty(double r) {
@@ -263,6 +239,86 @@ inline void WalkPairs(double r, F&& body) {
   }
 }
 
+// body(s, r, v) for each triple of ring t (subject, relation, value in
+// consecutive cells), in order; a body that returns false ends the walk. The
+// link after a triple is read before its body runs; a last group of fewer
+// than three cells is no triple and ends the walk.
+template <class F>
+inline void WalkTriples(double t, F&& body) {
+  LoopGuard g;
+  double c = sfNextCell(t);
+  for (;;) {
+    double cell[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < 3; i++) {
+      sfEqint(c, t);
+      if (oifret == 1 || CodeOf(c) == 0) return;
+      cell[i] = sfCellVal(c);
+      c = WalkNext(c, t, g);
+    }
+    if (!body(cell[0], cell[1], cell[2])) return;
+  }
+}
+
+// The same walk reading the link after a triple once its body has run, so
+// that triples the body appends to r are walked too.
+template <class F>
+inline void WalkTriplesLive(double r, F&& body) {
+  LoopGuard g;
+  double c = sfNextCell(r);
+  for (;;) {
+    sfEqint(c, r);
+    if (oifret == 1 || CodeOf(c) == 0) return;
+    double c2 = WalkNext(c, r, g);
+    sfEqint(c2, r);
+    if (oifret == 1 || CodeOf(c2) == 0) return;
+    double c3 = WalkNext(c2, r, g);
+    sfEqint(c3, r);
+    if (oifret == 1 || CodeOf(c3) == 0) return;
+    if (!body(sfCellVal(c), sfCellVal(c2), sfCellVal(c3))) return;
+    c = WalkNext(c3, r, g);
+  }
+}
+
+// Walks rings a and b in step, body(x, y) for each pair of their n-th
+// values, until either ends; a body that returns false ends the walk.
+template <class F>
+inline void WalkParallel(double a, double b, F&& body) {
+  LoopGuard ga, gb;
+  double ca = sfNextCell(a), cb = sfNextCell(b);
+  for (;;) {
+    sfEqint(ca, a);
+    if (oifret == 1 || CodeOf(ca) == 0) return;
+    sfEqint(cb, b);
+    if (oifret == 1 || CodeOf(cb) == 0) return;
+    if (!body(sfCellVal(ca), sfCellVal(cb))) return;
+    ca = WalkNext(ca, a, ga);
+    cb = WalkNext(cb, b, gb);
+  }
+}
+
+// The stop-flag walk over ring r: an element is looked at only while the flag
+// differs from `stop`; the walk itself runs on to the end of the ring.
+template <class F>
+inline void StopFlagWalk(double r, double& flag, double stop, F&& body) {
+  Walk(r, [&](double x) {
+    if (Eq(flag, stop)) return;
+    body(x);
+  });
+}
+
+// The same walk with a flag of its own that starts at `start`: body(x, f)
+// runs for each element x while f differs from `stop`, and may set f; the
+// answer is the flag at the end.
+template <class F>
+inline double StopFlagWalkFrom(double r, double start, double stop, F&& body) {
+  double f = start;
+  Walk(r, [&](double x) {
+    if (Eq(f, stop)) return;
+    body(x, f);
+  });
+  return f;
+}
+
 // The literals of the first-match walk.
 struct FirstMatch {
   double endIf, endState, matchState, matchIf, matchEnd;
@@ -318,6 +374,18 @@ struct Visited {
   std::unordered_set<UL> seen;
   bool Seen(double x) { return !seen.insert(CodeOf(x)).second; }
 };
+
+// The parent of x on the link chain: the first object holding x under the
+// link attribute, 0 when nothing links to x.
+inline double Parent(double x) { return FirstHolder(x, kLink); }
+
+// Gives record r a new entry named `name` holding v.
+inline void AddEntry(double r, double name, double v) {
+  double e = sfNewRing();
+  Store(r, kEntries, e);
+  Store(e, kName, name);
+  Store(e, kValue, v);
+}
 
 // Appends the triple (s, r, v) to ring t.
 inline void Append3(double s, double r, double v, double t) {

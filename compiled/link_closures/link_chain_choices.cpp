@@ -21,7 +21,6 @@ namespace link_chain_choices {
 using namespace library;
 
 
-inline double Pred(double x) { return FirstHolder(x, kLink); }
 using library::Marked;
 inline bool Root(double x) { return Marked(x, 104140); }
 inline bool IsEither(double x, double a, double w1, double w2) {
@@ -58,7 +57,7 @@ double sf23163(double v1) {
       break;
     }
     double p = x;
-    x = Pred(x);
+    x = Parent(x);
     if (Eq(x, none)) {
       r7s = rNone;
       break;
@@ -93,7 +92,7 @@ double sf25378(double v1) {
       r7s = rNone;
       break;
     }
-    x = Pred(x);
+    x = Parent(x);
     if (Eq(x, none)) {
       r7s = rNone;
       break;

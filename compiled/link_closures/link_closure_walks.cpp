@@ -22,8 +22,6 @@ namespace link_closure_walks {
 using namespace library;
 
 using library::Marked;
-inline double Parent(double x) { return FirstHolder(x, 104685); }
-
 }  // namespace link_closure_walks
 
 double sf24208(double v1, double v2) {

@@ -38,7 +38,7 @@ double sf21234(double v1, double v2) {
   double r7s = start;
   double I = Ring();
   Values(v1, kIndexed, I);
-  StopFlagWalk(I, fStart, fStop, [&](double e, double& flag) {
+  StopFlagWalkFrom(I, fStart, fStop, [&](double e, double& flag) {
     if (!Eq(Get(e, kName), v2)) return;
     double v = Get(e, kCurrent);
     r7s = Eq(v, none) ? rNone : v;
@@ -62,7 +62,7 @@ double sf21226(double v1, double v2) {
   seen.Seen(v1);
   double r7s = start;
   for (;;) {
-    double f = StopFlagWalk(F, fStart, fStop, [&](double x, double& flag) {
+    double f = StopFlagWalkFrom(F, fStart, fStop, [&](double x, double& flag) {
       double t = sf21218(x, 94702);
       if (!Eq(t, noKind) && Eq(t, v2)) {
         double w = Get(x, kAnswer);
@@ -167,7 +167,7 @@ double sf25063(double v1, double v2) {
   double W = Ring();
   double first = Get(v1, 108930);
   if (CodeOf(first) != 0) sfCpyAry(first, W);
-  StopFlagWalk(W, fStart, fStop, [&](double x, double& flag) {
+  StopFlagWalkFrom(W, fStart, fStop, [&](double x, double& flag) {
     v = Get(x, v2);
     if (!Eq(v, noValue)) flag = fHit;
   });

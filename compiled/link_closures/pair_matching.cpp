@@ -81,7 +81,7 @@ double sf20698(double v1, double v2) {
   const double place = oVC(231587), listed = oVC(231987);
   double E = Ring();
   Values(v1, 108930, E);
-  double f = StopFlagWalk(E, start, stop, [&](double e, double& flag) {
+  double f = StopFlagWalkFrom(E, start, stop, [&](double e, double& flag) {
     double n = Get(e, 100111);
     if (Eq(sf20708(n, place, v2), listed)) flag = hit;
   });

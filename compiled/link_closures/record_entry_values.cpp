@@ -40,7 +40,7 @@ double sf24614(double v1) {
   double r7s = start;
   double es = Ring();
   Values(v1, kEntries, es);
-  StopFlagWalk(es, fStart, fStop, [&](double e, double& flag) {
+  StopFlagWalkFrom(es, fStart, fStop, [&](double e, double& flag) {
     if (Eq(Get(e, kValue), kOpen)) {
       flag = fHit;
       r7s = Get(e, kName);
@@ -55,7 +55,7 @@ double sf24624(double v1, double v2) {
   const double fStart = oVC(219394), fStop = oVC(219861), fHit = oVC(219986);
   double es = Ring();
   Values(v1, kEntries, es);
-  double f = StopFlagWalk(es, fStart, fStop, [&](double e, double& flag) {
+  double f = StopFlagWalkFrom(es, fStart, fStop, [&](double e, double& flag) {
     bool named = Eq(Get(e, kName), v2);
     bool open = Eq(Get(e, kValue), kOpen);
     if (named && open) flag = fHit;

@@ -139,7 +139,7 @@ double sf24086(double v1, double v2, double v3) {
   VORN_ENTER(record_matching, 24086, v1, v2, v3);
   const double start = oVC(211843), stop = oVC(209047), fineLevel = oVC(209922), fineNumber = oVC(210933);
   const double fineMiss = oVC(211008), plainMiss = oVC(211598);
-  double flag = StopFlagWalk(v2, start, stop, [&](double x, double& f) {
+  double flag = StopFlagWalkFrom(v2, start, stop, [&](double x, double& f) {
     double va = sf24067(v1, x), vc = sf24067(v3, x);
     if (AtLevelGuarded(fineLevel, fineNumber)) {
       if (!Eq(sf24782(x, va, vc, 211418), 1)) f = fineMiss;

@@ -124,7 +124,7 @@ double sf24849(double v1, double v2) {
   const double start = oVC(224817), stop = oVC(224822), hit = oVC(224827);
   double w = Ring();
   sf24864(v2, w);
-  double f = StopFlagWalk(w, start, stop, [&](double x, double& flag) {
+  double f = StopFlagWalkFrom(w, start, stop, [&](double x, double& flag) {
     if (Eq(x, v1)) flag = hit;
   });
   Drop(w);
@@ -186,7 +186,7 @@ double sf24810(double v1, double v2, double v3) {
   } else if (sf24841(v3) == 1) {
     double w = Ring();
     sf24864(v3, w);
-    r7s = StopFlagWalk(w, start, stop, [&](double v, double& flag) {
+    r7s = StopFlagWalkFrom(w, start, stop, [&](double v, double& flag) {
       if (Eq(FirstHolder(v, v2), v1)) flag = hit;
     });
     Drop(w);

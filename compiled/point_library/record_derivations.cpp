@@ -20,14 +20,6 @@ using namespace library;
 using library_literals::Lit;
 
 
-// Gives record r a new entry named `name` holding v.
-inline void AddEntry(double r, double name, double v) {
-  double e = sfNewRing();
-  Store(r, kEntries, e);
-  Store(e, kName, name);
-  Store(e, kValue, v);
-}
-
 // The source of a: its first word, else the first object that stands for it.
 inline double SourceOf(double a, double none) {
   double s = Get(a, kWordsAtr);

@@ -6,9 +6,10 @@
 // it has passed (Visited) and ends, with a report, where a parent comes
 // round again; a walk down the link tree stops after kDownCap objects.
 //
-// The mode test of a call site is its two literal cells: the level the site
-// needs of the mode level (TLan global 90695) and the number it hands to the
-// threshold guard sf24892. Both halves always run, the level test first.
+// The mode test of a call site (AtLevelGuarded, in the library) is its two
+// literal cells: the level the site needs of the mode level (TLan global
+// 90695) and the number it hands to the threshold guard sf24892. Both halves
+// always run, the level test first.
 #pragma once
 
 #include "compiled/link_closures/link_closures.h"
@@ -22,9 +23,6 @@ using namespace library;
 
 // Objects a downward walk takes before it stops and says so.
 inline constexpr long kDownCap = 20000;
-
-// The parent of x, 0 when none holds x.
-inline double Parent(double x) { return FirstHolder(x, kLink); }
 
 // The answer of a word that answers cell A with condition cell B: the value
 // of A, and round(B) left in the condition word when the word returns.

@@ -18,7 +18,6 @@ namespace chain_walks {
 
 using namespace library;
 using library::Marked;
-using chain_steps::Parent;
 
 // One more step of a counted climb: false, reported, past the hard cap.
 inline bool UnderCap(long& steps, const char* tag) {

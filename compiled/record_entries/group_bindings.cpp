@@ -55,7 +55,7 @@ double sf21007(double v1, double v2, double v3) {
   // Each call of the group reader takes at least one cell of the sequence, so
   // a sequence of n cells gives at most n groups and the end.
   const long maxReads = (long)CodeOf(sfRingLen(v1)) + 1;
-  StopFlagWalk(L, outerStart, outerStop, [&](double x, double& outer) {
+  StopFlagWalkFrom(L, outerStart, outerStop, [&](double x, double& outer) {
     if (Eq(x, kPlaceholder)) return;
     // A candidate that does not fit the target is passed over, as one that
     // no group binds.

@@ -128,7 +128,7 @@ double sf20810(double v1, double v2, double v3, double v4) {
   double r7s = none;
   double X = Ring();
   Values(v1, v2, X);
-  StopFlagWalk(X, start, stop, [&](double x, double& f) {
+  StopFlagWalkFrom(X, start, stop, [&](double x, double& f) {
     if (Eq(Get(x, v3), v4)) {
       r7s = x;
       f = hit;
@@ -161,9 +161,9 @@ double sf20756(double v1, double v2) {
   const double skipName = oVC(149222), gHit = oVC(149228), gFound = oVC(149241), fHit = oVC(149253);
   Answer ans;
   double E = Ring();
-  double F = StopFlagWalk(v2, fStart, fStop, [&](double rec, double& f) {
+  double F = StopFlagWalkFrom(v2, fStart, fStop, [&](double rec, double& f) {
     Values(rec, 108930, E);
-    double G = StopFlagWalk(E, gStart, gStop, [&](double e, double& g) {
+    double G = StopFlagWalkFrom(E, gStart, gStop, [&](double e, double& g) {
       double n = Get(e, 100111);
       if (Eq(n, skipName)) return;
       if (Eq(n, v1)) g = gHit;

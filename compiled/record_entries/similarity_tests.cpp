@@ -21,7 +21,7 @@ using namespace entry_steps;
 // 135140 added under the mode test when sf24059 grants it.
 inline void SimilarityAttrs(double x, double R, double level, double number) {
   sf21854(x, R);
-  if (FineMode(level, number)) {
+  if (AtLevelGuarded(level, number)) {
     sf24059(x, 135140);
     if (oifret == 1) sfApndVal(135140, R);
   }
@@ -100,7 +100,7 @@ double sf21969(double v1, double v2, double v3) {
   T = tStart;
   Walk(Ra, [&](double x) {
     bool counted = false, decided = false;
-    if (FineMode(lvCount, nCount)) {
+    if (AtLevelGuarded(lvCount, nCount)) {
       if (Eq(x, 135140)) {
         counted = decided = true;
       } else if (CodeOf(sf24752(x)) != 1) {
@@ -111,7 +111,7 @@ double sf21969(double v1, double v2, double v3) {
       }
     }
     if (!decided) {
-      bool fine = FineMode(lvNum, nNum);
+      bool fine = AtLevelGuarded(lvNum, nNum);
       sfIsNumAtr(x);
       counted = oifret == 1 ? fine : true;
     }
@@ -122,7 +122,7 @@ double sf21969(double v1, double v2, double v3) {
     if (oifret != 1) return;
     Walk(Rb, [&](double y) {
       double vb = Get(v2, y);
-      if (FineMode(lvNear, nNear)) {
+      if (AtLevelGuarded(lvNear, nNear)) {
         sf24773(y, va, vb);
         if (oifret == 1) M = sfplus(M, step);
       } else if (Eq(va, vb)) {
@@ -204,7 +204,7 @@ double sf22098(double v1, double v2, double v3) {
   if (Eq(v2, 164316)) {
     sfSelSub2(v1, W);
     n1 = anyA, n2 = anyB, n3 = anyC;
-  } else if (FineMode(lv, nm)) {
+  } else if (AtLevelGuarded(lv, nm)) {
     sf24790(v1, v2, W);
   } else {
     Holders(v2, v1, W);
@@ -259,7 +259,7 @@ double sf22106(double v1, double v2) {
     goto done;
   }
   sfSelPairs(First(S), Pr);
-  if (FineMode(lv, nm)) sf24737(Pr, 165589);
+  if (AtLevelGuarded(lv, nm)) sf24737(Pr, 165589);
   WalkPairs(Pr, [&](double x, double y) {
     if (Eq(R, rStop)) return;
     double F1 = f1Start;

@@ -25,7 +25,7 @@ using namespace library;
 
 constexpr UL kGroupElement = 257426;
 
-using topic_steps::Carries;
+using library::Holds;
 
 using topic_steps::StoreValue;
 
@@ -54,8 +54,8 @@ double sf26272(double v1, double v2) {
 double sf26133(double v1, double v2) {
   VORN_ENTER(element_groups, 26133, v1, v2);
   double r7s = 0.0;
-  if (!Carries(v1, kFeatureList)) sf25998(v1);
-  if (!Carries(v1, kOwnPoints)) sf26272(v1, v2);
+  if (!Holds(v1, kFeatureList)) sf25998(v1);
+  if (!Holds(v1, kOwnPoints)) sf26272(v1, v2);
   return Leave(r7s);
 }
 
@@ -70,7 +70,7 @@ double sf26149(double v1) {
   VORN_ENTER(element_groups, 26149, v1);
   double r7s = 0.0;
   Walk(v1, [&](double o) {
-    if (!Carries(o, kFeatureList)) sf25998(o);
+    if (!Holds(o, kFeatureList)) sf25998(o);
   });
   return Leave(r7s);
 }

@@ -75,7 +75,7 @@ double sf26702(double v1) {
   {
     OwnRings own;
     double v = Get(v1, 269298);
-    double u = Pred(v1);
+    double u = Parent(v1);
     if (Eq(u, noPred)) {
       r7s = rNoPred;
     } else {

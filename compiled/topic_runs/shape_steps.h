@@ -66,8 +66,6 @@ struct Answer {
 };
 
 inline double Len(double r) { return sfRingLen(r); }
-// The predecessor of x on the link chain, 0 when nothing links to x.
-inline double Pred(double x) { return FirstHolder(x, kLink); }
 // Shows message word w on the screen and in the trace file.
 inline void Show(double w) { sf22818(w); }
 // Closes record o with outcome w.

@@ -68,7 +68,7 @@ double sf26308(double v1, double v2) {
     }
   }
   if (up) {
-    double p = Pred(v1);
+    double p = Parent(v1);
     r7s = Eq(p, noPred) ? rNoPred : p;
   }
   return Leave(r7s);
@@ -124,7 +124,7 @@ double sf25439(double v1, double v2, double v3) {
         r7s = o;
         break;
       }
-      o = Pred(o);
+      o = Parent(o);
       // a record that nothing links to ends the chain as the end cell does
       if (Eq(o, noPred) || CodeOf(o) == 0) {
         r7s = rNotFound;

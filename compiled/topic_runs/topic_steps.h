@@ -21,9 +21,6 @@ inline bool AnyOf(double k, std::initializer_list<double> ks) {
   return false;
 }
 
-// Object o holds a plain value under a.
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
-
 // Stores v under (o, a) unless v is 0, which names nothing: a group value
 // taken from a ring's head is 0 and is not stored.
 inline void StoreValue(double o, double a, double v) {

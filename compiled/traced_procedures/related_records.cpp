@@ -34,14 +34,6 @@ inline void KeepIf(double r, F&& keep) {
   Drop(K);
 }
 
-// The entry of record t named name with value v.
-inline void AddEntry(double t, UL name, double v) {
-  double e = sfNewRing();
-  Store(t, kEntries, e);
-  Store(e, kName, name);
-  Store(e, kValue, v);
-}
-
 // The trial of kind word k on a: k and its outcome appended to out when the
 // outcome counts as a success.
 inline void Trial(double k, double a, double mode, double failed, double level, double out) {
