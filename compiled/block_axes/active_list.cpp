@@ -20,13 +20,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace active_list {
 
+using namespace library;
 using namespace point_hub_steps;
 
-constexpr UL kListObject = 209698, kList = 151214, kReady = 194192, kReadyMark = 194198;
-constexpr UL kHeldBack = 451786, kWaiting = 242283, kContextRecord = 182535, kContextRing = 90811;
+constexpr UL kReady = 194192, kReadyMark = 194198;
+constexpr UL kHeldBack = 451786;
 
 }  // namespace active_list
 
@@ -38,7 +40,7 @@ double sf22960(double v1) {
   if (sfIsEmpty(v1) == 1) {
     return Leave(r7s);
   }
-  if (sfGeInt(g90695, prefLevel) == 1) {
+  if (AtLevel(prefLevel)) {
     sf27059(v1);
     if (oifret == 1) {
       sf22818(451476);
@@ -59,7 +61,7 @@ double sf22960(double v1) {
       isBlocked = true;
       return;
     }
-    if (CodeOf(Get(x, kWaiting)) != 0) {
+    if (CodeOf(Get(x, kWaitsFor)) != 0) {
       isBlocked = true;
       return;
     }
@@ -128,14 +130,14 @@ double sf22951(double v1) {
       r7s = L[8];
       return Leave(r7s);
     }
-    double e = Get(d, kContextRecord);
+    double e = Get(d, kRecordClass);
     if (Eq(e, L[11])) {
       sfPrtWord(457468);
       Drop(C);
       r7s = L[9];
       return Leave(r7s);
     }
-    sf22989(e, kContextRing);
+    sf22989(e, kDeriveRing);
   }
   sfRemoveVal(c, C);
   sf18500(kListObject, kList);

@@ -27,14 +27,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace agenda_loop {
 
-using namespace word_steps;
-using value_steps::AtOrAbove;
-using value_steps::Replace;
+using namespace library;
+using library::Replace;
 
 inline double AgendaLit(UL k) { return oVC(literal_cells::AgendaCell(k)); }
 
@@ -102,7 +101,7 @@ enum AgendaLitIx : UL {
   kCap,               // 57 the measure's cap
   kMeasureAfter,      // 58 89088's after literal
   kHandBack,          // 59
-  kDone,              // 60
+  kDoneWord,          // 60
   kDeleteLit,         // 61
   kClearLit,          // 62
   kWaiterLit,         // 63 the waiter's 242481 literal
@@ -125,8 +124,7 @@ enum AgendaLitIx : UL {
   kAgendaLitCount
 };
 
-constexpr UL kContextRecord = 307977, kSaved = 452806, kListObject = 209698, kList = 151214;
-constexpr UL kScene = 426252;
+constexpr UL kSaved = 452806;
 
 inline void ScreenAndTrace(double word) {
   sfPrtWord(word);
@@ -149,7 +147,7 @@ double sf23978() {
   for (UL k = 0; k < kAgendaLitCount; k++) L[k] = AgendaLit(k);
   double r7s = 0.0;
   double phase = 0.0, x = 0.0, h = 0.0, rep = L[kRepeatStart];
-  double ctx = kContextRecord;
+  double ctx = kAnyClass;
   // The private rings: candidates and values, the pairs of phase 2, the
   // context lists L of phase 3 (kept for phase 4), the word ring W and a
   // scratch ring for values walked.
@@ -162,7 +160,7 @@ double sf23978() {
     capped = true;
     return false;
   };
-  auto Stage = [&](UL ix) { return AtOrAbove(g90695, L[ix]); };
+  auto Stage = [&](UL ix) { return GeReal(g90695, L[ix]); };
   auto PutOnAgenda = [&](double r, double traceWord) {
     Walk(r, [&](double c) {
       sf24020(c, ctx);
@@ -228,7 +226,7 @@ double sf23978() {
         sf22805(g90229);
         Replace(ctx, 233456, g90237);
         g90161 = sfplus(g90161, 1);
-        if (Stage(kPassLimitStage) && AtOrAbove(g90161, L[kPassLimit])) {
+        if (Stage(kPassLimitStage) && GeReal(g90161, L[kPassLimit])) {
           step = AgendaStep::kEnd;
           break;
         }
@@ -243,7 +241,7 @@ double sf23978() {
         }
         step = AgendaStep::kAgenda;
         if (!Eq(g90275, L[kRunIdle])) {
-          if (AtOrAbove(g90275, L[kRunEnd])) {
+          if (GeReal(g90275, L[kRunEnd])) {
             step = AgendaStep::kEnd;
             break;
           }
@@ -262,7 +260,7 @@ double sf23978() {
           sfTrCRLF();
           sfTrWord(452931);
           g90172 = sfplus(g90172, 1);
-          if (Stage(kInnerLimitStage) && AtOrAbove(g90172, L[kInnerLimit])) {
+          if (Stage(kInnerLimitStage) && GeReal(g90172, L[kInnerLimit])) {
             step = AgendaStep::kEnd;
             break;
           }
@@ -279,7 +277,7 @@ double sf23978() {
           sfClearRing(cand);
           sfClearRing(vals);
           if (!Eq(g89955, L[kSkipLit])) {
-            if (Stage(kLevelStage) && AtOrAbove(g89833, L[kLevelLimit])) sf29436(89816);
+            if (Stage(kLevelStage) && GeReal(g89833, L[kLevelLimit])) sf29436(89816);
             sf27175(ctx, cand, vals);
           }
           // The two rings are walked in step, member for member.
@@ -459,7 +457,7 @@ double sf23978() {
           sfTrCRLF();
           sfTrWord(458385);
           sfTrReal(m);
-          if (AtOrAbove(m, cap)) m = cap;
+          if (GeReal(m, cap)) m = cap;
           g89485 = m;
           sfTrCRLF();
           sfTrWord(457946);
@@ -481,7 +479,7 @@ double sf23978() {
           break;
         }
         sfTrWord(96733);
-        if (!Eq(h, L[kDone])) break;
+        if (!Eq(h, L[kDoneWord])) break;
         sfTrWord(102941);
         if (!Eq(Get(x, 104140), 104140)) {
           sf22818(458323);

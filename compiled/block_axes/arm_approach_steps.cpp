@@ -14,14 +14,14 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace arm_approach_steps {
 
+using namespace library;
 using namespace task_steps;
 using hand_task_literals::HandLit;
 
-constexpr double kFailed = 473337, kDone = 106662, kStepPending = 164316;
-constexpr UL kStage = 455773, kResult = 471189, kChild = 472434, kTaskMark = 462630, kKindAtr = 463080;
 constexpr UL kArmB = 472939, kArmC = 473024, kArmD = 472534, kArmPoint = 106677, kArmE = 472199;
 
 // A new child record of a of kind k, on the task list.
@@ -29,7 +29,7 @@ inline double Child(double a, double k) {
   double n = sfNewRing();
   Store(a, kChild, n);
   Store(n, kTaskMark, kTaskMark);
-  Store(n, kKindAtr, k);
+  Store(n, kTaskKind, k);
   sfApndVal(n, kTaskList);
   return n;
 }
@@ -45,10 +45,10 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
   double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
-    r7s = kFailed;
+    r7s = kStepFailed;
     return Leave(r7s);
   }
-  double result = kFailed;
+  double result = kStepFailed;
   double p = 0.0, q = 0.0;
   sf32433(v1);
   if (oifret == 1) {
@@ -85,7 +85,7 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
       double r = sf32402(n, v2, v3, v4, p, v5);
       sfTrWord(477271);
       sfTrNum(r);
-      if (!Eq(r, kFailed)) {
+      if (!Eq(r, kStepFailed)) {
         sfDelPoi(p);
         sfDelPoi(q);
         r7s = kStepPending;
@@ -95,10 +95,10 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
     } else if (Eq(stage, 471937)) {
       double r = Get(v1, kResult);
       sfTrWord(477380);
-      if (Eq(r, kFailed)) {
+      if (Eq(r, kStepFailed)) {
         sfTrWord(477446);
-      } else if (Eq(r, kDone)) {
-        result = kDone;
+      } else if (Eq(r, kFinished)) {
+        result = kFinished;
       } else {
         sf22818(477498);
       }
@@ -130,10 +130,10 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
   sfTrNum(v5);
   if (Eq(v1, none)) {
     sf22818(470831);
-    r7s = kFailed;
+    r7s = kStepFailed;
     return Leave(r7s);
   }
-  double result = kFailed;
+  double result = kStepFailed;
   enum Step { kStart, kFirstDone, kSecondDone, kFinal } step = kStart;
   sf32433(v1);
   if (oifret == 1) {
@@ -186,7 +186,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
     double r = sf32270(n, b, c, p);
     sfTrWord(472717);
     sfTrNum(r);
-    if (Eq(r, kFailed)) {
+    if (Eq(r, kStepFailed)) {
       sfTrWord(470661);
       step = kFinal;
     } else {
@@ -196,10 +196,10 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
   } else if (step == kFirstDone) {
     double r = Get(v1, kResult);
     sfTrWord(471536);
-    if (Eq(r, kFailed)) {
+    if (Eq(r, kStepFailed)) {
       sfTrWord(472536);
       step = kFinal;
-    } else if (!Eq(r, kDone)) {
+    } else if (!Eq(r, kFinished)) {
       sf22818(473536);
       step = kFinal;
     } else {
@@ -227,7 +227,7 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
         double r2 = sf32280(m, d, e);
         sfTrWord(471739);
         sfTrNum(r2);
-        if (Eq(r2, kFailed)) {
+        if (Eq(r2, kStepFailed)) {
           sfTrWord(471414);
           step = kFinal;
         } else {
@@ -239,10 +239,10 @@ double sf32402(double v1, double v2, double v3, double v4, double v5, double v6)
   } else if (step == kSecondDone) {
     double r = Get(v1, kResult);
     sfTrWord(471498);
-    if (Eq(r, kFailed)) {
+    if (Eq(r, kStepFailed)) {
       sfTrWord(471498);
-    } else if (Eq(r, kDone)) {
-      result = kDone;
+    } else if (Eq(r, kFinished)) {
+      result = kFinished;
     } else {
       sf22818(472498);
     }

@@ -8,15 +8,16 @@
 // pairs that are left. Nothing is stored; the scratch rings a word makes are
 // deleted before it returns.
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/library/library.h"
 
 namespace attribute_pair_tests {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kKindAtr = 489679, kStandFor = 472216, kWeight = 106576, kExcluded = 484954;
-constexpr double kCountedKind = 108574, kSecondKind = 489790;
-constexpr double kOpenValue = 90337, kOtherOpenValue = 134868;
+constexpr double kKindAtr = 489679, kStandFor = 472216, kPairWeight = 106576;
+constexpr double kOtherKind = 489790;
+constexpr double kOtherOpenValue = 134868;
 
 // The flag walk over pair ring r: body(t, v, f) for each pair while the flag
 // differs from `stop`.
@@ -34,7 +35,7 @@ double PairFlagWalk(double r, double start, double stop, F&& body) {
 // values and whose attribute is in the excluded set E sets the flag to hit.
 inline double ExclusionPass(double r, double E, double start, double stop, double hit) {
   return PairFlagWalk(r, start, stop, [&](double t, double v, double& f) {
-    if (Eq(v, kOpenValue) || Eq(v, kOtherOpenValue)) return;
+    if (Eq(v, kFailed) || Eq(v, kOtherOpenValue)) return;
     sfIsMember(t, E);
     if (oifret == 1) f = hit;
   });
@@ -46,7 +47,7 @@ double sf32574(double v1, double v2) {
   VORN_ENTER(attribute_pair_tests, 32574, v1, v2);
   const double standard = oVC(482838);
   double r7s = standard;
-  if (sfHasPlainVal(v1, kWeight) == 1) r7s = Get(v1, kWeight);
+  if (sfHasPlainVal(v1, kPairWeight) == 1) r7s = Get(v1, kPairWeight);
   return Leave(r7s);
 }
 
@@ -82,7 +83,7 @@ double sf32514(double v1) {
   const double yesIf = oVC(489854), yes = oVC(478161), noIf = oVC(480710), no = oVC(480789);
   Answer ans;
   double k = Get(v1, kKindAtr);
-  if (Eq(k, kCountedKind) || Eq(k, kSecondKind))
+  if (Eq(k, kKind) || Eq(k, kOtherKind))
     ans.Set(yes, yesIf);
   else
     ans.Set(no, noIf);

@@ -24,12 +24,13 @@
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace axis_choice {
 
+using namespace library;
 using namespace point_hub_steps;
 
-constexpr UL kBlockNumber = 108712, kFactor = 107109;
 
 inline double AbsDot(double p, double q) {
   if (!IsHubPoint(p) || !IsHubPoint(q)) return 0.0;
@@ -206,7 +207,7 @@ double sf31987(double v1, double v2, double v3) {
   if (oifret == 1) t = sfminus(lit[17], t);
   double k = sfmulti(r, sfCos(t));
   double m = sf31335(v3);
-  double g = Get(v3, kFactor);
+  double g = Get(v3, kDensity);
   sfLtReal(sfAbs(g), lit[18]);
   if (oifret == 1) g = lit[19];
   r7s = sfmulti(k, sfmulti(sfmulti(m, g), g));

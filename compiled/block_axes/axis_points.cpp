@@ -6,13 +6,12 @@
 // (only their sum counts) into a new point that the caller owns.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace axis_points {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kBlockNumber = 108712;
 
 }  // namespace axis_points
 

@@ -17,15 +17,14 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace boundary_crossings {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 using library_steps::IsPoint;
 
-constexpr UL kScene = 426252, kPeriod = 107262, kBudget = 107250;
 
 inline void DropIfPoint(double p) {
   if (IsPoint(p)) sfDelPoi(p);

@@ -17,17 +17,16 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace candidate_selection_run {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
-using value_steps::AtOrAbove;
 
-constexpr UL kNoValue = 94702, kMadeList = 90875, kPairs = 89928;
-constexpr UL kKindOf = 108596, kKind = 108574, kContext = 135140, kContext2 = 135113, kSubRecord = 327322;
+constexpr UL kMadeList = 90875;
+constexpr UL kSubRecord = 327322;
 constexpr UL kKindTable[4] = {437357, 436876, 437251, 432707};
 
 // Ring r keeps its second member alone; a ring of fewer members is emptied.
@@ -69,9 +68,9 @@ double sf27175(double v1, double v2, double v3) {
   // Above the selector threshold the word has no second selector of its
   // own: 94702, the 'no value' word, which the selector test takes as any.
   double s1 = g90229, s2 = g90237;
-  if (AtOrAbove(g90695, L[6])) {
+  if (GeReal(g90695, L[6])) {
     s1 = g90201;
-    s2 = kNoValue;
+    s2 = kPlaceholder;
   }
   sfTrCRLF();
   sfTrWord(438280);
@@ -98,7 +97,7 @@ double sf27175(double v1, double v2, double v3) {
       sf22845(r);
       take(x);
       sfApndVal(r, v2);
-      sfApndVal(kNoValue, v3);
+      sfApndVal(kPlaceholder, v3);
     });
   };
   // The end test after pass k: true when the run ends there.
@@ -144,11 +143,11 @@ double sf27175(double v1, double v2, double v3) {
       sf28831(Cand);
       sfTrWord(135084);
     }
-    if (AtOrAbove(g90695, L[18])) {
+    if (GeReal(g90695, L[18])) {
       sfIsEmpty(Cand);
       if (oifret == 1) sf28537(s2, Cand, Vals);
     }
-    if (AtOrAbove(g90695, L[19])) {
+    if (GeReal(g90695, L[19])) {
       sfClearRing(O);
       sfClearRing(Q);
       sf30141(kPairs, s1, s2, O, Q);
@@ -170,21 +169,21 @@ double sf27175(double v1, double v2, double v3) {
     double vc = sfNextCell(Vals);
     Walk(Cand, [&](double x) {
       // the value at the same place; 'no value' once the values run out
-      double y = kNoValue;
+      double y = kPlaceholder;
       sfEqint(vc, Vals);
       if (oifret != 1 && CodeOf(vc) != 0) {
         y = sfCellVal(vc);
         vc = WalkNext(vc, Vals, g);
       }
       k = sfplus(k, 1.0);
-      const double s = Get(x, kContext);
+      const double s = Get(x, kSubject);
       if (Eq(s, L[22])) return;
       sfTrWord(438759);
       // R and R2 are made once the candidate has passed its tests: a
       // candidate passed over leaves nothing behind.
       auto finish = [&](double R, double R2, double old, double restoreAt) {
-        Store(R, kContext2, g90229);
-        if (AtOrAbove(g90695, restoreAt)) g90229 = old;
+        Store(R, kSecond, g90229);
+        if (GeReal(g90695, restoreAt)) g90229 = old;
         Store(R, kSubRecord, R2);
         sf27208(o, R, x);
         double r = sf25371(R);
@@ -193,9 +192,9 @@ double sf27175(double v1, double v2, double v3) {
         sfApndVal(R, kMadeList);
         sfApndVal(o, kMadeList);
       };
-      const bool partners = (AtOrAbove(g90695, L[23]) && Eq(g89833, L[24])) || AtOrAbove(g90695, L[25]);
+      const bool partners = (GeReal(g90695, L[23]) && Eq(g89833, L[24])) || GeReal(g90695, L[25]);
       if (partners) {
-        const double kd = Get(x, kKindOf);
+        const double kd = Get(x, kSecondKind);
         if (Eq(kd, L[26])) {
           sf22818(440066);
           return;
@@ -219,20 +218,20 @@ double sf27175(double v1, double v2, double v3) {
         const double R = sfNewRing(), R2 = sfNewRing();
         Walk(P, [&](double p) {
           Store(R, kKind, p);
-          Store(R, kContext, s);
+          Store(R, kSubject, s);
           finish(R, R2, old, L[28]);
         });
         return;
       }
       double w = kKindTable[0];
-      if (AtOrAbove(g90695, L[29])) {
+      if (GeReal(g90695, L[29])) {
         bool found = false;
         for (UL i = 0; i < 4 && !found; i++)
           if (Eq(k, L[30 + i])) {
             w = kKindTable[i];
             found = true;
           }
-        if (!found && AtOrAbove(k, L[34])) sf22818(436603);
+        if (!found && GeReal(k, L[34])) sf22818(436603);
       }
       const double t = FirstHolder(w, 325067);
       if (Eq(t, L[35])) {
@@ -240,8 +239,8 @@ double sf27175(double v1, double v2, double v3) {
         return;
       }
       double old = g90229;
-      if (AtOrAbove(g90695, L[36])) {
-        const double kd = Get(x, kKindOf);
+      if (GeReal(g90695, L[36])) {
+        const double kd = Get(x, kSecondKind);
         if (Eq(kd, L[26])) sf22818(438349);
         old = sf28817(kd);
         if (Eq(old, L[37])) {
@@ -251,7 +250,7 @@ double sf27175(double v1, double v2, double v3) {
       }
       const double R = sfNewRing(), R2 = sfNewRing();
       Store(R, kKind, t);
-      Store(R, kContext, s);
+      Store(R, kSubject, s);
       finish(R, R2, old, L[38]);
     });
   }

@@ -15,14 +15,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace candidate_series {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kStage = 455773;
 constexpr double kSeriesDone = 469676, kInnerDone = 444571;
 constexpr double kSeriesStage[4] = {261985, 469766, 454077, 459715};
 constexpr double kInnerStage[2] = {450903, 450797};

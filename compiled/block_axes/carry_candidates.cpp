@@ -18,13 +18,13 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/topic_runs/topic_runs.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace carry_candidates {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kBlockNumber = 108712, kStructure = 336325, kCarried = 406638;
+constexpr double kCarried = 406638;
 constexpr double kGroupA = 481194, kGroupB = 481244;
 
 // The second value of a candidate: v divided by the divisor of the last mode
@@ -62,7 +62,7 @@ double sf38714(double v1, double v2, double v3) {
   double P1 = sf31915(S);
   sfCpyAry(kGroupB, S);
   double P2 = sf31915(S);
-  sf31925(kStructure, kCarried, P1, P2, g89965, v3);
+  sf31925(kHand, kCarried, P1, P2, g89965, v3);
   sfDelPoi(P1);
   sfDelPoi(P2);
   sDSR();

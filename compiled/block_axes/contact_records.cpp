@@ -19,19 +19,16 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace contact_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 using value_steps::RemoveAtr;
 
-constexpr UL kBlock = 108712, kHeld = 421590;
-constexpr UL kPoint = 107175, kOwner = 432132, kOther = 435901, kSide = 432107, kFace = 107145;
-constexpr UL kRoot = 432102, kLowerPoints = 107157, kUpperPoints = 107165;
-constexpr UL kLowerSide = 135113, kUpperSide = 135140;
+constexpr UL kOther = 435901, kFace = 107145;
 
 // A counted loop's turn; false (with the report) once the cap is passed.
 inline bool Turn(long& turns, const char* tag) {
@@ -47,7 +44,7 @@ template <class F>
 void TakeSupportFaces(double R, double none, F&& each) {
   Walk(R, [&](double r) {
     if (!each(r)) return;
-    if (!Eq(Get(r, kSide), kLowerSide)) return;
+    if (!Eq(Get(r, kSide), kSecond)) return;
     g89140 = Get(r, kFace);
     if (!Eq(g89140, none)) sfSetEngWord(g89140);
   });
@@ -64,10 +61,10 @@ double sf31018(double v1, double v2, double v3, double v4) {
   const double yOff = Lit(kS31018, 3), zOff = Lit(kS31018, 4), vStep = Lit(kS31018, 5);
   const double end = Lit(kS31018, 6), none = Lit(kS31018, 7), yes = Lit(kS31018, 8);
   double r7s = 0.0;
-  if (sfHasPlainVal(v1, kBlock) != 1 || sfHasPlainVal(v2, kBlock) != 1) {
+  if (sfHasPlainVal(v1, kBlockNumber) != 1 || sfHasPlainVal(v2, kBlockNumber) != 1) {
     return Leave(r7s);
   }
-  const double A = Get(v1, kBlock), B = Get(v2, kBlock);
+  const double A = Get(v1, kBlockNumber), B = Get(v2, kBlockNumber);
   const bool exempt = !Eq(g89140, none);
   if (exempt) {
     sfTrWord(437215);
@@ -98,7 +95,7 @@ double sf31018(double v1, double v2, double v3, double v4) {
           continue;
         }
         double r = sfNewRing();
-        Store(r, kPoint, p);
+        Store(r, kContactPoint, p);
         Store(r, kOwner, v1);
         Store(r, kOther, v2);
         Store(r, kSide, v3);
@@ -126,8 +123,8 @@ double sf31006(double v1, double v2, double v3) {
         sfTrWord(x);
         sfTrWord(y);
       }
-      sf31018(x, y, kLowerSide, v3);
-      sf31018(y, x, kUpperSide, v3);
+      sf31018(x, y, kSecond, v3);
+      sf31018(y, x, kSubject, v3);
     });
   });
   sfClearRing(v1);
@@ -143,12 +140,12 @@ double sf31027(double v1, double v2) {
   const double traceOn = Lit(kS31027, 0), delPoints = Lit(kS31027, 1), none = Lit(kS31027, 2);
   double r7s = 0.0;
   Walk(v1, [&](double r) {
-    double p = Get(r, kPoint);
+    double p = Get(r, kContactPoint);
     if (Eq(g88658, traceOn)) {
       sfTrWord(435881);
       sf26428(p);
     }
-    sf18500(r, kPoint);
+    sf18500(r, kContactPoint);
     sf18500(r, kOwner);
     sf18500(r, kOther);
     sf18500(r, kSide);
@@ -167,7 +164,7 @@ double sf31036(double v1, double v2) {
   double r7s = 0.0;
   double S = Ring();
   Walk(v1, [&](double g) {
-    sf18500(g, kRoot);
+    sf18500(g, kTreeRoot);
     auto points = [&](UL atr, double flag) {
       Values(g, atr, S);
       RemoveAtr(g, atr);
@@ -274,7 +271,7 @@ double sf31522() {
   TakeSupportFaces(R, none, [&](double r) {
     double owner = Get(r, kOwner);
     if (!Eq(owner, 434664) && !Eq(owner, 434312)) return false;
-    if (!Eq(Get(r, kSide), kLowerSide)) return false;
+    if (!Eq(Get(r, kSide), kSecond)) return false;
     sfTrWord(447815);
     sfTrWord(owner);
     sfTrWord(447845);

@@ -12,14 +12,13 @@
 #include "compiled/block_axes/hand_task_literals.h"
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace contact_search {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kBlockNumber = 108712;
 constexpr UL kReplayRing = 423627, kFinalRing = 455073, kReplayWord = 210691;
 
 }  // namespace contact_search

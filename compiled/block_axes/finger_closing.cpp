@@ -15,16 +15,15 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace finger_closing {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 using task_steps::AxisPoint;
 
-constexpr UL kBlockNumber = 108712;
-constexpr UL kPalm = 357021, kHolds = 421590, kTestObject = 469698;
+constexpr UL kTestObject = 469698;
 // The fingers: first segment and fingertip.
 constexpr UL kFirstSegment[3] = {407376, 406938, 311469};
 constexpr UL kFingertip[3] = {400291, 400316, 402663};

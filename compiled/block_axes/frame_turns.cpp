@@ -9,15 +9,14 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/block_axes/hand_task_literals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace frame_turns {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kBlockNumber = 108712;
 constexpr UL kKept[4] = {460267, 462745, 451947, 461125};
 constexpr UL kFirstTurn = 106778, kSecondTurn = 106800;
 constexpr UL kTracedFrameOwner = 462650;

@@ -28,17 +28,17 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace goal_step {
 
+using namespace library;
 using namespace point_hub_steps;
-using value_steps::Replace;
+using library::Replace;
 
-constexpr UL kRecord = 97737, kStatus = 100296, kFailed = 90337, kSatisfied = 103510;
-constexpr UL kDone = 127809, kHeldOver = 242521, kRefused = 111237;
-constexpr UL kWaitsFor = 242283, kAnswer = 101121, kAccepted = 450589, kFailedKinds = 89984;
+constexpr UL kHeldOver = 242521;
+constexpr UL kAccepted = 450589;
 
-inline bool Marked(double o, double a) { return Eq(Get(o, a), a); }
 
 }  // namespace goal_step
 
@@ -51,16 +51,16 @@ double sf18581(double v1) {
   const double g = v1;
   double result = L[0], answer = 0.0, bind = L[14], kind = 0.0, kindClass = 0.0;
   double r = 0.0;
-  auto level = [&](double thr) { return sfGeInt(g90695, thr) == 1; };
+  auto level = [&](double thr) { return AtLevel(thr); };
   // every way out puts the record's context entry back when it was bound
   auto leave = [&](double code) {
     if (Eq(bind, L[15])) sf28583(r);
     return Leave(code);
   };
-  auto setStatus = [&](double s) { Replace(g, kStatus, s); };
+  auto setStatus = [&](double s) { Replace(g, kOutcome, s); };
 
   g89965 = g;
-  if (level(L[16]) && Eq(Get(g, 104140), 104140) && CodeOf(Get(g, kStatus)) == 0 &&
+  if (level(L[16]) && Eq(Get(g, 104140), 104140) && CodeOf(Get(g, kOutcome)) == 0 &&
       CodeOf(Get(g, 134883)) != 0 && CodeOf(Get(g, 104685)) != 0) {
     sf28929(g);
     if (oifret == 1) {
@@ -72,7 +72,7 @@ double sf18581(double v1) {
   enum { kTail, kAccept, kThirteen } next = kTail;
   if (Eq(Get(g, 343660), 343667)) {
     // a counted goal
-    r = Get(g, kRecord);
+    r = Get(g, kKnowRec);
     if (!Eq(r, none)) {
       if (Eq(Get(r, 98686), 98686)) {
         result = L[1];
@@ -90,7 +90,7 @@ double sf18581(double v1) {
       setStatus(kFailed);
       return leave(kDone);
     }
-    r = Get(g, kRecord);
+    r = Get(g, kKnowRec);
     if (Eq(r, none)) {
       sf22818(450343);
       sf22805(g);
@@ -102,7 +102,7 @@ double sf18581(double v1) {
     if (CodeOf(k96) == 0 && CodeOf(k74) == 0) {
       sfPrtWord(450410);
       sf18753(r);
-      setStatus(kSatisfied);
+      setStatus(kSucceeded);
       return leave(kDone);
     }
     double refusal = Get(g, 126028);
@@ -119,7 +119,7 @@ double sf18581(double v1) {
         return leave(kDone);
       }
       if (Eq(Get(r, 98686), 98686)) {
-        result = kSatisfied;
+        result = kSucceeded;
         sfTrWord(450460);
         sf22805(g);
         if (companion) {
@@ -165,9 +165,9 @@ double sf18581(double v1) {
         sfTrWord(450576);
         sf22805(j);
         if (Eq(j, L[9])) {
-          Replace(g, kAccepted, kSatisfied);
+          Replace(g, kAccepted, kSucceeded);
           if (level(L[17])) {
-            sfRemoveVal(kind, kFailedKinds);
+            sfRemoveVal(kind, kKindList);
             sf28969(g, kind, result);
           }
           if (CodeOf(Get(g, 210415)) != 0) {
@@ -182,12 +182,12 @@ double sf18581(double v1) {
           if (level(L[18])) sf28891(g);
           return leave(kDone);
         }
-        if (Eq(j, L[10])) return leave(kRefused);
+        if (Eq(j, L[10])) return leave(kStepMade);
       }
     } else {
       // second-kind record
       kindClass = classSecond;
-      r = Get(g, kRecord);
+      r = Get(g, kKnowRec);
       kind = Get(r, 108596);
       if (Eq(r, none) || Eq(kind, none)) {
         result = L[28];
@@ -279,7 +279,7 @@ double sf18581(double v1) {
   if (Eq(result, no) || Eq(result, kFailed)) {
     setStatus(kFailed);
   } else {
-    setStatus(kSatisfied);
+    setStatus(kSucceeded);
     if (CodeOf(kind) != 0 && CodeOf(FirstHolder(kind, kWaitsFor)) != 0) {
       Replace(g, kAnswer, answer);
       sfTrWord(450411);

@@ -18,15 +18,16 @@
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace grasp_steps {
 
+using namespace library;
 using namespace task_steps;
 using hand_task_literals::HandLit;
 
-constexpr double kFailed = 473337, kDone = 106662, kFirstPhase = 106646, kStepPending = 164316;
-constexpr UL kStage = 455773, kResult = 471189, kChild = 472434, kTaskMark = 462630, kPassive = 471134;
-constexpr UL kLink = 104685;
+constexpr double kFirstPhase = 106646;
+constexpr UL kPassive = 471134;
 // The reach sub-task's copies of b, c, d, e.
 constexpr UL kReachArgs[4] = {474665, 474815, 474895, 474945};
 // The grasp task's copies of b, c, d, e and the root of b's chain.
@@ -73,11 +74,11 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
   double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
-    r7s = kFailed;
+    r7s = kStepFailed;
     return Leave(r7s);
   }
   enum { kBodyMove, kFinal } next = kFinal;
-  double result = kFailed;
+  double result = kStepFailed;
   sf32433(v1);
   if (oifret == 1) {
     sfTrWord(474520);
@@ -91,24 +92,24 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
       double n = sfNewRing();
       sf32410(v1, n, 475035, 471937);
       double r = sf32382(n, v2, v3, v4, v5, v6);
-      if (!Eq(r, kFailed)) {
+      if (!Eq(r, kStepFailed)) {
         r7s = kStepPending;
         return Leave(r7s);
       }
       next = kBodyMove;
     } else if (Eq(stage, 471937)) {
       double r = Get(v1, kResult);
-      if (Eq(r, kFailed)) {
+      if (Eq(r, kStepFailed)) {
         next = kBodyMove;
-      } else if (Eq(r, kDone)) {
-        result = kDone;
+      } else if (Eq(r, kFinished)) {
+        result = kFinished;
       } else {
         sf22818(475180);
-        result = kFailed;
+        result = kStepFailed;
       }
     } else {
       sf22818(474635);
-      result = kFailed;
+      result = kStepFailed;
     }
   }
   if (next == kBodyMove) {
@@ -169,12 +170,12 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
   sfTrWord(478445);
   if (Eq(v1, none)) {
     sf22818(478457);
-    r7s = kFailed;
+    r7s = kStepFailed;
     return Leave(r7s);
   }
   enum Step { kStart, kReachDone, kBodyMove, kSecond, kSecondDone, kFingers, kFinal };
   Step step = kStart;
-  double result = kFailed;
+  double result = kStepFailed;
   sf32433(v1);
   if (oifret == 1) {
     sfTrWord(478465);
@@ -189,8 +190,8 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       step = kSecond;
     else if (Eq(stage, 478502))
       step = kSecondDone;
-    else if (Eq(stage, kDone)) {
-      result = kDone;
+    else if (Eq(stage, kFinished)) {
+      result = kFinished;
       step = kFinal;
     } else {
       (void)start;  // the start stage and any other begin the task
@@ -209,7 +210,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
     double s = sf32392(n, v2, v3, v4, v5, fReach);
     if (Eq(s, kFirstPhase)) {
       step = kBodyMove;
-    } else if (Eq(s, kFailed)) {
+    } else if (Eq(s, kStepFailed)) {
       sfTrWord(478669);
       step = kFinal;
     } else {
@@ -218,9 +219,9 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
     }
   } else if (step == kReachDone) {
     double s = Get(v1, kResult);
-    if (Eq(s, kFailed)) {
+    if (Eq(s, kStepFailed)) {
       step = kFinal;
-    } else if (Eq(s, kDone)) {
+    } else if (Eq(s, kFinished)) {
       step = kFingers;
     } else if (Eq(s, kFirstPhase)) {
       step = kBodyMove;
@@ -270,7 +271,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
     sfTrWord(479156);
     sf32410(v1, n, 475035, 478502);
     double s = sf32382(n, b, c, d, e, HandLit(32424, 15));
-    if (Eq(s, kFailed)) {
+    if (Eq(s, kStepFailed)) {
       sfTrWord(479141);
       step = kFinal;
     } else {
@@ -281,10 +282,10 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
   if (step == kSecondDone) {
     sfTrWord(479136);
     double s = Get(v1, kResult);
-    if (Eq(s, kFailed)) {
+    if (Eq(s, kStepFailed)) {
       sfTrWord(479110);
       step = kFinal;
-    } else if (!Eq(s, kDone)) {
+    } else if (!Eq(s, kFinished)) {
       sf22818(479094);
       step = kFinal;
     } else {
@@ -309,7 +310,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       Store(rec[i], kTaskObjects, 400291);
       sfApndVal(rec[i], kTaskList);
     }
-    sf21422(v1, kStage, kDone);
+    sf21422(v1, kStage, kFinished);
     const double k = HandLit(32424, 27);
     const double value[3] = {sfminus(HandLit(32424, 25), k), sfminus(HandLit(32424, 26), k), k};
     for (int i = 0; i < 3; i++)

@@ -10,17 +10,11 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace group_records {
 
-using namespace word_steps;
-
-// Returns r with the condition word set to round(cond).
-inline double Answer(double r, double cond) {
-  oifret = CodeOf(cond);
-  return r;
-}
+using namespace library;
 
 }  // namespace group_records
 
@@ -47,7 +41,7 @@ double sf24752(double v1) {
   const double rOther = oVC(484099), none = oVC(487224), ifNone = oVC(489668), rNone = oVC(487154);
   const double ifHeld = oVC(478286), rHeld = oVC(478295);
   double r7s = 0.0, cond = 0.0;
-  if (sfGeInt(g90695, level) == 1) {
+  if (AtLevel(level)) {
     if (Eq(Get(v1, 489679), 108574)) {
       r7s = r74;
       cond = if74;
@@ -63,7 +57,7 @@ double sf24752(double v1) {
     cond = ifHeld;
   }
   sDSR();
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }
 
 double sf24759(double v1) {
@@ -79,7 +73,7 @@ double sf24759(double v1) {
     cond = ifHeld;
   }
   sDSR();
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }
 
 double sf24765(double v1) {
@@ -94,5 +88,5 @@ double sf24765(double v1) {
     cond = ifOther;
   }
   sDSR();
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }

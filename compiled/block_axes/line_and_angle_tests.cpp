@@ -9,14 +9,14 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 // literals: [434596] 'on one line' start result, [430896] 'not on one line'
 // result, [434721] the 'no' answer of the line test; block: 0 count start,
 // 1 count step, 2 first-member index, 3 'none', 4 stop value
 double sf31374(double v1, double v2) {
-  VORN_ENTER(word_steps, 31374, v1, v2);
+  VORN_ENTER(library, 31374, v1, v2);
   using namespace axis_word_literals;
   const double onLine = oVC(434596), offLine = oVC(430896), no = oVC(434721);
   const double start = Lit(kS31374, 0), step = Lit(kS31374, 1), first = Lit(kS31374, 2);
@@ -44,7 +44,7 @@ double sf31374(double v1, double v2) {
 
 // literals: 0 tolerance
 double sf31476(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 31476, v1, v2, v3);
+  VORN_ENTER(library, 31476, v1, v2, v3);
   using namespace axis_word_literals;
   const double tol = Lit(kS31476, 0);
   double r7s = 0.0;
@@ -64,7 +64,7 @@ double sf31476(double v1, double v2, double v3) {
 
 // literals: 0 bound, 1 base, 2 'yes', 3 'yes' result, 4 'no', 5 'no' result
 double sf31494(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(word_steps, 31494, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(library, 31494, v1, v2, v3, v4, v5, v6);
   using namespace axis_word_literals;
   const double bound = Lit(kS31494, 0), base = Lit(kS31494, 1), yes = Lit(kS31494, 2);
   const double yesR = Lit(kS31494, 3), no = Lit(kS31494, 4), noR = Lit(kS31494, 5);

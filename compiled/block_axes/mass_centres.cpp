@@ -10,13 +10,12 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace mass_centres {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kVolume = 107753, kDensity = 107109, kHeld = 402043, kAxis1 = 107867, kAxis2 = 107881;
 constexpr double kBlockSet = 488321, kLineA = 245648, kLineB = 247661;
 
 struct MassLits {

@@ -12,30 +12,22 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/point_library.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
 namespace mass_moments {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 
-constexpr UL kKind = 409476, kBox = 409185, kDims = 108768, kDensity = 107109;
-constexpr UL kAbsVolume = 107753, kOwnMoment = 107120;
-constexpr UL kMotion = 402043, kAxis1 = 107867, kAxis2 = 107881, kTurnRate = 107379;
-
-inline bool Below(double x, double y) {
-  sfLtReal(x, y);
-  return oifret == 1;
-}
+constexpr UL kOwnMoment = 107120;
 
 // The object's density: a magnitude below the tolerance counts as missing
 // and the default stands in.
 inline double DensityOf(double o, double tol, double dflt) {
   double d = Get(o, kDensity);
-  if (Below(sfAbs(d), tol)) d = dflt;
+  if (LtReal(sfAbs(d), tol)) d = dflt;
   return d;
 }
 
@@ -54,16 +46,16 @@ double sf31335(double v1) {
   VORN_ENTER(mass_moments, 31335, v1);
   const double zero = Lit(kS31335, 0), base = Lit(kS31335, 1), minVol = Lit(kS31335, 2);
   double r7s = 0.0;
-  if (sfHasPlainVal(v1, kAbsVolume) == 1) {
-    r7s = Get(v1, kAbsVolume);
+  if (sfHasPlainVal(v1, kVolume) == 1) {
+    r7s = Get(v1, kVolume);
     return Leave(r7s);
   }
   sfBlkCenter(v1);
   double v = sPVb421();
-  if (Below(v, zero)) v = sfminus(base, v);
-  if (Below(v, minVol)) ReportObject(423929, v1);
-  sfDelAtr(v1, kAbsVolume);
-  Store(v1, kAbsVolume, v);
+  if (LtReal(v, zero)) v = sfminus(base, v);
+  if (LtReal(v, minVol)) ReportObject(423929, v1);
+  sfDelAtr(v1, kVolume);
+  Store(v1, kVolume, v);
   r7s = v;
   return Leave(r7s);
 }
@@ -82,9 +74,9 @@ double sf31346(double v1, double v2) {
     return Leave(r7s);
   }
   double I = start;
-  if (Eq(Get(v1, kKind), kBox)) {
+  if (Eq(Get(v1, kPartKind), kBox)) {
     double T = Ring();
-    list_steps::NumberCopy(v1, kDims, T);
+    library::NumberCopy(v1, kDims, T);
     sfIsEmpty(T);
     if (oifret == 1) {
       Drop(T);
@@ -100,7 +92,7 @@ double sf31346(double v1, double v2) {
     double I2 = sfdiv(sfmulti(b, sfplus(sfmulti(z, z), sfmulti(x, x))), d2);
     double I3 = sfdiv(sfmulti(b, sfplus(sfmulti(x, x), sfmulti(y, y))), d3);
     I = sfdiv(sfplus(sfplus(I1, I2), I3), d4);
-    if (Below(I, minI)) ReportObject(426952, v1);
+    if (LtReal(I, minI)) ReportObject(426952, v1);
   }
   sfDelAtr(v1, kOwnMoment);
   Store(v1, kOwnMoment, I);
@@ -123,7 +115,7 @@ double sf31327(double v1, double v2, double v3) {
   double M = sfmulti(V, DensityOf(v1, tol, dflt));
   double I0 = sf31346(v1, M);
   double I = sfplus(sfmulti(sfmulti(r, r), M), I0);
-  if (Below(I, minI)) ReportObject(431678, v1);
+  if (LtReal(I, minI)) ReportObject(431678, v1);
   r7s = I;
   return Leave(r7s);
 }
@@ -173,7 +165,7 @@ double sf31365(double v1, double v2, double v3, double v4) {
   const double noneR = Lit(kS31365, 0), rNoneR = Lit(kS31365, 1), noneC = Lit(kS31365, 2);
   const double rNoneC = Lit(kS31365, 3), no = Lit(kS31365, 4), base = Lit(kS31365, 5);
   double r7s = 0.0;
-  double R = Get(v1, kMotion);
+  double R = Get(v1, kHeld);
   if (Eq(R, noneR)) {
     r7s = rNoneR;
     return Leave(r7s);

@@ -5,13 +5,13 @@
 // cached volume until the attribute is removed.
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace mass_properties {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kBlockNumber = 108712, kVolume = 107134;
+constexpr UL kBlockVolume = 107134;
 
 }  // namespace mass_properties
 
@@ -19,8 +19,8 @@ double sf31251(double v1) {
   VORN_ENTER(mass_properties, 31251, v1);
   const double none = oVC(433173), rNone = oVC(434831);
   double r7s = 0.0;
-  if (sfHasPlainVal(v1, kVolume) == 1) {
-    r7s = Get(v1, kVolume);
+  if (sfHasPlainVal(v1, kBlockVolume) == 1) {
+    r7s = Get(v1, kBlockVolume);
     return Leave(r7s);
   }
   double n = Get(v1, kBlockNumber);
@@ -32,7 +32,7 @@ double sf31251(double v1) {
     return Leave(r7s);
   }
   double v = sfBlkVol(n);
-  Store(v1, kVolume, v);
+  Store(v1, kBlockVolume, v);
   r7s = v;
   return Leave(r7s);
 }

@@ -9,15 +9,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace method_trials {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kKind = 108574, kMethods = 100551, kValue = 100236, kEntryName = 135140;
-constexpr double kFailedWord = 90337;
 // The kinds whose methods may come from the record's own 135140 entry.
 constexpr double kRecordKinds[] = {327336, 369577, 369584, 369591};
 
@@ -28,7 +26,7 @@ double sf28286(double v1, double v2) {
   const double handOver = oVC(485611), fromRecord = oVC(485636), mode = oVC(485661);
   const double noEntry = oVC(485686), noValue = oVC(485711), start = oVC(485761), stop = oVC(485786);
   const double third = oVC(485966), failed = oVC(486026), success = oVC(486061);
-  if (sfGeInt(g90695, handOver), oifret == 1) {
+  if (AtLevel(handOver)) {
     double r = sf33006(v1, v2);
     return Leave(r);
   }
@@ -37,18 +35,18 @@ double sf28286(double v1, double v2) {
   bool listed = false;
   bool recordKind = false;
   for (double kind : kRecordKinds) recordKind = recordKind || Eq(k, kind);
-  if ((sfGeInt(g90695, fromRecord), oifret == 1) && recordKind) {
-    double e = sf18780(v1, mode, kEntryName);
+  if ((AtLevel(fromRecord)) && recordKind) {
+    double e = sf18780(v1, mode, kSubject);
     if (!Eq(e, noEntry)) {
       double v = Get(e, kValue);
       if (!Eq(v, noValue)) {
         sf29473(v, L);
-        Walk(L, [&](double x) { AddValues(x, kMethods, M); });
+        Walk(L, [&](double x) { AddValues(x, kListed, M); });
         listed = true;
       }
     }
   }
-  if (!listed) Values(k, kMethods, M);
+  if (!listed) Values(k, kListed, M);
   sfTrCRLF();
   sfTrWord(485751);
   sf22812(M);
@@ -63,7 +61,7 @@ double sf28286(double v1, double v2) {
     sf28296(m);
     double t = oifret == 1 ? sf28268(v1, m, v2) : sf27593(r, m, third);
     double notFailed = sfNeInt(t, failed);
-    double notWord = sfNeInt(t, kFailedWord);
+    double notWord = sfNeInt(t, kFailed);
     if (sfAnd(notFailed, notWord), oifret == 1) r7s = success;
   });
   sDSR();

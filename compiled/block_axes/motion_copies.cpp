@@ -17,15 +17,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace motion_copies {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 using value_steps::RemoveAtr;
 
-constexpr UL kLink = 104685, kMotion = 402043;
 // (amount, copy) of the motion record and of the object's own axes
 constexpr UL kRecordPairs[4][2] = {{107914, 107269}, {107462, 107279}, {107473, 107293}, {107484, 107307}};
 constexpr UL kOwnPairs[3][2] = {{107994, 107323}, {108005, 107343}, {108020, 107363}};
@@ -50,7 +49,7 @@ double sf30585(double v1) {
   double r7s = 0.0;
   Walk(v1, [&](double e) {
     if (Eq(FirstHolder(e, kLink), noParent)) {
-      double n = Get(e, kMotion);
+      double n = Get(e, kHeld);
       if (!Eq(n, none)) CopyPairs(n, kRecordPairs, false);
     } else {
       CopyPairs(e, kOwnPairs, false);
@@ -65,7 +64,7 @@ double sf30593(double v1) {
   const double none = Lit(kS30593, 0);
   double r7s = 0.0;
   Walk(v1, [&](double e) {
-    double n = Get(e, kMotion);
+    double n = Get(e, kHeld);
     if (!Eq(n, none))
       CopyPairs(n, kRecordPairs, true);
     else
@@ -80,7 +79,7 @@ double sf30602(double v1) {
   const double none = Lit(kS30602, 0);
   double r7s = 0.0;
   Walk(v1, [&](double e) {
-    double n = Get(e, kMotion);
+    double n = Get(e, kHeld);
     if (!Eq(n, none)) {
       for (const auto& p : kRecordPairs) RemoveAtr(n, p[1]);
     } else {
@@ -109,7 +108,7 @@ double sf30549(double v1) {
   }
   double R = Ring();
   sf24208(v1, R);
-  double n = Get(v1, kMotion);
+  double n = Get(v1, kHeld);
   if (!Eq(n, none)) {
     double p[3];
     for (int k = 0; k < 3; k++) p[k] = Get(n, kRecordPoints[k]);
@@ -119,7 +118,7 @@ double sf30549(double v1) {
     for (UL a : kRecordFields) RemoveAtr(n, a);
     // The record leaves a first: while a still holds it, its ring is not
     // empty and it could never be freed.
-    sf18500(v1, kMotion);
+    sf18500(v1, kHeld);
     sfFreeIfEmpty(n);
   }
   Walk(R, [&](double o) {

@@ -13,14 +13,14 @@ namespace numbered_pairs {
 
 using namespace point_hub_steps;
 
-constexpr UL kEntries = 466541, kNumber = 106901, kFirst = 106911, kSecond = 106917;
+constexpr UL kPairEntries = 466541, kPairNumber = 106901, kFirst = 106911, kPairSecond = 106917;
 
 // The value under a of the k-th entry of o's list, or the not-found literal.
 // A position past the end reads as 0, which no entry is, whatever the none
 // literal holds.
 inline double NthPairValue(double o, double k, double a, double notFound, double none) {
   double r = Ring();
-  Values(o, kEntries, r);
+  Values(o, kPairEntries, r);
   double e = sfNthVal(r, k);
   Drop(r);
   if (CodeOf(e) == 0 || Eq(e, none)) return notFound;
@@ -41,7 +41,7 @@ double sf31790(double v1) {
   VORN_ENTER(numbered_pairs, 31790, v1);
   double r7s = 0.0;
   double r = Ring();
-  Values(v1, kEntries, r);
+  Values(v1, kPairEntries, r);
   r7s = sfRingLen(r);
   Drop(r);
   return Leave(r7s);
@@ -52,11 +52,11 @@ double sf31799(double v1, double v2, double v3) {
   const double done = oVC(466955);
   double r7s = 0.0;
   double e = sfNewRing();
-  Store(v1, kEntries, e);
+  Store(v1, kPairEntries, e);
   double n = sf31790(v1);
-  Store(e, kNumber, n);
+  Store(e, kPairNumber, n);
   Store(e, kFirst, v2);
-  Store(e, kSecond, v3);
+  Store(e, kPairSecond, v3);
   r7s = done;
   return Leave(r7s);
 }
@@ -70,7 +70,7 @@ double sf31813(double v1, double v2) {
 double sf31820(double v1, double v2) {
   VORN_ENTER(numbered_pairs, 31820, v1, v2);
   const double notFound = HubLit(kSlot31820, 0), none = HubLit(kSlot31820, 1);
-  return Leave(NthPairValue(v1, v2, kSecond, notFound, none));
+  return Leave(NthPairValue(v1, v2, kPairSecond, notFound, none));
 }
 
 double sf31807(double v1) {
@@ -78,12 +78,12 @@ double sf31807(double v1) {
   const double done = oVC(467246);
   double r7s = 0.0;
   double r = Ring();
-  Values(v1, kEntries, r);
+  Values(v1, kPairEntries, r);
   Walk(r, [&](double e) {
-    RemoveAll(e, kNumber);
+    RemoveAll(e, kPairNumber);
     RemoveAll(e, kFirst);
-    RemoveAll(e, kSecond);
-    Delete(v1, kEntries, e);
+    RemoveAll(e, kPairSecond);
+    Delete(v1, kPairEntries, e);
     sfFreeIfEmpty(e);
   });
   Drop(r);

@@ -10,17 +10,16 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace pair_list_update {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
-using value_steps::AtOrAbove;
 
-constexpr UL kPairs = 89928, kNextList = 89937, kFurtherList = 89946;
-constexpr UL kTrigger = 418274, kKindAtr = 108574, kStaleLink = 97837;
+constexpr UL kNextList = 89937, kFurtherList = 89946;
+constexpr UL kTrigger = 418274;
 constexpr UL kGroupKinds[] = {327336, 369577, 369584, 369591};
 
 // A list traced between its label word and the closing word 135084.
@@ -57,14 +56,14 @@ double sf29035(double v1, double v2) {
   sf18500(v2, 346324);
   sf18500(v2, 322899);
   sf18500(v2, 384997);
-  const bool keepLinks = (AtOrAbove(g90695, stage1) && Eq(g89833, level)) || AtOrAbove(g90695, stage2);
-  if (!keepLinks && AtOrAbove(g90695, stage3)) {
+  const bool keepLinks = (GeReal(g90695, stage1) && Eq(g89833, level)) || GeReal(g90695, stage2);
+  if (!keepLinks && GeReal(g90695, stage3)) {
     double K = Ring(), H = Ring();
-    for (UL kind : kGroupKinds) AddHolders(kind, kKindAtr, K);
+    for (UL kind : kGroupKinds) AddHolders(kind, kKind, K);
     Walk(K, [&](double k) {
-      Holders(k, kStaleLink, H);
+      Holders(k, kReferToToo, H);
       Walk(H, [&](double o) {
-        Delete(o, kStaleLink, k);
+        Delete(o, kReferToToo, k);
         sfTrWord(447970);
         sfTrNum(k);
       });

@@ -12,16 +12,14 @@
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace palm_alignment {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 using task_steps::DropPoint;
 
-constexpr UL kBlockNumber = 108712;
-constexpr UL kNoObject = 94702;
 
 // One measurement of the twist: the palm point and the target (taken afresh
 // in the palm's frame) with one coordinate each replaced, and the angle of
@@ -95,7 +93,7 @@ double sf32120(double v1, double v2, double v3, double v4, double v5, double v6,
   sf19850(A);
   sPVb459();
   sPVb460(sfPoiX(A), sfPoiY(A), sfPoiZ(A));
-  sPVb376(v1, kNoObject);
+  sPVb376(v1, kPlaceholder);
   double angle = Twist(v1, L, v5, v6, v7, 10);
   sfGtReal(sfAbs(angle), tol);
   if (oifret == 1) {

@@ -32,12 +32,13 @@
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace palm_words {
 
+using namespace library;
 using namespace point_hub_steps;
 
-constexpr UL kBlockNumber = 108712, kGraspPoint = 106844, kNoObject = 94702;
 
 // The grasp point of object o in world co-ordinates, a new point; none (0)
 // when o has none or its frame cannot take it.
@@ -82,7 +83,7 @@ double sf31997(double v1, double v2) {
   if (ReadHubPoint(S, aim)) {
     sPVb459();
     sPVb460(aim.x, aim.y, aim.z);
-    sPVb376(v1, kNoObject);
+    sPVb376(v1, kPlaceholder);
     r7s = done;
   }
   DropHubPoint(N);

@@ -11,12 +11,12 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/literal_cells.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/tlan.h"
 
 namespace point_hub_steps {
 
-using namespace word_steps;
+using namespace library;
 
 // The slots of the words in the literal block.
 enum HubSlot : UL {

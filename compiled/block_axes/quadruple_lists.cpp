@@ -7,14 +7,14 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace quadruple_lists {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 
-constexpr UL kTable = 89079, kActive = 209698, kActiveList = 151214, kHeld = 421590;
+constexpr UL kTable = 89079;
 
 }  // namespace quadruple_lists
 
@@ -71,10 +71,10 @@ double sf31708(double v1) {
   const double done = Lit(kS31708, 0);
   double r7s = 0.0;
   double S = Ring();
-  Values(kActive, kActiveList, S);
+  Values(kListObject, kList, S);
   sfApndVal(v1, S);
   sfUniqAry(S);
-  sf19567(kActive, kActiveList, S);
+  sf19567(kListObject, kList, S);
   Drop(S);
   r7s = done;
   return Leave(r7s);
@@ -87,7 +87,7 @@ double sf31181(double v1, double v2, double v3) {
   double r7s = 0.0;
   double R = Ring(), H = Ring();
   sf24208(v1, R);
-  Walk(R, [&](double o) { AddValues(o, kHeld, H); });
+  Walk(R, [&](double o) { AddValues(o, kHolds, H); });
   sfUniqAry(H);
   Walk(H, [&](double y) { sfBlkPairMove(v1, y, v2, v3); });
   Drop(R);

@@ -24,13 +24,13 @@
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace record_condition_runs {
 
+using namespace library;
 using namespace point_hub_steps;
 
-constexpr UL kEntryList = 108930, kFirstKind = 108574, kSecondKind = 108596, kCompound = 181023;
-constexpr UL kFailed = 90337, kNoList = 94702;
 
 // A record that sf25371 made for object a, to be deleted: not a itself (an
 // object that had its entry list already) and not one of its refusals.
@@ -55,11 +55,11 @@ double sf22719(double v1, double v2) {
     sf22818(442206);
     sf22818(442206);
     sf22824(v1);
-    r7s = sfGeInt(g90695, refusedLevel) == 1 ? refusedHigh : refusedLow;
+    r7s = AtLevel(refusedLevel) ? refusedHigh : refusedLow;
     return Leave(r7s);
   }
   double p = sf18565(v1, 135113);
-  if (!Eq(Get(v1, kFirstKind), kCompound)) {
+  if (!Eq(Get(v1, kKind), kPairKind)) {
     // one threshold for the three tests: the derived record exists wherever
     // it is used
     bool below = sfLtInt(g90695, deriveLevel) == 1;
@@ -74,7 +74,7 @@ double sf22719(double v1, double v2) {
     if (oifret == 1)
       r = sf23074(v1);
     else
-      r = sf21647(below ? D : v1, mode, kNoList);
+      r = sf21647(below ? D : v1, mode, kPlaceholder);
     if (below) {
       sfTrCRLF();
       sf22818(449739);
@@ -91,9 +91,9 @@ double sf22719(double v1, double v2) {
   sf20765(P);
   double considered = consideredStart, satisfied = satisfiedStart;
   WalkPairs(P, [&](double x, double v) {
-    for (UL skip : {kEntryList, (UL)135140, kFirstKind, kSecondKind})
+    for (UL skip : {kEntries, (UL)135140, kKind, kSecondKind})
       if (Eq(x, skip)) return;
-    if (sfGeInt(g90695, condLevel) == 1) {
+    if (AtLevel(condLevel)) {
       sf24892(guardArg);
       if (oifret == 1) {
         sf19313(x);
@@ -121,7 +121,7 @@ double sf31849(double v1, double v2, double v3, double v4, double v5) {
   double N = sfNewRing();
   Store(N, 135113, v1);
   Store(N, 135140, v2);
-  Store(N, kFirstKind, v3);
+  Store(N, kKind, v3);
   double r = 0.0;
   sf23067(N);
   if (oifret == 1) {
@@ -167,7 +167,7 @@ double sf31782(double v1) {
     double R = sf25371(v1);
     r7s = sf27593(R, k, m);
     if (MadeRecord(R, v1)) sf22037(R);
-  } else if (!Eq(Get(v1, kFirstKind), no74)) {
+  } else if (!Eq(Get(v1, kKind), no74)) {
     double R = sf25371(v1);
     r7s = sf22719(R, m);
     if (MadeRecord(R, v1)) sf22037(R);

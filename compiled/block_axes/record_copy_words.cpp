@@ -10,16 +10,13 @@
 
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 
 namespace record_copy_words {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kExcluded = 484954, kSlotA = 135113, kSlotB = 135140, kVerb = 154831;
-constexpr double kKindNumber = 108596, kMembers = 98162;
 constexpr double kWordList = 483942, kScaled = 106627;
 constexpr double kNumberLists[] = {106591, 106598, 106620};
 
@@ -51,8 +48,8 @@ double sf32631(double v1) {
 double sf32648(double v1, double v2, double v3) {
   VORN_ENTER(record_copy_words, 32648, v1, v2, v3);
   double N = sf32631(v3);
-  sf21422(N, kSlotA, v1);
-  sf21422(N, kSlotB, v2);
+  sf21422(N, kSecond, v1);
+  sf21422(N, kSubject, v2);
   return Leave(N);
 }
 
@@ -86,16 +83,16 @@ double sf32689(double v1, double v2, double v3, double v4) {
   std::vector<double> numbers;
   for (double atr : kNumberLists) {
     double Nb = Ring(), Nc = Ring(), M = Ring();
-    list_steps::NumberCopy(v2, atr, Nb);
-    list_steps::NumberCopy(v3, atr, Nc);
+    library::NumberCopy(v2, atr, Nb);
+    library::NumberCopy(v3, atr, Nc);
     sfCpyAryN(Nb, M);
     sfCpyAryN2(Nc, M);
     sf19574(v1, atr, M);
     numbers.insert(numbers.end(), {Nb, Nc, M});
   }
   double Sb = Ring(), Sc = Ring(), Ms = Ring();
-  list_steps::NumberCopy(v2, kScaled, Sb);
-  list_steps::NumberCopy(v3, kScaled, Sc);
+  library::NumberCopy(v2, kScaled, Sb);
+  library::NumberCopy(v3, kScaled, Sc);
   sfCpyAryN(Sb, Ms);
   WalkCells(Sc, [&](double c, double) { sfApndNum(sfmulti(sfCellNum(c), v4), Ms); });
   sf19574(v1, kScaled, Ms);
@@ -113,7 +110,7 @@ double sf32590(double v1, double v2) {
   const double none = oVC(487744);
   sfClearRing(v2);
   Walk(v1, [&](double x) {
-    double k = Get(x, kKindNumber);
+    double k = Get(x, kSecondKind);
     if (sfNeInt(k, none), oifret != 1) return;
     sfApndVal(k, v2);
     sfUniqAry(v2);
@@ -124,7 +121,7 @@ double sf32590(double v1, double v2) {
 double sf32598(double v1, double v2) {
   VORN_ENTER(record_copy_words, 32598, v1, v2);
   double M = Ring();
-  Values(v1, kMembers, M);
+  Values(v1, kSubRecords, M);
   sfClearRing(v2);
   sf32590(M, v2);
   sDSR();
@@ -141,7 +138,7 @@ double sf32616(double v1, double v2, double v3, double v4, double v5) {
     return Leave(noVerb);
   }
   for (double x : {v1, v2, v3, v4}) oANA(x, s);
-  double v = Get(v5, kVerb);
+  double v = Get(v5, kProgram);
   if (Eq(v, none)) {
     sfTrCRLF();
     sf22818(485842);

@@ -9,11 +9,11 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_printers {
 
-using namespace word_steps;
+using namespace library;
 
 // The entry of x on record R: a new entry object with x as its name and the
 // object's value of x, under 108842 for a number attribute, else 100236.
@@ -148,7 +148,7 @@ double sf25371(double v1) {
   if (Eq(Get(v1, 108574), 181023)) {
     Walk(A, [&](double x) {
       if (Eq(x, 108574) || Eq(x, 108596)) return;
-      if (sfGeInt(g90695, copyLevel) == 1) {
+      if (AtLevel(copyLevel)) {
         sf24752(x);
         if (oifret == 1)
           Store(R, x, Get(v1, x));
@@ -178,7 +178,7 @@ double sf25371(double v1) {
     Drop(T);
     Walk(A, [&](double x) {
       if (Eq(x, 108574) || Eq(x, 108596)) return;
-      if (sfGeInt(g90695, markLevel) == 1 && !EntryWord(x)) {
+      if (AtLevel(markLevel) && !EntryWord(x)) {
         sf19313(x);
         if (oifret == 1) return;
       }

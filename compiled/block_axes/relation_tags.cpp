@@ -7,13 +7,12 @@
 // 440220 (shared with the other object).
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace relation_tags {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kTagList = 98266, kTagged = 10802;
 
 }  // namespace relation_tags
 
@@ -21,10 +20,10 @@ double sf29483(double v1, double v2, double v3, double v4, double v5) {
   VORN_ENTER(relation_tags, 29483, v1, v2, v3, v4, v5);
   const double none = oVC(439715), done = oVC(437325);
   double r7s = 0.0;
-  Store(347392, kTagList, v4);
-  Store(v2, v4, kTagged);
-  Store(v3, v4, kTagged);
-  Store(439510, kTagList, v4);
+  Store(347392, kMembers, v4);
+  Store(v2, v4, kYes);
+  Store(v3, v4, kYes);
+  Store(439510, kMembers, v4);
   Store(v1, 326806, v2);
   if (!Eq(v5, none)) Store(v2, 352988, v5);
   r7s = done;
@@ -35,10 +34,10 @@ double sf31452(double v1, double v2) {
   VORN_ENTER(relation_tags, 31452, v1, v2);
   double r7s = 0.0;
   double T = Ring(), R = Ring(), H = Ring();
-  Values(439510, kTagList, T);
+  Values(439510, kMembers, T);
   Walk(T, [&](double t) {
-    if (!Eq(Get(v1, t), kTagged)) return;
-    Holders(kTagged, t, H);
+    if (!Eq(Get(v1, t), kYes)) return;
+    Holders(kYes, t, H);
     Walk(H, [&](double o) {
       if (Eq(o, v1)) return;
       sf24752(o);

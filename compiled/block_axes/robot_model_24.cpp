@@ -20,18 +20,17 @@
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace robot_model_24 {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kKind = 409476, kDims = 108768, kFrames = 108774, kLowerAxis = 108781, kLink = 104685;
-constexpr double kMark = 354633, kMarked = 354767, kBlockNumber = 108712, kList = 233456;
-constexpr double kRoot = 336325, kFurther = 433508, kGlueWord = 94702, kGlueRing = 90134;
+constexpr double kModelMark = 354633, kMarked = 354767, kModelList = 233456;
+constexpr double kGlueRing = 90134;
 constexpr double kBalloonCount = 106517, kBalloons = 106537, kBalloonLinks = 106554;
-constexpr UL kBar = 409185, kPalm = 450888;
+constexpr UL kPalm = 450888;
 constexpr UL kOwnFrameCells = literal_cells::FixedCell(100);
 
 constexpr UL kFrames336325[27] = {477969, 478094, 478219, 478344, 479193, 479218, 479243, 479268, 479293,
@@ -70,30 +69,30 @@ struct PartRecord {
 // The 24 records in store order, each with the links stored just before it.
 inline const std::vector<PartRecord>& Records() {
   static const std::vector<PartRecord> r = {
-      {357021, kBar, {481746, 481751, 481756}, 36, nullptr, 482437, {{401370, 357021}}},
-      {407376, kBar, {482444, 482449, 482454}, 18, nullptr, 482621, {{357021, 407376}}},
-      {409186, kBar, {482626, 482631, 482635}, 18, nullptr, 482830, {{407376, 409186}}},
+      {357021, kBox, {481746, 481751, 481756}, 36, nullptr, 482437, {{401370, 357021}}},
+      {407376, kBox, {482444, 482449, 482454}, 18, nullptr, 482621, {{357021, 407376}}},
+      {409186, kBox, {482626, 482631, 482635}, 18, nullptr, 482830, {{407376, 409186}}},
       {400291, kPalm, {482835, 482798, 482813}, 9, kFrames400291, 482720, {{409186, 400291}}},
-      {406938, kBar, {482724, 482696, 482704}, 18, nullptr, 482420, {{357021, 406938}}},
-      {407540, kBar, {482419, 482441, 482427}, 18, nullptr, 482295, {{406938, 407540}}},
+      {406938, kBox, {482724, 482696, 482704}, 18, nullptr, 482420, {{357021, 406938}}},
+      {407540, kBox, {482419, 482441, 482427}, 18, nullptr, 482295, {{406938, 407540}}},
       {400316, kPalm, {482269, 482265, 482248}, 9, nullptr, 482173, {{407540, 400316}}},
-      {311469, kBar, {482172, 482164, 482159}, 18, nullptr, 481843, {{357021, 311469}}},
-      {411598, kBar, {481797, 481798, 481795}, 18, nullptr, 474534, {{311469, 411598}}},
+      {311469, kBox, {482172, 482164, 482159}, 18, nullptr, 481843, {{357021, 311469}}},
+      {411598, kBox, {481797, 481798, 481795}, 18, nullptr, 474534, {{311469, 411598}}},
       {402663, kPalm, {475159, 475784, 476409}, 9, nullptr, 475547, {{411598, 402663}}},
       {356726, kPalm, {474596, 471703, 475068}, 18, nullptr, 477701, {{402367, 356726}}},
       {401370, kPalm, {477826, 477951, 478076}, 18, kFrames401370, 474607, {{356726, 401370}}},
-      {336325, kBar, {476544, 477719, 477844}, 27, kFrames336325, 0, {}},
-      {406638, kBar, {479788, 479813, 479838}, 27, nullptr, 480538, {{336325, 406638}, {336325, 479778}}},
-      {402367, kBar, {480563, 480588, 480613}, 18, nullptr, 481088, {{406638, 402367}}},
-      {479778, kBar, {481113, 481138, 481163}, 27, nullptr, 475941, {}},
-      {474538, kBar, {474212, 470727, 476386}, 18, nullptr, 475123, {{479778, 474538}, {479778, 471876}}},
-      {471876, kBar, {474172, 472658, 476346}, 18, nullptr, 476179, {}},
-      {477696, kBar, {477746, 477871, 477996}, 18, nullptr, 476683, {{474538, 477696}}},
-      {473407, kBar, {474156, 472258, 473121}, 18, nullptr, 475067, {{471876, 473407}}},
-      {434664, kBar, {473379, 471258, 474588}, 18, nullptr, 478239, {{477696, 434664}}},
-      {479182, kBar, {479192, 479217, 479242}, 18, nullptr, 479717, {{473407, 479182}}},
-      {434312, kBar, {479742, 479767, 479792}, 9, nullptr, 480042, {{434664, 434312}}},
-      {480077, kBar, {480087, 480112, 480137}, 9, nullptr, 480387, {{479182, 480077}}},
+      {336325, kBox, {476544, 477719, 477844}, 27, kFrames336325, 0, {}},
+      {406638, kBox, {479788, 479813, 479838}, 27, nullptr, 480538, {{336325, 406638}, {336325, 479778}}},
+      {402367, kBox, {480563, 480588, 480613}, 18, nullptr, 481088, {{406638, 402367}}},
+      {479778, kBox, {481113, 481138, 481163}, 27, nullptr, 475941, {}},
+      {474538, kBox, {474212, 470727, 476386}, 18, nullptr, 475123, {{479778, 474538}, {479778, 471876}}},
+      {471876, kBox, {474172, 472658, 476346}, 18, nullptr, 476179, {}},
+      {477696, kBox, {477746, 477871, 477996}, 18, nullptr, 476683, {{474538, 477696}}},
+      {473407, kBox, {474156, 472258, 473121}, 18, nullptr, 475067, {{471876, 473407}}},
+      {434664, kBox, {473379, 471258, 474588}, 18, nullptr, 478239, {{477696, 434664}}},
+      {479182, kBox, {479192, 479217, 479242}, 18, nullptr, 479717, {{473407, 479182}}},
+      {434312, kBox, {479742, 479767, 479792}, 9, nullptr, 480042, {{434664, 434312}}},
+      {480077, kBox, {480087, 480112, 480137}, 9, nullptr, 480387, {{479182, 480077}}},
   };
   return r;
 }
@@ -124,12 +123,12 @@ double sf24937(double v1, double v2) {
   sfResetEngState();
   sfSetFaceCount(faces);
   sfSetBlkCount(blocks);
-  const bool firstSet = (sfGeInt(g90695, level), oifret == 1);
+  const bool firstSet = (AtLevel(level));
   UL own = kOwnFrameCells;
   for (const PartRecord& r : Records()) {
     for (const Link& l : r.linksBefore) Store(l.parent, kLink, l.child);
     const double p = r.part;
-    Store(p, kKind, r.kind);
+    Store(p, kPartKind, r.kind);
     for (UL c : r.dims) StoreLit(p, kDims, c);
     const UL* cells = r.frameCells;
     if (r.part == 357021) cells = firstSet ? kFrames357021a : kFrames357021b;
@@ -137,7 +136,7 @@ double sf24937(double v1, double v2) {
     if (r.lowerAxis != 0) StoreLit(p, kLowerAxis, r.lowerAxis);
     if (r.part == 401370) StoreBalloonData(p);
   }
-  sf24199(kRoot, v2);
+  sf24199(kHand, v2);
   double n = sfBlkCount();
   sfSetEngParm(d1, d2, d3, p4, p5);
   sfDefPrim(kind, n);
@@ -145,14 +144,14 @@ double sf24937(double v1, double v2) {
   sfRbMoveBlock2(n, save);
   sfSetBlkFaceVal(n, group);
   Store(kFurther, kBlockNumber, n);
-  if (sfNeInt(v1, noList), oifret == 1) Store(v1, kList, kFurther);
+  if (sfNeInt(v1, noList), oifret == 1) Store(v1, kModelList, kFurther);
   sfSetBlkCount(sfplus(n, step));
   sfClearFaceFlags();
   sfSetFaceCount(sfFaceCount());
   sfCopyFaceVals();
   sfResetFaceVals();
-  for (UL p : kMarkedParts) Store(p, kMark, kMarked);
+  for (UL p : kMarkedParts) Store(p, kModelMark, kMarked);
   sfClearRing(kGlueRing);
-  sf27527(kRoot, kGlueWord, kGlueRing);
+  sf27527(kHand, kPlaceholder, kGlueRing);
   return Leave(0.0);
 }

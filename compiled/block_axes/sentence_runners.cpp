@@ -17,11 +17,11 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/link_closures/link_closures.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace sentence_runners {
 
-using namespace word_steps;
+using namespace library;
 
 // The number record of v, listed in T for deletion.
 inline double NumberRecord(double v, double T) {

@@ -11,17 +11,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace small_record_words {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kEntryHolder = 468239, kEntries = 468279, kEntryRecord = 468318;
-constexpr UL kKind = 108574, kSlot1 = 135113, kSlot2 = 135140, kCompound = 181023;
-constexpr UL kPartKind = 409476;
-constexpr UL kScene = 426252, kBudget = 107250, kPeriod = 107262;
+constexpr UL kEntryHolder = 468239, kRecordEntries = 468279, kEntryRecord = 468318;
 
 }  // namespace small_record_words
 
@@ -48,13 +45,13 @@ double sf31870(double v1, double v2, double v3) {
   const double unsetP = oVC(468722), unsetA = oVC(468289), unsetQ = oVC(468002), unsetB = oVC(468013);
   double r7s = none;
   double entries = Ring();
-  Values(kEntryHolder, kEntries, entries);
+  Values(kEntryHolder, kRecordEntries, entries);
   Walk(entries, [&](double v) {
     if (!Eq(r7s, none)) return;
     double r = Get(v, kEntryRecord);
     if (CodeOf(r) == 0 || Eq(r, noRecord)) return;
-    double k = Get(r, kKind), p = Get(r, kSlot1), q = Get(r, kSlot2);
-    if (Eq(k, kCompound)) k = sf31828(r);
+    double k = Get(r, kKind), p = Get(r, kSecond), q = Get(r, kSubject);
+    if (Eq(k, kPairKind)) k = sf31828(r);
     if (!Eq(k, v3)) return;
     if (Eq(p, unsetP) || Eq(v1, unsetA) || !Eq(p, v1)) return;
     if (Eq(q, unsetQ) || Eq(v2, unsetB) || !Eq(q, v2)) return;

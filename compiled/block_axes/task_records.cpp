@@ -11,17 +11,16 @@
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace task_records {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kTaskMark = 462630, kKindAtr = 463080, kArg1 = 463830, kArg2 = 359513, kArg3 = 135140;
-constexpr UL kArg4 = 106724, kChild = 472434, kStage = 455773;
+constexpr UL kArg1 = 463830, kArg2 = 359513;
+constexpr UL kArg4 = 106724;
 constexpr UL kReportWord = 463292, kReportClass = 461100, kReportMark = 469448, kAccepted = 88765;
-constexpr UL kTaskList = 89063;
 
 }  // namespace task_records
 
@@ -39,10 +38,10 @@ double sf32231(double v1, double v2, double v3, double v4, double v5, double v6,
     return Leave(made);
   }
   Store(v1, kTaskMark, kTaskMark);
-  Store(v1, kKindAtr, v7);
+  Store(v1, kTaskKind, v7);
   Store(v1, kArg1, v2);
   if (!Eq(v3, noneC)) Store(v1, kArg2, v3);
-  if (!Eq(v4, noneD)) Store(v1, kArg3, v4);
+  if (!Eq(v4, noneD)) Store(v1, kSubject, v4);
   if (!Eq(v5, noneE)) Store(v1, kArg4, v5);
   return Leave(made);
 }
@@ -52,7 +51,7 @@ double sf32410(double v1, double v2, double v3, double v4) {
   const double linked = oVC(476848);
   sf21422(v1, kChild, v2);
   sf21422(v2, kTaskMark, kTaskMark);
-  sf21422(v2, kKindAtr, v3);
+  sf21422(v2, kTaskKind, v3);
   sfApndVal(v2, kTaskList);
   sfUniqAry(kTaskList);
   sf21422(v1, kStage, v4);
@@ -62,7 +61,7 @@ double sf32410(double v1, double v2, double v3, double v4) {
 double sf32224(double v1) {
   VORN_ENTER(task_records, 32224, v1);
   const double cleared = oVC(471184);
-  for (UL a : {kTaskMark, kKindAtr, kArg1, kArg2, kArg3}) sf18500(v1, a);
+  for (UL a : {kTaskMark, kTaskKind, kArg1, kArg2, kSubject}) sf18500(v1, a);
   double n = Get(v1, kArg4);
   sfTrCRLF();
   sfTrWord(472349);

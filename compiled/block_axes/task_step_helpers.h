@@ -7,19 +7,19 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace task_steps {
 
-using namespace word_steps;
+using namespace library;
 
-inline constexpr UL kBlockNumber = 108712, kGraspOffset = 106844, kTaskList = 89063, kTaskObjects = 471509;
+inline constexpr UL kTaskObjects = 471509;
 
 // The grasp point of object e (its three numbers under 106844 at positions
 // i, j, k) in world co-ordinates, as a new point; 0 when e has no offset.
 inline double GraspPoint(double e, double i, double j, double k) {
   double vals = Ring(), nums = Ring();
-  Values(e, kGraspOffset, vals);
+  Values(e, kGraspPoint, vals);
   sfCpyAryN(vals, nums);
   Drop(vals);
   sfIsEmpty(nums);
@@ -40,10 +40,6 @@ inline double GraspPoint(double e, double i, double j, double k) {
 inline double AxisPoint(double n, double p, double o) {
   if (sfGetAxisXYZ(n, p, o) == 0.0) return sfNewPoi(0.0, 0.0, 0.0);
   return sfNewPoi(sfResX(), sfResY(), sfResZ());
-}
-
-inline void DropPoint(double p) {
-  if (CodeOf(p) != 0) sfDelPoi(p);
 }
 
 // a joins the task list (once); b and everything linked to it become a's

@@ -14,17 +14,15 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace time_step_stepper {
 
-using namespace word_steps;
+using namespace library;
 using hand_task_literals::HandLit;
 
-constexpr UL kMotionRec = 402043;
 constexpr UL kOwnTurns = 89534, kRecordObjects = 89544;
 constexpr UL kLinRate[3] = {107449, 107468, 107479}, kLinRest[3] = {107462, 107473, 107484};
-constexpr UL kTurnRate = 107379, kTurnRest = 107914;
 constexpr UL kPathPoints[3] = {107867, 107881, 107891};
 constexpr UL kOwnRate[3] = {107399, 107419, 107435}, kOwnRest[3] = {107994, 108005, 108020};
 constexpr UL kOwnTrace[3] = {444457, 460752, 456563};
@@ -52,11 +50,6 @@ struct MotionState {
     return oifret == 1;
   }
 };
-
-inline bool AtLeast(double x, double tol) {
-  sfGeReal(x, tol);
-  return oifret == 1;
-}
 
 }  // namespace time_step_stepper
 
@@ -99,7 +92,7 @@ double sf30538(double v1, double v2, double v3) {
   double objs = Ring();
   sfCpyAry(v3, objs);
   Walk(objs, [&](double v) {
-    double k = Get(v, kMotionRec);
+    double k = Get(v, kHeld);
     MotionState st{L.flagStart, L.countStart};
     if (!Eq(k, L.none)) {
       double step[3];
@@ -107,7 +100,7 @@ double sf30538(double v1, double v2, double v3) {
         step[i] = sf45709(k, v1, kLinRate[i], kLinRest[i]);
         st.After(L, step[i]);
       }
-      if (AtLeast(step[0], L.tol) || AtLeast(step[1], L.tol) || AtLeast(step[2], L.tol)) {
+      if (GeReal(step[0], L.tol) || GeReal(step[1], L.tol) || GeReal(step[2], L.tol)) {
         moved = true;
         sf30316(step[0], step[1], step[2], v);
         sfTrCRLF();
@@ -118,7 +111,7 @@ double sf30538(double v1, double v2, double v3) {
       double p1 = Get(k, kPathPoints[0]), p2 = Get(k, kPathPoints[1]), p3 = Get(k, kPathPoints[2]);
       double turn = sf45709(k, v1, kTurnRate, kTurnRest);
       st.After(L, turn);
-      if (AtLeast(turn, L.tol)) {
+      if (GeReal(turn, L.tol)) {
         moved = true;
         sf30527(p1, p2, p3, turn, v);
         sfTrCRLF();
@@ -139,7 +132,7 @@ double sf30538(double v1, double v2, double v3) {
     for (int i = 0; i < 3; i++) {
       double turn = sf45709(v, v1, kOwnRate[i], kOwnRest[i]);
       st.After(L, turn);
-      if (!AtLeast(turn, L.tol)) continue;
+      if (!GeReal(turn, L.tol)) continue;
       sfTrCRLF();
       sfTrWord(kOwnTrace[i]);
       sfTrReal(turn);

@@ -12,12 +12,11 @@
 
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 
 namespace tipping_steps {
 
-constexpr double kMoveX = 107449, kMoveY = 107468, kMoveZ = 107479, kTurn = 107379;
-constexpr double kInertia = 107181, kMass = 107187, kScene = 426252, kStepLength = 107262;
+using namespace library;
 
 }  // namespace tipping_steps
 
@@ -57,14 +56,14 @@ double sf30944(double v1, double v2, double v3, double v4, double v5) {
       DropPoint(v), DropPoint(G);
       return Leave(rNoMass);
     }
-    double s = sfmulti(Get(R, kTurn), sfdiv(unitNum, unitDen));
+    double s = sfmulti(Get(R, kTurnRate), sfdiv(unitNum, unitDen));
     if (Eq(P1, noAxis1) || Eq(P2, noAxis2))
       w2 = noCarry;
     else
       w2 = sf30928(I, m, s, G, P1, P2, v4, v5);
     if (trace) TraceNum(499360, w2);
   }
-  double T = Get(kScene, kStepLength);
+  double T = Get(kScene, kPeriod);
   double I = Get(v1, kInertia), m = Get(v1, kMass);
   if (trace) TraceNum(499394, T), TraceNum(499421, I);
   double w3 = sf30935(T, v2, m, G, v4, v5, I);
@@ -95,7 +94,7 @@ double sf31065(double v1, double v2) {
   };
   if (Gate(v1, L) || Held(v1, L)) return leave();
   if (trace) TraceNum(491521, v1);
-  Values(v2, kFirstKind, R1);
+  Values(v2, kLowerPoints, R1);
   double P1 = sf30806(v1), P2 = sf30815(v1);
   double C = sf31171(R1, P1, P2);
   if (Eq(C, noContact)) {
@@ -146,7 +145,7 @@ double sf31073(double v1, double v2) {
   };
   if (Gate(v1, L) || Held(v1, L)) return leave(rOther);
   if (trace) TraceNum(490122, v1);
-  list_steps::NumberCopy(v2, kFirstKind, R1);
+  library::NumberCopy(v2, kLowerPoints, R1);
   double p1 = sfNthNum(R1, first);
   // the first contact point that is not near p1; the positions end with the
   // ring (a position past it is no contact point, whatever the none literal)

@@ -13,14 +13,12 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace tipping_steps {
 
-using namespace word_steps;
+using namespace library;
 
-inline constexpr double kHeld = 402043, kHolder = 421590, kStepState = 430628;
-inline constexpr double kFirstKind = 107157, kSecondKind = 107165;
 
 // The trace level each tipping word writes its lines at (TLan global 88658
 // equal to it). The sources give these no cell of their own; they lie in the
@@ -61,7 +59,7 @@ inline bool Gate(double a, const GateLits& L) {
 // A held object does not tip: when some object holds a under 421590 the state
 // is cleared. True when it left.
 inline bool Held(double a, const GateLits& L) {
-  if (Eq(FirstHolder(a, kHolder), L.noHolder)) return false;
+  if (Eq(FirstHolder(a, kHolds), L.noHolder)) return false;
   ClearTipping(a);
   g88636 = L.heldOut;
   return true;
@@ -90,15 +88,6 @@ inline void Settle(double a, const RestLits& L, double p1, double p2, double p3,
   }
   sf30558(p1, p2, p3, dir, angle, a);
   g88636 = L.recorded;
-}
-
-// Deletes a point the word made, unless it is one of the none answers of the
-// word that was to make it.
-inline void DropPoint(double p, std::initializer_list<double> nones = {}) {
-  if (CodeOf(p) == 0) return;
-  for (double n : nones)
-    if (Eq(p, n)) return;
-  sfDelPoi(p);
 }
 
 }  // namespace tipping_steps

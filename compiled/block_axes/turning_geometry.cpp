@@ -11,11 +11,11 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace turning_geometry {
 
-using namespace word_steps;
+using namespace library;
 
 // The moment about an axis: own moment + mass · r · r, r being the distance
 // of the centre g from the line through p and q. The foot is deleted.

@@ -1,24 +1,11 @@
-// Small steps on values that several words of this section take: a number
-// test read through oifret, and the replacing and removing of an object's
-// values under an attribute.
+// The removing of an object's values under an attribute, a step that several
+// words of this section take.
 #pragma once
 
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace value_steps {
-
-// x >= y, as the run-time library's test says it through oifret.
-inline bool AtOrAbove(double x, double y) {
-  sfGeReal(x, y);
-  return oifret == 1;
-}
-
-// (o, a) := v alone.
-inline void Replace(double o, double a, double v) {
-  sf18500(o, a);
-  word_steps::Store(o, a, v);
-}
 
 // Removes attribute a of o with all its values, whether a is a number
 // attribute (sfDelAtr) or holds words and rings (sf18500).

@@ -9,16 +9,15 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace world_definitions {
 
-using namespace word_steps;
+using namespace library;
 using namespace axis_word_literals;
 
-constexpr UL kWorld = 198834, kStart = 326806, kGoal = 322989, kNext = 368687, kNextToo = 365928;
-constexpr UL kFollowOn = 352988, kShared = 440220;
+constexpr UL kShared = 440220;
 
 inline void Shown(double w) {
   sf22818(w);
@@ -77,15 +76,15 @@ double sf31503() {
   Store(336325, kShared, 447214);
   Store(kWorld, kShared, 447214);
   sf27940(447214, M, L[25]);
-  Store(kWorld, kStart, 368920);
-  Store(kWorld, kGoal, 368813);
+  Store(kWorld, kStages, 368920);
+  Store(kWorld, kTop, 368813);
   Store(368920, kNext, 382073);
   sf29083(368920, 367811, 382073);
   sf29483(kWorld, 382073, 368813, 390810, 390530);
-  Store(382073, kFollowOn, 411958);
+  Store(382073, kRelValue, 411958);
   for (const StepRow& s : kSteps) {
     Store(s.from, kNext, s.to);
-    Store(s.from, kNextToo, s.to);
+    Store(s.from, kAlsoNext, s.to);
     sf29483(kWorld, s.to, s.concerned, s.tag, s.followOn == 0 ? none : (double)s.followOn);
   }
   if (!Eq(variant, L[41])) {
@@ -119,11 +118,11 @@ double sf31512() {
   sf27940(445472, M, s2);
   sf27940(445547, M, s3);
   sf27940(445622, M, s4);
-  Store(kWorld, kStart, 368920);
-  Store(kWorld, kGoal, 445472);
+  Store(kWorld, kStages, 368920);
+  Store(kWorld, kTop, 445472);
   Store(368920, kNext, 445547);
   sf29483(kWorld, 445547, 445472, 445772, 445952);
-  Store(445547, kFollowOn, 445622);
+  Store(445547, kRelValue, 445622);
   Drop(M);
   return Leave(r7s);
 }

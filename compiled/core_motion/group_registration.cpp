@@ -15,14 +15,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/register_setters/register_setters.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace group_registration {
-using namespace word_steps;
 
-constexpr UL kBlock = 108712, kRefers = 98094, kMembers = 1283028;
-constexpr UL kTop = 433508, kOrderObj = 1283297, kOrder = 1283046;
-constexpr UL kGroupObj = 683789, kGroupList = 682330, kBlockObjs = 1048192;
+using namespace library;
+
+constexpr UL kRefers = 98094, kMembers = 1283028;
+constexpr UL kOrderObj = 1283297, kOrder = 1283046;
 
 inline bool Traced(UL c) { return sfEqint(sf72106(), oVC(c)) == 1; }
 
@@ -77,11 +77,11 @@ inline void Enter(double x, double r2, double r3, const EnterLits& L) {
       TraceRing(L.memGate, L.memWord2, r3);
     }
   }
-  Store(kTop, kMembers, x);
-  TraceValues(L.topGate, L.topWord, kTop, kMembers, r3);
-  Delete(kOrderObj, kOrder, kTop);
+  Store(kFurther, kMembers, x);
+  TraceValues(L.topGate, L.topWord, kFurther, kMembers, r3);
+  Delete(kOrderObj, kOrder, kFurther);
   Store(kOrderObj, kOrder, x);
-  Store(kOrderObj, kOrder, kTop);
+  Store(kOrderObj, kOrder, kFurther);
   TraceValues(L.orderGate, L.orderWord, kOrderObj, kOrder, r3);
 }
 
@@ -154,8 +154,8 @@ double sf73768(double v1) {
     sf22805(h.q2);
     r7s = refuse1;
   } else {
-    const double b = Get(v1, kBlock);
-    sfDelAtr(v1, kBlock);
+    const double b = Get(v1, kBlockNumber);
+    sfDelAtr(v1, kBlockNumber);
     const double x = sf61724();
     sfClearRing(r2);
     sfApndVal(x, r2);
@@ -174,10 +174,10 @@ double sf73768(double v1) {
       sf22805(h.q2);
       // The fresh word is in use: the block stays with a rather than with
       // no word at all.
-      Store(v1, kBlock, b);
+      Store(v1, kBlockNumber, b);
       r7s = refuse2;
     } else {
-      Store(x, kBlock, b);
+      Store(x, kBlockNumber, b);
       if (Traced(1583728)) {
         sfTrCRLF();
         sfTrWord(1583838);
@@ -198,7 +198,7 @@ double sf73761() {
   VORN_ENTER(group_registration, 73761);
   const double empty = oVC(1576032), kind = oVC(1583334);
   const double o = sf67704();
-  if (Eq(o, empty) || sfNot(sfHasPlainVal(o, kBlock)) == 1)
+  if (Eq(o, empty) || sfNot(sfHasPlainVal(o, kBlockNumber)) == 1)
     sf35851(1583332, kind);
   else
     sf73768(o);

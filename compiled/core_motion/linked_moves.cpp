@@ -12,13 +12,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace linked_moves {
-using namespace word_steps;
+
+using namespace library;
 using namespace motion_steps;
 
-constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kNoRecord = 586639;
 
 // Ring l := the linked set of d: d, what it reaches under 104685 and what
 // its members hold under 421590.
@@ -31,7 +31,7 @@ inline void LinkedSet(double d, double l) {
 // member whose number is the none value has no block and is skipped.
 inline void MoveMembers(double l, UL traceCell, UL traceWord, double none, double sw) {
   Walk(l, [&](double o) {
-    double n = Get(o, kBlock);
+    double n = Get(o, kBlockNumber);
     if (Traced(traceCell)) {
       sfTrCRLF();
       sfTrWord(traceWord);
@@ -73,7 +73,7 @@ double sf30316(double v1, double v2, double v3, double v4) {
         sfTrWord(135084);
       }
     }
-    if (sfHasPlainVal(v4, kNoRecord) != 1) {
+    if (sfHasPlainVal(v4, kInUse) != 1) {
       double p = sfNewPoi(v1, v2, v3);
       double v = sf52085(p, v4);
       double x = sfPoiX(v), y = sfPoiY(v), z = sfPoiZ(v);
@@ -161,7 +161,7 @@ double sf30527(double v1, double v2, double v3, double v4, double v5) {
   sPVb397(sfplus(h, o2), k2);
   sPVb397(sfplus(h, o3), k3);
   sfSetNodeCount(h);  // also releases m1, m2 and m3
-  if (Recording({1605520, 1607160, 1603145, 1605045}) && Registered(v5) && sfHasPlainVal(v5, kNoRecord) != 1) {
+  if (Recording({1605520, 1607160, 1603145, 1605045}) && Registered(v5) && sfHasPlainVal(v5, kInUse) != 1) {
     Step(v5, oVC(1600873), ax, ay, oVC(1600710));
     Step(v5, oVC(1606882), az, oVC(1600343), oVC(1607139));
     Step(v5, oVC(1609775), bx, by, oVC(1609825));

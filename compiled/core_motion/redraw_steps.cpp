@@ -8,10 +8,10 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace redraw_steps {
-using namespace word_steps;
+using namespace library;
 using namespace motion_steps;
 }  // namespace redraw_steps
 

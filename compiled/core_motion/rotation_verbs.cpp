@@ -11,10 +11,10 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace rotation_verbs {
-using namespace word_steps;
+using namespace library;
 using namespace motion_steps;
 
 constexpr UL kSw1 = 106734, kSw2 = 106748, kSw3 = 106754;

@@ -10,13 +10,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace object_blocks {
-using namespace word_steps;
 
-constexpr UL kBlock = 108712, kGroupObj = 683789, kGroupList = 682330, kBlockObjs = 1048192;
+using namespace library;
+
 
 }  // namespace object_blocks
 
@@ -53,7 +53,7 @@ double sf34289(double v1, double v2, double v3, double v4, double v5, double v6,
     sfTrReal(v7);
   }
   sfSetBlkFaceVal(n, group);
-  Store(v1, kBlock, n);
+  Store(v1, kBlockNumber, n);
   sf61669(v1);
   Delete(kBlockObjs, kGroupList, v1);
   Store(kBlockObjs, kGroupList, v1);
@@ -89,7 +89,7 @@ double sf58666(double v1) {
     sfTrWord(1401882);
     sf22805(v1);
   }
-  const double n = Get(v1, kBlock);
+  const double n = Get(v1, kBlockNumber);
   if (Eq(g834160, tr2)) {
     sfTrCRLF();
     sfTrWord(1404418);
@@ -101,7 +101,7 @@ double sf58666(double v1) {
   } else {
     sPVb552(n);
     sPVb549(n);
-    sfDelAtr(v1, kBlock);
+    sfDelAtr(v1, kBlockNumber);
     Delete(kGroupObj, kGroupList, v1);
     Delete(kBlockObjs, kGroupList, v1);
   }
@@ -112,7 +112,7 @@ double sf59529(double v1) {
   VORN_ENTER(object_blocks, 59529, v1);
   const double none = oVC(1413635), noVol = oVC(1414033);
   double r7s = 0.0;
-  const double n = Get(v1, kBlock);
+  const double n = Get(v1, kBlockNumber);
   r7s = Eq(n, none) ? noVol : sfBlkVol(n);
   return Leave(r7s);
 }
@@ -123,7 +123,7 @@ double sf71125(double v1) {
   double t = Ring();
   sfClearRing(t);
   Walk(v1, [&](double x) {
-    if (Eq(Get(x, kBlock), none)) {
+    if (Eq(Get(x, kBlockNumber), none)) {
       sf35851(1407986, kind);
       sf22805(x);
     } else {

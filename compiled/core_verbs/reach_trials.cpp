@@ -20,17 +20,15 @@
 #include "compiled/register_setters/register_setters.h"
 #include "compiled/show_steps/show_steps.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 #include "tlan/primitives/entries.h"
 
 namespace reach_trials {
-using namespace word_steps;
 
-constexpr double kBlock = 108712;
+using namespace library;
+
 constexpr double kListWord = 395806, kListA = 637659, kListB = 633574;
-constexpr double kTorso = 357021;
 
 // A trace line: the label word (the switch cell's own code) on a new line,
 // while the third trace switch holds the cell's value.
@@ -205,7 +203,7 @@ double sf51865(double v1, double v2) {
     sf22805(v2);
   }
   if (TraceLine(trFrameB, 1383207)) sf46844(v2);
-  list_steps::NumberCopy(v2, Eq(sf68803(), kListWord) ? kListA : kListB, W);
+  library::NumberCopy(v2, Eq(sf68803(), kListWord) ? kListA : kListB, W);
   sf51908(W);
   const double P[3] = {CopyPoi(g633785), CopyPoi(g637139), CopyPoi(g637889)};
   sfDelSubRings(W);
@@ -218,13 +216,13 @@ double sf51865(double v1, double v2) {
   const double c = sf46933(edge, second);
   if (TraceLine(trCube, 1381926)) {
     sf22805(c);
-    sfTrNum(Get(c, kBlock));
+    sfTrNum(Get(c, kBlockNumber));
   }
   if (TraceLine(trBefore, 1382601)) sf46844(c);
   sf52065(c, Q[0], Q[1], Q[2], place5);
   if (TraceLine(trAfter, 1383301)) sf46844(c);
   if (TraceLine(trVol, 1384001)) {
-    const double n = Get(c, kBlock);
+    const double n = Get(c, kBlockNumber);
     sfTrNum(n);
     sfTrReal(sfBlkVol(n));
   }
@@ -239,13 +237,13 @@ double sf51865(double v1, double v2) {
     sf35851(1366451, kind1);
     r7s = res1;
   } else {
-    if (TraceLine(trTrial1, 1379926)) sf46844(kTorso);
+    if (TraceLine(trTrial1, 1379926)) sf46844(kPalm);
     const double k2 = sf49293(v1, c, N, d2, e2, f2);
     if (Eq(k2, fail2)) {
       sf35851(1385782, kind2);
       r7s = res2;
     } else {
-      if (TraceLine(trTrial2, 1385832)) sf46844(kTorso);
+      if (TraceLine(trTrial2, 1385832)) sf46844(kPalm);
       sf36859(c, v1, N);
     }
   }

@@ -23,14 +23,13 @@
 #include "compiled/show_steps/show_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace marker_blocks {
 
-using namespace word_steps;
+using namespace library;
 using literal_cells::TraceLit;
 
-constexpr double kBlock = 108712, kPool = 87827, kInUse = 586639;
 constexpr double kRelObj = 544628, kRelAtr = 552965;
 constexpr double kEntRec = 556240, kEntHost = 555652, kEntPoi = 106393;
 constexpr double kFirstRef = 106378, kSecondRef = 106373;
@@ -103,7 +102,7 @@ double sf46919(double v1, double v2, double v3, double v4, double v5, double v6,
     sfTrCRLF();
     sf26428(R);
     sf22805(m);
-    sfTrNum(Get(m, kBlock));
+    sfTrNum(Get(m, kBlockNumber));
   }
   const double P = sfNewPoi(v3, v4, v5);
   const double W = sf29825(P, v1);
@@ -208,11 +207,11 @@ double sf36859(double v1, double v2, double v3) {
     sf22805(v2);
     sf22805(v3);
   }
-  const double before = Get(v1, kBlock);
+  const double before = Get(v1, kBlockNumber);
   double m = v1;
   for (double w : kRoleWords)
     if (Eq(v1, w)) m = sf56001(v1);
-  const double after = Get(m, kBlock);
+  const double after = Get(m, kBlockNumber);
   if (Eq(g86707, tr3)) {
     sfTrCRLF();
     sfTrWord(1252650);

@@ -14,11 +14,11 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace pending_items {
 
-using namespace word_steps;
+using namespace library;
 
 struct FindOrMake {
   double start, hit, stop, found, rFound, level;

@@ -11,12 +11,13 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
+#include "compiled/library/library.h"
 
 namespace tipping_edges {
 
+using namespace library;
 using namespace tipping_steps;
 
-constexpr double kOverrideObject = 336325;
 
 }  // namespace tipping_edges
 
@@ -70,7 +71,7 @@ double sf31081(double v1, double v2) {
   };
   if (Gate(v1, L) || Held(v1, L)) return leave();
   if (trace) TraceNum(492398, v1);
-  Values(v2, kFirstKind, R1);
+  Values(v2, kLowerPoints, R1);
   if (trace) {
     sfTrWord(492506);
     sf22812(R1);
@@ -87,7 +88,7 @@ double sf31081(double v1, double v2) {
     Q1 = sfNewPoi(ox1, oy1, oz1);
     Q2 = sfNewPoi(ox2, oy2, oz2);
     Q3 = sfNewPoi(ox3, oy3, oz3);
-    sf30558(Q1, Q2, Q3, oDir, oAngle, kOverrideObject);
+    sf30558(Q1, Q2, Q3, oDir, oAngle, kHand);
     P1 = Q1;
     P2 = Q2;
   }
@@ -123,8 +124,8 @@ double sf31081(double v1, double v2) {
   if (trace) TraceNum(492503, Spush);
   C2 = sf31114(R1);
   if (Eq(C2, noCentre)) return give_up(0, noCentreOut);
-  Values(v2, kFirstKind, R2);
-  Values(v2, kSecondKind, R3);
+  Values(v2, kLowerPoints, R2);
+  Values(v2, kUpperPoints, R3);
   E1 = sf31045(R2, G, Spush, R4);
   E2 = sf31045(R3, G, Spush, R5);
   if (trace) TraceNum(492484, E1);
@@ -174,7 +175,7 @@ double sf31081(double v1, double v2) {
   sfResetCounter();
   sf30549(v1);
   Settle(v1, S, A, B, P3, dir, angle);
-  if (sfGeInt(g90695, markLevel), oifret == 1) sPVb457();
+  if (AtLevel(markLevel)) sPVb457();
   sf31548(R1);
   return leave();
 }

@@ -4,11 +4,11 @@
 // walk of sf24208), and each node is tested once however many trees hold it.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf27881(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(word_steps, 27881, v1, v2, v3, v4);
+  VORN_ENTER(library, 27881, v1, v2, v3, v4);
   const double leafMode = oVC(324304), leafLink = oVC(323174), rNone = oVC(324027), accept = oVC(324158);
   const double rSome = oVC(320777);
   sfClearRing(v4);

@@ -11,15 +11,14 @@
 // and stops at the first count literal that n equals.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 
 namespace approach_states {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kStateAtr = 108936, kApproachAtr = 108322;
+constexpr double kApproachAtr = 108322;
 
 // Replaces (o, a) by the numbers of ring T and frees T with its numbers.
 inline void ReplaceByRing(double o, double a, double T) {
@@ -111,8 +110,8 @@ double sf27983(double v1, double v2) {
   const double c16 = oVC(330461), c712 = oVC(329325), s11 = oVC(328204), s12 = oVC(328448);
   double r7s = 0.0;
   double P = Ring(), S = Ring();
-  list_steps::NumberCopy(v2, kApproachAtr, P);
-  list_steps::NumberCopy(v1, kStateAtr, S);
+  library::NumberCopy(v2, kApproachAtr, P);
+  library::NumberCopy(v1, kStateAtr, S);
   double p[7] = {0}, s[11] = {0};
   for (int k = 0; k < 6; k++) p[k + 1] = sfNthNum(P, pp[k]);
   for (int k = 0; k < 10; k++) s[k + 1] = sfNthNum(S, sp[k]);

@@ -18,22 +18,21 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace arm_helpers {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kHand = 336325, kHolderOwner = 332822, kSamples = 333432;
+constexpr double kSamples = 333432;
 constexpr double kSampleAtrs[4] = {108284, 108292, 108300, 108304};
 
 // The three numbers of (holder, 108662) at positions px, py, pz into the probe
 // point, read from a number copy that is freed at once.
 inline void ReadProbe(double holder, double px, double py, double pz) {
   double T = Ring();
-  list_steps::NumberCopy(holder, 108662, T);
+  library::NumberCopy(holder, 108662, T);
   g90248 = sfNthNum(T, px);
   g90253 = sfNthNum(T, py);
   g90258 = sfNthNum(T, pz);

@@ -9,10 +9,10 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf24388(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 24388, v1, v2, v3);
+  VORN_ENTER(library, 24388, v1, v2, v3);
   const double modeA = oVC(315215), modeB = oVC(317854), modeC = oVC(316529), rOther = oVC(315914);
   const double level = oVC(317906), rTurn = oVC(311234);
   double r7s = 0.0;
@@ -38,7 +38,7 @@ double sf24388(double v1, double v2, double v3) {
   if (!known) {
     r7s = rOther;
   } else {
-    if (sfGeInt(g90695, level), oifret == 1)
+    if (AtLevel(level))
       sf24429(v1, s, v3);
     else
       sf24429(v1, s, v);
@@ -55,7 +55,7 @@ double sf28231() {
 }
 
 double sf27459(double v1) {
-  VORN_ENTER(word_steps, 27459, v1);
+  VORN_ENTER(library, 27459, v1);
   const double p0 = oVC(312734), step = oVC(10289);
   double p = p0;
   Walk(v1, [&](double x) {

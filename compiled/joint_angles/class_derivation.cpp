@@ -13,16 +13,13 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace class_derivation {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double LinkAtr = 104685;
 
-using chain_steps::Parent;
 
 inline bool Either(double v, double a, double b) {
   bool r = Eq(v, a);
@@ -62,8 +59,8 @@ double sf18542(double v1) {
   const double r1_no = oVC(313372), r1_m = oVC(313411);
   const double r2_none = oVC(313449), r2_a = oVC(313494), r2_b = oVC(313541), r2_yes = oVC(313565);
   const double k_m = oVC(313487), k_s = oVC(313459), k_none = oVC(313397), k_a = oVC(313318), k_yes = oVC(313282);
-  const word_steps::FirstMatch A = FirstMatchLits();
-  const list_steps::AllHold B = list_steps::AllHoldLits();
+  const library::FirstMatch A = FirstMatchLits();
+  const library::AllHold B = library::AllHoldLits();
   double o = v1, r7s = 0.0;
   double k = Get(o, 105040), e = Get(o, 112378);
   double cP = Get(o, 100296), cQ = Get(o, 230819), cR = Get(o, 124191);
@@ -76,11 +73,11 @@ double sf18542(double v1) {
     r7s = cP;
   } else if (kQ && Either(cQ, 230840, 230826)) {
     r7s = cQ;
-  } else if (Values(o, LinkAtr, U), sfIsEmpty(U) == 1) {
+  } else if (Values(o, kLink, U), sfIsEmpty(U) == 1) {
     r7s = kR ? 134763 : kQ ? 230709 : 111237;
   } else if (kQ) {
     double m = q_m, s = 0.0;
-    list_steps::AllHoldWalk(U, s, B, [&](double u) {
+    library::AllHoldWalk(U, s, B, [&](double u) {
       double v = Get(u, 230819);
       if (Eq(v, q_none)) m = 230709;
       s = q_s;
@@ -96,7 +93,7 @@ double sf18542(double v1) {
   } else if (kP) {
     double m = p_m, s = 0.0;
     bool sel = Eq(e, 112342);
-    if (sel && sfGeInt(g90695, p1_level) == 1) {
+    if (sel && AtLevel(p1_level)) {
       s = p1_s;
       m = p1_m;
       Walk(U, [&](double u) {
@@ -126,7 +123,7 @@ double sf18542(double v1) {
     } else if (sel) {
       r7s = 313204;
     } else {
-      list_steps::AllHoldWalk(U, s, B, [&](double u) {
+      library::AllHoldWalk(U, s, B, [&](double u) {
         double v = Get(u, 100296);
         if (Eq(v, p4_none)) m = 111237;
         s = Eq(v, 103510) ? p4_a : p4_b;
@@ -154,7 +151,7 @@ double sf18542(double v1) {
       else
         r7s = Keep(o, 124191, 127452);
     } else {
-      list_steps::AllHoldWalk(U, s, B, [&](double u) {
+      library::AllHoldWalk(U, s, B, [&](double u) {
         double v = Get(u, 124191);
         if (Eq(v, r2_none)) m = 134763;
         s = Eq(v, 127452) ? r2_a : r2_b;

@@ -10,13 +10,12 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace contact_approach {
 
-using namespace word_steps;
-constexpr double kHand = 336325, kHolderOwner = 332822, kHolderAtr = 336120;
+using namespace library;
 }  // namespace contact_approach
 
 double sf28127(double v1, double v2) {

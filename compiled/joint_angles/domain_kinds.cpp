@@ -16,16 +16,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace domain_kinds {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kFirstSort = 101006, kSecondSort = 99956, kKind1 = 108574, kKind2 = 108596;
-constexpr double kSubject = 135140, kSecond = 135113;
-constexpr double kRangeMark = 152521, kRanged = 108864, kRangeHigh = 108824, kRangeLow = 108830;
 
 // sf21137 (holder, kind, a copy of list ring `list`).
 inline void Entries(double holder, double kind, double list) {
@@ -43,9 +40,9 @@ inline void Holder(double h, double sort, double kind, double list) {
 
 // The range marks of an indexed entry: (e, 152521, 108864) and its two ends.
 inline void RangeMarks(double e, double high, double low) {
-  Store(e, kRangeMark, kRanged);
-  Store(e, kRangeHigh, high);
-  Store(e, kRangeLow, low);
+  Store(e, kMark, kFound);
+  Store(e, kAtOne, high);
+  Store(e, kAtZero, low);
 }
 
 // The record of instance x derived and registered.
@@ -81,7 +78,7 @@ inline void ListStep() {
     n = sfplus(n, step);
     if (own && sfGeInt(n, limitOwn) == 1) return;
     if (sfGeInt(n, limit) == 1) return;
-    double k = Get(x, kKind2);
+    double k = Get(x, kSecondKind);
     double c = Get(k, 308239);
     if (Eq(c, viaHolder)) c = FirstHolder(k, 323171);
     if (Eq(c, noSubject)) {
@@ -102,7 +99,7 @@ inline void ListStep() {
       if (Eq(n, atSecond)) p = FirstHolder(325046, 325067);
       if (!Eq(p, noVerb)) Store(N, 154831, p);
     }
-    Store(R, kKind1, N);
+    Store(R, kKind, N);
     Store(R, kSecond, c);
     sfPrtWord(325006);
     sfPrtRingWords(R);
@@ -121,7 +118,7 @@ inline void FixedDefinition() {
   const double lit = oVC(325030), done = oVC(325035);
   sfPrtWord(325003);
   Holder(325011, kFirstSort, 325018, 324986);
-  Store(325023, kKind1, 325018);
+  Store(325023, kKind, 325018);
   Store(325023, kSubject, 311469);
   double P = Ring();
   PairOf(P, 325023, 325027);
@@ -135,9 +132,9 @@ inline void TableA(double P) {
   const double value = oVC(310831), mode = oVC(312870), high = oVC(314259), low = oVC(317511);
   const double extra = oVC(317836);
   const double s = 315620;
-  Store(316595, kKind1, 317616);
+  Store(316595, kKind, 317616);
   Store(316595, kSubject, s);
-  Store(317611, kKind2, 314575);
+  Store(317611, kSecondKind, 314575);
   Store(317611, 108413, value);
   Holder(314502, kFirstSort, 317616, 313847);
   Holder(310484, kSecondSort, 314575, 317756);
@@ -166,22 +163,22 @@ inline void TableB(double P) {
   RangeMarks(sf21211(314466, m2, 95154), h2, l2);
   sfDeclNumAtr(95154);
   Store(95154, 148320, 148320);
-  Store(315770, kKind1, 315020);
+  Store(315770, kKind, 315020);
   Store(315770, kSubject, s);
   Holder(310819, kFirstSort, 315020, 312817);
-  Store(311255, kKind1, 309684);
+  Store(311255, kKind, 309684);
   Store(311255, kSubject, s);
   Holder(316696, kFirstSort, 309684, 316981);
   double k = sf27376(307910, 318473, 314466, 315770, 311255, kindLit);
   sfTrWord(315600);
   sfTrNum(k);
-  Store(315725, kKind2, k);
+  Store(315725, kSecondKind, k);
   Store(315725, kSubject, s);
   Store(315725, 95154, value);
   double N = sfNewRing();
   if (CodeOf(N) != 0) Holder(N, kSecondSort, k, 316440);
   RangeMarks(sf21211(k, m3, 95154), h3, l3);
-  Store(314995, kKind1, 314695);
+  Store(314995, kKind, 314695);
   Store(314995, kSubject, s);
   Holder(317532, kFirstSort, 314695, 311989);
   PairOf(P, 314995, 315725);
@@ -212,7 +209,7 @@ double sf27350() {
   } else if (Eq(d, 324881) && Eq(sub, 324912)) {
     sf27816();
   } else if (Eq(d, 324925) && Eq(sub, 324912)) {
-    if (sfGeInt(g90695, levelList) == 1)
+    if (AtLevel(levelList))
       sf38668();
     else
       sf27816();
@@ -240,10 +237,10 @@ double sf27627() {
   Holder(318446, kSecondSort, 318473, 323873);
   Store(316675, kSecond, 310716);
   Store(316675, kSubject, 198834);
-  Store(316675, kKind1, 318429);
+  Store(316675, kKind, 318429);
   Store(317596, kSecond, 310716);
   Store(317596, kSubject, 198834);
-  Store(317596, kKind2, 318473);
+  Store(317596, kSecondKind, 318473);
   Store(317596, 318293, value);
   double e = sf21211(318473, mode, 318293);
   sfTrWord(175729);
@@ -261,9 +258,9 @@ double sf27930() {
   const double g47 = oVC(320973), g69 = oVC(321273), g75 = oVC(321448);
   double r7s = 0.0;
   Store(321131, kSubject, 211000);
-  Store(321131, kKind1, 322006);
+  Store(321131, kKind, 322006);
   Store(322631, kSubject, 211000);
-  Store(322631, kKind1, 322125);
+  Store(322631, kKind, 322125);
   double k = sf27836(321131, 318473, 322631, 314466, kindLit);
   sfPrtWord(317425);
   sfPrtReal(k);
@@ -280,9 +277,9 @@ double sf27930() {
   }
   Drop(L);
   Store(316675, kSubject, 211000);
-  Store(316675, kKind1, 318429);
+  Store(316675, kKind, 318429);
   Store(320748, kSubject, 211000);
-  Store(320748, kKind2, k);
+  Store(320748, kSecondKind, k);
   sf27208(lit, 316675, 320748);
   Register(316675);
   g90647 = g47;
@@ -349,9 +346,9 @@ double sf27357(double v1) {
   VORN_ENTER(domain_kinds, 27357, v1);
   double r7s = 0.0;
   sfClearRing(v1);
-  Store(317571, kKind1, 311095);
+  Store(317571, kKind, 311095);
   Store(317571, kSubject, 313915);
-  Store(317316, kKind2, 312220);
+  Store(317316, kSecondKind, 312220);
   Store(317316, kSubject, 313915);
   sfApndVal(317571, v1);
   sfApndVal(317316, v1);
@@ -364,14 +361,14 @@ double sf27327(double v1) {
   VORN_ENTER(domain_kinds, 27327, v1);
   double r7s = 0.0;
   sfClearRing(v1);
-  const double stores[8][3] = {{317571, kKind1, 311095}, {317571, kSubject, 313915}, {310559, kKind1, 315745},
-                               {310559, kSubject, 313915}, {317316, kKind2, 312220}, {317316, kSubject, 313915},
-                               {316840, kKind2, 312116},   {316840, kSubject, 313915}};
+  const double stores[8][3] = {{317571, kKind, 311095}, {317571, kSubject, 313915}, {310559, kKind, 315745},
+                               {310559, kSubject, 313915}, {317316, kSecondKind, 312220}, {317316, kSubject, 313915},
+                               {316840, kSecondKind, 312116},   {316840, kSubject, 313915}};
   for (const auto& t : stores) Store(t[0], t[1], t[2]);
   for (double x : {317571.0, 317316.0, 310559.0, 316840.0}) sfApndVal(x, v1);
-  Store(311081, kKind1, 313965);
+  Store(311081, kKind, 313965);
   Store(311081, kSubject, 313915);
-  Store(315525, kKind1, 310781);
+  Store(315525, kKind, 310781);
   Store(315525, kSubject, 313915);
   sf22185(313915, 311095);
   sf22185(313915, 315745);
@@ -392,7 +389,7 @@ double sf27336(double v1) {
     if (CodeOf(R) != 0) sfFreeIfEmpty(R);
   } else {
     sfApndVal(R, v1);
-    Store(R, kKind1, 313965);
+    Store(R, kKind, 313965);
     Store(R, 108930, E);
     Store(E, 100111, kSubject);
     Store(E, 100236, 313915);
@@ -421,11 +418,11 @@ double sf27955() {
   Drop(L);
   const double stores[][3] = {
       {326431, kFirstSort, 326456}, {326481, kFirstSort, 326506}, {327101, 98266, 211000},
-      {327156, kKind1, 308323},     {327156, kSubject, 211000},   {327156, 326456, 327176},
-      {327156, 326506, 327126},     {327146, kKind1, 315872},     {327146, kSubject, 327101},
+      {327156, kKind, 308323},     {327156, kSubject, 211000},   {327156, 326456, 327176},
+      {327156, 326506, 327126},     {327146, kKind, 315872},     {327146, kSubject, 327101},
       {327146, 309684, 327176},     {327146, 326756, 327126},     {326856, 93853, 327156},
-      {326856, 317145, 327011},     {327011, kKind2, 326981},     {326881, 93853, 327146},
-      {326881, 317145, 326841},     {326841, kKind2, 327076},     {327011, kSubject, 211000},
+      {326856, 317145, 327011},     {327011, kSecondKind, 326981},     {326881, 93853, 327146},
+      {326881, 317145, 326841},     {326841, kSecondKind, 327076},     {327011, kSubject, 211000},
       {326841, kSubject, 327101}};
   for (const auto& t : stores) Store(t[0], t[1], t[2]);
   return Leave(r7s);
@@ -439,9 +436,9 @@ double sf27962() {
   Holder(318446, kSecondSort, 318473, 324467);
   Holder(327240, kFirstSort, 327295, 324517);
   Store(316675, kSubject, 211000);
-  Store(316675, kKind1, 318429);
+  Store(316675, kKind, 318429);
   Store(317596, kSubject, 211000);
-  Store(317596, kKind2, 318473);
+  Store(317596, kSecondKind, 318473);
   Store(318473, 321352, 327295);
   sf27208(lit, 316675, 317596);
   Register(316675);
@@ -465,7 +462,7 @@ double sf27584(double v1, double v2) {
     }
     double R = sfNewRing();
     if (CodeOf(R) == 0) return;  // a full store: no instance
-    Store(R, kKind2, k);
+    Store(R, kSecondKind, k);
     Store(R, kSubject, c);
     Store(R, 320583, 317068);
     Store(R, 108338, argValue);
@@ -479,9 +476,9 @@ double sf27584(double v1, double v2) {
     sf27948(h, k, L);
     Drop(L);
     double e = sf21211(k, mode, 108338);
-    sf21422(e, kRangeMark, kRanged);
-    sf21422(e, kRangeHigh, high);
-    sf21422(e, kRangeLow, low);
+    sf21422(e, kMark, kFound);
+    sf21422(e, kAtOne, high);
+    sf21422(e, kAtZero, low);
     sfApndVal(R, v2);
   });
   return Leave(r7s);

@@ -5,10 +5,10 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf21252(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(word_steps, 21252, v1, v2, v3, v4, v5);
+  VORN_ENTER(library, 21252, v1, v2, v3, v4, v5);
   const double m0 = oVC(307675), noSources = oVC(306770), rNoSources = oVC(308299);
   const double found0 = oVC(309854), h0 = oVC(308964), s0 = oVC(306076), bySource = oVC(303973);
   const double missed = oVC(310188), sHit = oVC(308858), noFound = oVC(307484), rNoFound = oVC(307804);
@@ -19,7 +19,7 @@ double sf21252(double v1, double v2, double v3, double v4, double v5) {
   const double noInQ = oVC(306464), rNoInQ = oVC(309311), noW = oVC(309110), rNoW = oVC(310118);
   const double byName0 = oVC(310087), noInR0 = oVC(309128), rNoInR0 = oVC(308459), noX = oVC(309136);
   const double rNoX = oVC(308848), noMap = oVC(310189), rValue = oVC(305879);
-  const word_steps::FirstMatch A = FirstMatchLits();
+  const library::FirstMatch A = FirstMatchLits();
   double r0 = v1, q = v2, n = v3, d = v4, out = v5;
   double r7s = 0.0;
   sfClearRing(out);
@@ -50,7 +50,7 @@ double sf21252(double v1, double v2, double v3, double v4, double v5) {
       follow = !Eq(v, noV) && !Eq(k, noK);
     }
     if (!follow) {
-      if (sfGeInt(g90695, level) == 1) {
+      if (AtLevel(level)) {
         if (sfIsNumAtr(n) == 1) {
           double e2 = sf18780(h, byNumber, n);
           v = Get(e2, 108842);

@@ -9,12 +9,11 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace kind_lists {
 
-using namespace word_steps;
-constexpr double ListAtr = 100551;
+using namespace library;
 
 // A new record holding w under 135140 and kind y, appended to out.
 inline void NewKindRecord(double w, double y, double out) {
@@ -28,7 +27,7 @@ inline void NewKindRecord(double w, double y, double out) {
 
 double sf27236(double v1, double v2) {
   VORN_ENTER(kind_lists, 27236, v1, v2);
-  Values(v1, ListAtr, v2);
+  Values(v1, kListed, v2);
   return Leave(0.0);
 }
 
@@ -57,7 +56,7 @@ double sf27183(double v1) {
   double k = Get(v1, 108574);
   if (Eq(k, 181023)) {
     r = rOwn, cond = iOwn;
-  } else if (Eq(FirstHolder(k, ListAtr), noList)) {
+  } else if (Eq(FirstHolder(k, kListed), noList)) {
     r = rUnlisted, cond = iUnlisted;
   } else {
     r = rListed, cond = iListed;
@@ -102,12 +101,12 @@ double sf27244(double v1, double v2) {
     double R1 = Ring();
     sf24722(d, 165589, R1);
     Walk(R1, [&](double x) {
-      Values(x, ListAtr, L);
+      Values(x, kListed, L);
       Walk(L, [&](double y) { NewKindRecord(w, y, v2); });
     });
     Drop(R1);
   } else {
-    Values(k, ListAtr, L);
+    Values(k, kListed, L);
     Walk(L, [&](double y) { NewKindRecord(w, y, v2); });
   }
   Drop(L);
@@ -126,7 +125,7 @@ double sf27280(double v1, double v2) {
   sfApndVal(135140, P);
   sfApndVal(w, P);
   Walk(Q, [&](double q) {
-    Values(q, ListAtr, L);
+    Values(q, kListed, L);
     Walk(L, [&](double y) {
       double t = sf20670(P, y);
       if (Eq(t, yes)) NewKindRecord(w, y, out);

@@ -13,13 +13,13 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace linear_relations {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kTarget = 108871, kSampleEntries = 157682, kName = 100111, kFound = 108864;
+constexpr double kTarget = 108871, kSampleEntries = 157682;
 constexpr double kObservations = 159548, kRelation = 288271, kRelName = 108697, kForm = 291547;
 constexpr double kLinear = 293271, kSlope = 108887, kIntercept = 108899, kExperience = 289769;
 

@@ -9,16 +9,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace marked_entries {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kIndexed = 141316, kEntries = 108930, kName = 100111, kMark = 152521, kMarked = 108864;
-constexpr double kAtZero = 108830, kAtOne = 108824, kNumber = 108842, kKind = 108596;
 
-inline bool IsMarked(double e) { return Eq(Get(e, kMark), kMarked); }
+inline bool IsMarked(double e) { return Eq(Get(e, kMark), kFound); }
 
 // The walk of the values of (o, a) in store order while keep(flag) holds.
 template <class Keep, class F>
@@ -93,7 +91,7 @@ double sf27418(double v1, double v2, double v3) {
 
 double sf27409(double v1, double v2) {
   VORN_ENTER(marked_entries, 27409, v1, v2);
-  double k = Get(v1, kKind);
+  double k = Get(v1, kSecondKind);
   double R = Ring();
   double v = sf27427(v2, k, R);
   double n = First(R);
@@ -110,7 +108,7 @@ double sf27409(double v1, double v2) {
 double sf27553(double v1, double v2) {
   VORN_ENTER(marked_entries, 27553, v1, v2);
   const double start = oVC(305257), open = oVC(302016), found = oVC(304252), noNumber = oVC(304029);
-  const double noKind = oVC(304961), kStart = oVC(305219), kOpen = oVC(303957), kFound = oVC(301516);
+  const double noKind = oVC(304961), kStart = oVC(305219), kOpen = oVC(303957), foundLit = oVC(301516);
   double flag = start, num = 0.0, n = 0.0;
   FlagWalk(
       v1, kEntries, flag, [&](double f) { return Eq(f, open); },
@@ -123,7 +121,7 @@ double sf27553(double v1, double v2) {
   if (Eq(flag, noNumber)) {
     sf22818(304281);
   } else {
-    double k = Get(v1, kKind);
+    double k = Get(v1, kSecondKind);
     if (Eq(k, noKind)) {
       sf22818(304649);
     } else {
@@ -133,7 +131,7 @@ double sf27553(double v1, double v2) {
           k, kIndexed, kflag, [&](double f) { return Eq(f, kOpen); },
           [&](double e) {
             if (!Eq(Get(e, kName), n)) return;
-            kflag = kFound;
+            kflag = foundLit;
             lo = Get(e, kAtZero);
             haveLo = true;
           });
@@ -153,7 +151,7 @@ double sf27394(double v1) {
   const double first = oVC(307271);
   double r = sfNewRing();
   if (CodeOf(r) != 0) {
-    Store(r, kKind, v1);
+    Store(r, kSecondKind, v1);
     double n = sf27401(v1);
     double e = sfNewRing();
     if (CodeOf(e) != 0) {
@@ -188,16 +186,16 @@ double sf21144(double v1, double v2) {
       v1, kIndexed, c, [&](double f) { return !Eq(f, done); },
       [&](double e) {
         double m = Get(e, kName), s = Get(e, kMark);
-        if (sfGeInt(g90695, countLevel) == 1) {
-          double a = sfEqint(v2, m), b = sfEqint(s, kMarked);
+        if (AtLevel(countLevel)) {
+          double a = sfEqint(v2, m), b = sfEqint(s, kFound);
           if (sfAnd(a, b) == 1) c = sfplus(c, step);
         } else {
-          double a = sfEqint(v2, m), b = sfEqint(s, kMarked);
+          double a = sfEqint(v2, m), b = sfEqint(s, kFound);
           if (sfAnd(a, b) == 1) c = found;
         }
       });
   double r7s = c, cond = c;
-  if (sfGeInt(g90695, answerLevel) == 1) {
+  if (AtLevel(answerLevel)) {
     bool enough = sfGeInt(c, least) == 1;
     r7s = enough ? yes : no;
     cond = enough ? yesIf : noIf;

@@ -12,21 +12,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace member_records {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr double kUndecided = 94253;
-
-// A ring of the word's own holding x alone.
-inline double RingOf(double x) {
-  double r = Ring();
-  sfApndVal(x, r);
-  return r;
-}
 
 // The builder on one record for each of its two rings.
 inline void BuildOne(double a, double b, double c, double fourth) {
@@ -83,7 +76,7 @@ double sf22664(double v1, double v2, double v3, double v4, double v5, double v6)
     if (Eq(m, m316283)) t = 316283;
     if (Eq(m, m314794)) t = 314794;
     if (Eq(m, m98162)) t = 98162;
-    if (sfGeInt(g90695, listLevel) != 1) t = 98162;
+    if (!AtLevel(listLevel)) t = 98162;
     if (CodeOf(t) != 0) Values(o, t, V);
     Walk(V, [&](double e) {
       sfTrWord(313604);
@@ -92,7 +85,7 @@ double sf22664(double v1, double v2, double v3, double v4, double v5, double v6)
       sfApndNum(n, nums);
     });
     if (Eq(f, derive1)) sf21788(out);
-    if (sfGeInt(g90695, resultLevel) == 1) {
+    if (AtLevel(resultLevel)) {
       // A mode that names no result word gives the undecided word.
       res = kUndecided;
       bool first = Eq(m, first1);

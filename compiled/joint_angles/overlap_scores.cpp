@@ -12,11 +12,11 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace overlap_scores {
 
-using namespace word_steps;
+using namespace library;
 
 // The pair count of a pattern: its cell count divided by the literal; 0 when
 // the literal is 0.

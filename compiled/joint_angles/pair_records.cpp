@@ -7,10 +7,10 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/record_entries/chain_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf27137(double v1, double v2) {
-  VORN_ENTER(word_steps, 27137, v1, v2);
+  VORN_ENTER(library, 27137, v1, v2);
   double p = sfNewRing();
   if (CodeOf(p) != 0) {
     Store(p, 318737, v1);
@@ -20,7 +20,7 @@ double sf27137(double v1, double v2) {
 }
 
 double sf27145(double v1) {
-  VORN_ENTER(word_steps, 27145, v1);
+  VORN_ENTER(library, 27145, v1);
   const double noA = oVC(318878), noB = oVC(319262);
   double p = v1;
   double a = Get(p, 318737), b = Get(p, 318743);
@@ -33,7 +33,7 @@ double sf27145(double v1) {
 }
 
 double sf27153(double v1) {
-  VORN_ENTER(word_steps, 27153, v1);
+  VORN_ENTER(library, 27153, v1);
   const double none = oVC(319667);
   double r7s = 0.0;
   double R1 = Ring(), R2 = Ring(), R3 = Ring();
@@ -49,7 +49,7 @@ double sf27153(double v1) {
 }
 
 double sf27160(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 27160, v1, v2, v3);
+  VORN_ENTER(library, 27160, v1, v2, v3);
   const double none = oVC(319585);
   double R = Ring();
   sfCpyAry(v1, R);  // out may be r itself
@@ -63,7 +63,7 @@ double sf27160(double v1, double v2, double v3) {
 }
 
 double sf27167(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 27167, v1, v2, v3);
+  VORN_ENTER(library, 27167, v1, v2, v3);
   const double none = oVC(318991);
   double R = Ring();
   sfCpyAry(v1, R);  // out may be r itself

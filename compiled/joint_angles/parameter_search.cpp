@@ -16,20 +16,18 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace parameter_search {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kLinkAtr = 104685, kStateAtr = 108936;
 
-using entry_steps::Marked;
+using library::Marked;
 
-using sole_values::Replace;
+using library::ReplaceNumber;
 
 }  // namespace parameter_search
 
@@ -43,7 +41,7 @@ double sf28195(double v1) {
   double x = v1;
   for (;;) {
     double p = x;
-    x = FirstHolder(p, kLinkAtr);
+    x = FirstHolder(p, kLink);
     if (Eq(x, none) || CodeOf(x) == 0) {
       r7s = rNoParent;
       break;
@@ -160,7 +158,7 @@ double sf21298(double v1, double v2, double v3, double v4) {
   sfDelAtr(v1, kStateAtr);
   sf19574(v1, kStateAtr, T);
   Drop(T, true);
-  Replace(v1, 94617, lo);
+  ReplaceNumber(v1, 94617, lo);
   sfTrWord(324802);
   sfTrNum(lo);
   return Leave(0.0);
@@ -177,7 +175,7 @@ double sf21314(double v1, double v2) {
   double r7s = 0.0;
   g90652 = sfplus(g90652, step);
   double S = Ring();
-  list_steps::NumberCopy(v1, kStateAtr, S);
+  library::NumberCopy(v1, kStateAtr, S);
   double q[13] = {0};
   for (int k = 1; k <= 12; k++) q[k] = sfNthNum(S, k);
   Drop(S, true);
@@ -260,7 +258,7 @@ double sf21314(double v1, double v2) {
     break;
   }
   if (store) {
-    Replace(v1, 94617, x);
+    ReplaceNumber(v1, 94617, x);
     sfTrWord(327223);
     sfTrNum(x);
     double T = Ring();
@@ -362,7 +360,7 @@ double sf21291(double v1, double v2) {
     store = true;
   } while (false);
   if (store) {
-    Replace(v1, 94652, v);
+    ReplaceNumber(v1, 94652, v);
     if (Eq(sf21282(v1), r462)) sf22818(325887);
     r7s = rEnd;
   }

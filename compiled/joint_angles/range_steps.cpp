@@ -10,12 +10,11 @@
 // two parallel rings of end objects and the records they carry.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace range_steps {
 
-using namespace word_steps;
-constexpr double LinkAtr = 104685;
+using namespace library;
 }  // namespace range_steps
 
 double sf27120(double v1, double v2) {
@@ -49,7 +48,7 @@ double sf27120(double v1, double v2) {
       }
       double e = sfNewRing(), f = sfNewRing(), g = sfNewRing();
       if (CodeOf(e) == 0 || CodeOf(f) == 0 || CodeOf(g) == 0) break;  // a full store
-      Store(o, LinkAtr, e);
+      Store(o, kLink, e);
       sf21422(e, 112378, 94253);
       sf21422(e, 126028, 129373);
       sf21422(e, 105040, k);
@@ -57,7 +56,7 @@ double sf27120(double v1, double v2) {
       Store(f, 302328, b);
       Store(f, 108456, x);
       Store(e, 302346, 302346);
-      Store(e, LinkAtr, g);
+      Store(e, kLink, g);
       sf21422(g, 126028, 133935);
       sf21422(g, 105040, k);
       Store(g, 161949, 161949);
@@ -133,7 +132,7 @@ double sf25134(double v1, double v2) {
   seen.Seen(v1);
   for (;;) {
     sfClearRing(N);
-    Walk(F, [&](double x) { AddValues(x, LinkAtr, N); });
+    Walk(F, [&](double x) { AddValues(x, kLink, N); });
     sfClearRing(T);
     Walk(N, [&](double y) {
       if (Eq(Get(y, 100296), 103510)) sfApndVal(y, T);

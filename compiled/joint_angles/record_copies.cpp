@@ -16,10 +16,10 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf21771(double v1) {
-  VORN_ENTER(word_steps, 21771, v1);
+  VORN_ENTER(library, 21771, v1);
   const double no96 = oVC(299358), via74 = oVC(306156), no74 = oVC(306781), refused = oVC(304002);
   const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
   double r7s = 0.0;
@@ -43,9 +43,7 @@ double sf21771(double v1) {
       if (Eq(t, 108574) || Eq(t, 108596) || Eq(t, 108930)) return;
       sf19313(t);
       if (oifret == 1) return;
-      double deep = sfGeInt(g90695, level);
-      double pass = sf24892(guard);
-      if (sfAnd(deep, pass) == 1) {
+      if (AtLevelGuarded(level, guard)) {
         sf24752(t);
         if (oifret != 1) return;
       }
@@ -72,7 +70,7 @@ double sf21756(double v1) {
 }
 
 double sf27518(double v1) {
-  VORN_ENTER(word_steps, 27518, v1);
+  VORN_ENTER(library, 27518, v1);
   const double skipName = oVC(306522), no74 = oVC(306518), no96 = oVC(306117);
   double r7s = 0.0;
   double E = Ring(), A = Ring();

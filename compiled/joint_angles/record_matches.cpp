@@ -20,17 +20,15 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace record_matches {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kKindAtr = 108574, kPairKind = 181023, kEntries = 108930, kMember = 103510;
-constexpr double kPairRecord = 318718, kPairMatch = 184858;
 
-using triple_rings::Empty;
+using library::Empty;
 
 // The objects that hold a match of record a: M gets the matches (through
 // sf29331 when both levels are reached, else sf22735) and b every holder of
@@ -38,10 +36,7 @@ using triple_rings::Empty;
 inline void HoldersOfMatches(double a, double b, double level1, double level2, double lit, double holder) {
   double M = Ring();
   sfClearRing(b);
-  double x = sfGeInt(g90695, level1);
-  double y = sfGeInt(g89833, level2);
-  sfAnd(x, y);
-  if (oifret == 1)
+  if (BothLevels(level1, level2))
     sf29331(a, lit, M);
   else
     sf22735(a, M);
@@ -97,13 +92,13 @@ double sf22735(double v1, double v2) {
   sf22812(P);
   sfTrWord(135084);
   WalkPairs(P, [&](double X, double V) {
-    if (Eq(X, kKindAtr) && Eq(Get(v1, kKindAtr), kPairKind)) return;
-    if (entry_steps::FineMode(levelFine, guard)) {
+    if (Eq(X, kKind) && Eq(Get(v1, kKind), kPairKind)) return;
+    if (AtLevelGuarded(levelFine, guard)) {
       sf24790(X, V, Q);
     } else {
       bool byKind = false;
-      if (sfGeInt(g90695, levelKind) == 1 && Eq(V, kMember)) {
-        Holders(X, kKindAtr, Q);
+      if (AtLevel(levelKind) && Eq(V, kSucceeded)) {
+        Holders(X, kKind, Q);
         byKind = !Empty(Q);
       }
       if (!byKind) Holders(V, X, Q);
@@ -121,7 +116,7 @@ double sf22735(double v1, double v2) {
   sfCpyAry(R, v2);
   sfApndVal(v1, v2);
   sfUniqAry(v2);
-  if (sfGeInt(g90695, levelFilter) == 1) {
+  if (AtLevel(levelFilter)) {
     sfClearRing(R);
     Walk(v2, [&](double x) {
       if (Eq(Get(x, kEntries), entriesWanted)) sfApndVal(x, R);

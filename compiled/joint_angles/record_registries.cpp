@@ -12,17 +12,11 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_registries {
 
-using namespace word_steps;
-constexpr double Kind = 108574;
-
-inline double Answer(double r, double cond) {
-  oifret = CodeOf(cond);
-  return r;
-}
+using namespace library;
 
 // The attribute ring of record x by mode m: the selector's attributes, or
 // every attribute; empty for a mode that names neither.
@@ -59,10 +53,10 @@ double sf22780(double v1, double v2, double v3) {
     r7s = rSame, cond = iSame;
   } else {
     bool decided = false;
-    if (sfGeInt(g90695, kindLevel) == 1) {
-      double ka = Get(a, Kind);
+    if (AtLevel(kindLevel)) {
+      double ka = Get(a, kKind);
       if (Eq(ka, viaA)) ka = Get(a, 108596);
-      double kb = Get(b, Kind);
+      double kb = Get(b, kKind);
       if (Eq(kb, viaB)) kb = Get(b, 108596);
       bool none = Eq(ka, noKa);
       none = Eq(kb, noKb) || none;
@@ -85,21 +79,19 @@ double sf22780(double v1, double v2, double v3) {
         Walk(A, [&](double t) {
           if (Eq(r, rStop)) return;
           double va = Get(a, t);
-          if (sfGeInt(g90695, passLevel) == 1 && Eq(t, Kind) && Eq(va, 181023)) return;
+          if (AtLevel(passLevel) && Eq(t, kKind) && Eq(va, 181023)) return;
           double h = h0;
-          bool tKind = Eq(t, Kind);
+          bool tKind = Eq(t, kKind);
           Walk(B, [&](double u) {
             if (Eq(h, hStop)) return;
             double vb = Get(b, u);
-            bool uKind = Eq(u, Kind);
-            if (sfGeInt(g90695, kindAtrLevel) == 1 && (tKind || uKind)) {
+            bool uKind = Eq(u, kKind);
+            if (AtLevel(kindAtrLevel) && (tKind || uKind)) {
               if (tKind && uKind && Eq(va, vb)) h = hKinds;
               if (tKind && !uKind && Eq(va, u) && Eq(vb, 103510)) h = hKindA;
               if (uKind && !tKind && Eq(vb, t) && Eq(va, 103510)) h = hKindB;
             } else {
-              double lv = sfGeInt(g90695, fineLevel);
-              double gd = sf24892(fineNumber);
-              if (sfAnd(lv, gd) == 1) {
+              if (AtLevelGuarded(fineLevel, fineNumber)) {
                 if (Eq(t, u)) {
                   sf24773(t, va, vb);
                   if (oifret == 1) h = hFine;
@@ -118,7 +110,7 @@ double sf22780(double v1, double v2, double v3) {
     }
   }
   sDSR();
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }
 
 double sf22772(double v1, double v2, double v3) {
@@ -144,7 +136,7 @@ double sf22772(double v1, double v2, double v3) {
   if (Eq(fa, clearA) && copyA) sf22787(a);
   if (Eq(fb, clearB) && copyB) sf22787(b);
   sDSR();
-  return Answer(r, r);
+  return AnswerWith(r, r);
 }
 
 double sf27255(double v1, double v2, double v3) {
@@ -153,7 +145,7 @@ double sf27255(double v1, double v2, double v3) {
   const double mode = oVC(314724), sMatch = oVC(314849), sEnd = oVC(315674), passKind = oVC(316374);
   const double build = oVC(316774);
   double x = v3;
-  if (Eq(Get(x, Kind), noKind)) {
+  if (Eq(Get(x, kKind), noKind)) {
     return Leave(0.0);
   }
   // The flat copy serves the comparisons only: nothing holds it after them.
@@ -188,7 +180,7 @@ double sf27255(double v1, double v2, double v3) {
     sfCpyAry(v1, D);
     sfApA(v2, D);
     Walk(D, [&](double z) {
-      if (Eq(Get(z, Kind), passKind)) return;
+      if (Eq(Get(z, kKind), passKind)) return;
       if (Eq(Get(z, 108930), build)) z = sf25371(z);
       sfTrWord(317024);
       sf22845(z);

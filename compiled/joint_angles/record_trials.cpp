@@ -11,15 +11,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace record_trials {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kCandidates = 90867, kRecordAtr = 97737, kKind = 108574, kMode = 135140;
-constexpr double kClass = 303632, kCounterpart = 303574, kValueList = 303591;
+constexpr double kCandidates = 90867;
+constexpr double kTrialClass = 303632, kCounterpart = 303574, kValueList = 303591;
 
 // The class triples and the reference objects of the two fixtures; R gives
 // the names of the reference objects' entries.
@@ -27,8 +27,8 @@ inline void StoreClasses() {
   Store(303568, kCounterpart, 303580);
   Store(303586, kValueList, 303596);
   Store(303586, kValueList, 303609);
-  Store(303624, kClass, 303568);
-  Store(303648, kClass, 303586);
+  Store(303624, kTrialClass, 303568);
+  Store(303648, kTrialClass, 303586);
 }
 inline void StoreReferences(double R) {
   const double pairs[5][2] = {{303743, 303624}, {303750, 303648}, {303766, 303568}, {303786, 303580}, {303792, 303586}};
@@ -65,7 +65,7 @@ double sf27601(double v1) {
   double c = sf18557(v1);
   if (Eq(c, noRoot)) {
     sf22818(307797);
-  } else if (double s = Get(c, kRecordAtr); Eq(s, noRecord)) {
+  } else if (double s = Get(c, kKnowRec); Eq(s, noRecord)) {
     sf22818(304798);
   } else {
     double p = sf22997(v1);
@@ -95,12 +95,12 @@ double sf27601(double v1) {
         sfTrWord(307548);
         return;
       }
-      double k = Get(x, kKind), m = Get(x, kMode), v = none;
+      double k = Get(x, kKind), m = Get(x, kSubject), v = none;
       if (Eq(k, 181023)) {
         sfClearRing(A);
         sfSelPlain(x, A);
         sfRemoveVal(kKind, A);
-        sfRemoveVal(kMode, A);
+        sfRemoveVal(kSubject, A);
         k = First(A);
         v = Get(x, k);
       }
@@ -160,7 +160,7 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
   sfTrWord(303389);
   sfTrWord(t);
   sf22805(m);
-  double d = Get(t, kClass);
+  double d = Get(t, kTrialClass);
   if (Eq(d, classNone)) {
     r7s = noClass;
   } else {
@@ -173,10 +173,10 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
       sfTrWord(298976);
       sfTrNum(0.0);
       double r1 = Eq(x, newFirst) ? sfNewRing() : x;
-      Store(r1, kMode, m);
+      Store(r1, kSubject, m);
       Store(r1, kKind, t);
       double r2 = sfNewRing();
-      Store(r2, kMode, m);
+      Store(r2, kSubject, m);
       Store(r2, kKind, k);
       Pair(R1, r1, R2, r2);
       TracePair(302435, r1, r2);
@@ -196,7 +196,7 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
         sfTrWord(301359);
         sfTrNum(r1);
       }
-      Store(r1, kMode, m);
+      Store(r1, kSubject, m);
       Store(r1, kKind, 181023);
       Store(r1, t, v);
       if (fresh) {
@@ -206,7 +206,7 @@ double sf25354(double v1, double v2, double v3, double v4, double v5) {
       }
       Walk(V, [&](double w) {
         double r2 = sfNewRing();
-        Store(r2, kMode, m);
+        Store(r2, kSubject, m);
         Store(r2, kKind, 181023);
         Store(r2, d, w);
         Pair(R1, r1, R2, r2);
@@ -236,7 +236,7 @@ double sf27619(double v1) {
   sfTrWord(135084);
   Walk(A, [&](double h) {
     if (Eq(r7s, done)) return;
-    double c = Get(h, kRecordAtr);
+    double c = Get(h, kKnowRec);
     if (Eq(c, noRecord)) return;
     sfTrWord(303405);
     sf22845(v1);
@@ -268,7 +268,7 @@ double sf25363() {
   sf25354(303648, 303695, b1, b2, b3);
   StoreReferences(R);
   Store(238906, kKind, 303624);
-  Store(238906, kMode, 177189);
+  Store(238906, kSubject, 177189);
   g90647 = level;
   Drop(R);
   return Leave(0.0);
@@ -283,7 +283,7 @@ double sf27611() {
   StoreReferences(E);
   Drop(E);
   Store(238906, kKind, 181023);
-  Store(238906, kMode, 177189);
+  Store(238906, kSubject, 177189);
   Store(238906, 303648, 303695);
   sfClearRing(kCandidates);
   sfApndVal(238906, kCandidates);

@@ -6,11 +6,11 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf27029(double v1) {
-  VORN_ENTER(word_steps, 27029, v1);
+  VORN_ENTER(library, 27029, v1);
   const double other = oVC(304388), same = oVC(304513);
   sfTrCRLF();
   sf22818(304338);
@@ -24,7 +24,7 @@ double sf27036(double v1) {
 }
 
 double sf27436(double v1) {
-  VORN_ENTER(word_steps, 27436, v1);
+  VORN_ENTER(library, 27436, v1);
   const double noRoot = oVC(306602), rNoRoot = oVC(307248), noAttach = oVC(307131), rNoAttach = oVC(304723);
   const double noWord = oVC(304321), rNoWord = oVC(306008);
   double r7s = 0.0;
@@ -52,20 +52,20 @@ double sf27436(double v1) {
 
 double sf27504(double v1) {
   VORN_STANDIN(27504, v1);
-  using namespace word_steps;
+  using namespace library;
   const double yes = oVC(307912), no = oVC(307917);
   return Eq(v1, 307910) ? yes : no;
 }
 
 double sf27510(double v1) {
   VORN_STANDIN(27510, v1);
-  using namespace word_steps;
+  using namespace library;
   const double yes = oVC(307985), no = oVC(308211);
   return Eq(v1, 307910) ? yes : no;
 }
 
 double sf27536(double v1, double v2) {
-  VORN_ENTER(word_steps, 27536, v1, v2);
+  VORN_ENTER(library, 27536, v1, v2);
   const double noValue = oVC(308048), rNoValue = oVC(308047), rNone = oVC(308217);
   const double rMissed = oVC(308185), rFound = oVC(308120);
   double r7s = 0.0;
@@ -96,7 +96,7 @@ double sf27536(double v1, double v2) {
 }
 
 double sf25187(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(word_steps, 25187, v1, v2, v3, v4);
+  VORN_ENTER(library, 25187, v1, v2, v3, v4);
   const double countStart = oVC(305837), step1 = oVC(10289), countTop = oVC(305068);
   double out = v4;
   // The three rings are read from copies: out may be one of them.
@@ -130,7 +130,7 @@ double sf25187(double v1, double v2, double v3, double v4) {
 }
 
 double sf21243(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(word_steps, 21243, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER(library, 21243, v1, v2, v3, v4, v5, v6);
   const double traced = oVC(309722), noRec = oVC(309727);
   double d = v4, e = v5, out = v6;
   double R = Ring();

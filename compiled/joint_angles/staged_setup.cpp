@@ -7,10 +7,10 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf27969() {
-  VORN_ENTER(word_steps, 27969);
+  VORN_ENTER(library, 27969);
   const double last = oVC(325229), first = oVC(324560), second = oVC(325384), third = oVC(325289);
   const double kA = oVC(322687), kB = oVC(326031), kC = oVC(317105), kD = oVC(324726), kE = oVC(322552);
   const double kF = oVC(327355), mode1 = oVC(327782), mode2 = oVC(322531), mode3 = oVC(320453);

@@ -15,22 +15,21 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace step_chains {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842, kKind = 108596;
-constexpr double kLink = 104685, kRecordAtr = 97737, kStepMark = 296933, kExtra = 287974, kCount = 108491;
-constexpr double kState = 100296, kGathered = 296364, kGatherMark = 297340, kTop = 299667;
+constexpr double kStepMark = 296933, kExtra = 287974, kStepCount = 108491;
+constexpr double kGathered = 296364, kGatherMark = 297340, kChainTop = 299667;
 
 // A new step of x referring to record r; for an extra step also its mark.
 inline double NewStep(double x, double r, double extra = 0.0) {
   double o = sfNewRing();
   if (CodeOf(o) == 0) return 0.0;
   Store(x, kLink, o);
-  Store(o, kRecordAtr, r);
+  Store(o, kKnowRec, r);
   if (extra != 0.0) Store(o, kExtra, extra);
   Store(o, kStepMark, kStepMark);
   Store(o, 105040, 104736);
@@ -83,8 +82,8 @@ double sf26914(double v1) {
       NewEntry(N, n, v, Eq(mode, wordStore));
     });
     Drop(E);
-    double k = Get(v1, kKind);
-    if (!Eq(k, noKind)) Store(N, kKind, k);
+    double k = Get(v1, kSecondKind);
+    if (!Eq(k, noKind)) Store(N, kSecondKind, k);
   }
   return Leave(N);
 }
@@ -149,7 +148,7 @@ double sf26952(double v1, double v2, double v3, double v4, double v5) {
     i = sfplus(i, iStep);
     double r = sfNewRing();
     if (CodeOf(r) == 0) break;
-    Store(r, kKind, k);
+    Store(r, kSecondKind, k);
     sfApndVal(r, Q);
   }
   sf26922(94239, P, pMode, Q);
@@ -162,13 +161,13 @@ double sf26952(double v1, double v2, double v3, double v4, double v5) {
     if (Eq(j, jMark)) {
       Store(x, 126028, 129373);
       Store(x, 112378, 148287);
-      Store(x, kCount, markCount);
+      Store(x, kStepCount, markCount);
     }
     NewStep(x, r);
     if (Eq(sfModInt(j, every), at)) ExtraSteps(x, v4, v5);
   });
   Drop(Q);
-  Store(x, kCount, endCount);
+  Store(x, kStepCount, endCount);
   return Leave(Get(x, kLink));
 }
 
@@ -178,7 +177,7 @@ double sf26940(double v1, double v2, double v3, double v4, double v5) {
   double a = v1, b = v2;
   sfTrCRLF();
   sf22818(299661);
-  Store(a, kTop, b);
+  Store(a, kChainTop, b);
   Store(b, 299673, 299673);
   Store(a, kLink, b);
   Store(a, 126028, 129373);
@@ -230,7 +229,7 @@ double sf26967(double v1, double v2, double v3) {
   sfCpyAry(297684, R);
   Walk(Old, [&](double x) {
     Delete(a, kLink, x);
-    double k = Get(x, kRecordAtr);
+    double k = Get(x, kKnowRec);
     if (Eq(k, dropRecord)) sf22037(k);
     sf21815(x, R);
     if (!Live(x)) return;
@@ -267,7 +266,7 @@ double sf26976(double v1, double v2) {
   } else if (Eq(g = Owner(p), noG)) {
     sf22818(300748);
     r7s = rNoG;
-  } else if (Eq(h = FirstHolder(g, kTop), noH)) {
+  } else if (Eq(h = FirstHolder(g, kChainTop), noH)) {
     sf22818(300789);
     r7s = rNoH;
   } else {
@@ -280,7 +279,7 @@ double sf26976(double v1, double v2) {
     if (first) sf22818(300918);
     if (first || pairIs(90337, 300808)) {
       sf22818(300943);
-      Store(p, kState, w);
+      Store(p, kOutcome, w);
       double R = Ring();
       Values(g, kLink, R);
       double last = LastVal(R);
@@ -304,7 +303,7 @@ double sf26976(double v1, double v2) {
   }
   if (close) {
     sf22818(300910);
-    Store(h, kState, w);
+    Store(h, kOutcome, w);
     Delete(h, kLink, g);
     sf26986(g);
     r7s = h;
@@ -319,11 +318,11 @@ double sf26986(double v1) {
   sf24208(v1, A);
   Walk(A, [&](double x) {
     sfCpyAry(298675, L);
-    double k = Get(x, kRecordAtr);
+    double k = Get(x, kKnowRec);
     if (Eq(k, dropRecord)) sf22037(k);
     sf27003(x);
     sf21815(x, L);
-    if (Live(x)) sfDelAtr(x, kCount);
+    if (Live(x)) sfDelAtr(x, kStepCount);
   });
   if (Live(v1)) sf19787(v1);
   Drop(A);
@@ -348,18 +347,18 @@ double sf26994(double v1, double v2, double v3) {
   double a = v1, r7s = 0.0;
   sfTrCRLF();
   sf22818(297848);
-  double n = Get(a, kCount);
+  double n = Get(a, kStepCount);
   double m = sfplus(n, step);
   sf22818(300724);
   sfTrNum(n);
   sfTrNum(m);
-  sfDelAtr(a, kCount);
-  Store(a, kCount, m);
+  sfDelAtr(a, kStepCount);
+  Store(a, kStepCount, m);
   if (Eq(n, rebuild)) sf26967(a, v2, v3);
   if (sfGeInt(n, clear) == 1) {
     double R = Ring();
     Values(a, kLink, R);
-    Walk(R, [&](double x) { sf18500(x, kState); });
+    Walk(R, [&](double x) { sf18500(x, kOutcome); });
     Drop(R);
   }
   if (sfLtInt(n, early) == 1) {
@@ -378,13 +377,13 @@ double sf26994(double v1, double v2, double v3) {
         Delete(g, kLink, p);
         sf26986(p);
         sfTrWord(298853);
-        sf21422(g, kState, 90337);
+        sf21422(g, kOutcome, 90337);
         r7s = g;
       }
     } else {
       sfTrWord(300305);
-      sf18500(a, kState);
-      Store(a, kState, 90337);
+      sf18500(a, kOutcome);
+      Store(a, kOutcome, 90337);
       r7s = a;
     }
   }

@@ -12,18 +12,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace step_counters {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr double kInnerLimit = 108462, kInner = 108469, kOuterLimit = 108477, kOuter = 108485;
-constexpr double kState = 100296, kLink = 104685, kRoot = 104140;
 
-inline bool Holds(double o) { return sfHasPlainVal(o, kInnerLimit) == 1; }
-
-using sole_values::Replace;
+using library::ReplaceNumber;
 
 }  // namespace step_counters
 
@@ -31,7 +28,7 @@ double sf27095(double v1) {
   VORN_ENTER(step_counters, 27095, v1);
   double R = Ring();
   sf24208(v1, R);
-  Walk(R, [&](double x) { sf18500(x, kState); });
+  Walk(R, [&](double x) { sf18500(x, kOutcome); });
   Drop(R);
   return Leave(0.0);
 }
@@ -42,11 +39,11 @@ double sf27104(double v1) {
   double r7s = 0.0, x = v1;
   Visited seen;
   for (long steps = 1;; steps++) {
-    if (Holds(x)) {
+    if (Holds(x, kInnerLimit)) {
       r7s = x;
       break;
     }
-    if (Eq(Get(x, kRoot), kRoot)) {
+    if (Eq(Get(x, kRootMark), kRootMark)) {
       r7s = atRoot;
       break;
     }
@@ -87,7 +84,7 @@ double sf27085(double v1) {
 double sf27043(double v1) {
   VORN_ENTER(step_counters, 27043, v1);
   const double yes = oVC(297958), yesIf = oVC(298625), no = oVC(298812), noIf = oVC(300625);
-  bool holds = Holds(v1);
+  bool holds = Holds(v1, kInnerLimit);
   sDSR();
   oifret = CodeOf(holds ? yesIf : noIf);
   return holds ? yes : no;
@@ -150,7 +147,7 @@ double sf27112(double v1) {
     if (Eq(h, skip) || sfHasPlainVal(h, kInner) != 1) return;
     double i = Get(h, kInnerLimit), j = Get(h, kInner);
     if (!Eq(j, reset)) return;
-    Replace(h, kInner, resetTo);
+    ReplaceNumber(h, kInner, resetTo);
     if (sfGtInt(i, best) == 1) {
       best = i;
       chosen = e;
@@ -169,7 +166,7 @@ double sf27051(double v1) {
   if (sfNot(held) == 1) {
     r7s = notHeld;
   } else {
-    double s = Get(v1, kState);
+    double s = Get(v1, kOutcome);
     if (Eq(s, 90337)) {
       double k = Get(v1, kOuterLimit);
       if (Eq(k, noOuter)) {
@@ -186,12 +183,12 @@ double sf27051(double v1) {
             r7s = FirstHolder(v1, kLink);
             gone = true;
           } else {
-            Replace(v1, kOuter, l);
+            ReplaceNumber(v1, kOuter, l);
             j = innerStart;
           }
         }
         if (!gone) {
-          Replace(v1, kInner, j);
+          ReplaceNumber(v1, kInner, j);
           sf27095(v1);
           r7s = sf18533(v1, 199146);
         }

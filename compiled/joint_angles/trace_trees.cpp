@@ -14,23 +14,23 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace trace_trees {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kRootOwner = 329012, kRoots = 329262, kRec = 328637, kKind = 325391, kNum = 320646;
-constexpr double kValue = 145283, kLinkAtr = 104685;
+constexpr double kRootOwner = 329012, kRoots = 329262, kRec = 328637, kTreeKind = 325391, kNum = 320646;
+constexpr double kTreeValue = 145283;
 
-using entry_steps::Marked;
+using library::Marked;
 
 // A new node of record a and kind word w; 0 when the store is full.
 inline double NewNode(double a, double w) {
   double n = sfNewRing();
   if (CodeOf(n) == 0) return 0.0;
   Store(n, kRec, a);
-  Store(n, kKind, w);
+  Store(n, kTreeKind, w);
   return n;
 }
 
@@ -49,7 +49,7 @@ double sf28042(double v1, double v2) {
       if (CodeOf(n) == 0) break;
       Store(kRootOwner, kRoots, n);
       Store(n, kRec, v1);
-      Store(n, kKind, 329071);
+      Store(n, kTreeKind, 329071);
       sfTrWord(335980);
       break;
     }
@@ -58,7 +58,7 @@ double sf28042(double v1, double v2) {
       double n = sfNewRing();
       if (CodeOf(n) == 0) break;
       Store(kRootOwner, kRoots, n);
-      Store(n, kKind, w);
+      Store(n, kTreeKind, w);
       Store(n, kRec, v1);
       Store(n, kNum, v2);
       sfTrWord(336003);
@@ -73,11 +73,11 @@ double sf28042(double v1, double v2) {
         if (CodeOf(n) != 0) oValiDelRing(CodeOf(n));
         break;
       }
-      Store(n, kLinkAtr, m);
+      Store(n, kLink, m);
       Store(m, kRec, v2);
-      Store(m, kKind, 329471);
+      Store(m, kTreeKind, 329471);
       Store(n, kRec, v1);
-      Store(n, kKind, 329471);
+      Store(n, kTreeKind, 329471);
       Store(kRootOwner, kRoots, n);
       sfTrWord(336079);
       sfPrtRingWords(n);
@@ -90,7 +90,7 @@ double sf28042(double v1, double v2) {
       if (Eq(q, noNode)) break;
       double n = NewNode(v1, 336207);
       if (CodeOf(n) == 0) break;
-      Store(q, kLinkAtr, n);
+      Store(q, kLink, n);
       sfTrWord(336228);
     }
   } while (false);
@@ -123,8 +123,8 @@ double sf28035(double v1, double v2) {
   if (!Eq(g90264, off)) {
     double n = sf28009(v1);
     if (!Eq(n, none)) {
-      Store(n, kValue, v2);
-      double w = Get(n, kKind);
+      Store(n, kTreeValue, v2);
+      double w = Get(n, kTreeKind);
       if (Eq(w, 329071) || (Eq(w, 329471) && Eq(FirstHolder(n, kRoots), kRootOwner))) sf28028(n);
     }
   }
@@ -148,14 +148,14 @@ double sf28028(double v1) {
     sfTrNum(num);
     sf22805(o);
     sfTrWord(331613);
-    Values(o, kLinkAtr, C);
+    Values(o, kLink, C);
     Walk(C, [&](double c) { sfTrNum(sf19986(T, c)); });
-    sfTrWord(Get(o, kKind));
+    sfTrWord(Get(o, kTreeKind));
     double rec = Get(o, kRec);
     sf22805(rec);
     sf22805(sf21218(rec, 94702));
     sfTrWord(331398);
-    sf22805(Get(o, kValue));
+    sf22805(Get(o, kTreeValue));
     sfTrReal(Get(o, kNum));
   });
   Drop(C);

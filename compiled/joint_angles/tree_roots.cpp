@@ -11,10 +11,10 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf27852(double v1, double v2) {
-  VORN_ENTER(word_steps, 27852, v1, v2);
+  VORN_ENTER(library, 27852, v1, v2);
   double r7s = 0.0;
   sfTrWord(321853);
   sf22812(v2);
@@ -30,7 +30,7 @@ double sf27852(double v1, double v2) {
 }
 
 double sf27902(double v1, double v2) {
-  VORN_ENTER(word_steps, 27902, v1, v2);
+  VORN_ENTER(library, 27902, v1, v2);
   const double levelSecond = oVC(321500), levelEntries = oVC(322619);
   double r7s = 0.0;
   double A = Ring();
@@ -40,8 +40,8 @@ double sf27902(double v1, double v2) {
     sf19313(x);
     if (oifret == 1) return;
     if (Eq(x, 135140)) return;
-    if (Eq(x, 135113) && sfGeInt(g90695, levelSecond) == 1) return;
-    if (Eq(x, 108930) && sfGeInt(g90695, levelEntries) == 1) return;
+    if (Eq(x, 135113) && AtLevel(levelSecond)) return;
+    if (Eq(x, 108930) && AtLevel(levelEntries)) return;
     if (Eq(x, 108574)) return;
     double v = Get(v1, x);
     sfApndVal(x, v2);
@@ -52,7 +52,7 @@ double sf27902(double v1, double v2) {
 }
 
 double sf27762(double v1) {
-  VORN_ENTER(word_steps, 27762, v1);
+  VORN_ENTER(library, 27762, v1);
   const double start = oVC(324104), open = oVC(321646), noKind = oVC(322822), noOwn = oVC(321685);
   double L = Ring();
   sf23129(v1, L);
@@ -69,7 +69,7 @@ double sf27762(double v1) {
 }
 
 double sf27746(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 27746, v1, v2, v3);
+  VORN_ENTER(library, 27746, v1, v2, v3);
   double r7s = 0.0;
   double R = sfNewRing();
   double E = CodeOf(R) != 0 ? sfNewRing() : 0.0;

@@ -18,19 +18,17 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace trial_learning {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kRecordAtr = 97737, kKind = 108574, kKind2 = 108596, kNumber = 108842;
-constexpr double kAtOne = 108824, kAtZero = 108830, kRun = 94702;
 
 inline bool NumberName(double n) { return Eq(Get(n, 148320), 148320); }
 
-using flag_walks::ModeTest;
+using library::AtLevelGuarded;
 
 }  // namespace trial_learning
 
@@ -62,7 +60,7 @@ double sf21639(double v1, double v2, double v3, double v4) {
   double o = sf21469(R, c), rec = 0.0, e = 0.0, C = 0.0, ie = 0.0;
   if (Eq(o, noObj)) {
     sfPrtWord(287002);
-  } else if (rec = Get(o, kRecordAtr), Eq(104047, noCheck)) {
+  } else if (rec = Get(o, kKnowRec), Eq(104047, noCheck)) {
     sfPrtWord(283648);
   } else if (Eq(e = sf18780(rec, look, c), noEntry)) {
     sfPrtWord(290789);
@@ -70,9 +68,9 @@ double sf21639(double v1, double v2, double v3, double v4) {
     sfPrtWord(291044);
   } else if (Eq(Get(C, kKind), noKind)) {
     sfPrtWord(291199);
-  } else if (Get(rec, kKind2), Eq(291239, noK2)) {
+  } else if (Get(rec, kSecondKind), Eq(291239, noK2)) {
     sfPrtWord(291354);
-  } else if (Eq(ie = sf21211(Get(rec, kKind2), kLook, c), noIe)) {
+  } else if (Eq(ie = sf21211(Get(rec, kSecondKind), kLook, c), noIe)) {
     sfPrtWord(291459);
   } else {
     double span = sfminus(Get(ie, kAtOne), Get(ie, kAtZero));
@@ -90,9 +88,9 @@ double sf21639(double v1, double v2, double v3, double v4) {
           r7s = fail;
           break;
         }
-        sf21549(rec, recMode, kRun);
+        sf21549(rec, recMode, kPlaceholder);
         sum = sfplus(sum, step);
-        double r = sf21454(C, cMode, kRun);
+        double r = sf21454(C, cMode, kPlaceholder);
         sf21461(c, step, d);
         if (sfGeReal(sf19702(sfminus(y, r)), far) == 1) {
           flips = sfplus(flips, step1);
@@ -198,7 +196,7 @@ double sf21483(double v1, double v2, double v3) {
       sfPrtWord(295854);
       return;
     }
-    double r = sf21647(e, mode, kRun);
+    double r = sf21647(e, mode, kPlaceholder);
     double h = sfNewRing();
     if (CodeOf(h) != 0) {
       Store(w, 161233, h);
@@ -224,7 +222,7 @@ double sf21556(double v1, double v2, double v3, double v4, double v5, double v6,
   VORN_ENTER(trial_learning, 21556, v1, v2, v3, v4, v5, v6, v7);
   const double mode = oVC(293690);
   sfClearRing(v6);
-  double r = sf21454(v3, mode, kRun);
+  double r = sf21454(v3, mode, kPlaceholder);
   sfTrWord(293725);
   sfTrNum(r);
   sf21483(v2, v5, v7);
@@ -237,10 +235,10 @@ double sf21573(double v1, double v2, double v3, double v4) {
   const double mode0 = oVC(289354), noK2 = oVC(292363), rNoK2 = oVC(292830), b1 = oVC(293450);
   const double b2 = oVC(288777), n1 = oVC(291795), n2 = oVC(292685), skipRun = oVC(288306), noSecond = oVC(288843);
   double K = v2, C = v3, R4 = v4, r7s = 0.0;
-  double r0 = sf21454(C, mode0, kRun);
+  double r0 = sf21454(C, mode0, kPlaceholder);
   sfTrWord(291113);
   sfTrNum(r0);
-  double k2 = Get(K, kKind2);
+  double k2 = Get(K, kSecondKind);
   if (Eq(k2, noK2)) {
     r7s = rNoK2;
   } else {
@@ -319,7 +317,7 @@ double sf21566(double v1, double v2, double v3, double v4) {
       sfTrWord(290925);
       sf22845(K);
       sf21549(K, kMode, Q);
-      r7s = sf21454(C, cMode, kRun);
+      r7s = sf21454(C, cMode, kPlaceholder);
       sf21445(Q);
       sf21505(K, n, x0);
     }
@@ -349,12 +347,12 @@ double sf21735(double v1, double v2, double v3, double v4, double v5, double v6)
     if (Eq(r, failed)) {
       r7s = 0.0;
     } else {
-      double K = Get(X, kRecordAtr);
+      double K = Get(X, kKnowRec);
       sfTrWord(294609);
       if (Eq(K, noK)) {
         r7s = rNoK;
       } else {
-        if (!ModeTest(level, number)) g90606 = other;
+        if (!AtLevelGuarded(level, number)) g90606 = other;
         double res = sf21549(K, mode, v6);
         sfTrWord(294762);
         sfTrNum(res);
@@ -378,16 +376,16 @@ double sf23204(double v1) {
   if (Eq(T, noT)) {
     sf22818(290087);
     r7s = rNoT;
-  } else if (Eq(C = Get(T, kRecordAtr), noC)) {
+  } else if (Eq(C = Get(T, kKnowRec), noC)) {
     sf22818(291574);
     r7s = rNoC;
   } else {
-    if (!ModeTest(level, number)) C = 293431;
+    if (!AtLevelGuarded(level, number)) C = 293431;
     sfTrWord(293506);
     sf22845(C);
     Values(C, 178223, R1);
     sf18500(C, 178223);
-    K = Get(X, kRecordAtr);
+    K = Get(X, kKnowRec);
     sfTrWord(293546);
     sf22845(K);
     if (Eq(K, noK)) {
@@ -418,7 +416,7 @@ double sf23204(double v1) {
         }
         sfTrWord(293856);
         Store(X, 105040, 104736);
-        Store(X, kRecordAtr, K);
+        Store(X, kKnowRec, K);
         Store(X, 290869, C);
         double r = sf21721(X, target, S, V, 293711, R3, R5);
         if (!Eq(r, failSamples)) {

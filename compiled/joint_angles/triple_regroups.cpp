@@ -15,14 +15,13 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace triple_regroups {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kSubject = 135140, kKindAtr = 108574, kPairKind = 181023, kMember = 103510, kListed = 100551;
 
 // x is listed: some object holds x under 100551 (the first holder differs
 // from the none literal).
@@ -34,10 +33,10 @@ inline double FactRecord(double s, double x, double v) {
   double R = sfNewRing();
   if (CodeOf(R) == 0) return 0.0;
   Store(R, kSubject, s);
-  if (Eq(v, kMember)) {
-    Store(R, kKindAtr, x);
+  if (Eq(v, kSucceeded)) {
+    Store(R, kKind, x);
   } else {
-    Store(R, kKindAtr, kPairKind);
+    Store(R, kKind, kPairKind);
     Store(R, x, v);
   }
   return R;
@@ -82,7 +81,7 @@ double sf42817(double v1, double v2, double v3) {
     double R = sfNewRing();
     if (CodeOf(R) == 0) return;  // a full store: no record for s
     Store(R, kSubject, s);
-    Store(R, kKindAtr, kPairKind);
+    Store(R, kKind, kPairKind);
     double flag = flagStart;
     WalkPairs(D, [&](double x, double v) {
       if (Listed(x, notListed2)) {

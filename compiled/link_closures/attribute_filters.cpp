@@ -8,12 +8,14 @@
 // back, so the caller's ring keeps its head.
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/library/library.h"
 
 namespace attribute_filters {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kListedKind = 223313, kRecordKind = 165589, kBothKind = 223338, kBothKind2 = 225152;
+constexpr double kListedKind = 223313, kBothKind = 223338, kBothKind2 = 225152;
 
 inline bool Listed(double t) {
   sf24765(t);
@@ -109,7 +111,7 @@ double sf21854(double v1, double v2) {
   sfClearRing(v2);
   double W = Ring();
   sfSelPlain(v1, W);
-  if (ModeTest(level, number)) sf24745(W, kRecordKind);
+  if (AtLevelGuarded(level, number)) sf24745(W, kRecordKind);
   Walk(W, [&](double t) {
     sf19313(t);
     if (oifret != 1) sfApndVal(t, v2);

@@ -16,21 +16,20 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/point_steps.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace block_distances {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kPoint = 108662, kBlock = 108712;
-constexpr double kCentre = 226042, kFoot = 232623;
+constexpr double kBlockCentre = 226042, kFoot = 232623;
 
 using point_steps::Xyz;
 
 // The point of object o, its components taken at the places k1, k2, k3.
 inline Xyz ReadPoint(double o, double k1, double k2, double k3) {
   double V = Ring(), N = Ring();
-  Values(o, kPoint, V);
+  Values(o, kXyz, V);
   sfCpyAryN(V, N);
   Drop(V);
   Xyz p{sfNthNum(N, k1), sfNthNum(N, k2), sfNthNum(N, k3)};
@@ -41,10 +40,10 @@ inline Xyz ReadPoint(double o, double k1, double k2, double k3) {
 // o's point := the result point of the geometric routine that ran last.
 inline void WriteResultPoint(double o) {
   double x = sfResX(), y = sfResY(), z = sfResZ();
-  sfDelAtr(o, kPoint);
-  Store(o, kPoint, x);
-  Store(o, kPoint, y);
-  Store(o, kPoint, z);
+  sfDelAtr(o, kXyz);
+  Store(o, kXyz, x);
+  Store(o, kXyz, y);
+  Store(o, kXyz, z);
 }
 
 }  // namespace block_distances
@@ -53,7 +52,7 @@ double sf24437(double v1) {
   VORN_ENTER(block_distances, 24437, v1);
   const double none = oVC(232558), rNone = oVC(228693);
   double r7s = 0.0;
-  double n = Get(v1, kBlock);
+  double n = Get(v1, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(226457);
     sf22818(v1);
@@ -101,7 +100,7 @@ double sf24469(double v1, double v2) {
 
 double sf24479(double v1, double v2) {
   VORN_ENTER(block_distances, 24479, v1, v2);
-  sf24511(v1, kCentre);
-  sf24519(kCentre, v2, kFoot);
-  return Leave(sf24469(kCentre, kFoot));
+  sf24511(v1, kBlockCentre);
+  sf24519(kBlockCentre, v2, kFoot);
+  return Leave(sf24469(kBlockCentre, kFoot));
 }

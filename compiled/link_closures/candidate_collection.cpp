@@ -10,16 +10,15 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace candidate_collection {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kOwnAttributes = 181023;
 
-using triple_rings::BothLevels;
 
 // Ring R := its elements whose value under 212789 is `kept`, in order.
 inline void KeepMarked(double R, double kept) {
@@ -42,7 +41,7 @@ double sf25290(double v1, double v2, double v3, double v4) {
   } else {
     double T = Ring(), Q = Ring(), U = Ring(), V = Ring();
     sf25223(v1, T);
-    if (sfGeInt(g90695, level) == 1)
+    if (AtLevel(level))
       sf28779(T, Q);
     else
       sf25170(T, Q);
@@ -120,8 +119,8 @@ double sf22657(double v1, double v2, double v3, double v4) {
     sfTrNum(sfRingLen(R));
     sf22812(R);
     // second chance, for a record of own attributes without candidates
-    bool own = Eq(Get(v1, 108574), kOwnAttributes);
-    bool second = sfGeInt(g90695, secondLevel) == 1 && Empty(R) && own;
+    bool own = Eq(Get(v1, 108574), kPairKind);
+    bool second = AtLevel(secondLevel) && Empty(R) && own;
     if (second) {
       double X = Ring(), Z = Ring();
       sf28771(v1, 97837, X, R, Z);
@@ -137,7 +136,7 @@ double sf22657(double v1, double v2, double v3, double v4) {
           sfSelPairs(v1, P);
           WalkPairs(P, [&](double a, double) {
             if (Eq(a, 108574) || Eq(a, 135140)) return;
-            if (ModeTest(pairLevel, pairNumber)) {
+            if (AtLevelGuarded(pairLevel, pairNumber)) {
               sf24752(a);
               if (oifret != 1) return;
             }

@@ -11,12 +11,13 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/library/library.h"
 
 namespace candidate_objects {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kRecordKind = 165589;
 
 // Ring C := the candidates of a: sf29331 when the mode level and the second
 // level (TLan global 89833) reach theirs, sf22735 otherwise.
@@ -34,7 +35,7 @@ inline double RecordPairs(double a, double P, double level, double number) {
   sfSelPairs(a, P);
   sf24737(P, kRecordKind);
   double m = sfRingLen(P);
-  if (ModeTest(level, number)) sf24737(P, kRecordKind);
+  if (AtLevelGuarded(level, number)) sf24737(P, kRecordKind);
   return m;
 }
 
@@ -42,7 +43,7 @@ inline double RecordPairs(double a, double P, double level, double number) {
 // the finer form of the mode test; Q is the working ring.
 inline bool SameCount(double x, double Q, double m, double level, double number) {
   sfSelPairs(x, Q);
-  if (ModeTest(level, number)) sf24737(Q, kRecordKind);
+  if (AtLevelGuarded(level, number)) sf24737(Q, kRecordKind);
   return Eq(sfRingLen(Q), m);
 }
 
@@ -60,7 +61,7 @@ double sf23221(double v1, double v2) {
     Values(r, 108930, E);
     Walk(E, [&](double e) {
       double n = Get(e, 100111);
-      if (ModeTest(level, number) && !Eq(FirstHolder(n, 98266), 223670)) return;
+      if (AtLevelGuarded(level, number) && !Eq(FirstHolder(n, 98266), 223670)) return;
       double v = Get(e, 100236);
       if (Eq(n, noName) || Eq(v, noValue)) return;
       // names and values share one list: neither may stand twice

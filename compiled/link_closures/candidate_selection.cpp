@@ -10,14 +10,14 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace candidate_selection {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kForward = 206492;
 
 // The literal cells of one proof site: the two levels that choose the
 // traced proof, and, for each way, the mode cell that hands the proof a
@@ -26,7 +26,6 @@ struct ProofSite {
   double level, level2, tracedMode, tracedLit, litArg, listArg, plainMode, plainLit;
 };
 
-using triple_rings::BothLevels;
 
 // The proof of the records L of one candidate against the known ring K;
 // `plain` is set when it ran through sf23702.
@@ -40,12 +39,6 @@ inline double Prove(const ProofSite& s, double L, double K, double A, double m, 
   plain = true;
   if (Eq(m, s.plainMode)) return sf23702(L, K, s.plainLit);
   return sf23702(L, K, A);
-}
-
-// The number cells the candidate reader left in N are freed and N emptied.
-inline void FreeNums(double N) {
-  sfDelSubRings(N);
-  sfClearRing(N);
 }
 
 }  // namespace candidate_selection

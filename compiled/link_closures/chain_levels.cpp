@@ -6,7 +6,7 @@
 // object decides. The weighted cut orders a ring by the weight its elements
 // carry and keeps as many of them as the level selects.
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 
@@ -19,7 +19,7 @@ double sf25331() {
 }
 
 double sf25322(double v1) {
-  VORN_ENTER(word_steps, 25322, v1);
+  VORN_ENTER(library, 25322, v1);
   double r7s = 0.0;
   double C = Ring();
   sf21090(v1, C);
@@ -37,7 +37,7 @@ double sf25322(double v1) {
 }
 
 double sf25338(double v1) {
-  VORN_ENTER(word_steps, 25338, v1);
+  VORN_ENTER(library, 25338, v1);
   const double none = oVC(245372);
   double r7s = 0.0;
   if (Eq(v1, none)) sf22818(245025);
@@ -47,7 +47,7 @@ double sf25338(double v1) {
 }
 
 double sf25345(double v1) {
-  VORN_ENTER(word_steps, 25345, v1);
+  VORN_ENTER(library, 25345, v1);
   const double unweighted = oVC(243215), l1 = oVC(244935), c1 = oVC(243439), l2 = oVC(247032);
   const double c2 = oVC(245136), l3 = oVC(245761), c3 = oVC(243304);
   double r7s = v1;
@@ -74,7 +74,7 @@ double sf25345(double v1) {
 }
 
 double sf25150(double v1, double v2) {
-  VORN_ENTER(word_steps, 25150, v1, v2);
+  VORN_ENTER(library, 25150, v1, v2);
   const double show = oVC(237526);
   double r7s = 0.0;
   if (Eq(v2, show)) sfPrtWord(v1);

@@ -10,7 +10,7 @@ namespace classification_setup {
 
 using namespace flag_walks;
 
-using entry_steps::Marked;
+using library::Marked;
 
 }  // namespace classification_setup
 
@@ -66,7 +66,7 @@ double sf23897(double v1) {
   double r7s = none;
   double C = Ring();
   Values(v1, 98162, C);
-  StopFlagWalk(C, start, stop, [&](double e, double& f) {
+  StopFlagWalkFrom(C, start, stop, [&](double e, double& f) {
     if (Eq(Get(e, 108596), noKind)) return;
     r7s = e;
     f = found;

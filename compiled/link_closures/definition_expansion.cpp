@@ -9,22 +9,21 @@
 // triples of every definable relation not expanded before, until a pass
 // expands nothing.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace definition_expansion {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kDefines = 101006, kEntries = 97179, kSignatures = 146375;
+constexpr double kSignatures = 146375;
 
 // The triples one expansion may walk in all. Each pass walks all of out
 // again and out grows by every triple walked, so the cap bounds both the
 // time and the cells: a sound seen ring ends the passes long before it.
 constexpr long kExpandCap = 4096;
 
-// Marked: the object's value under 98686 is the word 98686 itself.
-inline bool Marked(double x) { return Eq(Get(x, 98686), 98686); }
 
 }  // namespace definition_expansion
 
@@ -65,7 +64,7 @@ double sf23723(double v1, double v2, double v3) {
   } else if (Eq(sfRingLen(a), one)) {
     double x = First(a);
     bool decided = false;
-    if (Marked(x)) {
+    if (Marked(x, 98686)) {
       if (Eq(o, markedOption)) {
         r7s = markedR;
         decided = true;
@@ -86,7 +85,7 @@ double sf23723(double v1, double v2, double v3) {
   } else {
     double f = fStart, K = Ring();
     Walk(a, [&](double x) {
-      if (Marked(x)) {
+      if (Marked(x, 98686)) {
         f = fMarked;
       } else if (!Eq(sf23730(x), 1)) {
         sfApndVal(x, K);
@@ -112,10 +111,10 @@ double sf23679(double v1) {
   const double noEntries = oVC(204979), noEntriesIf = oVC(204784), noEntriesR = oVC(204764);
   const double definedIf = oVC(204849), definedR = oVC(204919);
   Answer ans;
-  double p = FirstHolder(v1, kDefines);
+  double p = FirstHolder(v1, kFirstSort);
   if (Eq(p, none))
     ans.Set(noneR, noneIf);
-  else if (Eq(Get(p, kEntries), noEntries))
+  else if (Eq(Get(p, kRelated), noEntries))
     ans.Set(noEntriesR, noEntriesIf);
   else
     ans.Set(definedR, definedIf);
@@ -146,11 +145,11 @@ double sf23653(double v1, double v2, double v3, double v4) {
   double r7s = 0.0;
   const double s = v1, r = v2, t = v4;
   sfClearRing(t);
-  double p = FirstHolder(r, kDefines);
+  double p = FirstHolder(r, kFirstSort);
   if (!Eq(p, noDef)) {
     double E = Ring();
     if (Eq(Get(r, kSignatures), byEntries)) {
-      Values(p, kEntries, E);
+      Values(p, kRelated, E);
       if (!Eq(sfRingLen(E), noEntries))
         Walk(E, [&](double e) {
           double k = Get(e, 108574);

@@ -7,15 +7,15 @@
 // the record-listing word sf22664, which hands back a number variable per
 // record that the caller frees.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace entry_tables {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kEntries = 198817, kKey = 198827, kValue = 198856;
-constexpr double kReferTo = 162909, kReferToToo = 97837, kListing = 111894;
+constexpr double kListing = 111894;
 
 }  // namespace entry_tables
 
@@ -24,9 +24,9 @@ double sf23547(double v1) {
   double r7s = 0.0;
   Store(198798, kReferTo, v1);
   Store(198804, 198811, v1);
-  Store(198804, kEntries, 198822);
-  Store(198822, kKey, 198834);
-  Store(198822, kValue, 198876);
+  Store(198804, kListOne, 198822);
+  Store(198822, kFirstWord, 198834);
+  Store(198822, kSecondWord, 198876);
   return Leave(r7s);
 }
 
@@ -38,7 +38,7 @@ template <class F>
 inline void ReadEntries(double t, double out, F&& pick) {
   sfClearRing(out);
   double E = Ring();
-  Values(t, kEntries, E);
+  Values(t, kListOne, E);
   Walk(E, [&](double e) {
     double x = 0.0;
     if (pick(e, x)) sfApndVal(x, out);
@@ -52,7 +52,7 @@ double sf23299(double v1, double v2) {
   VORN_ENTER(entry_tables, 23299, v1, v2);
   const double none = oVC(198319);
   ReadEntries(v1, v2, [&](double e, double& x) {
-    x = Get(e, kValue);
+    x = Get(e, kSecondWord);
     return !Eq(x, none);
   });
   return Leave(v2);
@@ -62,7 +62,7 @@ double sf23408(double v1, double v2) {
   VORN_ENTER(entry_tables, 23408, v1, v2);
   const double none = oVC(201479);
   ReadEntries(v1, v2, [&](double e, double& x) {
-    x = Get(e, kKey);
+    x = Get(e, kFirstWord);
     return !Eq(x, none);
   });
   return Leave(v2);
@@ -72,8 +72,8 @@ double sf23397(double v1, double v2, double v3) {
   VORN_ENTER(entry_tables, 23397, v1, v2, v3);
   const double none = oVC(201499);
   ReadEntries(v1, v3, [&](double e, double& x) {
-    if (!Eq(Get(e, kKey), v2)) return false;
-    x = Get(e, kValue);
+    if (!Eq(Get(e, kFirstWord), v2)) return false;
+    x = Get(e, kSecondWord);
     return !Eq(x, none);
   });
   return Leave(v3);

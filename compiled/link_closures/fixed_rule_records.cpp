@@ -5,14 +5,14 @@
 // copies one into a ring of its own before it hands it on, so the fixed list
 // stays as it is whatever the callee does with its ring.
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf25122() {
-  VORN_ENTER(word_steps, 25122);
+  VORN_ENTER(library, 25122);
   const double memberMode = oVC(241921), memberArg = oVC(241926), done = oVC(241931);
   double r7s = 0.0;
   Store(241882, 108574, 241888);
@@ -40,7 +40,7 @@ double sf25122() {
 }
 
 double sf25143(double v1) {
-  VORN_ENTER(word_steps, 25143, v1);
+  VORN_ENTER(library, 25143, v1);
   double r7s = 0.0;
   Store(v1, 233456, 242123);
   Store(242123, 183260, 242091);
@@ -55,7 +55,7 @@ double sf25143(double v1) {
 }
 
 double sf21798(double v1) {
-  VORN_ENTER(word_steps, 21798, v1);
+  VORN_ENTER(library, 21798, v1);
   const double noEntries = oVC(238281), none = oVC(241631);
   double r7s = 0.0;
   double K = Ring();
@@ -74,7 +74,7 @@ double sf21798(double v1) {
 }
 
 double sf24092(double v1, double v2) {
-  VORN_ENTER(word_steps, 24092, v1, v2);
+  VORN_ENTER(library, 24092, v1, v2);
   const double noEntries = oVC(241051), less = oVC(241176), floor = oVC(241476), low = oVC(239281);
   double n = sfNewRing();
   double b = v2;
@@ -88,7 +88,7 @@ double sf24092(double v1, double v2) {
 }
 
 double sf25071(double v1) {
-  VORN_ENTER(word_steps, 25071, v1);
+  VORN_ENTER(library, 25071, v1);
   double r7s = 0.0;
   static const double kRows[][2] = {
       {236501, 174788}, {236541, 175356}, {236621, 174823}, {235016, 177020},

@@ -10,13 +10,12 @@
 // counter limit, which the caller's walk then ends on too.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace keyed_lookups {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kFirstKey = 216269, kEndOfRun = 97319, kAny = 164316;
 
 // The run walk stops after this many words when its counter's step never
 // brings it to the limit (each word is appended at the end of the ring it
@@ -74,7 +73,7 @@ double sf24397(double v1, double v2, double v3) {
   if (Eq(v1, noA) || Eq(v2, noB) || Eq(v3, noC))
     r7s = rNone;
   else
-    r7s = Keyed(217206, {{kFirstKey, v1}, {217216, v2}, {216287, v3}}, rNoCommon, rNoMark);
+    r7s = Keyed(217206, {{kPart, v1}, {217216, v2}, {216287, v3}}, rNoCommon, rNoMark);
   return Leave(r7s);
 }
 
@@ -86,7 +85,7 @@ double sf24406(double v1, double v2) {
   if (Eq(v1, noA) || Eq(v2, noB))
     r7s = rNone;
   else
-    r7s = Keyed(217010, {{kFirstKey, v1}, {217120, v2}}, rNoCommon, rNoMark);
+    r7s = Keyed(217010, {{kPart, v1}, {217120, v2}}, rNoCommon, rNoMark);
   return Leave(r7s);
 }
 
@@ -175,7 +174,7 @@ double sf24972(double v1, double v2, double v3) {
     }
     double v = sfCellVal(c);
     sfApndVal(v, v3);
-    if (Eq(v, kEndOfRun)) {
+    if (Eq(v, kGroupEnd)) {
       r7s = sfNextCell(c);
       break;
     }
@@ -233,7 +232,7 @@ double sf24661(double v1, double v2, double v3) {
   const double mode = oVC(221459);
   double R = Ring();
   sf23510(v3, R);
-  double r7s = sf23417(v1, v2, kAny, R, mode);
+  double r7s = sf23417(v1, v2, kStepPending, R, mode);
   UL cond = oifret;
   Drop(R);
   sDSR();

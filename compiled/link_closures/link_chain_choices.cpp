@@ -11,19 +11,17 @@
 // 104685): the best-scoring one, or the first that meets the mode's test.
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 
 namespace link_chain_choices {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kLink = 104685;
 
-inline double Pred(double x) { return FirstHolder(x, kLink); }
-using entry_steps::Marked;
+using library::Marked;
 inline bool Root(double x) { return Marked(x, 104140); }
 inline bool IsEither(double x, double a, double w1, double w2) {
   double v = Get(x, a);
@@ -59,7 +57,7 @@ double sf23163(double v1) {
       break;
     }
     double p = x;
-    x = Pred(x);
+    x = Parent(x);
     if (Eq(x, none)) {
       r7s = rNone;
       break;
@@ -94,7 +92,7 @@ double sf25378(double v1) {
       r7s = rNone;
       break;
     }
-    x = Pred(x);
+    x = Parent(x);
     if (Eq(x, none)) {
       r7s = rNone;
       break;

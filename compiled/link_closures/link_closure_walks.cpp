@@ -15,15 +15,13 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace link_closure_walks {
 
-using namespace word_steps;
+using namespace library;
 
-using entry_steps::Marked;
-inline double Parent(double x) { return FirstHolder(x, 104685); }
-
+using library::Marked;
 }  // namespace link_closure_walks
 
 double sf24208(double v1, double v2) {

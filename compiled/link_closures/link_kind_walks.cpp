@@ -17,16 +17,17 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace link_kind_walks {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kLink = 104685, kType = 105040, kLinkType = 104736, kEnd = 104140, kCollect = 161949;
-constexpr double kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kIndexed = 141316, kName = 100111;
-constexpr double kCurrent = 235374, kNew = 100361, kTaken = 101121;
+constexpr double kLinkType = 104736;
+constexpr double kCurrent = 235374, kNew = 100361;
 
-using entry_steps::Marked;
+using library::Marked;
 
 }  // namespace link_kind_walks
 
@@ -37,7 +38,7 @@ double sf21234(double v1, double v2) {
   double r7s = start;
   double I = Ring();
   Values(v1, kIndexed, I);
-  StopFlagWalk(I, fStart, fStop, [&](double e, double& flag) {
+  StopFlagWalkFrom(I, fStart, fStop, [&](double e, double& flag) {
     if (!Eq(Get(e, kName), v2)) return;
     double v = Get(e, kCurrent);
     r7s = Eq(v, none) ? rNone : v;
@@ -61,10 +62,10 @@ double sf21226(double v1, double v2) {
   seen.Seen(v1);
   double r7s = start;
   for (;;) {
-    double f = StopFlagWalk(F, fStart, fStop, [&](double x, double& flag) {
+    double f = StopFlagWalkFrom(F, fStart, fStop, [&](double x, double& flag) {
       double t = sf21218(x, 94702);
       if (!Eq(t, noKind) && Eq(t, v2)) {
-        double w = Get(x, kTaken);
+        double w = Get(x, kAnswer);
         if (!Eq(w, noValue)) {
           r7s = w;
           flag = fHit;
@@ -73,7 +74,7 @@ double sf21226(double v1, double v2) {
       }
       Values(x, kLink, Y);
       Walk(Y, [&](double y) {
-        if (!Eq(Get(y, kType), kLinkType) || Marked(y, kEnd)) return;
+        if (!Eq(Get(y, kClass), kLinkType) || Marked(y, kRootMark)) return;
         // an object already taken into a level is not taken again
         if (seen.Seen(y)) return;
         sfApndVal(y, N);
@@ -103,10 +104,10 @@ double sf22389(double v1, double v2) {
   Walk(R, [&](double x) {
     if (!Eq(r7s, open)) return;
     if (!Marked(x, kCollect)) return;
-    double j = Get(x, kRecLink);
+    double j = Get(x, kKnowRec);
     if (Eq(j, noRec)) return;
-    double kk = Get(j, kKind2);
-    if (Eq(kk, noKind2)) kk = Get(j, kKind1);
+    double kk = Get(j, kSecondKind);
+    if (Eq(kk, noKind2)) kk = Get(j, kKind);
     if (Eq(kk, v2)) {
       r7s = x;
       sfPrtWord(229099);
@@ -121,12 +122,12 @@ double sf22397(double v1) {
   const double noRec = oVC(235617), rNoRec = oVC(231374), noKind1 = oVC(226293), noKind = oVC(231669);
   const double rNoKind = oVC(228788), rNone = oVC(231752), unset = oVC(229022), rRenewed = oVC(232542);
   double r7s = 0.0;
-  double j = Get(v1, kRecLink);
+  double j = Get(v1, kKnowRec);
   if (Eq(j, noRec)) {
     return Leave(rNoRec);
   }
-  double kk = Get(j, kKind1);
-  if (Eq(kk, noKind1)) kk = Get(j, kKind2);
+  double kk = Get(j, kKind);
+  if (Eq(kk, noKind1)) kk = Get(j, kSecondKind);
   if (Eq(kk, noKind)) {
     return Leave(rNoKind);
   }
@@ -166,7 +167,7 @@ double sf25063(double v1, double v2) {
   double W = Ring();
   double first = Get(v1, 108930);
   if (CodeOf(first) != 0) sfCpyAry(first, W);
-  StopFlagWalk(W, fStart, fStop, [&](double x, double& flag) {
+  StopFlagWalkFrom(W, fStart, fStop, [&](double x, double& flag) {
     v = Get(x, v2);
     if (!Eq(v, noValue)) flag = fHit;
   });

@@ -12,11 +12,11 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace nearest_blocks {
 
-using namespace word_steps;
+using namespace library;
 
 // True when both answers round to 1, as sfAnd reads them.
 inline bool Both(double a, double b) { return sfAnd(a, b) == 1; }

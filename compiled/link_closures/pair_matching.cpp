@@ -35,8 +35,8 @@ inline void InstancePairs(double s, bool none, double P, double filterLevel, dou
   if (none) return;
   sfSelPairs(s, P);
   sf20476(P);
-  if (ModeTest(filterLevel, filterNumber)) sf24737(P, 165589);
-  if (ModeTest(ownerLevel, ownerNumber)) {
+  if (AtLevelGuarded(filterLevel, filterNumber)) sf24737(P, 165589);
+  if (AtLevelGuarded(ownerLevel, ownerNumber)) {
     sf24059(s, 135140);
     if (oifret == 1) {
       double owner = Get(s, 135140);
@@ -81,7 +81,7 @@ double sf20698(double v1, double v2) {
   const double place = oVC(231587), listed = oVC(231987);
   double E = Ring();
   Values(v1, 108930, E);
-  double f = StopFlagWalk(E, start, stop, [&](double e, double& flag) {
+  double f = StopFlagWalkFrom(E, start, stop, [&](double e, double& flag) {
     double n = Get(e, 100111);
     if (Eq(sf20708(n, place, v2), listed)) flag = hit;
   });
@@ -104,7 +104,7 @@ double sf20773(double v1, double v2, double v3, double v4, double v5) {
   double P1 = Ring(), P2 = Ring();
   InstancePairs(s1, Eq(s1, none1), P1, f1Level, f1Number, o1Level, o1Number);
   InstancePairs(s2, false, P2, f2Level, f2Number, o2Level, o2Number);
-  if (ModeTest(dLevel, dNumber)) {
+  if (AtLevelGuarded(dLevel, dNumber)) {
     sf20765(P1);
     sf20765(P2);
   }

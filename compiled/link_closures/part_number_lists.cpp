@@ -20,7 +20,7 @@ inline void EmptyNumbers(double r) {
 }
 
 // A number list of the numbers of ring r, in new number cells.
-inline double NumberCopy(double r) {
+inline double CopyNumbers(double r) {
   double W = Ring();
   sfCpyAryN(r, W);
   return W;
@@ -30,7 +30,7 @@ inline double NumberCopy(double r) {
 inline double ValueNumbers(double o, double a) {
   double T = Ring();
   Values(o, a, T);
-  double W = NumberCopy(T);
+  double W = CopyNumbers(T);
   Drop(T);
   return W;
 }

@@ -15,14 +15,14 @@
 // a report.
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/point_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace point_objects {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPoint = 108662, kVector = 108675, kFrame = 108688, kBlock = 108712;
+constexpr UL kVector = 108675, kFrame = 108688;
 
 using point_steps::Xyz;
 
@@ -68,7 +68,7 @@ double sf24429(double v1, double v2, double v3) {
   VORN_ENTER(point_objects, 24429, v1, v2, v3);
   const double none = oVC(214450);
   double r7s = 0.0;
-  double b = Get(v1, kBlock);
+  double b = Get(v1, kBlockNumber);
   if (!Eq(b, none)) sPVb379(b, v2, v3);
   return Leave(r7s);
 }
@@ -107,7 +107,7 @@ double sf24445(double v1, double v2, double v3) {
   double r7s = 0.0;
   sfFaceRowPoi(v1, v2);
   Xyz p = ResultPoint();
-  Write(v3, kPoint, p.x, p.y, p.z);
+  Write(v3, kXyz, p.x, p.y, p.z);
   return Leave(r7s);
 }
 
@@ -162,7 +162,7 @@ double sf24540(double v1, double v2) {
   VORN_ENTER(point_objects, 24540, v1, v2);
   const double kx = oVC(217858), ky = oVC(217983), kz = oVC(218108);
   double r7s = 0.0;
-  Xyz p = Read(v1, kPoint, kx, ky, kz);
+  Xyz p = Read(v1, kXyz, kx, ky, kz);
   r7s = sfPoiFaceTest(p.x, p.y, p.z, v2);
   sDSR();
   oifret = CodeOf(r7s);
@@ -174,8 +174,8 @@ double sf24548(double v1, double v2, double v3) {
   const double px = oVC(217554), py = oVC(218179), pz = oVC(218120);
   const double qx = oVC(218203), qy = oVC(218186), qz = oVC(218210);
   double r7s = 0.0;
-  Xyz p = Read(v1, kPoint, px, py, pz);
-  Xyz q = Read(v2, kPoint, qx, qy, qz);
+  Xyz p = Read(v1, kXyz, px, py, pz);
+  Xyz q = Read(v2, kXyz, qx, qy, qz);
   Write(v3, kVector, sfminus(q.x, p.x), sfminus(q.y, p.y), sfminus(q.z, p.z));
   return Leave(r7s);
 }
@@ -194,7 +194,7 @@ double sf24554(double v1, double v2, double v3) {
   const double none = oVC(218451), rNone = oVC(217803), rDone = oVC(219140);
   const double o1 = oVC(217768), o2 = oVC(217730), o3 = oVC(217821);
   double r7s = 0.0;
-  double b = Get(v1, kBlock);
+  double b = Get(v1, kBlockNumber);
   if (Eq(b, none)) {
     r7s = rNone;
     return Leave(r7s);
@@ -228,7 +228,7 @@ double sf24579(double v1, double v2) {
     return Leave(r7s);
   }
   double F = CopyNumbers(218985, kFrame);
-  Write(219202, kPoint, sfNthNum(F, ox), sfNthNum(F, oy), sfNthNum(F, oz));
+  Write(219202, kXyz, sfNthNum(F, ox), sfNthNum(F, oy), sfNthNum(F, oz));
   double t = tStart, best = bestStart;
   r7s = rStart;
   for (long turns = 1;; turns++) {
@@ -240,7 +240,7 @@ double sf24579(double v1, double v2) {
     }
     sf24562(v2, 219208);
     double j = sfplus(sfmulti(sfplus(sfminus(t, jLess), jMore), jTimes), jFrom);
-    Write(219194, kPoint, sfNthNum(F, j), sfNthNum(F, sfplus(j, dy)), sfNthNum(F, sfplus(j, dz)));
+    Write(219194, kXyz, sfNthNum(F, j), sfNthNum(F, sfplus(j, dy)), sfNthNum(F, sfplus(j, dz)));
     sf24548(219202, 219194, 219223);
     sf24526(219208);
     sf24526(219223);

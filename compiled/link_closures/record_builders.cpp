@@ -22,13 +22,6 @@ inline void KindRecord(double k, double N, double a) {
   sf21137(r, k, N);
 }
 
-// The ring of one value.
-inline double RingOf(double v) {
-  double R = Ring();
-  sfApndVal(v, R);
-  return R;
-}
-
 }  // namespace record_builders
 
 double sf24946(double v1, double v2) {

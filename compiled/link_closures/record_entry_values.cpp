@@ -14,14 +14,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace record_entry_values {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kNumber = 108842;
-constexpr double kOpen = 174960, kRecLink = 97737, kKind1 = 108574, kKind2 = 108596;
-constexpr double kIndexed = 141316, kFixed = 108792, kStart = 108830, kEnd = 108824;
+constexpr double kOpen = 174960;
+constexpr double kFixed = 108792;
 
 // The value of a range attribute: the entry's own, else its name word's,
 // else the default.
@@ -39,7 +40,7 @@ double sf24614(double v1) {
   double r7s = start;
   double es = Ring();
   Values(v1, kEntries, es);
-  StopFlagWalk(es, fStart, fStop, [&](double e, double& flag) {
+  StopFlagWalkFrom(es, fStart, fStop, [&](double e, double& flag) {
     if (Eq(Get(e, kValue), kOpen)) {
       flag = fHit;
       r7s = Get(e, kName);
@@ -54,7 +55,7 @@ double sf24624(double v1, double v2) {
   const double fStart = oVC(219394), fStop = oVC(219861), fHit = oVC(219986);
   double es = Ring();
   Values(v1, kEntries, es);
-  double f = StopFlagWalk(es, fStart, fStop, [&](double e, double& flag) {
+  double f = StopFlagWalkFrom(es, fStart, fStop, [&](double e, double& flag) {
     bool named = Eq(Get(e, kName), v2);
     bool open = Eq(Get(e, kValue), kOpen);
     if (named && open) flag = fHit;
@@ -87,13 +88,13 @@ double sf24670(double v1, double v2) {
 double sf24678(double v1, double v2) {
   VORN_ENTER(record_entry_values, 24678, v1, v2);
   const double dflt = oVC(221341);
-  return Leave(RangeValue(v1, v2, kEnd, dflt));
+  return Leave(RangeValue(v1, v2, kAtOne, dflt));
 }
 
 double sf24686(double v1, double v2) {
   VORN_ENTER(record_entry_values, 24686, v1, v2);
   const double dflt = oVC(221658);
-  return Leave(RangeValue(v1, v2, kStart, dflt));
+  return Leave(RangeValue(v1, v2, kAtZero, dflt));
 }
 
 double sf24695(double v1, double v2, double v3, double v4) {
@@ -137,16 +138,16 @@ double sf24704(double v1) {
   };
   double r = sf22744(v1);
   if (Eq(r, noMarked)) return fail(222701);
-  double k1 = Get(r, kRecLink);
+  double k1 = Get(r, kKnowRec);
   if (Eq(k1, noRec1)) return fail(222732);
-  double t = Get(k1, kKind1);
+  double t = Get(k1, kKind);
   bool searchable = Eq(t, searchKind);
   bool marked = Eq(Get(k1, 98686), 98686);
   if (!(searchable && marked)) return fail(222763);
   mode = searchMode;
-  double k2 = Get(v1, kRecLink);
+  double k2 = Get(v1, kKnowRec);
   if (Eq(k2, noRec2)) return fail(222786);
-  double u = Get(k2, kKind2);
+  double u = Get(k2, kSecondKind);
   if (Eq(u, noKind)) return fail(222805);
   double n = sf24614(k2);
   if (Eq(n, noName)) return fail(222835);
@@ -192,12 +193,12 @@ double sf21764(double v1) {
   }
   // The kinds are read before the record is taken, so that an object the
   // word turns away leaves no empty record behind.
-  double k = Get(v1, kKind2);
+  double k = Get(v1, kSecondKind);
   bool keep2 = sfNeInt(k, none2) == 1;
   double k2 = k, k1 = 0.0;
   bool keep1 = false;
   if (Eq(k, byKind1)) {
-    k = Get(v1, kKind1);
+    k = Get(v1, kKind);
     k1 = k;
     keep1 = sfNeInt(k, none1) == 1;
   }
@@ -206,11 +207,11 @@ double sf21764(double v1) {
     return Leave(rNoKinds);
   }
   double rec = sfNewRing();
-  if (keep2) Store(rec, kKind2, k2);
-  if (keep1) Store(rec, kKind1, k1);
+  if (keep2) Store(rec, kSecondKind, k2);
+  if (keep1) Store(rec, kKind, k1);
   double atrs = Ring();
   sfSelPlain(v1, atrs);
-  if (!Eq(Get(v1, kKind1), 181023)) {
+  if (!Eq(Get(v1, kKind), 181023)) {
     double names = Ring();
     sf21742(v1, names);
     sfApA(names, atrs);
@@ -218,8 +219,8 @@ double sf21764(double v1) {
     sfUniqAry(atrs);
   }
   Walk(atrs, [&](double c) {
-    bool kind1 = Eq(c, kKind1);
-    bool kind2 = Eq(c, kKind2);
+    bool kind1 = Eq(c, kKind);
+    bool kind2 = Eq(c, kSecondKind);
     if (kind1 || kind2) return;
     double e = sfNewRing();
     Store(rec, kEntries, e);

@@ -139,9 +139,9 @@ double sf24086(double v1, double v2, double v3) {
   VORN_ENTER(record_matching, 24086, v1, v2, v3);
   const double start = oVC(211843), stop = oVC(209047), fineLevel = oVC(209922), fineNumber = oVC(210933);
   const double fineMiss = oVC(211008), plainMiss = oVC(211598);
-  double flag = StopFlagWalk(v2, start, stop, [&](double x, double& f) {
+  double flag = StopFlagWalkFrom(v2, start, stop, [&](double x, double& f) {
     double va = sf24067(v1, x), vc = sf24067(v3, x);
-    if (ModeTest(fineLevel, fineNumber)) {
+    if (AtLevelGuarded(fineLevel, fineNumber)) {
       if (!Eq(sf24782(x, va, vc, 211418), 1)) f = fineMiss;
     } else if (!Eq(sf24076(va, vc), 1)) {
       sfPrtWord(209422);
@@ -175,10 +175,10 @@ double sf24107(double v1, double v2, double v3) {
     Drop(kept);
   }
   double n = sf24052(v1, A);
-  if (ModeTest(levelA, numberA)) sf24745(A, 165589);
+  if (AtLevelGuarded(levelA, numberA)) sf24745(A, 165589);
   Walk(cand, [&](double y) {
     double m = sf24052(y, Y);
-    if (ModeTest(levelY, numberY)) sf24745(Y, 165589);
+    if (AtLevelGuarded(levelY, numberY)) sf24745(Y, 165589);
     if (sfLtInt(n, m) == 1) return;
     sfAryUnion(A, Y, U);
     double u = sfRingLen(U);

@@ -7,14 +7,14 @@
 // through attribute 98266: an object whose value under 98266 is x stands in
 // relation to x.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace record_similarity {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kSubject = 135140, kKind = 108574, kKind2 = 108596;
 
 }  // namespace record_similarity
 
@@ -87,7 +87,7 @@ namespace record_similarity {
 // equals `useSecond`.
 inline double KindOf(double x, double useSecond) {
   double k = Get(x, kKind);
-  if (Eq(k, useSecond)) k = Get(x, kKind2);
+  if (Eq(k, useSecond)) k = Get(x, kSecondKind);
   return k;
 }
 
@@ -95,7 +95,7 @@ inline double KindOf(double x, double useSecond) {
 // when the mode test of the site holds and sf24059 accepts it.
 inline void AttributeList(double x, double l, double level, double number) {
   sf21854(x, l);
-  if (ModeTest(level, number)) {
+  if (AtLevelGuarded(level, number)) {
     sf24059(x, kSubject);
     if (oifret == 1) sfApndVal(kSubject, l);
   }
@@ -123,16 +123,16 @@ inline double CompareAttributes(const CompareLits& L, double a, double b, double
                noMatchR = L.noMatchR, noCompared = L.noCompared, noComparedR = L.noComparedR;
   double M = mStart, N = nStart;
   Walk(la, [&](double x) {
-    bool compare = ModeTest(subjLevel, subjNumber) && Eq(x, kSubject);
+    bool compare = AtLevelGuarded(subjLevel, subjNumber) && Eq(x, kSubject);
     if (!compare) {
       if (Eq(x, kSubject)) return;
-      if (ModeTest(markLevel, markNumber)) {
+      if (AtLevelGuarded(markLevel, markNumber)) {
         sf19313(x);
         if (oifret == 1) return;
         if (!Eq(sf24752(x), 1)) return;
       }
       bool number = false;
-      if (ModeTest(numLevel, numNumber)) {
+      if (AtLevelGuarded(numLevel, numNumber)) {
         sfIsNumAtr(x);
         number = oifret == 1;
       }
@@ -149,7 +149,7 @@ inline double CompareAttributes(const CompareLits& L, double a, double b, double
     Walk(lb, [&](double y) {
       if (!Eq(g, gGoOn)) return;
       double vb = Get(b, y);
-      if (ModeTest(nearLevel, nearNumber)) {
+      if (AtLevelGuarded(nearLevel, nearNumber)) {
         sf24773(x, va, vb);
         if (oifret == 1) {
           g = nearHit;
@@ -234,9 +234,9 @@ double sf23355(double v1, double v2, double v3) {
         return;
       }
     }
-    double a2 = Get(a, kKind2);
+    double a2 = Get(a, kSecondKind);
     if (!Eq(a2, k2None)) {
-      r7s = Eq(a2, Get(b, kKind2)) ? sameK2R : otherK2R;
+      r7s = Eq(a2, Get(b, kSecondKind)) ? sameK2R : otherK2R;
       return;
     }
     r7s = CompareAttributes(cmp, a, b, m, sa, la, lb, S);

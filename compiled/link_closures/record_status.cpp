@@ -17,19 +17,13 @@
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace record_status {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kRecLink = 97737, kKind1 = 108574, kKind2 = 108596, kEntries = 108930, kOwner = 135140;
-constexpr double kLink = 104685, kType = 105040, kCollect = 161949, kVerdict = 100296;
-
-// (o, a) := v, every old value deleted first.
-inline void Replace(double o, double a, double v) {
-  sf18500(o, a);
-  Store(o, a, v);
-}
 
 // The outcome of a status object: status and verdict replaced, the other
 // three words added next to what it holds.
@@ -43,7 +37,7 @@ constexpr Outcome kE4{129373, 230840, 103510, 167163};
 inline double Decide(double a, const Outcome& o) {
   Replace(a, 126028, o.status);
   Store(a, 230819, o.mark);
-  Replace(a, kVerdict, o.verdict);
+  Replace(a, kOutcome, o.verdict);
   Store(a, 100366, o.verdict);
   Store(a, 168358, o.mode);
   return 230832;
@@ -51,20 +45,13 @@ inline double Decide(double a, const Outcome& o) {
 
 // A sub-object of a for record k: collect-marked, of type 103635, below a.
 inline void HangRecordObject(double a, double x, double k) {
-  Store(x, kRecLink, k);
+  Store(x, kKnowRec, k);
   Store(a, kLink, x);
   Store(x, kCollect, kCollect);
   Store(x, 126028, 133935);
   Store(x, 157275, 114913);
-  Store(x, kType, 103635);
+  Store(x, kClass, 103635);
   Store(x, 112378, 94253);
-}
-
-// The mode level and the second level (TLan global 89833) both reach theirs.
-inline bool Levels(double level, double second) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, second);
-  return sfAnd(a, b) == 1;
 }
 
 }  // namespace record_status
@@ -77,20 +64,20 @@ double sf21408(double v1, double v2, double v3) {
   const double sB = oVC(230722), levelB = oVC(230747), secondB = oVC(230754), noKk = oVC(230759);
   const double level3 = oVC(230777), no3 = oVC(230789), noPp = oVC(230801);
   double r7s = 0.0;
-  double k0 = Get(v1, kRecLink);
+  double k0 = Get(v1, kKnowRec);
   if (Eq(k0, noRec)) {
     sfPrtWord(230551);
     r7s = Decide(v1, kE3);
     return Leave(r7s);
   }
   double c = cStart;
-  double q = Get(k0, kKind2);
+  double q = Get(k0, kSecondKind);
   if (!Eq(q, no96)) c = c96;
-  if (!Eq(Get(k0, kKind1), no74)) c = c74;
+  if (!Eq(Get(k0, kKind), no74)) c = c74;
   if (Eq(c, caseB)) {
     if (!Eq(v3, sB)) {
       sf22015(v2);
-      if (Levels(levelB, secondB) && Eq(sf29413(v2), 90337)) {
+      if (BothLevels(levelB, secondB) && Eq(sf29413(v2), 90337)) {
         r7s = Decide(v1, kE1);
         return Leave(r7s);
       }
@@ -98,14 +85,14 @@ double sf21408(double v1, double v2, double v3) {
     Replace(v1, 112378, 148287);
     Replace(v1, 126028, 129373);
     double x1 = sfNewRing();
-    Store(x1, kType, 103635);
+    Store(x1, kClass, 103635);
     Store(v1, kLink, x1);
     Store(x1, 126028, 129373);
     Store(x1, 157275, 230761);
     Store(x1, 112378, 94253);
-    Store(x1, kVerdict, 103510);
+    Store(x1, kOutcome, 103510);
     Store(x1, 100366, 103510);
-    double kk = Get(v1, kRecLink), pp = Get(v1, 100666);
+    double kk = Get(v1, kKnowRec), pp = Get(v1, 100666);
     if (Eq(kk, noKk)) {
       // no record to stand for: the second sub-object is not made
       sfPrtWord(230774);
@@ -113,8 +100,8 @@ double sf21408(double v1, double v2, double v3) {
       return Leave(r7s);
     }
     double x2 = sfNewRing();
-    sf18500(v1, kRecLink);
-    if (sfGeInt(g90695, level3) == 1) {
+    sf18500(v1, kKnowRec);
+    if (AtLevel(level3)) {
       double k3 = Get(q, 230787);
       if (!Eq(k3, no3)) {
         HangRecordObject(v1, sfNewRing(), k3);
@@ -131,7 +118,7 @@ double sf21408(double v1, double v2, double v3) {
       r7s = Decide(v1, kE3);
       return Leave(r7s);
     }
-    if (Levels(levelA, secondA)) {
+    if (BothLevels(levelA, secondA)) {
       double r = sf21771(k0);
       double m = sf29388(r);
       sf22037(r);
@@ -159,14 +146,14 @@ double sf22215(double v1, double v2, double v3) {
   const double delIf = oVC(235219);
   double r7s = 0.0;
   double r = v1, del = delStart;
-  double k = Get(r, kKind1);
+  double k = Get(r, kKind);
   if (!Eq(k, noKind)) {
     if (!Eq(Get(r, kEntries), noEntries)) {
       sfTrWord(232770);
       del = delCopy;
       r = sf21771(r);
     }
-    double w = Get(r, kOwner);
+    double w = Get(r, kSubject);
     if (Eq(w, noOwner)) {
       // nothing to evaluate
     } else if (!Eq(k, 181023)) {
@@ -188,9 +175,9 @@ double sf22215(double v1, double v2, double v3) {
       Walk(A, [&](double t) {
         sf19313(t);
         if (oifret == 1) return;
-        if (Eq(t, kOwner) || Eq(t, kKind1) || Eq(t, kKind2)) return;
+        if (Eq(t, kSubject) || Eq(t, kKind) || Eq(t, kSecondKind)) return;
         if (Eq(Get(t, 154831), noVerb)) return;
-        if (ModeTest(level, number) && sfNeInt(sf24752(t), 1) == 1) return;
+        if (AtLevelGuarded(level, number) && sfNeInt(sf24752(t), 1) == 1) return;
         double v = Get(r, t);
         double x = sf22728(w, t, v, v3);
         sfTrWord(235054);
@@ -220,15 +207,15 @@ double sf22989(double v1, double v2) {
     sfPrtWord(232290);
   } else {
     sfCpyAry(C, v2);
-    if (sfGeInt(g90695, level) == 1) {
+    if (AtLevel(level)) {
       sf18500(227666, 227066);
       sf18500(229593, 98266);
     } else {
-      if (ModeTest(level5, number5)) {
+      if (AtLevelGuarded(level5, number5)) {
         sfApndVal(177189, v2);
         sfUniqAry(v2);
       }
-      if (ModeTest(level6, number6)) {
+      if (AtLevelGuarded(level6, number6)) {
         sf18500(227666, 227066);
         sf18500(229593, 98266);
       }

@@ -1,16 +1,17 @@
 // Record walk step.
 //
-// Records hang on one another through LinkAtr (104685): the values of a
+// Records hang on one another through kLink (104685): the values of a
 // record under it are its children, and its parent is the first object that
 // holds it as such a value. The walk step says where a record procedure goes
 // next from a record, by the record's state (105040) and the direction the
 // caller asks for; children are chosen by one of two choosers, with a
 // selector that depends on the state.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace record_walk_step {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr double kToParent = 196718, kToChild = 199146;
 

@@ -8,15 +8,14 @@
 // are selected from them, and two objects agree on a pair ring of (subject,
 // relation) pairs when they share a value for each.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace relation_triples {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kPositive = 103510;  // the positive verdict word
-constexpr double kOwnAttributes = 181023;
 
 }  // namespace relation_triples
 
@@ -29,9 +28,9 @@ double sf23434(double v1, double v2) {
   double k = Get(v1, 108574);
   if (Eq(k, noKind)) {
     // no triple at all
-  } else if (!Eq(k, kOwnAttributes)) {
+  } else if (!Eq(k, kPairKind)) {
     double s = Get(v1, 135140), v = Get(v1, 194034);
-    if (Eq(v, yesValue)) v = kPositive;
+    if (Eq(v, yesValue)) v = kSucceeded;
     if (!Eq(s, noSubject)) Append3(s, k, v, v2);
   } else {
     double P = Ring();
@@ -40,7 +39,7 @@ double sf23434(double v1, double v2) {
     if (!Eq(s, noOwnSubject)) {
       WalkPairs(P, [&](double x, double y) {
         if (Eq(x, 108574) || Eq(x, 135140)) return;
-        if (ModeTest(level, number)) {
+        if (AtLevelGuarded(level, number)) {
           sf19313(x);
           if (oifret == 1) return;
           if (!Eq(sf24752(x), 1)) return;
@@ -61,7 +60,7 @@ double sf23635(double v1, double v2) {
   double k2 = Get(v1, 108596);
   if (!Eq(k2, ownTriples)) {
     double s = Get(v1, 135140);
-    if (!Eq(s, noSubject)) Append3(s, k2, kPositive, v2);
+    if (!Eq(s, noSubject)) Append3(s, k2, kSucceeded, v2);
   } else {
     sf23434(v1, v2);
   }
@@ -104,7 +103,7 @@ namespace relation_triples {
 inline void TriplesOfRecords(double recs, double t, double level, double number, double kindCell, bool filter) {
   double w = Ring();
   Walk(recs, [&](double x) {
-    if (filter && ModeTest(level, number) && !Eq(Get(x, 108596), kindCell)) return;
+    if (filter && AtLevelGuarded(level, number) && !Eq(Get(x, 108596), kindCell)) return;
     sf23434(x, w);
     sfApA(w, t);
   });
@@ -179,7 +178,7 @@ namespace relation_triples {
 // The agreement of the values oa and ob of one pair of relation r: the
 // finer match of relation values under the mode test, else a shared value.
 inline double PairMatch(double r, double oa, double ob, double level, double number) {
-  if (ModeTest(level, number)) return sf24713(r, oa, ob);
+  if (AtLevelGuarded(level, number)) return sf24713(r, oa, ob);
   return sf23458(oa, ob);
 }
 

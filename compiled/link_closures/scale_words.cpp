@@ -14,13 +14,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/flag_walks.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace scale_words {
 
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kScaleObj = 223349, kScaleAtr = 98266, kScaleNum = 108707;
-constexpr double kPlaceHolder = 94702, kNumMark = 148320;
+constexpr double kScaleObj = 223349, kScaleNum = 108707;
 
 // The padding at each end of the scale is one place-holder per turn of a
 // counter; a window wider than this many words holds nothing more of use,
@@ -55,7 +56,7 @@ double sf24856() {
   for (size_t k = 0; k < std::size(kScale); k++) nums[k] = oVC(kScale[k].numberCell);
   for (size_t k = 0; k < std::size(kScale); k++) {
     Store(kScale[k].word, kScaleNum, nums[k]);
-    Store(kScaleObj, kScaleAtr, kScale[k].word);
+    Store(kScaleObj, kMembers, kScale[k].word);
   }
   return Leave(0.0);
 }
@@ -70,7 +71,7 @@ double sf24878(double v1) {
   const double start = oVC(224397), startDist = oVC(224402), none = oVC(224407);
   double r7s = start, best = startDist;
   double scale = Ring();
-  Values(kScaleObj, kScaleAtr, scale);
+  Values(kScaleObj, kMembers, scale);
   Walk(scale, [&](double v) {
     double d = sf19702(sfminus(sf24871(v), v1));
     if (sfLtReal(d, best) == 1) {
@@ -98,9 +99,9 @@ double sf24864(double v1, double v2) {
     }
     pad++;
   }
-  for (long k = 0; k < pad; k++) sfApndVal(kPlaceHolder, s);
-  AddValues(kScaleObj, kScaleAtr, s);
-  for (long k = 0; k < pad; k++) sfApndVal(kPlaceHolder, s);
+  for (long k = 0; k < pad; k++) sfApndVal(kPlaceholder, s);
+  AddValues(kScaleObj, kMembers, s);
+  for (long k = 0; k < pad; k++) sfApndVal(kPlaceholder, s);
   const double p = sfplus(sfdiv(n, div), add);
   double flag = fStart;
   Walk(s, [&](double x) {
@@ -114,7 +115,7 @@ double sf24864(double v1, double v2) {
   });
   Drop(s);
   sfInvtAry(v2);
-  sfRemoveVal(kPlaceHolder, v2);
+  sfRemoveVal(kPlaceholder, v2);
   return Leave(v2);
 }
 
@@ -123,7 +124,7 @@ double sf24849(double v1, double v2) {
   const double start = oVC(224817), stop = oVC(224822), hit = oVC(224827);
   double w = Ring();
   sf24864(v2, w);
-  double f = StopFlagWalk(w, start, stop, [&](double x, double& flag) {
+  double f = StopFlagWalkFrom(w, start, stop, [&](double x, double& flag) {
     if (Eq(x, v1)) flag = hit;
   });
   Drop(w);
@@ -148,7 +149,7 @@ double sf24817(double v1) {
   VORN_ENTER(scale_words, 24817, v1);
   const double rYes = oVC(224858), cYes = oVC(223423), rNo = oVC(224798), cNo = oVC(223238);
   Answer a;
-  if (Eq(Get(v1, kNumMark), kNumMark))
+  if (Eq(Get(v1, kAsNumber), kAsNumber))
     a.Set(rYes, cYes);
   else
     a.Set(rNo, cNo);
@@ -185,7 +186,7 @@ double sf24810(double v1, double v2, double v3) {
   } else if (sf24841(v3) == 1) {
     double w = Ring();
     sf24864(v3, w);
-    r7s = StopFlagWalk(w, start, stop, [&](double v, double& flag) {
+    r7s = StopFlagWalkFrom(w, start, stop, [&](double v, double& flag) {
       if (Eq(FirstHolder(v, v2), v1)) flag = hit;
     });
     Drop(w);

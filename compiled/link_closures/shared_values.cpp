@@ -17,14 +17,14 @@ double sf22132(double v1, double v2, double v3) {
   double r7s = 0.0;
   double W = Ring(), All = Ring(), H = Ring();
   sfSelPlain(v1, W);
-  if (FineMode(lvF, nF)) sf24745(W, 165589);
+  if (AtLevelGuarded(lvF, nF)) sf24745(W, 165589);
   double k = kStart;
   Walk(W, [&](double t) {
     if (Marked(t, 108587)) return;
-    if (FineMode(lvK, nK) && !Eq(t, 135140) && CodeOf(sf24752(t)) != 1) return;
+    if (AtLevelGuarded(lvK, nK) && !Eq(t, 135140) && CodeOf(sf24752(t)) != 1) return;
     double v = Get(v1, t);
     sfClearRing(H);
-    if (FineMode(lvN, nN))
+    if (AtLevelGuarded(lvN, nN))
       sf24790(t, v, H);
     else
       AddHolders(v, t, H);
@@ -61,7 +61,7 @@ double sf24834(double v1, double v2) {
   StopFlagWalk(v2, F, stop, [&](double u) {
     if (Eq(sf21969(v1, u, thr), want)) F = hit;
   });
-  r7s = Answer(F, F);
+  r7s = AnswerWith(F, F);
   return Leave(r7s);
 }
 

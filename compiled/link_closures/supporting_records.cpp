@@ -10,19 +10,18 @@
 // Parallel rings are filled in step: the n-th referrer belongs to the n-th
 // holder. Their walks stop at the end of the shorter ring.
 #include "compiled/link_closures/triple_rings.h"
+#include "compiled/library/library.h"
 
 namespace supporting_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kAnyValue = 164316;
-constexpr double kReferTo = 162909, kReferToToo = 97837, kRecords = 98162;
 
 // Ring r := the holders of (p, v).
 inline void HoldersOf(double p, double v, double r) {
-  if (Eq(v, kAnyValue))
+  if (Eq(v, kStepPending))
     sfSelSub2(p, r);
   else
     Holders(v, p, r);
@@ -45,7 +44,7 @@ double sf23758(double v1, double v2, double v3, double v4, double v5) {
   sfClearRing(P);
   double X = Ring(), w = Ring();
   HoldersOf(v1, v2, X);
-  const ReferrerCells& L = Eq(v2, kAnyValue) ? any : given;
+  const ReferrerCells& L = Eq(v2, kStepPending) ? any : given;
   // The referrers of x under one attribute, appended when the filter shares
   // one of them or when there is no filter.
   auto take = [&](double x, double atr, double filtered, double unfiltered) {
@@ -81,7 +80,7 @@ double sf23780(double v1, double v2, double v3, double v4, double v5) {
   sfClearRing(P);
   double X = Ring(), w = Ring();
   HoldersOf(v1, v2, X);
-  const bool anyValue = Eq(v2, kAnyValue);
+  const bool anyValue = Eq(v2, kStepPending);
   Walk(X, [&](double x) {
     if (Eq(FirstHolder(x, kReferTo), anyValue ? noneAny : none)) return;
     Holders(x, kReferTo, w);
@@ -218,7 +217,7 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
   double R = Ring(), Y = Ring(), T = Ring(), w = Ring();
   [&] {
     sf23801(a, p, v, P1, H1);
-    sf23801(a, p, kAnyValue, P2, H2);
+    sf23801(a, p, kStepPending, P2, H2);
     sf23809(P2, H2, P1, H1, P3, H3);
     if (Empty(P3)) {
       r7s = noOthers;
@@ -229,7 +228,7 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
       return;
     }
     Walk(P1, [&](double y) {
-      Values(y, kRecords, Y);
+      Values(y, kSubRecords, Y);
       if (Empty(Y)) sf22818(201099);
       sfApA(Y, R);
       sfUniqAry(R);
@@ -290,7 +289,7 @@ double sf40830(double v1, double v2, double v3, double v4) {
   const double a = v1, out = v4;
   sfAnd(sfGeInt(g90695, clearLevel), sfGeInt(g89833, clearLevel2));
   if (oifret == 1) sfClearRing(out);
-  if (ModeTest(kindLevel, kindNumber) && !Eq(Get(a, 108596), kindNone)) {
+  if (AtLevelGuarded(kindLevel, kindNumber) && !Eq(Get(a, 108596), kindNone)) {
     sf22818(205838);
     r7s = kindR;
   } else {
@@ -306,7 +305,7 @@ double sf40830(double v1, double v2, double v3, double v4) {
       }
       double g = sf23769(s, r, o, pairs, sup);
       sfApA(pairs, out);
-      if (ModeTest(traceLevel, traceNumber)) {
+      if (AtLevelGuarded(traceLevel, traceNumber)) {
         sfTrWord(205905);
         if (Eq(g, report)) sf24652(pairs, sup);
       }

@@ -5,7 +5,7 @@
 // sf24892 tests that number against the limit of cell 226730, read afresh at
 // every call.
 #include "compiled/link_closures/link_closures.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf24892(double v1) {
   VORN_ENTER_WORD(24892, v1);

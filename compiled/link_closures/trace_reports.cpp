@@ -13,13 +13,13 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace trace_reports {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kEntries = 108930, kName = 100111, kValue = 100236, kValueList = 100761;
+constexpr double kValueList = 100761;
 
 // The fixed list rings whose membership the code report names, each with the
 // word it writes, in report order.

@@ -12,13 +12,13 @@
 // be proven.
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/globals.h"
+#include "compiled/library/library.h"
 
 namespace triple_derivation {
 
-using namespace word_steps;
+using namespace library;
 using namespace triple_rings;
 
-constexpr double kPositive = 103510, kOwnAttributes = 181023;
 
 // Ring Z := the objects that ask for attribute a (108574) with value v under
 // valueAtr, in the order of the askers of a.
@@ -53,7 +53,7 @@ double sf25261(double v1, double v2, double v3, double v4) {
     double d = Get(p, 101006);
     if (Eq(d, noAttr)) return;
     sfApndVal(d, v4);
-    sfApndVal(kPositive, v4);
+    sfApndVal(kSucceeded, v4);
   });
   sf20765(v4);
   double r7s = Empty(v3) ? none : some;
@@ -128,7 +128,7 @@ double sf25283(double v1, double v2, double v3, double v4) {
   sfClearRing(v4);
   double n = sfNewRing();
   Store(n, 135140, v1);
-  Store(n, 108574, kOwnAttributes);
+  Store(n, 108574, kPairKind);
   Store(n, v2, v3);
   double N = Ring(), L = Ring(), Q = Ring();
   sfApndVal(n, N);

@@ -18,14 +18,15 @@
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/globals.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace triple_proofs {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 using namespace triple_rings;
 
-constexpr double kForward = 206492, kBackward = 211418, kAnyValue = 164316;
+constexpr double kBackward = 211418;
 // Proofs nested deeper than this stop as failed.
 constexpr size_t kProofDepthCap = 2000;
 
@@ -86,7 +87,7 @@ double sf23417(double v1, double v2, double v3, double v4, double v5) {
   Answer ans;
   ans.Set(none, none);
   bool early = false;
-  if (ModeTest(level, number)) {
+  if (AtLevelGuarded(level, number)) {
     sf19313(v2);
     if (Holds()) {
       sf22818(244290);
@@ -122,11 +123,11 @@ double sf23417(double v1, double v2, double v3, double v4, double v5) {
         ans.Set(exact, exact);
         return false;
       }
-      if (same && Eq(v3, kAnyValue)) {
+      if (same && Eq(v3, kStepPending)) {
         ans.Set(anyValue, anyValue);
         return false;
       }
-      if (ModeTest(level2, number2)) {
+      if (AtLevelGuarded(level2, number2)) {
         sf24825(v1, o, v5);
         if (Holds() && Eq(v2, a)) {
           sf24782(v2, v3, v, v5);

@@ -13,7 +13,7 @@
 
 namespace triple_ring_utilities {
 
-using namespace word_steps;
+using namespace library;
 using namespace triple_rings;
 
 using triple_rings::Counter;
@@ -185,7 +185,7 @@ double sf25314(double v1, double v2) {
   if (sfNeInt(sfRingLen(A2), sfRingLen(Ta)) == 1) sfTrWord(243653);
   if (sfNeInt(sfRingLen(B2), sfRingLen(Tb)) == 1) sfTrWord(243890);
   sf25170(Ta, v1);
-  if (sfGeInt(g90695, level) == 1)
+  if (AtLevel(level))
     sf28779(Tb, v2);
   else
     sf25170(Tb, v2);

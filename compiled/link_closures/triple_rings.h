@@ -1,11 +1,5 @@
-// Steps that the relation-triple words repeat: the walk of a triple ring, the
-// append of one triple, the counter of a counted walk and the test of both
-// trace levels.
-//
-// A triple ring holds subject, relation, value, subject, relation, value ...
-// in consecutive cells. Its walk reads three cells at a time from the cell
-// after the head and ends at the head; a last group of fewer than three cells
-// is no triple and ends it too.
+// Steps that the relation-triple words repeat: the counter of a counted walk
+// over a triple ring (the walk itself, WalkTriples, is in the library).
 #pragma once
 
 #include "compiled/face_hubs/face_hubs.h"
@@ -15,61 +9,7 @@
 
 namespace triple_rings {
 
-using namespace word_steps;
-
-// body(s, r, v) for each triple of ring t, in order; a body that returns
-// false ends the walk.
-template <class F>
-inline void WalkTriples(double t, F&& body) {
-  LoopGuard g;
-  double c = sfNextCell(t);
-  for (;;) {
-    double cell[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; i++) {
-      sfEqint(c, t);
-      if (oifret == 1 || CodeOf(c) == 0) return;
-      cell[i] = sfCellVal(c);
-      c = WalkNext(c, t, g);
-    }
-    if (!body(cell[0], cell[1], cell[2])) return;
-  }
-}
-
-// Walks rings a and b in step, body(x, y) for each pair of their n-th
-// values, until either ends; a body that returns false ends the walk.
-template <class F>
-inline void WalkParallel(double a, double b, F&& body) {
-  LoopGuard ga, gb;
-  double ca = sfNextCell(a), cb = sfNextCell(b);
-  for (;;) {
-    sfEqint(ca, a);
-    if (oifret == 1 || CodeOf(ca) == 0) return;
-    sfEqint(cb, b);
-    if (oifret == 1 || CodeOf(cb) == 0) return;
-    if (!body(sfCellVal(ca), sfCellVal(cb))) return;
-    ca = WalkNext(ca, a, ga);
-    cb = WalkNext(cb, b, gb);
-  }
-}
-
-// Appends the triple (s, r, v) to ring t.
-inline void Append3(double s, double r, double v, double t) {
-  sfApndVal(s, t);
-  sfApndVal(r, t);
-  sfApndVal(v, t);
-}
-
-// True when ring r holds no element.
-inline bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
-
-// True when v is an element of ring r.
-inline bool Member(double v, double r) {
-  sfIsMember(v, r);
-  return oifret == 1;
-}
+using namespace library;
 
 // The counter of a counted walk: grows by the step per triple and shows the
 // message word for each triple at or past the limit; the walk goes on.
@@ -80,13 +20,5 @@ struct Counter {
     if (sfGeInt(n, limit) == 1) sf22818(word);
   }
 };
-
-// Both levels reach their literals: TLan global 90695 and global 89833.
-inline bool BothLevels(double level, double level2) {
-  double a = sfGeInt(g90695, level);
-  double b = sfGeInt(g89833, level2);
-  sfAnd(a, b);
-  return oifret == 1;
-}
 
 }  // namespace triple_rings

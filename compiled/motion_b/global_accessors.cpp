@@ -7,11 +7,11 @@
 // from the store. A setter has no result of its own: it gives 0.0.
 #include "compiled/motion_b/motion_b.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace motion_b_globals {
 
-using namespace word_steps;
+using namespace library;
 
 inline double GetGlobal(const double& g) {
   sCSR();

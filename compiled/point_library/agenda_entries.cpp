@@ -9,12 +9,12 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace agenda_entries {
-using namespace word_steps;
+using namespace library;
 using library_literals::Lit;
 
 constexpr double kState = 208992;

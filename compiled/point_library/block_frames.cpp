@@ -25,10 +25,10 @@
 
 namespace block_frames {
 using namespace point_steps;
-using word_steps::Drop;
-using word_steps::Eq;
-using word_steps::Get;
-using word_steps::Ring;
+using library::Drop;
+using library::Eq;
+using library::Get;
+using library::Ring;
 
 // The literals of a conversion: no-block, failure, the origin pair and the
 // places of x, y and z in the turned result.

@@ -14,17 +14,20 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace body_dynamics {
+
+using namespace library;
 using namespace library_steps;
-using sole_values::Replace;
+using library::ReplaceNumber;
 
 constexpr UL kVelocity[3] = {107492, 107506, 107520};
 constexpr UL kAccel[3] = {107535, 107544, 107553};
 constexpr UL kAngSpeed[3] = {107567, 107581, 107595};
-constexpr UL kInertia[3] = {107604, 107617, 107626};
-constexpr UL kMass = 107635, kCachedVolume = 107753, kDensity = 107109;
+constexpr UL kBodyInertia[3] = {107604, 107617, 107626};
+constexpr UL kBodyMass = 107635;
 constexpr UL kTurnMessage[3] = {111956, 420015, 420423};
 
 // Passes of a step whose pass counter never reaches its limit (a step
@@ -46,7 +49,7 @@ double sf30331(double v1) {
   Walk(r, [&](double m) {
     sfBlkCenter(m);
     Xyz c = Result();
-    double w = Get(m, kCachedVolume);
+    double w = Get(m, kVolume);
     sfLtReal(w, small);
     if (oifret == 1) w = sPVb421();
     sfLtReal(w, sign);
@@ -118,9 +121,9 @@ double sf30274(double v1) {
   }
   sfPrtWord(413067);
   const double nvx[3] = {nv.x, nv.y, nv.z};
-  for (int k = 0; k < 3; k++) Replace(v1, kVelocity[k], nvx[k]);
-  for (int k = 0; k < 3; k++) Replace(v1, kAccel[k], accReset);
-  for (int k = 0; k < 3; k++) Replace(v1, kAngSpeed[k], angReset);
+  for (int k = 0; k < 3; k++) ReplaceNumber(v1, kVelocity[k], nvx[k]);
+  for (int k = 0; k < 3; k++) ReplaceNumber(v1, kAccel[k], accReset);
+  for (int k = 0; k < 3; k++) ReplaceNumber(v1, kAngSpeed[k], angReset);
   DropPoint(c);
   r7s = done;
   return Leave(r7s);
@@ -142,14 +145,14 @@ double sf30285(double v1, double v2) {
   double p0 = sfNewPoi(pc[0], pc[0], pc[0]), p1 = sfNewPoi(pc[1], pc[1], pc[1]);
   double p2 = sfNewPoi(pc[2], pc[2], pc[2]);
   double P = 0.0;
-  double m = Get(v2, kBlock);
+  double m = Get(v2, kBlockNumber);
   if (Eq(m, noBlock)) {
     sf22818(425445);
   } else {
     sfGetAxisXYZ(m, pFrame, pOffset);
     P = NewPoint(Result());
-    double I[3] = {Get(v1, kInertia[0]), Get(v1, kInertia[1]), Get(v1, kInertia[2])};
-    double mass = Get(v1, kMass);
+    double I[3] = {Get(v1, kBodyInertia[0]), Get(v1, kBodyInertia[1]), Get(v1, kBodyInertia[2])};
+    double mass = Get(v1, kBodyMass);
     Xyz pp = XyzOf(P), cc = XyzOf(c);
     double dx = sfminus(pp.x, cc.x), dy = sfminus(pp.y, cc.y), dz = sfminus(pp.z, cc.z);
     double sq[3] = {sfplus(sfmulti(dy, dy), sfmulti(dz, dz)), sfplus(sfmulti(dz, dz), sfmulti(dx, dx)),

@@ -8,10 +8,10 @@
 // as the step limit does, with the message and the error result.
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_roots {
-using namespace word_steps;
+using namespace library;
 using library_literals::Lit;
 }  // namespace chain_roots
 

@@ -10,15 +10,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace contact_groups {
+
+using namespace library;
 using namespace library_steps;
 
-constexpr UL kGroup = 421590, kDensity = 107109, kKeyed = 423676, kKey = 107199;
-constexpr UL kOwner = 432132, kContactPoint = 107175, kSide = 432107;
-constexpr UL kRoot = 432102, kLowerPoints = 107157, kUpperPoints = 107165;
-constexpr UL kLowerSide = 135113, kUpperSide = 135140;
+constexpr UL kKeyed = 423676, kKey = 107199;
 
 }  // namespace contact_groups
 
@@ -26,7 +26,7 @@ double sf31190(double v1) {
   VORN_ENTER(contact_groups, 31190, v1);
   double r7s = 0.0;
   double s = Ring();
-  Walk(v1, [&](double e) { AddValues(e, kGroup, s); });
+  Walk(v1, [&](double e) { AddValues(e, kHolds, s); });
   sfUniqAry(s);
   sfApA(s, v1);
   sfUniqAry(v1);
@@ -115,17 +115,17 @@ double sf30992(double v1, double v2) {
     double v = Get(o, kContactPoint);
     double R = start;
     Walk(v2, [&](double g) {
-      if (Eq(Get(g, kRoot), root)) R = g;
+      if (Eq(Get(g, kTreeRoot), root)) R = g;
     });
     if (Eq(R, notFound)) {
       R = sfNewRing();
-      Store(R, kRoot, root);
+      Store(R, kTreeRoot, root);
       sfApndVal(R, v2);
     }
     double side = Get(o, kSide);
-    if (Eq(side, kLowerSide))
+    if (Eq(side, kSecond))
       Store(R, kLowerPoints, v);
-    else if (Eq(side, kUpperSide))
+    else if (Eq(side, kSubject))
       Store(R, kUpperPoints, v);
   });
   r7s = done;
@@ -171,7 +171,7 @@ double sf31158(double v1) {
   sfTrWord(432049);
   Walk(v1, [&](double R) {
     sfTrCRLF();
-    sfTrWord(Get(R, kRoot));
+    sfTrWord(Get(R, kTreeRoot));
     sfTrCRLF();
     sfTrWord(431939);
     Values(R, kLowerPoints, S);

@@ -14,11 +14,14 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace edge_tipping {
+
+using namespace library;
 using namespace library_steps;
 
-constexpr UL kSupportPoints = 107157, kState = 430628, kTipped = 431096;
+constexpr UL kTipped = 431096;
 
 inline void TraceWordPoint(double w, double p) {
   sfTrWord(w);
@@ -38,7 +41,7 @@ double sf30842(double v1, double v2) {
   sfTrCRLF();
   sfTrWord(430888);
   double S = Ring();
-  Values(v2, kSupportPoints, S);
+  Values(v2, kLowerPoints, S);
   double p = sfNthVal(S, index);
   double c1 = sf30806(v1), c2 = sf30815(v1);
   auto finish = [&] {
@@ -98,7 +101,7 @@ double sf30842(double v1, double v2) {
   if (!tips) {
     sfResetCounter();
     sf30549(v1);
-    sf18500(v1, kState);
+    sf18500(v1, kStepState);
     DropPoint(q);
     DropPoint(m);
     DropPoint(f);
@@ -129,7 +132,7 @@ double sf30842(double v1, double v2) {
   if (CodeOf(e1) == 0) {
     sfResetCounter();
     sf30549(v1);
-    sf18500(v1, kState);
+    sf18500(v1, kStepState);
   } else {
     double side = sf30890(e1, e2, m, f);
     sfTrWord(429796);
@@ -160,6 +163,6 @@ double sf30842(double v1, double v2) {
   DropPoint(g);
   DropPoint(gf);
   DropPoint(h);
-  sf21422(v1, kState, kTipped);
+  sf21422(v1, kStepState, kTipped);
   return finish();
 }

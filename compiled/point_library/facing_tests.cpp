@@ -12,14 +12,15 @@
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace facing_tests {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::Lit;
 using axis_points::NewAxisPoint;
 
-constexpr double kBlock = 108712, kCentre = 394793, kNoFace = 1000000;
+constexpr double kNoFace = 1000000;
 
 // The face loop of sf29882 and sf29992 over the live faces of block b: the
 // counter k from its start literal by its step while below the limit, up to
@@ -169,7 +170,7 @@ double sf30005(double v1, double v2, double v3, double v4) {
   const double oi = Lit(30005, 13), oj = Lit(30005, 14), xi = Lit(30005, 15), xj = Lit(30005, 16);
   const double yi = Lit(30005, 17), yj = Lit(30005, 18);
   double r7s = 0.0;
-  double n = Get(v1, kBlock);
+  double n = Get(v1, kBlockNumber);
   if (Eq(n, noBlock)) {
     return Leave(fail);
   }

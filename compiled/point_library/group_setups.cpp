@@ -10,14 +10,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace group_setups {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::BlockLit;
 
-constexpr double kCentral = 198834, kNext = 368687, kAlso = 365928, kStages = 326806;
 
 // What the twins differ in.
 struct Twin {
@@ -64,11 +64,11 @@ inline void SetUpTwin(const Twin& t) {
   }
   sf27940(368649, M, L(23));
   sf27940(368813, M, L(24));
-  Store(kCentral, kStages, 368920);
-  Store(kCentral, 322989, 368813);
+  Store(kWorld, kStages, 368920);
+  Store(kWorld, 322989, 368813);
   Store(368920, kNext, 382073);
   sf29083(368920, 367811, 382073);
-  sf29483(kCentral, 382073, 368813, 390810, 390530);
+  sf29483(kWorld, 382073, 368813, 390810, 390530);
   Store(382073, 352988, 411958);
   const double z2 = t.zIsObject ? 390660 : L(28);
   struct Step {
@@ -80,8 +80,8 @@ inline void SetUpTwin(const Twin& t) {
                          {384112, 390714, 390690, 390890, L(29)}};
   for (const Step& s : steps) {
     Store(s.x, kNext, s.y);
-    Store(s.x, kAlso, s.y);
-    sf29483(kCentral, s.y, s.prevZ, s.r, s.z);
+    Store(s.x, kAlsoNext, s.y);
+    sf29483(kWorld, s.y, s.prevZ, s.r, s.z);
   }
   if (!Eq(sw, second)) {
     GroupOf(361890, t.list2, L(30));
@@ -125,7 +125,7 @@ double sf30120() {
   struct Fact {
     double o, a, v;
   };
-  const Fact facts[] = {{kCentral, kStages, 368920}, {kCentral, 322989, 413897}, {413897, 135099, 416441},
+  const Fact facts[] = {{kWorld, kStages, 368920}, {kWorld, 322989, 413897}, {413897, 135099, 416441},
                         {413897, 135099, 416491},    {413897, 135099, 416516},   {413897, 135099, 416536},
                         {416591, 416656, 416736},    {416736, 416811, 414172},   {414172, 392191, 414472},
                         {416736, 416836, 416441},    {416736, 416836, 416491},   {416736, 416836, 416516},

@@ -12,15 +12,14 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace hand_models {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::BlockLit;
 
-constexpr double kRoot = 336325, kPalm = 357021, kLink = 104685;
-constexpr double kKindAtr = 409476, kBox = 409185, kDims = 108768, kFrames = 108774, kJoint = 108781;
 
 // Places of the extra block's numbers and of the start-up numbers in a
 // definition's block of literals.
@@ -43,7 +42,7 @@ inline void Define(UL def, double a, double b) {
       {401370, kPalm, 36},  {kPalm, 407376, 18},  {407376, 409186, 18}, {409186, 400291, 9},
       {kPalm, 406938, 18},  {406938, 407540, 18}, {407540, 400316, 9},  {kPalm, 311469, 18},
       {311469, 411598, 18}, {411598, 402663, 9},  {402367, 356726, 18}, {356726, 401370, 18},
-      {0, kRoot, 18},       {kRoot, 406638, chain2}, {406638, 402367, 18}};
+      {0, kHand, 18},       {kHand, 406638, chain2}, {406638, 402367, 18}};
   if (sfLtReal(g90695, L(kStage)) == 1) sfSetNodeCount(L(kNodes));
   sfResetEngState();
   sfSetFaceCount(L(kFaceRows));
@@ -51,12 +50,12 @@ inline void Define(UL def, double a, double b) {
   UL k = 0;
   for (const PartStep& s : steps) {
     if (s.parent != 0) Store(s.parent, kLink, s.part);
-    Store(s.part, kKindAtr, kBox);
+    Store(s.part, kPartKind, kBox);
     for (int d = 0; d < 3; d++) Store(s.part, kDims, L(k++));
     for (UL f = 0; f < s.frameNums; f++) Store(s.part, kFrames, L(k++));
-    if (s.part != kRoot) Store(s.part, kJoint, L(k++));
+    if (s.part != kHand) Store(s.part, kLowerAxis, L(k++));
   }
-  sf24199(kRoot, b);
+  sf24199(kHand, b);
   double n = sfBlkCount();
   sfSetEngParm(L(kParm1), L(kParm2), L(kParm3), L(kParm4), L(kParm5));
   sfDefPrim(L(kPrim), n);
@@ -73,7 +72,7 @@ inline void Define(UL def, double a, double b) {
   for (double p : {311469, 411598, 402663, 407376, 409186, 400291, 406938, 407540, 400316})
     Store(p, 354633, 354767);
   sfClearRing(90134);
-  sf27527(kRoot, 94702, 90134);
+  sf27527(kHand, 94702, 90134);
 }
 
 }  // namespace hand_models

@@ -8,12 +8,12 @@
 // numbers live in the database; the tests plant them.
 #pragma once
 
+#include "compiled/library/library.h"
 #include "compiled/literal_cells.h"
-#include "compiled/startup/word_steps.h"
 
 namespace library_steps {
 
-using namespace word_steps;
+using namespace library;
 
 inline constexpr UL LitCell(UL word, UL k) { return literal_cells::BodyWordCell(word, k); }
 // The value of literal k of word w, as the word loads it at entry.
@@ -21,7 +21,6 @@ inline double Lit(UL word, UL k) { return oVC(LitCell(word, k)); }
 
 // The attributes the body words read: the block number of a block object and
 // the link from a parent to the objects that hang on it.
-inline constexpr UL kBlock = 108712, kLink = 104685;
 
 struct Xyz {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -32,11 +31,6 @@ inline Xyz XyzOf(double p) { return Xyz{sfPoiX(p), sfPoiY(p), sfPoiZ(p)}; }
 inline double NewPoint(const Xyz& c) { return sfNewPoi(c.x, c.y, c.z); }
 // The engine's result point, straight after the routine that wrote it.
 inline Xyz Result() { return Xyz{sfResX(), sfResY(), sfResZ()}; }
-
-// Deletes a point the word made; the none value (0) is no point and stays.
-inline void DropPoint(double p) {
-  if (CodeOf(p) != 0) sfDelPoi(p);
-}
 
 // True when x is a point of the store (a value that is none, a number or any
 // other ring is not).

@@ -14,14 +14,14 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace motion_vectors {
+
+using namespace library;
 using namespace library_steps;
 
-constexpr UL kRecords = 402043, kAxis1 = 107867, kAxis2 = 107881, kRate = 107379;
-constexpr UL kLinX = 107449, kLinY = 107468, kLinZ = 107479, kScale = 107187, kMass = 107181;
 constexpr UL kTurn1 = 107994, kTurn2 = 108005, kTurn3 = 108020;
-constexpr UL kScene = 426252, kPeriod = 107262;
 constexpr UL kWholePeriods = 11264;
 
 inline void TracePoint(double p) {
@@ -35,7 +35,7 @@ inline void TracePoint(double p) {
 inline double AxisPoint(double a, UL atr, double none, double noneRes) {
   sCSR();
   double r7s = 0.0;
-  double R = Get(a, kRecords);
+  double R = Get(a, kHeld);
   r7s = Eq(R, none) ? noneRes : Get(R, atr);
   return Leave(r7s);
 }
@@ -59,12 +59,12 @@ double sf30797(double v1) {
   const double none = Lit(30797, 0), noneRes = Lit(30797, 1), least = Lit(30797, 2);
   const double yes = Lit(30797, 3), yesRes = Lit(30797, 4), no = Lit(30797, 5), noRes = Lit(30797, 6);
   double r7s = 0.0;
-  double R = Get(v1, kRecords);
+  double R = Get(v1, kHeld);
   if (Eq(R, none)) {
     r7s = noneRes;
     return Leave(r7s);
   }
-  double x = Get(R, kLinX), y = Get(R, kLinY), z = Get(R, kLinZ);
+  double x = Get(R, kMoveX), y = Get(R, kMoveY), z = Get(R, kMoveZ);
   double L = sfSqrt(sfplus(sfplus(sfmulti(x, x), sfmulti(y, y)), sfmulti(z, z)));
   sfGeReal(L, least);
   if (oifret == 1) {
@@ -82,17 +82,17 @@ double sf30744(double v1, double v2) {
   const double none = Lit(30744, 0), kx = oVC(426859), ky = oVC(426868), kz = oVC(426886);
   const double override = oVC(426883), least = oVC(426812), instead = oVC(426876);
   double r7s = 0.0;
-  double R = Get(v1, kRecords);
+  double R = Get(v1, kHeld);
   if (Eq(R, none)) {
     r7s = sfNewPoi(kx, ky, kz);
     return Leave(r7s);
   }
-  double x = Get(R, kLinX), y = Get(R, kLinY), z = Get(R, kLinZ);
+  double x = Get(R, kMoveX), y = Get(R, kMoveY), z = Get(R, kMoveZ);
   sfTrWord(426889);
   sfTrReal(x);
   sfTrReal(y);
   sfTrReal(z);
-  double s = Get(v1, kScale);
+  double s = Get(v1, kMass);
   if (Eq(g89152, override)) s = g89158;
   sfLeReal(s, least);
   if (oifret == 1) {
@@ -110,7 +110,7 @@ double sf30744(double v1, double v2) {
     r7s = P;
     return Leave(r7s);
   }
-  double t = Get(R, kRate);
+  double t = Get(R, kTurnRate);
   double f = sf30914(c1, c2, v2);
   double r = sf29683(v2, f);
   double e = sf29683(c2, c1);
@@ -147,7 +147,7 @@ double sf30958(double v1, double v2, double v3, double v4) {
   const double rate1 = oVC(429664), rate2 = oVC(429673), base = oVC(429665), k2 = oVC(429717);
   const double gx = oVC(429644), gyBase = oVC(429661), gz = oVC(429641);
   double r7s = 0.0;
-  double m = Get(v1, kMass);
+  double m = Get(v1, kInertia);
   sfLtReal(m, tol);
   if (oifret == 1) {
     sf22818(429736);
@@ -155,7 +155,7 @@ double sf30958(double v1, double v2, double v3, double v4) {
     r7s = none1;
     return Leave(r7s);
   }
-  double s = Get(v1, kScale);
+  double s = Get(v1, kMass);
   sfLtReal(s, tol);
   if (oifret == 1) {
     sf22818(429732);
@@ -164,13 +164,13 @@ double sf30958(double v1, double v2, double v3, double v4) {
     return Leave(r7s);
   }
   double V = 0.0;
-  double R = Get(v1, kRecords);
+  double R = Get(v1, kHeld);
   if (Eq(R, none)) {
     V = sfNewPoi(vx, vy, vz);
   } else {
-    double x = Get(R, kLinX), y = Get(R, kLinY), z = Get(R, kLinZ);
+    double x = Get(R, kMoveX), y = Get(R, kMoveY), z = Get(R, kMoveZ);
     double Q = sfNewPoi(sfmulti(sfmulti(x, s), k1), sfmulti(sfmulti(y, s), k1), sfmulti(sfmulti(z, s), k1));
-    double t = Get(R, kRate);
+    double t = Get(R, kTurnRate);
     double w = sfdiv(sfmulti(t, rate1), rate2);
     if (Small(w, tol)) {
       V = sf29590(Q);
@@ -218,7 +218,7 @@ double sf30752(double v1) {
   const double least = oVC(418903), instead = oVC(423847), kx = oVC(422888);
   const double base = oVC(424247), factor = oVC(419773), kz = oVC(422864);
   double r7s = 0.0;
-  double s = Get(v1, kScale);
+  double s = Get(v1, kMass);
   sfLtReal(s, least);
   if (oifret == 1) {
     sf22818(423437);

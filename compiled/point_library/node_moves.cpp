@@ -9,13 +9,13 @@
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace node_moves {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::Lit;
 
-constexpr double kBlock = 108712;
 }  // namespace node_moves
 
 double sf30518(double v1, double v2, double v3, double v4) {
@@ -24,7 +24,7 @@ double sf30518(double v1, double v2, double v3, double v4) {
   const double done = oVC(414015), refused = oVC(412724);
   double r7s = done;
   sfSetMoveParm(noTurn, v1, v2, v3);
-  double n = Get(v4, kBlock);
+  double n = Get(v4, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(408916);
     r7s = refused;
@@ -74,7 +74,7 @@ double sf30307(double v1, double v2, double v3, double v4, double v5, double v6,
   const double sel1 = Lit(30307, 7), sel2 = Lit(30307, 8), sel3 = Lit(30307, 9);
   const double low = Lit(30307, 10), high = Lit(30307, 11);
   double r7s = done;
-  double n = Get(v1, kBlock);
+  double n = Get(v1, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(415655);
     return Leave(refused);

@@ -13,17 +13,20 @@
 // failure is freed.
 #include "compiled/point_library/point_steps.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace object_directions {
-using namespace point_steps;
-using word_steps::Drop;
-using word_steps::Eq;
-using word_steps::Get;
-using word_steps::Ring;
-using word_steps::Values;
-using word_steps::Walk;
 
-constexpr UL kCentre = 394793, kStored = 393223, kPartner = 396888, kOwnDir = 400338;
+using namespace library;
+using namespace point_steps;
+using library::Drop;
+using library::Eq;
+using library::Get;
+using library::Ring;
+using library::Values;
+using library::Walk;
+
+constexpr UL kStored = 393223, kPartner = 396888, kOwnDir = 400338;
 constexpr UL kPartnerVec = 400078, kOwnDirVec = 400113;
 constexpr UL kDirWords[6] = {393031, 394981, 388760, 395806, 196718, 199146};
 

@@ -15,14 +15,15 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace pending_motions {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::Lit;
 
-constexpr double kRecords = 402043, kP0 = 107867, kP1 = 107881, kP2 = 107891;
-constexpr double kStep = 107907, kLeft = 107914, kKind = 107935;
+constexpr UL kP2 = 107891;
+constexpr UL kStep = 107907, kMotionKind = 107935;
 // step size and remaining amount of the turns about the first, second and
 // third own axis
 constexpr double kAxisStep[3] = {107951, 107959, 107983};
@@ -42,13 +43,13 @@ double sf30468(double v1, double v2, double v3, double v4, double v5) {
     p[i] = sfNewPoi(0, 0, 0);
     sf30345(from[i], p[i]);
   }
-  Store(v5, kRecords, r);
-  Store(r, kP0, p[0]);
-  Store(r, kP1, p[1]);
+  Store(v5, kHeld, r);
+  Store(r, kAxis1, p[0]);
+  Store(r, kAxis2, p[1]);
   Store(r, kP2, p[2]);
   Store(r, kStep, step);
-  Store(r, kLeft, v4);
-  Store(r, kKind, kind);
+  Store(r, kTurnRest, v4);
+  Store(r, kMotionKind, kind);
   return Leave(done);
 }
 
@@ -100,11 +101,11 @@ double sf30452(double v1) {
       break;
     }
     double flag = still;
-    Values(v1, kRecords, M);
+    Values(v1, kHeld, M);
     Walk(M, [&](double r) {
-      double p0 = Get(r, kP0), p1 = Get(r, kP1), p2 = Get(r, kP2);
-      double kind = Get(r, kKind);
-      double t = sf30460(r, kStep, kLeft);
+      double p0 = Get(r, kAxis1), p1 = Get(r, kAxis2), p2 = Get(r, kP2);
+      double kind = Get(r, kMotionKind);
+      double t = sf30460(r, kStep, kTurnRest);
       // a record whose points are gone takes its step and turns nothing
       if (Eq(p0, none) || Eq(p1, none) || Eq(p2, none)) return;
       double u = sf29683(p1, p0), v = sf29683(p2, p0);
@@ -159,13 +160,13 @@ double sf30442(double v1) {
   VORN_ENTER(pending_motions, 30442, v1);
   double R = Ring(), M = Ring();
   sf24208(v1, R);
-  Values(v1, kRecords, M);
-  sf18500(v1, kRecords);
+  Values(v1, kHeld, M);
+  sf18500(v1, kHeld);
   Walk(M, [&](double r) {
-    double p[3] = {Get(r, kP0), Get(r, kP1), Get(r, kP2)};
-    for (double a : {kP0, kP1, kP2}) sfDelAtr(r, a);
+    double p[3] = {Get(r, kAxis1), Get(r, kAxis2), Get(r, kP2)};
+    for (double a : {kAxis1, kAxis2, kP2}) sfDelAtr(r, a);
     for (double x : p) sf29567(x);
-    for (double a : {kKind, kStep, kLeft}) sfDelAtr(r, a);
+    for (double a : {kMotionKind, kStep, kTurnRest}) sfDelAtr(r, a);
   });
   Walk(R, [&](double m) {
     for (int i = 0; i < 3; i++) {

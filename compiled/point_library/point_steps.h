@@ -15,12 +15,12 @@
 
 #include "compiled/literal_cells.h"
 #include "compiled/point_library/point_library.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/tlan.h"
 
 namespace point_steps {
 
-constexpr UL kBlockNum = 108712;
+using namespace library;
 
 constexpr UL LitCell(UL code, UL k) { return literal_cells::PointWordCell(code, k); }
 inline double Lit(UL code, UL k) { return oVC(LitCell(code, k)); }
@@ -66,6 +66,6 @@ inline bool AxisXyz(double n, double i, double j, Xyz& v) {
 }
 
 // The block number of object o, 0 when it has none.
-inline double BlockOf(double o) { return word_steps::Get(o, kBlockNum); }
+inline double BlockOf(double o) { return library::Get(o, kBlockNumber); }
 
 }  // namespace point_steps

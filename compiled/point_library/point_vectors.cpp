@@ -15,7 +15,7 @@
 
 namespace point_vectors {
 using namespace point_steps;
-using word_steps::Eq;
+using library::Eq;
 
 inline Xyz Plus(const Xyz& a, const Xyz& b) { return Xyz{sfplus(a.x, b.x), sfplus(a.y, b.y), sfplus(a.z, b.z)}; }
 inline Xyz Minus(const Xyz& a, const Xyz& b) { return Xyz{sfminus(a.x, b.x), sfminus(a.y, b.y), sfminus(a.z, b.z)}; }

@@ -11,28 +11,19 @@
 #include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace record_derivations {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::Lit;
 
-constexpr double kKind = 108596, kEntries = 108930, kName = 100111, kValue = 100236;
-constexpr double kWordsAtr = 308239, kStands = 323171, kMembers = 334263;
-
-// Gives record r a new entry named `name` holding v.
-inline void AddEntry(double r, double name, double v) {
-  double e = sfNewRing();
-  Store(r, kEntries, e);
-  Store(e, kName, name);
-  Store(e, kValue, v);
-}
 
 // The source of a: its first word, else the first object that stands for it.
 inline double SourceOf(double a, double none) {
   double s = Get(a, kWordsAtr);
-  if (Eq(s, none)) s = FirstHolder(a, kStands);
+  if (Eq(s, none)) s = FirstHolder(a, kStandsFor);
   return s;
 }
 
@@ -64,20 +55,20 @@ double sf30131(double v1, double v2, double v3, double v4) {
   double s = SourceOf(v1, none);
   if (!Eq(s, none)) {
     Values(s, 409782, G);
-    ValuesOr(v1, kMembers, v1, B);
+    ValuesOr(v1, kPartList, v1, B);
     Walk(G, [&](double g) {
       double r = sfNewRing();
-      Store(r, kKind, g);
+      Store(r, kSecondKind, g);
       AddEntry(r, 135113, v2);
       AddEntry(r, 135140, v3);
       double n = sfNewRing();
-      Store(n, kMembers, r);
-      Walk(B, [&](double b) { Store(n, kMembers, b); });
+      Store(n, kPartList, r);
+      Walk(B, [&](double b) { Store(n, kPartList, b); });
       sfClearRing(L);
       ValuesOr(v1, kWordsAtr, s, L);
       double before = sfRingLen(L);
       AddValues(g, kWordsAtr, L);
-      if (Eq(sfRingLen(L), before)) AddHolders(g, kStands, L);
+      if (Eq(sfRingLen(L), before)) AddHolders(g, kStandsFor, L);
       Walk(L, [&](double x) { Store(n, kWordsAtr, x); });
       Store(n, 396038, 409811);
       double k = sfNewRing();
@@ -96,17 +87,17 @@ double sf30131(double v1, double v2, double v3, double v4) {
       }
       sfApndVal(n, v4);
     });
-    double k2 = Get(s, kStands);
+    double k2 = Get(s, kStandsFor);
     double p = FirstHolder(s, 104685);
     double mark = Get(s, 354633);
     if (!Eq(mark, none) && CodeOf(p) != 0 && Eq(Get(p, 354633), mark)) {
       double ask = sf27536(p, C);
-      double pk = Get(p, kStands);
+      double pk = Get(p, kStandsFor);
       if (Eq(ask, askLit) && !Eq(pk, none)) sfApndVal(pk, C);
       Walk(C, [&](double c) {
         sf27498(k2, c, candX, candY, s, X);
         Walk(X, [&](double x) {
-          Values(x, kMembers, Y);
+          Values(x, kPartList, Y);
           Walk(Y, [&](double y) {
             if (Eq(sf18780(y, byName, 135113), none)) AddEntry(y, 135113, v2);
             if (Eq(sf18780(y, byName, 135140), none)) AddEntry(y, 135140, v3);
@@ -144,7 +135,7 @@ double sf30141(double v1, double v2, double v3, double v4, double v5) {
     sfTrWord(135084);
     Walk(Res, [&](double t) {
       double n = sfNewRing();
-      Store(n, kKind, t);
+      Store(n, kSecondKind, t);
       Store(n, 135140, v3);
       sf28956(135032);
       if (oifret == 1) Store(n, 108128, mark);

@@ -10,10 +10,10 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_values {
-using namespace word_steps;
+using namespace library;
 using library_literals::Lit;
 
 // Stores the elements of ring L in order as values of (o, a). A pair list

@@ -12,12 +12,12 @@
 
 namespace relation_pairs {
 using namespace point_steps;
-using word_steps::Drop;
-using word_steps::Eq;
-using word_steps::Get;
-using word_steps::Ring;
-using word_steps::Values;
-using word_steps::WalkPairs;
+using library::Drop;
+using library::Eq;
+using library::Get;
+using library::Ring;
+using library::Values;
+using library::WalkPairs;
 
 constexpr UL kNames = 399916, kOther = 397597, kFlag = 398433, kRelations = 398741;
 

@@ -5,10 +5,10 @@
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace size_classes {
-using namespace word_steps;
+using namespace library;
 using library_literals::Lit;
 }  // namespace size_classes
 

@@ -17,14 +17,14 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace library_step_records {
-using namespace word_steps;
+using namespace library;
 using library_literals::Lit;
-using sole_values::Replace;
+using library::ReplaceNumber;
 
-constexpr double kResume = 108394, kIndex = 108357, kCount = 108364;
+constexpr double kResume = 108394, kIndex = 108357, kRecordCount = 108364;
 
 // A temporary record of kind k with the entries 135113 = u and 135140 = w.
 inline double TempRecord(double k, double u, double w) {
@@ -56,10 +56,10 @@ double sf27385(double v1, double v2) {
     i = iStart;
     Store(v2, kIndex, iStored);
   }
-  double m = Get(v2, kCount);
+  double m = Get(v2, kRecordCount);
   if (Eq(m, none)) {
     m = mDefault;
-    Store(v2, kCount, mDefault);
+    Store(v2, kRecordCount, mDefault);
   }
   if (Eq(m, mStop)) {
     sf22818(405230);
@@ -102,8 +102,8 @@ double sf27385(double v1, double v2) {
       if (!Eq(Get(e, 108574), none)) {
         sf27443(e, v2);
         suspended = stopped = true;
-        Replace(v2, kResume, pos);
-        Replace(v2, kIndex, i);
+        ReplaceNumber(v2, kResume, pos);
+        ReplaceNumber(v2, kIndex, i);
         return;
       }
       double ek = Get(e, 108596);
@@ -141,12 +141,12 @@ double sf27385(double v1, double v2) {
     if (sfLtReal(i, m) != 1) {
       sfDelAtr(v2, kResume);
       sfDelAtr(v2, kIndex);
-      sfDelAtr(v2, kCount);
+      sfDelAtr(v2, kRecordCount);
       break;
     }
     n = nextN;
-    Replace(v2, kResume, nextPos);
-    Replace(v2, kIndex, i);
+    ReplaceNumber(v2, kResume, nextPos);
+    ReplaceNumber(v2, kIndex, i);
   }
   Drop(L);
   return Leave(r7s);

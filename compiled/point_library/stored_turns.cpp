@@ -12,15 +12,18 @@
 #include "compiled/point_library/library_steps.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace stored_turns {
+
+using namespace library;
 using namespace library_steps;
 
 constexpr UL kPose[3] = {107677, 107688, 107695};
 constexpr UL kRingTurn[3] = {107703, 107719, 107731};
 constexpr UL kTurnBack[3] = {107765, 107777, 107797};
 constexpr UL kPoseShift[3] = {107644, 107653, 107662};
-constexpr UL kCentre[3] = {107843, 107848, 107853};
+constexpr UL kCentreXyz[3] = {107843, 107848, 107853};
 constexpr UL kSecondTotal = 107827;
 
 // The literals of a turning word: tolerance and the three axis selectors.
@@ -98,8 +101,8 @@ double sf30510(double v1) {
     Xyz c = Result();
     const double xyz[3] = {c.x, c.y, c.z};
     for (int k = 0; k < 3; k++) {
-      sfDelAtr(m, kCentre[k]);
-      Store(m, kCentre[k], xyz[k]);
+      sfDelAtr(m, kCentreXyz[k]);
+      Store(m, kCentreXyz[k], xyz[k]);
     }
   });
   r7s = done;

@@ -13,13 +13,16 @@
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace support_turns {
+
+using namespace library;
 using namespace library_steps;
 using axis_points::NewAxisPoint;
 
-constexpr UL kScene = 426252, kBudget = 107250, kSwapAnswer = 422295;
+constexpr UL kSwapAnswer = 422295;
 constexpr double kGuardWord = 346017;
 // The rings of the two stored-angle turns of a run.
 constexpr double kRunTurns = 89653, kRunTurnsBack = 89643;
@@ -58,12 +61,12 @@ double sf30241(double v1, double v2, double v3) {
   if (!RunMayGo(G)) {
     return Leave(r7s);
   }
-  if (Eq(Get(v1, kBlock), none)) {
+  if (Eq(Get(v1, kBlockNumber), none)) {
     sf22818(425821);
     r7s = refuse1;
     return Leave(r7s);
   }
-  double m = Get(v2, kBlock);
+  double m = Get(v2, kBlockNumber);
   if (Eq(m, none)) {
     sf22818(425808);
     r7s = refuse2;

@@ -12,13 +12,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/point_library/library_literals.h"
 #include "compiled/point_library/point_library.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace trial_moves {
-using namespace word_steps;
+
+using namespace library;
 using library_literals::Lit;
 
-constexpr double kBlock = 108712, kContactList = 89633;
+constexpr double kContactList = 89633;
 }  // namespace trial_moves
 
 double sf30386(double v1, double v2) {
@@ -26,7 +27,7 @@ double sf30386(double v1, double v2) {
   const double start = Lit(30386, 0), upper = Lit(30386, 1);
   double least = start;
   Walk(v2, [&](double o) {
-    double v = sPVb423(v1, Get(o, kBlock));
+    double v = sPVb423(v1, Get(o, kBlockNumber));
     if (sfLeReal(v, upper) == 1 && sfLtReal(v, least) == 1) least = v;
   });
   return Leave(least);
@@ -43,7 +44,7 @@ double sf30500(double v1, double v2, double v3, double v4) {
   sPVb425();
   double least = start;
   Walk(R, [&](double m) {
-    double n = Get(m, kBlock);
+    double n = Get(m, kBlockNumber);
     if (Eq(n, none)) return;
     sf30518(v1, v2, v3, m);
     double v = sf30386(n, kContactList);
@@ -83,7 +84,7 @@ double sf30323(double v1, double v2, double v3, double v4, double v5) {
   sPVb425();
   double least = start;
   Walk(R, [&](double m) {
-    double n = Get(m, kBlock);
+    double n = Get(m, kBlockNumber);
     if (!Eq(n, noBlock)) sfRbMoveBlock2(n, save);
     double v = sf30386(n, kContactList);
     if (sfLeReal(v, upper) == 1 && sfLtReal(v, least) == 1) least = v;
@@ -97,7 +98,7 @@ double sf30323(double v1, double v2, double v3, double v4, double v5) {
     sfPrtWord(419290);
     sfPrtReal(d);
     Walk(R, [&](double m) {
-      double n = Get(m, kBlock);
+      double n = Get(m, kBlockNumber);
       if (!Eq(n, noBlock)) sfRbMoveBlock2(n, save);
     });
     r7s = rContact;

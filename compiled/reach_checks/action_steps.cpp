@@ -9,16 +9,15 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/show_steps/show_steps.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace action_steps {
 
-using word_steps::Drop;
-using word_steps::Eq;
-using word_steps::Ring;
-using word_steps::Store;
-using word_steps::Values;
+using library::Drop;
+using library::Eq;
+using library::Ring;
+using library::Store;
+using library::Values;
 
 constexpr double kStart = 630804, kObjects = 643353, kNumbers = 643526;
 
@@ -69,14 +68,14 @@ double sf47013(double v1, double v2, double v3, double v4, double v5, double v6,
     // One value per step, also when a step moves an object that an earlier
     // step moved: each value gets a cell of its own, so a repeated object
     // is not folded into the value already stored.
-    word_steps::Walk(A, [&](double x) {
+    library::Walk(A, [&](double x) {
       NewCellSw = 1;
       Store(v1, kObjects, x);
       NewCellSw = 0;
     });
     if (StepTrace(trObjs, 986272)) sfTrNum(sfTzmx());
 
-    list_steps::NumberCopy(v1, kNumbers, B);
+    library::NumberCopy(v1, kNumbers, B);
     sfApndNum(v2, B);
     sfApndNum(v4, B);
     sfApndNum(v5, B);

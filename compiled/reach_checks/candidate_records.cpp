@@ -9,23 +9,22 @@
 #include "compiled/range_records/range_records.h"
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace candidate_records {
 
+using namespace library;
+using library::Drop;
+using library::Eq;
+using library::Get;
+using library::Ring;
+using library::Store;
+using library::Values;
+using library::Walk;
 using literal_cells::TraceCell;
 using literal_cells::TraceLit;
-using word_steps::Drop;
-using word_steps::Eq;
-using word_steps::Get;
-using word_steps::Ring;
-using word_steps::Store;
-using word_steps::Values;
-using word_steps::Walk;
 
-constexpr double kHolds = 455882, kOwner = 456073;
-constexpr double kHeldOwner = 472434;
-constexpr double kOwnerList = 89063;
+constexpr double kCandidateHolds = 455882, kCandidateOwner = 456073;
 constexpr double kRate[3] = {107399, 107419, 107435};
 constexpr double kLeft[3] = {107994, 108005, 108020};
 
@@ -104,8 +103,8 @@ double sf31584(double v1, double v2, double v3, double v4, double v5, double v6)
     c = SmallRate(smallOn, 980055, v4, c, v2, v1);
     double r = sfNewRing();
     if (CodeOf(r) != 0) {
-      Store(v1, kHolds, r);
-      Store(r, kOwner, v5);
+      Store(v1, kCandidateHolds, r);
+      Store(r, kCandidateOwner, v5);
       for (int k = 0; k < 3; k++)
         if (Eq(v2, ax[k])) PutPair(r, k, c, v4);
     }
@@ -136,7 +135,7 @@ double sf52989(double v1, double v2) {
   double r7s = start;
   if (PendingTrace(trOwner, TraceCell(10))) sf22805(v1);
   Walk(v2, [&](double x) {
-    double r = Get(x, kHolds);
+    double r = Get(x, kCandidateHolds);
     if (PendingTrace(trObject, TraceCell(11))) {
       sf22805(x);
       sfTrNum(r);
@@ -145,7 +144,7 @@ double sf52989(double v1, double v2) {
     }
     if (CodeOf(r) != 0 && PendingTrace(trRates, TraceCell(12)))
       for (double a : kRate) sfTrReal(Get(r, a));
-    if (CodeOf(r) == 0 || !Eq(Get(r, kOwner), v1)) return;
+    if (CodeOf(r) == 0 || !Eq(Get(r, kCandidateOwner), v1)) return;
     for (int k = 0; k < 3; k++) {
       sfGtReal(sfAbs(Get(r, kLeft[k])), threshold);
       if (oifret == 1) r7s = found[k];
@@ -167,9 +166,9 @@ double sf52979() {
   double r7s = nothing;
   double R = Ring();
   Values(426252, 443202, R);
-  Walk(kOwnerList, [&](double p) {
+  Walk(kTaskList, [&](double p) {
     if (Eq(r7s, stopAt)) return;
-    if (Carries(p, kHeldOwner)) return;
+    if (Carries(p, kChild)) return;
     if (PendingTrace(trOwner, TraceCell(20))) {
       sf22805(p);
       sf37293(p);

@@ -12,9 +12,11 @@
 // kDownCap objects ("Er.LinkSearchOvr") as a search that found nothing.
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/chain_steps.h"
+#include "compiled/library/library.h"
 
 namespace ancestor_walks {
 
+using namespace library;
 using namespace chain_steps;
 
 // One climbing step: x := the parent of x. False when there is none (0 or
@@ -225,7 +227,7 @@ double sf21194(double v1, double v2, double v3, double v4) {
         hit = x;
         f = foundHit;
       }
-      Values(x, LinkAtr, C);
+      Values(x, kLink, C);
       Walk(C, [&](double y) {
         if (!over && passes(y)) take(y);
       });
@@ -250,7 +252,7 @@ double sf21194(double v1, double v2, double v3, double v4) {
     taken = 1;
     for (;;) {
       Walk(F, [&](double x) {
-        Values(x, LinkAtr, C);
+        Values(x, kLink, C);
         Walk(C, [&](double y) {
           if (over || !passes(y)) return;
           double v = Get(y, 100971);

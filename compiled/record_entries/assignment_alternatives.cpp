@@ -11,7 +11,7 @@
 
 namespace assignment_alternatives {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // A new entry of alternative A: subject s, name n, number x.
@@ -135,7 +135,7 @@ double sf20931(double v1, double v2, double v3) {
   double r7s = none;
   double E = Ring();
   Values(v1, 149134, E);
-  double f = StopFlagWalk(E, start, stop, [&](double e, double& f) {
+  double f = StopFlagWalkFrom(E, start, stop, [&](double e, double& f) {
     sfPrtWord(152626);
     double nm = Get(e, 100111);
     sfPrtWord(nm);
@@ -162,7 +162,7 @@ double sf20940(double v1) {
   double r7s = none;
   double A = Ring();
   Values(v1, 148267, A);
-  StopFlagWalk(A, start, stop, [&](double a, double& f) {
+  StopFlagWalkFrom(A, start, stop, [&](double a, double& f) {
     if (Eq(Get(a, 108645), wanted)) {
       r7s = a;
       f = hit;
@@ -196,7 +196,7 @@ double sf20991(double v1, double v2, double v3) {
   } else {
     r7s = none;
     Values(c, 149134, E);
-    StopFlagWalk(E, start, stop, [&](double e, double& f) {
+    StopFlagWalkFrom(E, start, stop, [&](double e, double& f) {
       sfAnd(sfEqint(Get(e, 151214), v2), sfEqint(Get(e, 100111), v3));
       if (oifret == 1) {
         r7s = e;

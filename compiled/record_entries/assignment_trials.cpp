@@ -13,9 +13,11 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
+#include "compiled/library/library.h"
 
 namespace assignment_trials {
 
+using namespace library;
 using namespace chain_steps;
 
 // Numbers a range gives at most.
@@ -199,19 +201,19 @@ double sf23192(double v1) {
     goto done;
   }
   r = sf28437(r);
-  Delete(p, LinkAtr, v1);
+  Delete(p, kLink, v1);
   c = sf18593(k);
   Store(c, 178344, r);
   sf18500(c, 105040);
   Store(c, 105040, 104736);
-  Store(c, LinkAtr, v1);
+  Store(c, kLink, v1);
   sfTrWord(178349);
   r7s = sf23198(c);
   sfTrWord(178363);
-  Delete(c, LinkAtr, v1);
+  Delete(c, kLink, v1);
   sf21844(c);
   FreeIfEmptyObject(c);
-  Store(p, LinkAtr, v1);
+  Store(p, kLink, v1);
 done:
   return Leave(r7s);
 }

@@ -18,14 +18,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace assoc_entries {
 
-using namespace word_steps;
-using entry_steps::Answer;
-using entry_steps::Marked;
+using namespace library;
+using library::AnswerWith;
+using library::Marked;
 
 // The first element of L1 that occurs in L2, as a stop-flag walk of two
 // levels: the flag passes while it equals `open` outside and `openIn`
@@ -179,7 +179,7 @@ double sf21878(double v1, double v2, double v3, double v4) {
   sDSR();
   Drop(E);
   Drop(S);
-  return Answer(r7s, flag);
+  return AnswerWith(r7s, flag);
 }
 
 double sf22199(double v1, double v2, double v3) {
@@ -473,5 +473,5 @@ done:
   sDSR();
   Drop(L1);
   Drop(L2);
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }

@@ -30,7 +30,7 @@ double sf22456(double v1, double v2, double v3) {
     double flag = start;
     WalkPairs(v1, [&](double r, double s) {
       if (Eq(flag, done)) return;
-      if (ModeTest(level, number)) {
+      if (AtLevelGuarded(level, number)) {
         if (Eq(p, r) && Eq(sf24773(p, q, s), 1)) flag = fineHit;
       } else {
         if (Eq(p, r) && Eq(q, s)) flag = plainHit;

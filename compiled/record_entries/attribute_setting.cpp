@@ -14,11 +14,11 @@
 // and sfDelAtr leaves a plain attribute as it is; each attribute therefore
 // goes to the one of the two that removes it.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace attribute_setting {
 
-using namespace word_steps;
+using namespace library;
 
 // Removes every value of (a, t): the number test chooses the way.
 inline void ClearAttribute(double a, double t) {

@@ -6,38 +6,23 @@
 // it has passed (Visited) and ends, with a report, where a parent comes
 // round again; a walk down the link tree stops after kDownCap objects.
 //
-// The mode test of a call site is its two literal cells: the level the site
-// needs of the mode level (TLan global 90695) and the number it hands to the
-// threshold guard sf24892. Both halves always run, the level test first.
+// The mode test of a call site (AtLevelGuarded, in the library) is its two
+// literal cells: the level the site needs of the mode level (TLan global
+// 90695) and the number it hands to the threshold guard sf24892. Both halves
+// always run, the level test first.
 #pragma once
 
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_steps {
 
-using namespace word_steps;
+using namespace library;
 
-inline constexpr double LinkAtr = 104685;
 // Objects a downward walk takes before it stops and says so.
 inline constexpr long kDownCap = 20000;
-
-// The parent of x, 0 when none holds x.
-inline double Parent(double x) { return FirstHolder(x, LinkAtr); }
-
-// x carries the mark m: its first value under m is m itself.
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
-
-// The finer form of a step: mode level at least the site's level and the
-// guard passing the site's number.
-inline bool ModeTest(double level, double number) {
-  double a = sfGeInt(g90695, level);
-  double b = sf24892(number);
-  sfAnd(a, b);
-  return oifret == 1;
-}
 
 // The answer of a word that answers cell A with condition cell B: the value
 // of A, and round(B) left in the condition word when the word returns.
@@ -52,19 +37,6 @@ struct Answer {
     return value;
   }
 };
-
-// Ring r empty? (the condition word is set)
-inline bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
-
-// The number variables a comparison left in ring w are freed at once and the
-// ring emptied for the next one.
-inline void FreeNums(double w) {
-  sfDelSubRings(w);
-  sfClearRing(w);
-}
 
 // Frees object x when its ring is empty, unless x is a word of the
 // dictionary: the dictionary still names a word whose ring has emptied (an

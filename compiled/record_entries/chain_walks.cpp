@@ -12,13 +12,12 @@
 // and stops, reported, where the links close a cycle.
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_walks {
 
-using namespace word_steps;
-using chain_steps::Marked;
-using chain_steps::Parent;
+using namespace library;
+using library::Marked;
 
 // One more step of a counted climb: false, reported, past the hard cap.
 inline bool UnderCap(long& steps, const char* tag) {

@@ -21,13 +21,13 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace collect_walks {
 
-using namespace word_steps;
-using chain_steps::Marked;
+using namespace library;
+using library::Marked;
 
 // The walk down stops after this many objects followed (a tree whose paths
 // multiply through shared objects could otherwise fill the store).

@@ -1,12 +1,11 @@
 // Steps that the words of the binding, signature, alternative and chain
-// groups repeat: the stop-flag walk, an answer with its condition value, the
-// mode test, and a pair ring's walk over its cells.
+// groups repeat: an answer with its condition value and a pair ring's walk
+// over its cells (their stop-flag walk, StopFlagWalkFrom, and the mode test,
+// AtLevelGuarded, are in the library).
 //
-// A stop-flag walk runs on to the end of its ring; a flag equal to the stop
-// value only makes it pass over the elements that are left. An answer is a
-// pair of literal values: the word returns the first and leaves the second,
-// rounded, in the condition word after everything else it does, so that its
-// own closing steps cannot change what the caller tests.
+// An answer is a pair of literal values: the word returns the first and
+// leaves the second, rounded, in the condition word after everything else it
+// does, so that its own closing steps cannot change what the caller tests.
 #pragma once
 
 #include "compiled/block_axes/block_axes.h"
@@ -14,23 +13,11 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace flag_walks {
 
-using namespace word_steps;
-
-// The walk over ring r with the flag f: body(x, f) runs for each element x
-// while f differs from `stop`, and may set f.
-template <class F>
-inline double StopFlagWalk(double r, double start, double stop, F&& body) {
-  double f = start;
-  Walk(r, [&](double x) {
-    if (Eq(f, stop)) return;
-    body(x, f);
-  });
-  return f;
-}
+using namespace library;
 
 // The word's answer: a result and the condition value it leaves.
 struct Answer {
@@ -45,11 +32,6 @@ struct Answer {
     return r;
   }
 };
-
-// The mode test of a call site: the mode level (TLan global 90695) at least
-// the site's level, and the threshold guard passing the site's number. Both
-// halves run, the level first.
-using chain_steps::ModeTest;
 
 // The first cell of ring r (its head when r is empty).
 inline double FirstCell(double r) { return sfNextCell(r); }

@@ -8,13 +8,13 @@
 // runs on the gathered bindings. A registered word (a value of object 148189
 // under 98266) grades a number on the five bands of its scale object.
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/library/library.h"
 
 namespace group_bindings {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kUsed = 94702;
 
 // Appends to o the owners of the entries named n that are open to binding.
 inline void AddCandidates(double n, double o) {
@@ -55,8 +55,8 @@ double sf21007(double v1, double v2, double v3) {
   // Each call of the group reader takes at least one cell of the sequence, so
   // a sequence of n cells gives at most n groups and the end.
   const long maxReads = (long)CodeOf(sfRingLen(v1)) + 1;
-  StopFlagWalk(L, outerStart, outerStop, [&](double x, double& outer) {
-    if (Eq(x, kUsed)) return;
+  StopFlagWalkFrom(L, outerStart, outerStop, [&](double x, double& outer) {
+    if (Eq(x, kPlaceholder)) return;
     // A candidate that does not fit the target is passed over, as one that
     // no group binds.
     if (!Eq(sf20698(x, v3), fits)) return;
@@ -68,7 +68,7 @@ double sf21007(double v1, double v2, double v3) {
       if (Eq(cell, noGroup) || ++reads > maxReads) return;
       if (Eq(sf20663(group, x, P), bound)) {
         sfApndVal(x, B);
-        sf20679(x, kUsed, L);
+        sf20679(x, kPlaceholder, L);
         sfApA(P, A);
         sf20765(A);
         sfUniqAry(B);

@@ -12,7 +12,7 @@
 
 namespace instance_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // The trace gate: the number 148270 at least the site's literal, and object
@@ -67,7 +67,7 @@ double sf20747(double v1, double v2, double v3) {
     // In the finer form a number name keeps its value as a number; every
     // other name keeps it under 100236, as in the plain form, so that no
     // entry is left without its value.
-    if (ModeTest(level, number) && Eq(Get(name, 148320), 148320)) {
+    if (AtLevelGuarded(level, number) && Eq(Get(name, 148320), 148320)) {
       sf22818(148945);
       Store(X, 108842, val);
     } else {

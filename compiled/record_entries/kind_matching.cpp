@@ -11,13 +11,13 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace kind_matching {
 
-using namespace word_steps;
-using chain_steps::Empty;
-using entry_steps::Answer;
+using namespace library;
+using library::Empty;
+using library::AnswerWith;
 
 }  // namespace kind_matching
 
@@ -91,7 +91,7 @@ double sf23245(double v1) {
   Drop(V);
   Drop(T);
   Drop(D);
-  return Answer(r7s, c);
+  return AnswerWith(r7s, c);
 }
 
 double sf23255(double v1, double v2) {
@@ -238,5 +238,5 @@ done:
   Drop(R1);
   Drop(R2);
   Drop(R3);
-  return Answer(r7s, c);
+  return AnswerWith(r7s, c);
 }

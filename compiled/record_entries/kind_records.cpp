@@ -12,13 +12,13 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace kind_records {
 
-using namespace word_steps;
-using chain_steps::ModeTest;
-using entry_steps::Answer;
+using namespace library;
+using library::AtLevelGuarded;
+using library::AnswerWith;
 
 inline bool MarkedEntry(double e) { return Eq(Get(e, 152521), 108864); }
 
@@ -120,7 +120,7 @@ double sf20708(double v1, double v2, double v3) {
   });
   sDSR();
   Drop(I);
-  return Answer(flag, flag);
+  return AnswerWith(flag, flag);
 }
 
 double sf20720(double v1, double v2) {
@@ -141,7 +141,7 @@ double sf20720(double v1, double v2) {
   });
   sDSR();
   Drop(I);
-  return Answer(flag, flag);
+  return AnswerWith(flag, flag);
 }
 
 double sf23137(double v1, double v2) {
@@ -166,7 +166,7 @@ double sf23137(double v1, double v2) {
     if (!MarkedEntry(e)) return;
     double nm = Get(e, 100111);
     if (Eq(nm, noName)) return;
-    if (ModeTest(level, number)) {
+    if (AtLevelGuarded(level, number)) {
       sf24624(k, nm);
       if (oifret == 1) {
         sf22818(187234);

@@ -13,7 +13,7 @@
 
 namespace link_chains {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // Fills o with the chain of x. `none` stands for no object (a missing holder,
@@ -78,7 +78,7 @@ double sf20957(double v1, double v2) {
   const double hit = oVC(152464), step = oVC(10289);
   double r7s = none;
   double counter = cStart;
-  StopFlagWalk(v1, start, stop, [&](double x, double& f) {
+  StopFlagWalkFrom(v1, start, stop, [&](double x, double& f) {
     counter = sfplus(counter, step);
     if (Eq(x, v2)) {
       r7s = counter;
@@ -98,7 +98,7 @@ double sf20973(double v1, double v2) {
   sf20965(v1, Ca);
   sf20965(v2, Cb);
   double m = 0.0;
-  double f = StopFlagWalk(Ca, start, stop, [&](double x, double& f) {
+  double f = StopFlagWalkFrom(Ca, start, stop, [&](double x, double& f) {
     Walk(Cb, [&](double y) {
       if (Eq(f, innerStop)) return;
       if (Eq(x, y)) {
@@ -236,7 +236,7 @@ double sf21169(double v1) {
       ans.Set(rNoKind, cNoKind);
     } else {
       Values(d, 141316, E);
-      double f = StopFlagWalk(E, start, stop, [&](double e, double& f) {
+      double f = StopFlagWalkFrom(E, start, stop, [&](double e, double& f) {
         if (Eq(Get(e, 152521), 108864)) f = hit;
       });
       if (Eq(f, none))

@@ -7,13 +7,13 @@
 // keeps its place by the first cell of the next group. Word 94702 marks an
 // element that a binding has used.
 #include "compiled/record_entries/flag_walks.h"
+#include "compiled/library/library.h"
 
 namespace pair_rings {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
-constexpr double kSeparator = 97319;
 
 // One entry (name k, value v) added to the record for each pair of P.
 inline void PairsToEntries(double P, double rec) {
@@ -82,7 +82,7 @@ double sf20686(double v1, double v2, double v3) {
     while (CodeOf(c) != 0) {
       if (Eq(c, v2)) break;
       double x = sfCellVal(c);
-      if (Eq(x, kSeparator)) {
+      if (Eq(x, kGroupEnd)) {
         r7s = WalkNext(c, v2, g);
         break;
       }
@@ -113,7 +113,7 @@ double sf20557(double v1, double v2, double v3) {
   Walk(S, [&](double o) {
     sf18962(o, 99816, T);
     sfApA(T, v3);
-    sfApndVal(kSeparator, v3);
+    sfApndVal(kGroupEnd, v3);
   });
   sDSR();
   Drop(A);
@@ -128,7 +128,7 @@ double sf20810(double v1, double v2, double v3, double v4) {
   double r7s = none;
   double X = Ring();
   Values(v1, v2, X);
-  StopFlagWalk(X, start, stop, [&](double x, double& f) {
+  StopFlagWalkFrom(X, start, stop, [&](double x, double& f) {
     if (Eq(Get(x, v3), v4)) {
       r7s = x;
       f = hit;
@@ -161,9 +161,9 @@ double sf20756(double v1, double v2) {
   const double skipName = oVC(149222), gHit = oVC(149228), gFound = oVC(149241), fHit = oVC(149253);
   Answer ans;
   double E = Ring();
-  double F = StopFlagWalk(v2, fStart, fStop, [&](double rec, double& f) {
+  double F = StopFlagWalkFrom(v2, fStart, fStop, [&](double rec, double& f) {
     Values(rec, 108930, E);
-    double G = StopFlagWalk(E, gStart, gStop, [&](double e, double& g) {
+    double G = StopFlagWalkFrom(E, gStart, gStop, [&](double e, double& g) {
       double n = Get(e, 100111);
       if (Eq(n, skipName)) return;
       if (Eq(n, v1)) g = gHit;

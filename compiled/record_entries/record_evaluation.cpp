@@ -18,13 +18,13 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_evaluation {
 
-using namespace word_steps;
-using chain_steps::ModeTest;
-using entry_steps::Answer;
+using namespace library;
+using library::AtLevelGuarded;
+using library::AnswerWith;
 
 }  // namespace record_evaluation
 
@@ -57,7 +57,7 @@ double sf23067(double v1) {
     }
   }
   sDSR();
-  return Answer(r7s, c);
+  return AnswerWith(r7s, c);
 }
 
 double sf23046(double v1) {
@@ -138,7 +138,7 @@ double sf23058(double v1, double v2) {
   });
   sDSR();
   Drop(G);
-  return Answer(val, val);
+  return AnswerWith(val, val);
 }
 
 double sf18836(double v1) {
@@ -312,7 +312,7 @@ double sf18804(double v1) {
       }
       if (Eq(t, undTest)) und = 111237;
       if (Eq(p, noP)) return;
-      if (ModeTest(level, number)) {
+      if (AtLevelGuarded(level, number)) {
         sfNot(sfEqint(sf24773(scaleAtr, p, q), 1));
         if (oifret == 1) fail = failNear;
       } else {
@@ -474,5 +474,5 @@ double sf23146(double v1) {
   });
   sDSR();
   Drop(L);
-  return Answer(val, val);
+  return AnswerWith(val, val);
 }

@@ -17,7 +17,7 @@ double sf21259(double v1) {
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
-    r7s = Answer(rNoRec, cNoRec);
+    r7s = AnswerWith(rNoRec, cNoRec);
     goto done;
   }
   {
@@ -25,12 +25,12 @@ double sf21259(double v1) {
     if (Eq(x, no96)) {
       x = Get(k, 108574);
       if (Eq(x, no74)) {
-        r7s = Answer(rNoKind, cNoKind);
+        r7s = AnswerWith(rNoKind, cNoKind);
         goto done;
       }
     }
     double o = FirstHolder(x, 159933);
-    r7s = Eq(o, noName) ? Answer(rNoName, cNoName) : Answer(rNamed, cNamed);
+    r7s = Eq(o, noName) ? AnswerWith(rNoName, cNoName) : AnswerWith(rNamed, cNamed);
   }
 done:
   return Leave(r7s);
@@ -43,11 +43,11 @@ double sf21267(double v1, double v2) {
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec))
-    r7s = Answer(rNoRec, cNoRec);
+    r7s = AnswerWith(rNoRec, cNoRec);
   else if (Eq(Get(k, 108574), v2))
-    r7s = Answer(rHit, cHit);
+    r7s = AnswerWith(rHit, cHit);
   else
-    r7s = Answer(rMiss, cMiss);
+    r7s = AnswerWith(rMiss, cMiss);
   return Leave(r7s);
 }
 
@@ -118,11 +118,11 @@ double sf22380(double v1) {
   double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
-    r7s = Answer(rNoRec, cNoRec);
+    r7s = AnswerWith(rNoRec, cNoRec);
   } else {
     double t = Get(k, 108596);
     if (Eq(t, noKind)) {
-      r7s = Answer(rNoKind, cNoKind);
+      r7s = AnswerWith(rNoKind, cNoKind);
     } else {
       double E = Ring();
       Values(t, 141316, E);
@@ -130,7 +130,7 @@ double sf22380(double v1) {
       StopFlagWalk(E, F, stop, [&](double I) {
         if (Eq(Get(I, 152521), 108864)) F = hit;
       });
-      r7s = Eq(F, found) ? Answer(rFound, cFound) : Answer(rNot, cNot);
+      r7s = Eq(F, found) ? AnswerWith(rFound, cFound) : AnswerWith(rNot, cNot);
       Drop(E);
     }
   }

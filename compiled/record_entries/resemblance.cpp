@@ -31,7 +31,7 @@ double sf21749(double v1, double v2) {
       sf19406(v, V);
       sfClearRing(U);
       Walk(V, [&](double y) {
-        if (ModeTest(lvlM, numM))
+        if (AtLevelGuarded(lvlM, numM))
           sf24790(t, y, M);
         else
           Holders(y, t, M);
@@ -43,12 +43,12 @@ double sf21749(double v1, double v2) {
       if (!Empty(U)) {
         sfAryIntsct(C, U, I);
         sfCpyAry(I, C);
-        if (ModeTest(lvlC, numC)) sf24800(C);
+        if (AtLevelGuarded(lvlC, numC)) sf24800(C);
       }
     });
     sfCpyAry(C, v2);
     sfApA(S, v2);
-    if (ModeTest(lvlB, numB))
+    if (AtLevelGuarded(lvlB, numB))
       sf24800(v2);
     else
       sfUniqAry(v2);

@@ -21,7 +21,7 @@ using namespace entry_steps;
 // 135140 added under the mode test when sf24059 grants it.
 inline void SimilarityAttrs(double x, double R, double level, double number) {
   sf21854(x, R);
-  if (FineMode(level, number)) {
+  if (AtLevelGuarded(level, number)) {
     sf24059(x, 135140);
     if (oifret == 1) sfApndVal(135140, R);
   }
@@ -70,7 +70,7 @@ double sf21969(double v1, double v2, double v3) {
   double Ra = Ring(), Rb = Ring();
   double ka = 0.0, kb = 0.0, M = 0.0, T = 0.0;
   if (Eq(v1, v2)) {
-    r7s = Answer(rSame, cSame);
+    r7s = AnswerWith(rSame, cSame);
     goto done;
   }
   ka = Get(v1, 108574);
@@ -81,16 +81,16 @@ double sf21969(double v1, double v2, double v3) {
   if (oifret != 1) {
     sfAnd(sfEqint(ka, onlyB_a), sfNeInt(kb, onlyB_b));
     if (oifret == 1) {
-      r7s = Answer(rOnlyB, 1);
+      r7s = AnswerWith(rOnlyB, 1);
       goto done;
     }
     sfAnd(sfNeInt(ka, onlyA_a), sfEqint(kb, onlyA_b));
     if (oifret == 1) {
-      r7s = Answer(rOnlyA, 1);
+      r7s = AnswerWith(rOnlyA, 1);
       goto done;
     }
     if (!Eq(ka, kb)) {
-      r7s = Answer(rKinds, cKinds);
+      r7s = AnswerWith(rKinds, cKinds);
       goto done;
     }
   }
@@ -100,7 +100,7 @@ double sf21969(double v1, double v2, double v3) {
   T = tStart;
   Walk(Ra, [&](double x) {
     bool counted = false, decided = false;
-    if (FineMode(lvCount, nCount)) {
+    if (AtLevelGuarded(lvCount, nCount)) {
       if (Eq(x, 135140)) {
         counted = decided = true;
       } else if (CodeOf(sf24752(x)) != 1) {
@@ -111,7 +111,7 @@ double sf21969(double v1, double v2, double v3) {
       }
     }
     if (!decided) {
-      bool fine = FineMode(lvNum, nNum);
+      bool fine = AtLevelGuarded(lvNum, nNum);
       sfIsNumAtr(x);
       counted = oifret == 1 ? fine : true;
     }
@@ -122,7 +122,7 @@ double sf21969(double v1, double v2, double v3) {
     if (oifret != 1) return;
     Walk(Rb, [&](double y) {
       double vb = Get(v2, y);
-      if (FineMode(lvNear, nNear)) {
+      if (AtLevelGuarded(lvNear, nNear)) {
         sf24773(y, va, vb);
         if (oifret == 1) M = sfplus(M, step);
       } else if (Eq(va, vb)) {
@@ -132,7 +132,7 @@ double sf21969(double v1, double v2, double v3) {
   });
   sfAnd(sfLtInt(v3, absBelow), sfGeInt(M, v3));
   if (oifret == 1) {
-    r7s = Answer(rAbs, cAbs);
+    r7s = AnswerWith(rAbs, cAbs);
     goto done;
   }
   sfGeInt(v3, shareFrom);
@@ -147,11 +147,11 @@ double sf21969(double v1, double v2, double v3) {
     double share = sfplus(sfmulti(q, scale), plus);
     sfGeInt(share, need);
     if (oifret == 1) {
-      r7s = Answer(rShare, cShare);
+      r7s = AnswerWith(rShare, cShare);
       goto done;
     }
   }
-  r7s = Answer(rNot, cNot);
+  r7s = AnswerWith(rNot, cNot);
 done:
   sDSR();
   Drop(Ra);
@@ -164,7 +164,7 @@ double sf22023(double v1, double v2, double v3) {
   const double rSame = oVC(166782), cSame = oVC(167781);
   double r7s = 0.0;
   if (Eq(v1, v2)) {
-    r7s = Answer(rSame, cSame);
+    r7s = AnswerWith(rSame, cSame);
   } else {
     r7s = sf21969(v1, v2, v3);
     oifret = CodeOf(r7s);
@@ -180,15 +180,15 @@ double sf22082(double v1, double v2, double v3) {
   const double rHolds = oVC(164836), cHolds = oVC(164686), rNot = oVC(163433), cNot = oVC(167880);
   double r7s = 0.0;
   if (Eq(v3, noObj))
-    r7s = Answer(rNoObj, cNoObj);
+    r7s = AnswerWith(rNoObj, cNoObj);
   else if (Eq(v1, noAtr))
-    r7s = Answer(rNoAtr, cNoAtr);
+    r7s = AnswerWith(rNoAtr, cNoAtr);
   else if (Eq(v2, noVal))
-    r7s = Answer(rNoVal, cNoVal);
+    r7s = AnswerWith(rNoVal, cNoVal);
   else if (Eq(Get(v3, v1), v2))
-    r7s = Answer(rHolds, cHolds);
+    r7s = AnswerWith(rHolds, cHolds);
   else
-    r7s = Answer(rNot, cNot);
+    r7s = AnswerWith(rNot, cNot);
   return Leave(r7s);
 }
 
@@ -204,7 +204,7 @@ double sf22098(double v1, double v2, double v3) {
   if (Eq(v2, 164316)) {
     sfSelSub2(v1, W);
     n1 = anyA, n2 = anyB, n3 = anyC;
-  } else if (FineMode(lv, nm)) {
+  } else if (AtLevelGuarded(lv, nm)) {
     sf24790(v1, v2, W);
   } else {
     Holders(v2, v1, W);
@@ -243,23 +243,23 @@ double sf22106(double v1, double v2) {
   UnionOfRelated(D, O);
   sfIsEmpty(S);
   if (oifret == 1) {
-    r7s = Answer(rEmpty, cEmpty);
+    r7s = AnswerWith(rEmpty, cEmpty);
     goto done;
   }
   if (Eq(sfRingLen(S), sLen)) {
-    r7s = Answer(rSLen, cSLen);
+    r7s = AnswerWith(rSLen, cSLen);
     goto done;
   }
   if (Eq(sfRingLen(O), oLen1)) {
-    r7s = Answer(rOLen1, cOLen1);
+    r7s = AnswerWith(rOLen1, cOLen1);
     goto done;
   }
   if (Eq(sfRingLen(O), oLen2)) {
-    r7s = Answer(rOLen2, cOLen2);
+    r7s = AnswerWith(rOLen2, cOLen2);
     goto done;
   }
   sfSelPairs(First(S), Pr);
-  if (FineMode(lv, nm)) sf24737(Pr, 165589);
+  if (AtLevelGuarded(lv, nm)) sf24737(Pr, 165589);
   WalkPairs(Pr, [&](double x, double y) {
     if (Eq(R, rStop)) return;
     double F1 = f1Start;
@@ -273,7 +273,7 @@ double sf22106(double v1, double v2) {
     });
     if (Eq(F2, f2None)) R = rFound;
   });
-  r7s = Answer(R, R);
+  r7s = AnswerWith(R, R);
 done:
   sDSR();
   Drop(P);
@@ -333,7 +333,7 @@ double sf22152(double v1, double v2, double v3) {
   const double rEnough = oVC(169126), rNot = oVC(169151);
   double r7s = 0.0;
   if (Eq(sfRingLen(v2), emptyLen)) {
-    r7s = Answer(rEmpty, cEmpty);
+    r7s = AnswerWith(rEmpty, cEmpty);
   } else {
     double H = hStart, N = nStart, t = v3;
     Walk(v2, [&](double x) {
@@ -359,7 +359,7 @@ double sf22163(double v1, double v2, double v3) {
   StopFlagWalk(V, F, stop, [&](double x) {
     if (Eq(sf22152(x, v2, v3), want)) F = hit;
   });
-  r7s = Answer(F, F);
+  r7s = AnswerWith(F, F);
   sDSR();
   Drop(V);
   return r7s;

@@ -8,10 +8,10 @@
 // so a caller that passes the result on writes the same thing every time.
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 double sf22805(double v1) {
-  VORN_ENTER(word_steps, 22805, v1);
+  VORN_ENTER(library, 22805, v1);
   double r7s = 0.0;
   sfTrNum(v1);
   sfTrWord(v1);
@@ -19,7 +19,7 @@ double sf22805(double v1) {
 }
 
 double sf22812(double v1) {
-  VORN_ENTER(word_steps, 22812, v1);
+  VORN_ENTER(library, 22812, v1);
   const double limit = oVC(177191);
   const double kind = oVC(179368);
   double r7s = 0.0;
@@ -46,7 +46,7 @@ double sf22812(double v1) {
 }
 
 double sf22556() {
-  VORN_ENTER(word_steps, 22556);
+  VORN_ENTER(library, 22556);
   double r7s = 0.0;
   sfPrtWord(179572);
   return Leave(r7s);

@@ -202,7 +202,7 @@ double sf22115(double v1, double v2) {
         if (oifret == 1) return;
         if (Eq(t, 135140) || Eq(t, 108596)) return;
         if (Eq(Get(t, 154831), noVerb)) return;
-        if (ModeTest(level, number)) {
+        if (AtLevelGuarded(level, number)) {
           sf24752(t);
           if (oifret != 1) return;
         }

@@ -11,7 +11,7 @@
 
 namespace verb_signatures {
 
-using namespace word_steps;
+using namespace library;
 using namespace flag_walks;
 
 // The signature record of element y, and the verb of signature record s.
@@ -34,7 +34,7 @@ double EveryEntryFits(double v2, const EntryWalk& L, Fit fit) {
   if (Eq(sfRingLen(v2), L.empty)) {
     ans.Set(L.rEmpty, L.cEmpty);
   } else {
-    double f = StopFlagWalk(v2, L.start, L.stop, [&](double e, double& f) {
+    double f = StopFlagWalkFrom(v2, L.start, L.stop, [&](double e, double& f) {
       if (Eq(fit(e), L.match)) f = L.hit;
     });
     ans.Set(f, f);
@@ -69,7 +69,7 @@ double AnySubject(double v1, double start, double stop, double match, double hit
   Answer ans;
   double S = Ring();
   Values(v1, 146375, S);
-  double f = StopFlagWalk(S, start, stop, [&](double s, double& f) {
+  double f = StopFlagWalkFrom(S, start, stop, [&](double s, double& f) {
     if (Eq(test(s), match)) f = hit;
   });
   ans.Set(f, f);
@@ -122,9 +122,9 @@ double sf20576(double v1, double v2, double v3) {
     ans.Set(rNoVal, cNoVal);
   } else {
     Values(v1, 143568, E);
-    double f = StopFlagWalk(E, start, stop, [&](double y, double& f) {
+    double f = StopFlagWalkFrom(E, start, stop, [&](double y, double& f) {
       double yk = Get(y, 108574), yx = Get(y, 145283);
-      if (ModeTest(level, number)) {
+      if (AtLevelGuarded(level, number)) {
         if (Eq(yk, v2) && Eq(sf24773(yk, yx, v3), 1)) f = fineHit;
       } else {
         sfAnd(sfEqint(yk, v2), sfEqint(yx, v3));
@@ -169,7 +169,7 @@ double sf20612(double v1, double v2) {
     ans.Set(rNoKind, cNoKind);
   } else {
     Values(v1, 143568, E);
-    double f = StopFlagWalk(E, start, stop, [&](double y, double& f) {
+    double f = StopFlagWalkFrom(E, start, stop, [&](double y, double& f) {
       if (Eq(Get(y, 108574), v2)) f = hit;
     });
     ans.Set(f, f);
@@ -263,7 +263,7 @@ double sf20780(double v1, double v2) {
     sfOr(sfEqint(k, noKind), sfEqint(x, noVal));
     if (oifret == 1) sfPrtWord(147673);
     Holders(k, 108574, K);
-    if (ModeTest(level, number)) {
+    if (AtLevelGuarded(level, number)) {
       sfClearRing(X);
       sf24790(145283, x, X);
     } else {

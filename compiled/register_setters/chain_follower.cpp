@@ -11,7 +11,7 @@
 // after kLoopCap passes, reports it and ends as at the limit.
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/register_setters/register_setters.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_follower {
 double x1349917, x10289, x1350593, x1350632, x1350689, x1350623, x1350680;
@@ -34,8 +34,8 @@ double sf18402(double v1) {
     count = sfplus(count, x10289);
     sfGeInt(count, x1350593);
     bool over = oifret == 1;
-    if (!over && pass > word_steps::kLoopCap) {
-      ErMsgN("Er.ChainOvr=%ld", word_steps::kLoopCap);
+    if (!over && pass > library::kLoopCap) {
+      ErMsgN("Er.ChainOvr=%ld", library::kLoopCap);
       over = true;
     }
     if (over) {
@@ -49,7 +49,7 @@ double sf18402(double v1) {
       r7s = v1;
       break;
     }
-    double next = word_steps::Get(cur, kChainAtr);
+    double next = library::Get(cur, kChainAtr);
     sfEqint(next, x1350689);
     if (oifret == 1) {
       r7s = cur;

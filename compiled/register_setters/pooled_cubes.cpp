@@ -9,13 +9,13 @@
 #include "compiled/register_setters/register_setters.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "tlan/primitives/entries.h"
 
 namespace pooled_cubes {
-using namespace word_steps;
 
-constexpr UL kBlock = 108712, kPool = 87827, kInUse = 586639, kTaken = 10802;
+using namespace library;
+
 
 }  // namespace pooled_cubes
 
@@ -48,7 +48,7 @@ double sf46933(double v1, double v2) {
       sfOrthoBlkAxis(n, ortho);
     }
     sfApndVal(o, kPool);
-    sf21422(o, kInUse, kTaken);
+    sf21422(o, kInUse, kYes);
     r7s = o;
     if (Eq(g87910, tr2)) {
       sfTrCRLF();
@@ -60,7 +60,7 @@ double sf46933(double v1, double v2) {
     sfTrCRLF();
     sfTrWord(1368255);
     sfTrNum(r);
-    sfTrNum(Get(r, kBlock));
+    sfTrNum(Get(r, kBlockNumber));
   }
   return Leave(r7s);
 }

@@ -10,10 +10,10 @@
 // Links may close a cycle or reach an object on two paths. Both level walks
 // keep the objects they have taken, so each object is followed, and copied,
 // once per call.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_copies {
-using namespace word_steps;
+using namespace library;
 }  // namespace chain_copies
 
 double sf20451(double v1) {

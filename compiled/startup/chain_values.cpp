@@ -6,10 +6,10 @@
 // words take the parts of an object (106226) less such an inherited set of
 // choices; sf18978 stores parts; sf18927 lists kinds of records; sf18954
 // compares the 93698 values of two objects.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace chain_values {
-using namespace word_steps;
+using namespace library;
 }  // namespace chain_values
 
 double sf18962(double v1, double v2, double v3) {

@@ -4,10 +4,10 @@
 // class switches move objects between 129488 and 103635 and between 131247
 // and 133222; the status words remove status values; the classification of
 // an object reads the class of its first child (104685).
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace class_status {
-using namespace word_steps;
+using namespace library;
 }  // namespace class_status
 
 double sf20092(double v1) {

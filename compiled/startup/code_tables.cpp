@@ -4,10 +4,10 @@
 // pairs, a table of the lists that belong to key codes, and one recognised
 // pair applied to every combination of an object's 138192 values with the
 // elements of a ring.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace code_tables {
-using namespace word_steps;
+using namespace library;
 }  // namespace code_tables
 
 double sf20202(double v1, double v2) {

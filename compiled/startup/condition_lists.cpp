@@ -8,16 +8,10 @@
 // triple test and equality.
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace condition_lists {
-using namespace word_steps;
-
-// The mode test of a site with level literal m1 and threshold literal m2.
-inline bool ExtendedMode(double m1, double m2) {
-  sfAnd(sfGeInt(g90695, m1), sf24892(m2));
-  return oifret == 1;
-}
+using namespace library;
 
 // The literals of one condition walk.
 struct CondLits {
@@ -35,7 +29,7 @@ inline double ConditionWalk(double a, double C, const CondLits& L) {
     double x = Get(c, 100606), y = Get(c, 100881);
     sfOr(sfEqint(x, L.noAtr), sfEqint(y, L.noVal));
     if (oifret == 1) return;
-    double t = ExtendedMode(L.m1, L.m2) ? sf24810(a, x, y) : sfTripleHolds(a, x, y);
+    double t = AtLevelGuarded(L.m1, L.m2) ? sf24810(a, x, y) : sfTripleHolds(a, x, y);
     if (Eq(t, L.hit)) g = L.set;
   });
   return g;
@@ -87,7 +81,7 @@ double sf20504(double v1, double v2, double v3, double v4) {
   if (!Eq(v1, noKind)) {
     Walk(v3, [&](double x) {
       double c = Get(x, 108574), w = Get(x, 145283);
-      if (ExtendedMode(m1, m2)) {
+      if (AtLevelGuarded(m1, m2)) {
         sfAnd(sfEqint(c, v1), sf24773(v1, w, v2));
       } else {
         sfAnd(sfEqint(c, v1), sfEqint(w, v2));

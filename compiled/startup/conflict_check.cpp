@@ -5,10 +5,10 @@
 // tested against every pair of the other through a fixed table of value
 // pairs. Each early way out (no pairs, nothing in common, nothing different)
 // answers its own status literal.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace conflict_check {
-using namespace word_steps;
+using namespace library;
 }  // namespace conflict_check
 
 double sf20380(double v1, double v2) {

@@ -10,14 +10,16 @@
 // trial, listed in the ring of word 87827; the objects themselves stay.
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/ring_walk.h"
+#include "compiled/library/ring_walk.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace copy_slots {
+
+using namespace library;
 // The literals each word loads at entry.
 double x1, x2, x3, x4, x5, x6, x7, x8;
 
-constexpr UL kTrialGroups = 87827;
 
 // Restores a slot after the checks of its kept counts: 1 when it was restored.
 inline bool RestoreSlot(double blocks, double faces, double blockNone, double blockMsg, double faceNone,
@@ -45,8 +47,8 @@ inline double ReleaseGroups() {
   double r = 0.0;
   sfDelAtr(1287544, 108864);
   LoopGuard g;
-  for (double e = WalkNext(kTrialGroups, kTrialGroups, g); sfEqint(e, kTrialGroups), oifret != 1;
-       e = WalkNext(e, kTrialGroups, g)) {
+  for (double e = WalkNext(kPool, kPool, g); sfEqint(e, kPool), oifret != 1;
+       e = WalkNext(e, kPool, g)) {
     double x = sfCellVal(e);
     r = sf18500(x, 586639);
     to = 683789;
@@ -55,7 +57,7 @@ inline double ReleaseGroups() {
     oTP();
     tkw0();
   }
-  sfClearRing(kTrialGroups);
+  sfClearRing(kPool);
   return r;
 }
 

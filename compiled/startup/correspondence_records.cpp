@@ -7,10 +7,10 @@
 // codes under 136320, 136495, 136350 and 136535 and the upward level count
 // from q to s under 140823. The set and its records stay in the store; the
 // clearing word empties them.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace correspondence_records {
-using namespace word_steps;
+using namespace library;
 }  // namespace correspondence_records
 
 double sf20314(double v1, double v2) {

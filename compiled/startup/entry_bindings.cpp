@@ -5,10 +5,10 @@
 // 136095) and its indexed entries under 141316 (each with its position under
 // 108836, counted from 1). A binding record, listed under (out, 144732),
 // holds an indexed entry's name, the argument bound to it and its position.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace entry_bindings {
-using namespace word_steps;
+using namespace library;
 }  // namespace entry_bindings
 
 double sf20253(double v1, double v2, double v3) {

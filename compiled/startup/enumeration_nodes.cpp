@@ -9,10 +9,10 @@
 // node's own element in mode 132267), up to the depth of the list's length.
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace enumeration_nodes {
-using namespace word_steps;
+using namespace library;
 }  // namespace enumeration_nodes
 
 double sf19970(double v1) {

@@ -4,13 +4,12 @@
 // (108531) and a derived list (108526), all numbers, and names a reference
 // segment through its kind (98278) or the first three of its 103376 values.
 // Lists are read through number copies that each word frees again.
-#include "compiled/startup/list_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace feature_lists {
-using namespace word_steps;
-using list_steps::NumAt;
-using list_steps::NumberCopy;
+using namespace library;
+using library::NumAt;
+using library::NumberCopy;
 }  // namespace feature_lists
 
 double sf18995(double v1, double v2, double v3) {

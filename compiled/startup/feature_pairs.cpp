@@ -5,11 +5,10 @@
 // rings that share a class (98094), counts the pairs whose lists match
 // (appending each to the shared ring of word 126019), and picks five elements
 // of an accumulating ring.
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 
 namespace feature_pairs {
-using namespace word_steps;
-using namespace list_steps;
+using namespace library;
 }  // namespace feature_pairs
 
 double sf19823(double v1, double v2, double v3) {

@@ -4,10 +4,10 @@
 // it holds its subject under 108810 and, under 143153, a code whose 142858
 // values are objects each carrying a code under 135140. The setters store a
 // code, or every element of a ring, under fixed attributes.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace history_records {
-using namespace word_steps;
+using namespace library;
 }  // namespace history_records
 
 double sf20484(double v1, double v2, double v3) {

@@ -4,10 +4,10 @@
 // holder is the object above it). A number list is the values of (o, 108520)
 // read as numbers through a copy of new number cells, which the word frees
 // before it returns.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace link_climbs {
-using namespace word_steps;
+using namespace library;
 
 // Ring T := a number copy of o's number list (108520).
 inline void NumberList(double o, double T) {

@@ -15,14 +15,16 @@
 // The listing words print on the graphics window: a word alone through
 // sfPrtWord, an object or link value through sfPrtCodeWord.
 #include "compiled/block_axes/block_axes.h"
-#include "compiled/startup/ring_walk.h"
+#include "compiled/library/ring_walk.h"
 #include "compiled/startup/startup.h"
+#include "compiled/library/library.h"
 
 namespace link_words {
+
+using namespace library;
 // The literals each word loads at entry.
 double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11;
 
-constexpr UL kLinkAtr = 104685, kClassAtr = 105040, kRootMark = 104140;
 
 // The first value of (o, a), 0 when there is none.
 inline double FirstVal(double o, UL a) {
@@ -58,7 +60,7 @@ inline double Closure(double a, double b, bool filter, double v, double end, dou
       sfClearRing(n);
       LoopGuard gf;
       for (double e = WalkNext(f, f, gf); sfEqint(e, f), oifret != 1; e = WalkNext(e, f, gf)) {
-        AppendVals(sfCellVal(e), kLinkAtr, n);
+        AppendVals(sfCellVal(e), kLink, n);
         sfUniqAry(n);
       }
       sfCpyAry(n, c);
@@ -66,7 +68,7 @@ inline double Closure(double a, double b, bool filter, double v, double end, dou
       for (double e = WalkNext(c, c, gc); sfEqint(e, c), oifret != 1; e = WalkNext(e, c, gc)) {
         double y = sfCellVal(e);
         if (filter) {
-          sfNeInt(FirstVal(y, kClassAtr), v);
+          sfNeInt(FirstVal(y, kClass), v);
           if (oifret == 1) sfRemoveVal(y, n);
           sfEqint(FirstVal(y, kRootMark), kRootMark);
           if (oifret == 1) sfRemoveVal(y, n);
@@ -100,7 +102,7 @@ double sf18718(double v1, double v2) {
   x4 = oVC(104100);
   double r7s = 0.0;
   sfClearRing(v2);
-  double v = FirstVal(v1, kClassAtr);
+  double v = FirstVal(v1, kClass);
   sfEqint(v, x1);
   if (oifret == 1) {
     r7s = x2;
@@ -118,7 +120,7 @@ double sf18727(double v1, double v2) {
   x8 = oVC(103497);
   double r7s = 0.0;
   sfClearRing(v2);
-  sfEqint(FirstVal(v1, kClassAtr), x5);
+  sfEqint(FirstVal(v1, kClass), x5);
   if (oifret == 1) {
     r7s = x6;
   } else {
@@ -140,12 +142,12 @@ double sf18737(double v1) {
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) {
     double o = sfCellVal(e);
     to = CodeOf(o);
-    ta = kClassAtr;
+    ta = kClass;
     tv = 103635;
     oTP();
     tkw0();
     to = CodeOf(o);
-    ta = kClassAtr;
+    ta = kClass;
     tv = 104736;
     stv = 104736;
     oTP();
@@ -167,7 +169,7 @@ double sf18746(double v1) {
   if (r == 0) {  // a full store
     return Leave(r7s);
   }
-  AppendVals(v1, kLinkAtr, r);
+  AppendVals(v1, kLink, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) sfPrtCodeWord(sfCellVal(e));
   sDSR();
@@ -183,7 +185,7 @@ double sf18773(double v1) {
   if (r == 0) {  // a full store
     return Leave(r7s);
   }
-  AppendVals(v1, kLinkAtr, r);
+  AppendVals(v1, kLink, r);
   LoopGuard g;
   for (double e = WalkNext(r, r, g); sfEqint(e, r), oifret != 1; e = WalkNext(e, r, g)) {
     double x = sfCellVal(e);

@@ -5,10 +5,10 @@
 // link attribute 104685 (the first holder of an object is its parent) to the
 // first marked object and sets the object's status (124191) from that list.
 #include "compiled/link_closures/link_closures.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace marked_objects {
-using namespace word_steps;
+using namespace library;
 }  // namespace marked_objects
 
 double sf20143(double v1) {

@@ -10,10 +10,10 @@
 // step of 0, a limit the count passes by) would leave a cyclic walk running,
 // so each also stops after kLevelCap levels and says so. The collection keeps
 // the objects it has taken up, so each object above is followed once.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace member_levels {
-using namespace word_steps;
+using namespace library;
 
 // More member levels than any database holds.
 constexpr long kLevelCap = 1000;

@@ -11,10 +11,10 @@
 // Every collection keeps the nodes it has taken and takes none twice, and
 // every climb keeps the nodes it has passed, so links that close a cycle end
 // the walk instead of running it for ever.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace node_trees {
-using namespace word_steps;
+using namespace library;
 
 // A class that the tree words follow.
 inline bool TreeClass(double c) { return Eq(c, 129488) || Eq(c, 131247); }

@@ -12,12 +12,12 @@
 // listed in the scratch-ring register), so they never depend on what a
 // compiled word called afterwards does with the register.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/ring_walk.h"
+#include "compiled/library/ring_walk.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace number_list_words {
-using word_steps::Delete;
+using library::Delete;
 
 // The literals each word loads at entry.
 double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15, x16, x17, x18;

@@ -6,10 +6,10 @@
 // descriptions, find the objects that hold every pair of one, and collect
 // the members of an object through the member link 98266.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace pair_descriptions {
-using namespace word_steps;
+using namespace library;
 }  // namespace pair_descriptions
 
 double sf19291(double v1, double v2) {

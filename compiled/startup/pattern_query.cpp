@@ -4,10 +4,10 @@
 // query placeholder). sf19284 runs the resolvers and the two widening steps
 // in a fixed order; every resolver appends answers to the answer ring and
 // their numbers to the number ring, in step, and clears neither.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace pattern_query {
-using namespace word_steps;
+using namespace library;
 
 // Gathers R1, R2 into answer ring e and number ring f: the answers appended,
 // a new number cell for each number of R2, R2's number cells deleted.

@@ -5,10 +5,10 @@
 // ended by the separator 97319) are tried, and a sequence the pattern
 // answers adds entries to the result record and sub-records to the entries
 // of the records it relates to.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace startup_pattern_records {
-using namespace word_steps;
+using namespace library;
 
 // The three limit cells of one entry word's pattern pass.
 struct PassLimits {

@@ -4,10 +4,10 @@
 // sf18921 derives a new entry of one record from two others and the records
 // related to one of them; sf18788 and sf18795 are the small rewriting rules
 // on codes that the derivation applies to the value it stores.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_entry_words {
-using namespace word_steps;
+using namespace library;
 }  // namespace record_entry_words
 
 double sf18780(double v1, double v2, double v3) {

@@ -8,11 +8,10 @@
 // sf19919 and the record comparison sf19879), collected for a ring of
 // candidates (sf19937, sf19953) and found from their parts (sf19809,
 // sf19945). The groups a word makes stay in the store.
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 
 namespace record_groups {
-using namespace word_steps;
-using namespace list_steps;
+using namespace library;
 }  // namespace record_groups
 
 double sf19809(double v1, double v2) {

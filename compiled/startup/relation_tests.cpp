@@ -5,10 +5,10 @@
 // (105040 = 114913) that hold every pair of a description, directly or
 // through the members of each attribute and value.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace relation_tests {
-using namespace word_steps;
+using namespace library;
 
 // A state that no first-match walk takes for a match before its body sets
 // one.

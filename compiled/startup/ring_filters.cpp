@@ -3,12 +3,11 @@
 // The filters keep the elements of a ring by the values they hold; an answer
 // ring of codes and a number ring of number cells are kept side by side, the
 // k-th number belonging to the k-th answer.
-#include "compiled/startup/list_steps.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace ring_filters {
-using namespace word_steps;
-using list_steps::NumAt;
+using namespace library;
+using library::NumAt;
 }  // namespace ring_filters
 
 double sf19159(double v1, double v2, double v3) {

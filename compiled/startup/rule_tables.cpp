@@ -5,10 +5,10 @@
 // rule class (111861) passes. sf19128 is the empty query hook of the pattern
 // query: it only empties its two rings.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace rule_tables {
-using namespace word_steps;
+using namespace library;
 }  // namespace rule_tables
 
 double sf19136(double v1, double v2) {

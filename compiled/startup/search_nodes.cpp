@@ -5,11 +5,11 @@
 // made on it (100146 first phase, 100426 second, 100546 accepted). Results:
 // 111237 the step was made, 90337 a refusal, 103510 nothing left to expand.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace search_nodes {
-using namespace word_steps;
+using namespace library;
 
 // One child of node a per candidate of R, in the given phase, with its
 // choice under choiceAtr (and mode 100819 for a first-phase child).

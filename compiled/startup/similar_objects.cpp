@@ -5,10 +5,10 @@
 // are two objects and the others that hold all their common pairs; an
 // analogy gives a similar object the pairs it lacks, each under a new
 // attribute word.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace similar_objects {
-using namespace word_steps;
+using namespace library;
 }  // namespace similar_objects
 
 double sf19384(double v1, double v2, double v3, double v4) {

@@ -5,10 +5,10 @@
 // above it through the member link 98266 (and the members of that). Fact
 // records (class 114913) that pass the rule test are scored from their
 // correspondence records and their conflict status.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace similar_retrieval {
-using namespace word_steps;
+using namespace library;
 }  // namespace similar_retrieval
 
 double sf20387(double v1, double v2, double v3, double v4) {

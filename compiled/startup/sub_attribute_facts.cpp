@@ -9,10 +9,10 @@
 // fact list of word 124829, in groups of five (requirement, object,
 // attribute, value and a fifth element not read), once per object linked to
 // a start object.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace sub_attribute_facts {
-using namespace word_steps;
+using namespace library;
 
 // Ring r := the attributes of o that hold v.
 inline void AtrsHolding(double o, double v, double r) {

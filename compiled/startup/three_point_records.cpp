@@ -13,11 +13,10 @@
 // and a point that no record takes is deleted by the word that made it.
 #include <unordered_set>
 
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 
 namespace three_point_records {
-using namespace word_steps;
-using namespace list_steps;
+using namespace library;
 
 // Deletes p when it is a point (a record's old value may be anything).
 inline void DelPoint(double p) {

@@ -7,10 +7,10 @@
 // answer whether an object carries a mark m (its value under m is m itself);
 // sf19765 is the class table of attribute codes.
 #include "compiled/block_axes/block_axes.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace time_purge {
-using namespace word_steps;
+using namespace library;
 
 // (o, m) compared with `with`: the condition word as the comparison leaves
 // it, and one of two results.

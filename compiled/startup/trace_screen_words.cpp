@@ -10,10 +10,10 @@
 // A value handed on as a point is read through sfPoiX, sfPoiY and sfPoiZ,
 // which check that it is one: anything else is reported and reads as 0.
 #include "compiled/record_entries/record_entries.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace trace_screen_words {
-using namespace word_steps;
+using namespace library;
 }  // namespace trace_screen_words
 
 double sf26428(double v1) {

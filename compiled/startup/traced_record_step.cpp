@@ -9,10 +9,10 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace traced_record_step {
-using namespace word_steps;
+using namespace library;
 }  // namespace traced_record_step
 
 double sf32788(double v1) {

@@ -4,10 +4,10 @@
 // (o, 104685)): their product for node kind 94253, their maximum for kind
 // 112342 (kind under 112378). A factor under 108911 is read along the links
 // above an object's record (97737) and stored when a record qualifies.
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace value_propagation {
-using namespace word_steps;
+using namespace library;
 }  // namespace value_propagation
 
 double sf20183(double v1) {

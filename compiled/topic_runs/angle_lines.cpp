@@ -9,13 +9,14 @@
 // whatever the kernel reported on the way.
 #include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_steps.h"
+#include "compiled/library/library.h"
 
 namespace angle_lines {
 
-using namespace word_steps;
+using namespace library;
 using namespace edge_points;
 
-using topic_steps::Answer;
+using library::LeaveWith;
 
 // The two point objects of edge e under attribute a alone.
 inline void EndsUnder(double e, UL a, double& p, double& q) {
@@ -62,8 +63,8 @@ double sf25487(double v1) {
   const double base = oVC(253160);
   double lo = sfLeReal(sfminus(base, g90505), v1);
   double hi = sfLeReal(v1, g90505);
-  if (sfAnd(lo, hi) == 1) return Answer(in, inIf);
-  return Answer(out, outIf);
+  if (sfAnd(lo, hi) == 1) return LeaveWith(in, inIf);
+  return LeaveWith(out, outIf);
 }
 
 double sf25533(double v1, double v2, double v3, double v4) {
@@ -114,15 +115,15 @@ double sf25569(double v1, double v2, double v3) {
   const double inIf = oVC(254822), in = oVC(254839), outIf = oVC(254877), out = oVC(254925);
   double E = Ring(), N = Ring();
   Values(v2, kEnds, E);
-  list_steps::NumberCopy(v3, kMapped, N);
+  library::NumberCopy(v3, kDerivedList, N);
   double p = At(E, kp), q = At(E, kq);
   double a = sf25541(p, q);
   double ref = sfNthNum(N, kref);
   double d = sf25518(a, ref);
   Drop(N, true);
   Drop(E);
-  if (sfLeReal(d, v1) == 1) return Answer(in, inIf);
-  return Answer(out, outIf);
+  if (sfLeReal(d, v1) == 1) return LeaveWith(in, inIf);
+  return LeaveWith(out, outIf);
 }
 
 double sf25494(double v1) {
@@ -146,6 +147,6 @@ double sf25511(double v1, double v2, double v3) {
   VORN_ENTER(angle_lines, 25511, v1, v2, v3);
   const double inIf = oVC(252743), in = oVC(252721), outIf = oVC(252717), out = oVC(252702);
   sf25487(sf25502(v1, v2, v3));
-  if (oifret == 1) return Answer(in, inIf);
-  return Answer(out, outIf);
+  if (oifret == 1) return LeaveWith(in, inIf);
+  return LeaveWith(out, outIf);
 }

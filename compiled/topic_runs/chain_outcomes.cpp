@@ -12,12 +12,13 @@
 // their list, so nothing they call can change the walk.
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/library/library.h"
 
 namespace chain_outcomes {
 
+using namespace library;
 using namespace chain_steps;
 
-constexpr double kOutcome = 100296, kYes = 103510, kNo = 90337;
 
 }  // namespace chain_outcomes
 
@@ -86,21 +87,21 @@ double sf26334(double v1) {
   const double uSet = oVC(270242), uNo = oVC(279481), uOpen = oVC(279282), oOpen = oVC(272514);
   double r7s = 0.0;
   double S = Ring();
-  Values(v1, LinkAtr, S);
+  Values(v1, kLink, S);
   if (Empty(S)) {
     r7s = noSucc;
   } else {
     double o = oStart, u = uStart;
     Walk(S, [&](double s) {
-      if (Eq(o, kYes)) return;
+      if (Eq(o, kSucceeded)) return;
       double w = Get(s, kOutcome);
-      if (Eq(w, kYes)) o = kYes;
+      if (Eq(w, kSucceeded)) o = kSucceeded;
       if (Eq(w, uHit)) u = uSet;
     });
-    double notYes = sfNeInt(o, kYes);
+    double notYes = sfNeInt(o, kSucceeded);
     sfAnd(notYes, sfEqint(u, uNo));
-    if (oifret == 1) o = kNo;
-    notYes = sfNeInt(o, kYes);
+    if (oifret == 1) o = kFailed;
+    notYes = sfNeInt(o, kSucceeded);
     sfAnd(notYes, sfEqint(u, uOpen));
     if (oifret == 1) o = oOpen;
     r7s = o;
@@ -127,7 +128,7 @@ double sf26326(double v1) {
   const double fStart = oVC(275549), fOpen = oVC(269444), want = oVC(270069);
   double r7s = 0.0;
   double S = Ring();
-  Values(v1, LinkAtr, S);
+  Values(v1, kLink, S);
   double f = fStart;
   Walk(S, [&](double s) {
     if (!Eq(f, fOpen)) return;

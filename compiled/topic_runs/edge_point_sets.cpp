@@ -11,7 +11,7 @@
 #include "compiled/topic_runs/edge_points.h"
 
 double sf25699(double v1, double v2) {
-  VORN_ENTER(word_steps, 25699, v1, v2);
+  VORN_ENTER(library, 25699, v1, v2);
   using namespace edge_points;
   const double none = oVC(252082), rNone = oVC(251126), rEmpty = oVC(247666);
   double r7s = 0.0;
@@ -31,7 +31,7 @@ double sf25699(double v1, double v2) {
 }
 
 double sf25728(double v1, double v2) {
-  VORN_ENTER(word_steps, 25728, v1, v2);
+  VORN_ENTER(library, 25728, v1, v2);
   sfClearRing(v2);
   double t = Ring();
   // t is emptied for every edge: an edge that gives no ring of its own must
@@ -47,7 +47,7 @@ double sf25728(double v1, double v2) {
 }
 
 double sf25749(double v1, double v2) {
-  VORN_ENTER(word_steps, 25749, v1, v2);
+  VORN_ENTER(library, 25749, v1, v2);
   using namespace edge_points;
   const double none = oVC(250459);
   sfClearRing(v2);
@@ -56,7 +56,7 @@ double sf25749(double v1, double v2) {
     sf25718(v1, E);
     Walk(E, [&](double e) {
       double a = sfHasPlainVal(e, kEnds);
-      double b = sfHasPlainVal(e, kEndsAlt);
+      double b = sfHasPlainVal(e, kOtherEnds);
       if (sfOr(a, b) == 1) {
         sf25699(e, t);
         sfApA(t, v2);
@@ -72,7 +72,7 @@ double sf25749(double v1, double v2) {
 }
 
 double sf25759(double v1, double v2) {
-  VORN_ENTER(word_steps, 25759, v1, v2);
+  VORN_ENTER(library, 25759, v1, v2);
   sfClearRing(v2);
   double t = Ring();
   Walk(v1, [&](double f) {
@@ -85,7 +85,7 @@ double sf25759(double v1, double v2) {
 }
 
 double sf25738(double v1, double v2) {
-  VORN_ENTER(word_steps, 25738, v1, v2);
+  VORN_ENTER(library, 25738, v1, v2);
   using namespace edge_points;
   const double bx = oVC(248631), by = oVC(249140), bz = oVC(250407), rEmpty = oVC(245468);
   const double hx = oVC(247871), hy = oVC(251277), hz = oVC(251652);
@@ -112,7 +112,7 @@ double sf25738(double v1, double v2) {
 }
 
 double sf25767(double v1) {
-  VORN_ENTER(word_steps, 25767, v1);
+  VORN_ENTER(library, 25767, v1);
   const double rNone = oVC(250830);
   double r7s = rNone;
   double E = Ring();
@@ -127,7 +127,7 @@ double sf25767(double v1) {
 }
 
 double sf25840(double v1) {
-  VORN_ENTER(word_steps, 25840, v1);
+  VORN_ENTER(library, 25840, v1);
   using namespace edge_points;
   const double bx = oVC(253559), by = oVC(253564), bz = oVC(253569);
   const double rEmpty = oVC(253598), rNoPoint = oVC(253618), least = oVC(253625);
@@ -155,7 +155,7 @@ double sf25840(double v1) {
 }
 
 double sf25785(double v1, double v2) {
-  VORN_ENTER(word_steps, 25785, v1, v2);
+  VORN_ENTER(library, 25785, v1, v2);
   using namespace edge_points;
   const double rEmpty = oVC(251809), k1 = oVC(250689), k2 = oVC(248159);
   const double straight = oVC(251351), largest = oVC(250679), least = oVC(250610);
@@ -184,7 +184,7 @@ double sf25785(double v1, double v2) {
 }
 
 double sf25793(double v1, double v2) {
-  VORN_ENTER(word_steps, 25793, v1, v2);
+  VORN_ENTER(library, 25793, v1, v2);
   using namespace edge_points;
   const double k1 = oVC(247728), k2 = oVC(247753);
   const double hx = oVC(247778), hy = oVC(247803), hz = oVC(247828);
@@ -206,7 +206,7 @@ double sf25802(double v1, double v2) {
 }
 
 double sf25810(double v1) {
-  VORN_ENTER(word_steps, 25810, v1);
+  VORN_ENTER(library, 25810, v1);
   const double kx = oVC(251825), ky = oVC(251325), kz = oVC(250577);
   double t = Ring();
   sf25793(v1, t);

@@ -11,16 +11,13 @@
 #pragma once
 
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace edge_points {
 
-constexpr UL kPoint = 108536;                  // a point object's point (a number attribute)
-constexpr UL kEnds = 130911, kEndsAlt = 130918;  // an edge's point objects
-constexpr UL kMeasures = 108520, kMapped = 108526;
+using namespace library;
 
 struct Xyz {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -39,7 +36,7 @@ inline Xyz Read(double o) {
 // that attribute, else those of 130918.
 inline void Ends(double e, double r) {
   sfHasPlainVal(e, kEnds);
-  word_steps::Values(e, oifret == 1 ? kEnds : kEndsAlt, r);
+  library::Values(e, oifret == 1 ? kEnds : kOtherEnds, r);
 }
 
 // The value at place k (from 1) of ring r; 0 past its end.
@@ -71,7 +68,7 @@ inline Box StartBox(double cx, double cy, double cz) {
 
 // Widens b by every point object of ring t.
 inline void WidenBy(Box& b, double t) {
-  word_steps::Walk(t, [&](double o) { b.Widen(Read(o)); });
+  library::Walk(t, [&](double o) { b.Widen(Read(o)); });
 }
 
 }  // namespace edge_points

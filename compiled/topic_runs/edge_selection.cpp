@@ -10,17 +10,16 @@
 // it, strictly. A midpoint made only to be measured is released at once.
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace edge_selection {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPoint = 108536, kEnds = 130911, kOtherEnds = 130918, kPair = 247353;
 
-using topic_steps::Carries;
+using library::Holds;
 
 // The distance of point object c from the midpoint of edge e; the midpoint
 // point object is released as soon as it is measured.
@@ -44,13 +43,13 @@ double sf25818(double v1, double v2, double v3, double v4) {
   double K = Ring(), T = Ring();
   Walk(v1, [&](double e) {
     double tag = tagNone;
-    if (Carries(e, kEnds)) tag = tagEnds;
-    if (Carries(e, kOtherEnds)) tag = tagOther;
+    if (Holds(e, kEnds)) tag = tagEnds;
+    if (Holds(e, kOtherEnds)) tag = tagOther;
     double a = sfAnd(sfEqint(tag, tagA), sfOr(sfEqint(v2, kA1), sfEqint(v2, kA2)));
     double b = sfAnd(sfEqint(tag, tagB), sfOr(sfEqint(v2, kB1), sfEqint(v2, kB2)));
     if (sfOr(a, b) != 1) return;
     if (sfLeReal(sf25785(e, lengthMode), v4) == 1) return;
-    Values(e, Carries(e, kEnds) ? kEnds : kOtherEnds, T);
+    Values(e, Holds(e, kEnds) ? kEnds : kOtherEnds, T);
     if (sfIsEmpty(T) == 1) {
       sf22818(249769);
       return;

@@ -15,17 +15,17 @@
 // the counter's step never brings it there. The head of a list ring holds
 // 0, which names nothing: a group value of 0 is not stored.
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace element_groups {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kMeasures = 108520, kFirstGroup = 103376, kGroupValues = 255535, kGroupElement = 257426;
+constexpr UL kGroupElement = 257426;
 
-using topic_steps::Carries;
+using library::Holds;
 
 using topic_steps::StoreValue;
 
@@ -39,12 +39,12 @@ double sf26272(double v1, double v2) {
   sf26006(v1, v2, W);
   double n = sf26203(v1);
   double c = sfNextCell(W);
-  StoreValue(v1, kFirstGroup, sfCellVal(c));
+  StoreValue(v1, kOwnPoints, sfCellVal(c));
   c = sfNextCell(c);
-  StoreValue(v1, kFirstGroup, sfCellVal(c));
+  StoreValue(v1, kOwnPoints, sfCellVal(c));
   if (Eq(n, three)) {
     c = sfNextCell(c);
-    StoreValue(v1, kFirstGroup, sfCellVal(c));
+    StoreValue(v1, kOwnPoints, sfCellVal(c));
   }
   sDSR();
   Drop(W);
@@ -54,8 +54,8 @@ double sf26272(double v1, double v2) {
 double sf26133(double v1, double v2) {
   VORN_ENTER(element_groups, 26133, v1, v2);
   double r7s = 0.0;
-  if (!Carries(v1, kMeasures)) sf25998(v1);
-  if (!Carries(v1, kFirstGroup)) sf26272(v1, v2);
+  if (!Holds(v1, kFeatureList)) sf25998(v1);
+  if (!Holds(v1, kOwnPoints)) sf26272(v1, v2);
   return Leave(r7s);
 }
 
@@ -70,7 +70,7 @@ double sf26149(double v1) {
   VORN_ENTER(element_groups, 26149, v1);
   double r7s = 0.0;
   Walk(v1, [&](double o) {
-    if (!Carries(o, kMeasures)) sf25998(o);
+    if (!Holds(o, kFeatureList)) sf25998(o);
   });
   return Leave(r7s);
 }
@@ -78,10 +78,10 @@ double sf26149(double v1) {
 double sf26195(double v1) {
   VORN_ENTER(element_groups, 26195, v1);
   double r7s = 0.0;
-  sfDelAtr(v1, kMeasures);
+  sfDelAtr(v1, kFeatureList);
   double V = Ring();
-  Values(v1, kFirstGroup, V);
-  sf18500(v1, kFirstGroup);
+  Values(v1, kOwnPoints, V);
+  sf18500(v1, kOwnPoints);
   sf25938(V);
   sDSR();
   Drop(V);

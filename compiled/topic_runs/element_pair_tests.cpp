@@ -13,15 +13,14 @@
 #include "compiled/record_entries/entry_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace element_pair_tests {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kKind = 257630, kMeasures = 108520;
 
 using topic_steps::KindOf;
 
@@ -30,12 +29,12 @@ using topic_steps::AnyOf;
 // Ring N := a copy of the measure numbers of element o as new number cells.
 inline void Measures(double o, double N) {
   double V = Ring();
-  Values(o, kMeasures, V);
+  Values(o, kFeatureList, V);
   sfCpyAryN(V, N);
   Drop(V);
 }
 
-using entry_steps::Answer;
+using library::AnswerWith;
 
 }  // namespace element_pair_tests
 
@@ -148,7 +147,7 @@ double sf26030(double v1, double v2, double v3, double v4) {
     cond = CodeOf(pass ? ifPass : ifFail);
   }
   sDSR();
-  return Answer(r7s, cond);
+  return AnswerWith(r7s, cond);
 }
 
 double sf25894(double v1, double v2, double v3, double v4, double v5) {
@@ -164,7 +163,7 @@ double sf25894(double v1, double v2, double v3, double v4, double v5) {
   else if (Eq(v4, 261073))
     r7s = sf25653(v1, v2, v3, v5);
   sDSR();
-  return Answer(r7s, r7s);
+  return AnswerWith(r7s, r7s);
 }
 
 double sf26014(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {

@@ -3,12 +3,12 @@
 // value rings on the screen; and the marks of a record as words in the trace
 // file. They change nothing in the store: every ring they print is a copy of
 // their own, deleted (with its numbers) before they return.
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace element_prints {
 
-using namespace word_steps;
+using namespace library;
 
 // The label, then the code and characters of o, then the point objects held
 // under (h, a) shown by sf26107.
@@ -26,7 +26,7 @@ inline void PrintNumbers(double label, double o, double a) {
   sfPrtWord(label);
   sfPrtCodeWord(o);
   double N = Ring();
-  list_steps::NumberCopy(o, a, N);
+  library::NumberCopy(o, a, N);
   sfPrtRingNums(N);
   Drop(N, true);
 }

@@ -7,19 +7,18 @@
 // freed right after the read. The point objects made for a distance are
 // released at once unless they are handed out in the result ring.
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace extreme_selections {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kMeasure = 108520, kKind = 257630, kParts = 106226;
 
 // x's measure number at position k, 0 when it has none there.
 inline double MeasureAt(double x, double k) {
   double N = Ring();
-  list_steps::NumberCopy(x, kMeasure, N);
+  library::NumberCopy(x, kFeatureList, N);
   double v = sfNthNum(N, k);
   Drop(N, true);
   return v;
@@ -58,7 +57,7 @@ double sf25854(double v1, double v2, double v3, double v4) {
   // 257637 or 257642 whose edges span at least the bound; false for any
   // other part, which takes no part in either pass.
   auto distance = [&](double e, double& d) {
-    double k = Get(e, kKind);
+    double k = Get(e, kShapeKind);
     if (!Eq(k, 257637) && !Eq(k, 257642)) return false;
     sfClearRing(T);
     sf25718(e, T);

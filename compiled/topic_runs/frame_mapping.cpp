@@ -15,16 +15,15 @@
 
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/list_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace frame_mapping {
 
+using namespace library;
 using namespace chain_steps;
 
-constexpr double kKind = 257630, kMeasure = 108520, kMapped = 108526;
-constexpr double kOwnPoints = 103376, kEnds = 130918, kMappedPoints = 259890, kMappedEnds = 247353;
 
 using edge_points::Xyz;
 
@@ -97,7 +96,7 @@ double sf25998(double v1) {
   double r7s = 0.0;
   const double o = v1;
   double P = Ring();
-  double k = Get(o, kKind);
+  double k = Get(o, kShapeKind);
   bool measured = true;
   if (Eq(k, kNone)) {
     sf22818(277608);
@@ -124,7 +123,7 @@ double sf25998(double v1) {
   } else {
     measured = false;
   }
-  if (measured) sf19574(o, kMeasure, P);
+  if (measured) sf19574(o, kFeatureList, P);
   Drop(P, true);
   return Leave(r7s);
 }
@@ -150,7 +149,7 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
   const double c1 = oVC(278900), cp = oVC(278940), cq = oVC(278947), cr = oVC(278965);
   double r7s = 0.0;
   const double x = v1, y = v2, o = v3, n = v4, m = v5, b = v6;
-  double k = Get(o, kKind);
+  double k = Get(o, kShapeKind);
   if (Eq(k, kStop)) {
     sf22818(278542);
     return Leave(r7s);
@@ -160,7 +159,7 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
   auto measures = [&] {
     sfDelSubRings(N);
     sfClearRing(N);
-    list_steps::NumberCopy(o, kMeasure, N);
+    library::NumberCopy(o, kFeatureList, N);
   };
   // Scale and angle come from the parameter ring by the mode; the matrix
   // mode carries no angle, so its planar kinds turn by the base angle alone.
@@ -193,7 +192,7 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
     double w = sfdiv(a, sfdiv(g90495, radPart));
     d2 = sfplus(sfminus(sfmulti(u, sfCos(w)), sfmulti(v, sfSin(w))), X0.x);
     d3 = sfplus(sfplus(sfmulti(u, sfSin(w)), sfmulti(v, sfCos(w))), X0.y);
-    StoreNumbers(o, kMapped, {d1, d2, d3, d4});
+    StoreNumbers(o, kDerivedList, {d1, d2, d3, d4});
   } else if (Eq(k, 257000)) {
     double d1 = sfNthNum(N, f1), d2 = sfNthNum(N, f2), d3 = sfNthNum(N, f3);
     Values(o, kOwnPoints, R);
@@ -205,11 +204,11 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
     double qt = sf25953(p, q, a);
     double p1 = sf26047(p, s, X1.x, X1.y, z1, X0.x, X0.y, z2);
     double q1 = sf26047(qt, s, X1.x, X1.y, z3, X0.x, X0.y, z4);
-    StoreNumbers(o, kMapped, {d1, d2, d3});
-    StorePoints(o, kMappedPoints, {p1, q1});
+    StoreNumbers(o, kDerivedList, {d1, d2, d3});
+    StorePoints(o, kMapped, {p1, q1});
   } else if (Eq(k, 260221)) {
     double d1 = sfdiv(sfNthNum(N, g1), s);
-    Values(o, kEnds, R);
+    Values(o, kOtherEnds, R);
     double p = sfNthVal(R, gp), q = sfNthVal(R, gq);
     double p1 = sf26262(p, s, x, y, M, b);
     double q1 = sf26262(q, s, x, y, M, b);
@@ -217,8 +216,8 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
     double d2 = sfdiv(sfplus(P.x, Q.x), h1);
     double d3 = sfdiv(sfplus(P.y, Q.y), h2);
     double d4 = sfdiv(sfplus(P.z, Q.z), h3);
-    StoreNumbers(o, kMapped, {d1, d2, d3, d4});
-    StorePoints(o, kMappedEnds, {p1, q1});
+    StoreNumbers(o, kDerivedList, {d1, d2, d3, d4});
+    StorePoints(o, kPair, {p1, q1});
   } else if (IsKind(k, 257637, 257642)) {
     double d1 = sfdiv(sfNthNum(N, c1), s);
     Values(o, kOwnPoints, R);
@@ -227,8 +226,8 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
     double q1 = sf26262(q, s, x, y, M, b);
     double r1 = sf26262(r, s, x, y, M, b);
     Xyz P = PointOf(p1);
-    StoreNumbers(o, kMapped, {d1, P.x, P.y, P.z});
-    StorePoints(o, kMappedPoints, {p1, q1, r1});
+    StoreNumbers(o, kDerivedList, {d1, P.x, P.y, P.z});
+    StorePoints(o, kMapped, {p1, q1, r1});
   }
   // The matrix's numbers are this word's whatever the mode: freed always.
   Drop(R);

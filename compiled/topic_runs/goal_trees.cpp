@@ -15,12 +15,14 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/library/library.h"
 
 namespace goal_trees {
 
+using namespace library;
 using namespace chain_steps;
 
-constexpr double kMark = 105040, kGoalRec = 174154, kRoot = 104140, kItems = 100696, kGoal = 100821;
+constexpr double kGoalRec = 174154, kItems = 100696, kGoal = 100821;
 
 }  // namespace goal_trees
 
@@ -28,8 +30,8 @@ double sf19684(double v1) {
   VORN_ENTER(goal_trees, 19684, v1);
   double r7s = 0.0;
   double n = sfNewRing();
-  Store(n, kMark, kGoalRec);
-  Store(n, kRoot, kRoot);
+  Store(n, kClass, kGoalRec);
+  Store(n, kRootMark, kRootMark);
   r7s = n;
   return Leave(r7s);
 }
@@ -51,9 +53,9 @@ double sf19690(double v1) {
   sf26354(G);
   Walk(G, [&](double g) {
     double c = sfNewRing();
-    Store(root, LinkAtr, c);
+    Store(root, kLink, c);
     Store(c, kGoal, g);
-    Store(c, kMark, kGoalRec);
+    Store(c, kClass, kGoalRec);
     sf19567(c, kItems, v1);
   });
   sfPrtWord(276399);
@@ -70,7 +72,7 @@ double sf26344(double v1) {
   const double recStart = oVC(272808), recLimit = oVC(266982);
   double r7s = 0.0;
   double Q = Ring(), N = Ring(), F = Ring();
-  Values(v1, LinkAtr, Q);
+  Values(v1, kLink, Q);
   Visited taken;
   taken.Seen(v1);
   Walk(Q, [&](double e) { taken.Seen(e); });
@@ -89,7 +91,7 @@ double sf26344(double v1) {
       if (sfGeInt(j, recLimit) == 1) return;
       if (Eq(Get(e, 100296), 90337)) return;
       if (Eq(sf19696(e), 127809)) return;
-      AddValues(e, LinkAtr, N);
+      AddValues(e, kLink, N);
       sfUniqAry(N);
     });
     // the next level: the successors not queued on any level before

@@ -7,14 +7,14 @@
 // number variables of the caller's ring; a word that reads a list only to
 // find the entry frees them at once.
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace keyed_number_lists {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kEntries = 249981, kKey = 250256, kNumbers = 108531;
+constexpr UL kKeyedEntries = 249981, kKey = 250256, kNumbers = 108531;
 
 // The entry of key k under owner o as sf25675 finds it; its numbers, read
 // into a ring of the word's own, are freed again.
@@ -30,7 +30,7 @@ inline double EntryOf(double o, double k) {
 inline void Detach(double o, double k, double v) {
   Delete(v, kKey, k);
   sfDelAtr(v, kNumbers);
-  Delete(o, kEntries, v);
+  Delete(o, kKeyedEntries, v);
 }
 
 }  // namespace keyed_number_lists
@@ -45,7 +45,7 @@ double sf25675(double v1, double v2, double v3) {
     r7s = rNoOwner;
   } else {
     double E = Ring(), V = Ring();
-    Values(v1, kEntries, E);
+    Values(v1, kKeyedEntries, E);
     double found = start;
     Walk(E, [&](double v) {
       if (sfNeInt(found, open) == 1) return;
@@ -80,7 +80,7 @@ double sf25668(double v1, double v2, double v3) {
       sf19574(e, kNumbers, v3);
     } else {
       e = sfNewRing();
-      Store(v1, kEntries, e);
+      Store(v1, kKeyedEntries, e);
       Store(e, kKey, v2);
       sf19574(e, kNumbers, v3);
     }
@@ -102,7 +102,7 @@ double sf25682(double v1, double v2) {
   }
   if (!done) {
     double E = Ring();
-    Values(v1, kEntries, E);
+    Values(v1, kKeyedEntries, E);
     Walk(E, [&](double v) { Detach(v1, v2, v); });
     Drop(E);
   }
@@ -115,7 +115,7 @@ double sf25661(double v1) {
   sfPrtWord(249506);
   sfPrtRingWords(v1);
   double E = Ring(), N = Ring();
-  Values(v1, kEntries, E);
+  Values(v1, kKeyedEntries, E);
   Walk(E, [&](double v) {
     sfPrtWord(250131);
     sfPrtCodeWord(Get(v, kKey));

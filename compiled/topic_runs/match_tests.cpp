@@ -13,19 +13,20 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/library/library.h"
 
 namespace match_tests {
 
+using namespace library;
 using namespace chain_steps;
 
-constexpr double kOwnPoints = 103376, kGroupPoints = 255535, kMapped = 259890;
 
 // Ring A := the points the test compares: x's own when m is the own-points
 // cell, then, when m is not the no-group cell, the points of the group
 // record m in their place.
 inline void PointsOf(double x, double m, double own, double noGroup, double A) {
   if (Eq(m, own)) Values(x, kOwnPoints, A);
-  if (sfNeInt(m, noGroup) == 1) Values(m, kGroupPoints, A);
+  if (sfNeInt(m, noGroup) == 1) Values(m, kGroupValues, A);
 }
 
 // The values of the first three elements of ring r; false when r holds

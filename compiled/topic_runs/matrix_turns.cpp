@@ -11,15 +11,14 @@
 // of the rings its caller passed in (out, r) to the caller.
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace matrix_turns {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPoint = 108536;
 
 // Ring r := the number cells x, y, z (the numbers it held are the caller's).
 inline void PutTriple(double r, double x, double y, double z) {

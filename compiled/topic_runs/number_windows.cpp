@@ -12,16 +12,17 @@
 // word returns.
 #include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_steps.h"
+#include "compiled/library/library.h"
 
 namespace number_windows {
 
-using namespace word_steps;
+using namespace library;
 using namespace edge_points;
 
 }  // namespace number_windows
 
-using list_steps::NumAt;
-using list_steps::NumberCopy;
+using library::NumAt;
+using library::NumberCopy;
 
 namespace number_windows {
 
@@ -41,7 +42,7 @@ inline double NumberAfter(double r, int n) {
   return NumAt(c, r);
 }
 
-using topic_steps::Answer;
+using library::LeaveWith;
 
 // n - h <= v <= n + h, both bounds inclusive.
 inline bool Within(double n, double h, double v) {
@@ -86,7 +87,7 @@ double sf25870(double v1) {
   VORN_ENTER(number_windows, 25870, v1);
   const double k = oVC(252133);
   double N = Ring();
-  NumberCopy(v1, kMeasures, N);
+  NumberCopy(v1, kFeatureList, N);
   double r7s = sfNthNum(N, k);
   Drop(N, true);
   return Leave(r7s);
@@ -98,16 +99,16 @@ double sf25878(double v1, double v2, double v3) {
   const double inIf = oVC(253935), in = oVC(253966), outIf = oVC(253986), out = oVC(254052);
   double t = sfdiv(sf25593(v1), g90471);
   double A = Ring(), B = Ring();
-  NumberCopy(v2, kMeasures, A);
-  NumberCopy(v3, kMapped, B);
+  NumberCopy(v2, kFeatureList, A);
+  NumberCopy(v3, kDerivedList, B);
   double x = sfNthNum(A, ka), y = sfNthNum(B, kb);
   Drop(A, true);
   Drop(B, true);
   double q = sfdiv(y, x);
   double a = sfLeReal(sfminus(lo, t), q);
   double b = sfLeReal(q, sfplus(hi, t));
-  if (sfAnd(a, b) == 1) return Answer(in, inIf);
-  return Answer(out, outIf);
+  if (sfAnd(a, b) == 1) return LeaveWith(in, inIf);
+  return LeaveWith(out, outIf);
 }
 
 double sf25886(double v1, double v2, double v3, double v4) {
@@ -117,8 +118,8 @@ double sf25886(double v1, double v2, double v3, double v4) {
   const double pass = oVC(245458), fail = oVC(249914);
   double s = sf25870(v2);
   double A = Ring(), B = Ring();
-  NumberCopy(v2, kMeasures, A);
-  NumberCopy(v3, kMapped, B);
+  NumberCopy(v2, kFeatureList, A);
+  NumberCopy(v3, kDerivedList, B);
   // each window is read only when the ones before it held
   auto window = [&](double w, double kn, double kv) {
     double h = sfmulti(s, sfdiv(w, g90471));
@@ -130,7 +131,7 @@ double sf25886(double v1, double v2, double v3, double v4) {
   }
   Drop(A, true);
   Drop(B, true);
-  return Answer(r7s, r7s);
+  return LeaveWith(r7s, r7s);
 }
 
 double sf25929(double v1, double v2, double v3) {

@@ -18,15 +18,14 @@
 // not stored.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_records {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kLink = 104685, kRoot = 104140, kState = 257584;
 
 using topic_steps::StoreValue;
 
@@ -36,14 +35,14 @@ double sf26065(double v1, double v2, double v3) {
   VORN_ENTER(pairing_records, 26065, v1, v2, v3);
   double r7s = 0.0;
   double R = sfNewRing();
-  Store(R, kRoot, kRoot);
+  Store(R, kRootMark, kRootMark);
   Store(R, 105040, 112351);
   Store(R, 161949, 161949);
   Store(R, 251608, 251608);
   Store(R, 261970, v3);
   Store(R, 259561, v1);
   Store(R, 261978, v2);
-  Store(R, kState, 261985);
+  Store(R, kRecordState, 261985);
   r7s = R;
   return Leave(r7s);
 }
@@ -56,7 +55,7 @@ double sf26159(double v1, double v2, double v3, double v4) {
     Store(v1, kLink, n);
     Store(n, v2, x);
     sf26124(n);
-    Store(n, kState, v4);
+    Store(n, kRecordState, v4);
   });
   return Leave(r7s);
 }
@@ -103,7 +102,7 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
       StoreValue(n, v2, x3);
     }
     sf26124(n);
-    Store(n, kState, v4);
+    Store(n, kRecordState, v4);
     c = sfNextCell(c);
     if (Eq(c, v3) || CodeOf(c) == 0) break;
   }
@@ -122,7 +121,7 @@ double sf26177(double v1, double v2) {
       r7s = r;
       break;
     }
-    if (Eq(Get(r, kRoot), kRoot)) {
+    if (Eq(Get(r, kRootMark), kRootMark)) {
       r7s = atRoot;
       break;
     }
@@ -159,7 +158,7 @@ double sf26090(double v1) {
   const double rAllPaired = oVC(259573), place = oVC(259578);
   double r7s = 0.0;
   double U = Ring(), P = Ring(), D = Ring();
-  sf25431(v1, 259518, kRoot, kRoot, U);
+  sf25431(v1, 259518, kRootMark, kRootMark, U);
   double R = sf18557(v1);
   if (Eq(R, noRoot)) {
     r7s = rNoRoot;

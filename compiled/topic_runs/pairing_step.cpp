@@ -10,18 +10,16 @@
 // message word, closes the record with word 90337 and answers word 127809.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace pairing_step {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kLink = 104685, kState = 257584, kOutcome = 100296, kKind = 257630, kParts = 106226;
 constexpr UL kChosenX = 265535, kChosenY = 263399, kGroupX = 262873, kGroupY = 262743, kNumbers = 108515;
 constexpr UL kStartX = 264642, kStartY = 264792, kPairedX = 259518, kPairedY = 263762;
-constexpr UL wMore = 111237, wDone = 127809, wSuccess = 103510, wFailure = 90337;
 constexpr UL modeSelect = 263711, modeGroups = 262892;
 
 using topic_steps::KindOf;
@@ -33,7 +31,7 @@ inline double Successor(double r, double s) {
   double n = sfNewRing();
   Store(r, kLink, n);
   sf26124(n);
-  Store(n, kState, s);
+  Store(n, kRecordState, s);
   return n;
 }
 
@@ -68,8 +66,8 @@ double sf26073(double v1) {
   // A failure: the message word (none for 0), outcome 90337, answer 127809.
   auto fail = [&](double msg) {
     if (CodeOf(msg) != 0) sf22818(msg);
-    Store(r, kOutcome, wFailure);
-    r7s = wDone;
+    Store(r, kOutcome, kFailed);
+    r7s = kDone;
   };
 
   [&] {
@@ -89,7 +87,7 @@ double sf26073(double v1) {
     if (sfIsEmpty(Q) == 1) return fail(263936);
     double m = Get(R, 261970);
     if (Eq(m, noMode)) return fail(263891);
-    double s = Get(r, kState);
+    double s = Get(r, kRecordState);
     if (Eq(s, noState)) return fail(263826);
     double f = sfHasPlainVal(p, kParts) == 1 ? withParts : withoutParts;
     sf26149(P);
@@ -105,7 +103,7 @@ double sf26073(double v1) {
       sf26099(P, Sp);
       if (sfIsEmpty(Sp) == 1) return fail(msg);
       sf26159(r, kChosenX, Sp, next);
-      r7s = wMore;
+      r7s = kStepMade;
     };
     auto selectY = [&](double msg, double next) {
       Values(q, kParts, Q);
@@ -113,7 +111,7 @@ double sf26073(double v1) {
       sf26099(Q, Sq);
       if (sfIsEmpty(Sq) == 1) return fail(msg);
       sf26159(r, kChosenY, Sq, next);
-      r7s = wMore;
+      r7s = kStepMade;
     };
     // The reference groups of the chosen y, one successor per group.
     auto groupsY = [&](double none, double msg, double emptyMsg, double next, double g) {
@@ -123,7 +121,7 @@ double sf26073(double v1) {
       sf26006(y, Q, W);
       if (sfIsEmpty(W) == 1) return fail(emptyMsg);
       sf26169(r, kGroupY, W, next, g);
-      r7s = wMore;
+      r7s = kStepMade;
     };
     // The comparison numbers of the chosen pair and its groups, kept on r.
     auto comparison = [&](bool groups, const double (&none)[4], const double (&msg)[4]) {
@@ -146,7 +144,7 @@ double sf26073(double v1) {
       sfDelSubRings(N);
       sfClearRing(N);
       Successor(r, 262392);
-      r7s = wMore;
+      r7s = kStepMade;
     };
 
     if (start && modeA && sfNeInt(f, directNot) == 1) {
@@ -165,8 +163,8 @@ double sf26073(double v1) {
           sfPrtReal(F);
         }
       });
-      Store(r, kOutcome, Eq(F, directPass) ? wSuccess : wFailure);
-      r7s = wDone;
+      Store(r, kOutcome, Eq(F, directPass) ? kSucceeded : kFailed);
+      r7s = kDone;
     } else if (start && modeA && Eq(f, selectXA)) {
       selectX(265550, 265411);
     } else if (Eq(s, 265411)) {
@@ -178,7 +176,7 @@ double sf26073(double v1) {
       sf26006(x, P, W);
       if (sfIsEmpty(W) == 1) return fail(263552);
       sf26169(r, kGroupX, W, 263752, groupPairs);
-      r7s = wMore;
+      r7s = kStepMade;
     } else if (Eq(s, 263752)) {
       groupsY(noYA2, 264227, 264377, 264577, groupYA);
     } else if (Eq(s, 264577)) {
@@ -206,7 +204,7 @@ double sf26073(double v1) {
       sf26006(x, P, W);
       if (sfIsEmpty(W) == 1) return fail(264972);
       sf26169(r, kGroupX, W, 265172, groupTriples);
-      r7s = wMore;
+      r7s = kStepMade;
     } else if (Eq(s, 265172)) {
       groupsY(noYB2, 262266, 262440, 261306, groupYB);
     } else if (Eq(s, 261306)) {
@@ -237,25 +235,25 @@ double sf26073(double v1) {
       sfClearRing(N);
       double n = sfNewRing();
       Store(r, kLink, n);
-      Store(n, kState, 264492);
+      Store(n, kRecordState, 264492);
       Store(n, kStartX, x);
       Store(n, kStartY, y);
       sf26124(n);
-      r7s = wMore;
+      r7s = kStepMade;
     } else if (Eq(s, 264492)) {
       // pairs the next unpaired element of p with an element of q
       double x = sf26090(r);
       if (Eq(x, allPaired)) {
-        Store(r, kOutcome, wSuccess);
+        Store(r, kOutcome, kSucceeded);
         sf22818(265042);
         sf19654(r);
-        r7s = wDone;
+        r7s = kDone;
         return;
       }
       if (Eq(x, noElement)) {
         sf22818(265342);
-        Store(r, kOutcome, wFailure);
-        r7s = wDone;
+        Store(r, kOutcome, kFailed);
+        r7s = kDone;
         return;
       }
       double a = sf19581(r, kStartX);
@@ -310,8 +308,8 @@ double sf26073(double v1) {
         sf26221(G);
       }
       if (Eq(F, noPair)) {
-        Store(r, kOutcome, wFailure);
-        r7s = wDone;
+        Store(r, kOutcome, kFailed);
+        r7s = kDone;
         return;
       }
       if (Eq(F, paired)) {
@@ -322,9 +320,9 @@ double sf26073(double v1) {
         Store(r, kPairedY, my);
         double n = sfNewRing();
         Store(r, kLink, n);
-        Store(n, kState, 264492);
+        Store(n, kRecordState, 264492);
         sf26124(n);
-        r7s = wMore;
+        r7s = kStepMade;
       }
     }
   }();

@@ -9,9 +9,11 @@
 // it and on the root, and the next path starts from a fresh starting pair.
 // The edges here hold their ends under 130911.
 #include "compiled/topic_runs/shape_steps.h"
+#include "compiled/library/library.h"
 
 namespace path_expansion {
 
+using namespace library;
 using namespace shape_steps;
 
 // Ring r := the path of record o.
@@ -73,7 +75,7 @@ double sf26702(double v1) {
   {
     OwnRings own;
     double v = Get(v1, 269298);
-    double u = Pred(v1);
+    double u = Parent(v1);
     if (Eq(u, noPred)) {
       r7s = rNoPred;
     } else {
@@ -325,11 +327,11 @@ double sf25447(double v1) {
       double x = sf26520(v1, PAIR);
       if (Eq(x, noStart)) {
         Show(282263);
-        Outcome(v1, Failed);
-        r7s = Closed;
+        Outcome(v1, kFailed);
+        r7s = kDone;
       } else {
         startPath(at1, at2);
-        r7s = Expanded;
+        r7s = kStepMade;
       }
     } else if (path) {
       if (sfNot(sf26806(v1)) == 1) {
@@ -337,11 +339,11 @@ double sf25447(double v1) {
         double C = own.New();
         if (sfNeInt(y, noNext) == 1) sfApndVal(y, C);
         if (Empty(C)) {
-          Outcome(v1, Failed);
-          r7s = Closed;
+          Outcome(v1, kFailed);
+          r7s = kDone;
         } else {
           Walk(C, [&](double v) { PathRecord(v1, v, false); });
-          r7s = Expanded;
+          r7s = kStepMade;
         }
       } else {
         double f = sf25456(v1);
@@ -350,26 +352,26 @@ double sf25447(double v1) {
         double t = sf18557(v1);
         if (Eq(t, noRoot)) {
           Show(281646);
-          Outcome(v1, Failed);
-          r7s = Closed;
+          Outcome(v1, kFailed);
+          r7s = kDone;
         } else {
           if (CodeOf(f) != 0) Store(t, 282254, f);
           double x = sf26520(v1, PAIR);
           if (sfNeInt(x, noPair) == 1) {
             startPath(at3, at4);
-            r7s = Expanded;
+            r7s = kStepMade;
           } else if (Eq(x, allDone)) {
-            Outcome(v1, Succeeded);
-            r7s = Closed;
+            Outcome(v1, kSucceeded);
+            r7s = kDone;
           } else {
-            Outcome(v1, Failed);
-            r7s = Closed;
+            Outcome(v1, kFailed);
+            r7s = kDone;
           }
         }
       }
     } else {
-      Outcome(v1, Failed);
-      r7s = Closed;
+      Outcome(v1, kFailed);
+      r7s = kDone;
     }
   }
   return Leave(r7s);

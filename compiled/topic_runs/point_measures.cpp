@@ -13,13 +13,14 @@
 // releases it with sf25991.
 #include "compiled/topic_runs/edge_points.h"
 #include "compiled/topic_runs/topic_steps.h"
+#include "compiled/library/library.h"
 
 namespace point_measures {
 
-using namespace word_steps;
+using namespace library;
 using namespace edge_points;
 
-using topic_steps::Answer;
+using library::LeaveWith;
 
 }  // namespace point_measures
 
@@ -34,13 +35,13 @@ double sf25635(double v1, double v2, double v3) {
   VORN_ENTER(point_measures, 25635, v1, v2, v3);
   const double sameIf = oVC(247411), same = oVC(247486), noneP = oVC(247211), noneQ = oVC(245773);
   const double none = oVC(247236);
-  if (sfEqint(v2, v3) == 1) return Answer(same, sameIf);
+  if (sfEqint(v2, v3) == 1) return LeaveWith(same, sameIf);
   double P = Get(v2, kPoint);
   double Q = Get(v3, kPoint);
   double a = sfEqint(P, noneP);
   double b = sfEqint(Q, noneQ);
   double v = sfOr(a, b) == 1 ? none : sfPoiNear(P, Q, v1);
-  return Answer(v, v);
+  return LeaveWith(v, v);
 }
 
 double sf25910(double v1, double v2) {

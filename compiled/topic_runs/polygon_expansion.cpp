@@ -5,9 +5,11 @@
 // a carried polygon (273134); the first record of an expansion holds 273334.
 // The root of the tree holds the polygons to start from under 285045.
 #include "compiled/topic_runs/shape_steps.h"
+#include "compiled/library/library.h"
 
 namespace polygon_expansion {
 
+using namespace library;
 using namespace shape_steps;
 
 // A new successor of the polygon expansion.
@@ -22,19 +24,19 @@ inline double PolygonRecord(double p) {
 double sf25421(double v1) {
   VORN_ENTER(polygon_expansion, 25421, v1);
   const double noRoot = oVC(281081), firstAt = oVC(285135), noJoin = oVC(281277), noNeighbour = oVC(282599);
-  double r7s = Closed;
+  double r7s = kDone;
   {
     OwnRings own;
     double t = sf18557(v1);
     if (Eq(t, noRoot)) {
       Show(284890);
-      Outcome(v1, Failed);
+      Outcome(v1, kFailed);
     } else if (Marked(v1, 273334)) {
       Show(284920);
       double S = own.ValuesOf(t, 285045);
       if (Empty(S)) {
         Show(285125);
-        Outcome(v1, Failed);
+        Outcome(v1, kFailed);
       } else {
         double v = sfNthVal(S, firstAt);
         double c = PolygonRecord(v1);
@@ -43,7 +45,7 @@ double sf25421(double v1) {
         sfPrtReal(c);
         sfPrtWord(285260);
         sfPrtWord(v);
-        r7s = Expanded;
+        r7s = kStepMade;
       }
     } else if (sfAnd(sfEqint(Get(v1, 285353), 285353), sfNot(sfHasPlainVal(v1, 273134))) == 1) {
       Show(285290);
@@ -53,11 +55,11 @@ double sf25421(double v1) {
       double R = own.New();
       sf26755(v1, v, R);
       if (Empty(R)) {
-        Outcome(v1, Failed);
+        Outcome(v1, kFailed);
       } else {
         Walk(R, [&](double x) {
           double c = sfNewRing();
-          Store(v1, LinkAtr, c);
+          Store(v1, kLink, c);
           Store(v1, 112378, 112342);
           sf25412(c);
           Store(c, 285353, 285353);
@@ -65,20 +67,20 @@ double sf25421(double v1) {
           sfPrtWord(282485);
           sfPrtReal(c);
         });
-        r7s = Expanded;
+        r7s = kStepMade;
       }
     } else if (sfAnd(sfEqint(Get(v1, 285353), 285353), sfHasPlainVal(v1, 273134)) == 1) {
       Show(271930);
       double s = sf26797(v1);
       if (Eq(s, noJoin)) {
-        Outcome(v1, Failed);
+        Outcome(v1, kFailed);
         Show(268740);
       } else {
         double b = sf26729(v1);
         if (Eq(b, noNeighbour)) {
           Show(282849);
           sf26684(v1);
-          Outcome(v1, Succeeded);
+          Outcome(v1, kSucceeded);
         } else {
           Show(282974);
           Show(281843);
@@ -87,11 +89,11 @@ double sf25421(double v1) {
           Store(c, 275500, b);
           sfPrtWord(282258);
           sfPrtReal(c);
-          r7s = Expanded;
+          r7s = kStepMade;
         }
       }
     } else {
-      Outcome(v1, Failed);
+      Outcome(v1, kFailed);
     }
   }
   return Leave(r7s);

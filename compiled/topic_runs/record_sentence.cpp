@@ -10,12 +10,12 @@
 // back on every way out, the run without a verb included.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace record_sentence {
 
-using namespace word_steps;
+using namespace library;
 
 // A verb takes a handful of arguments; a count that would pass this many
 // has a step that never brings it to the end.

@@ -10,12 +10,13 @@
 #include "compiled/record_entries/chain_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/topic_runs/topic_runs.h"
+#include "compiled/library/library.h"
 
 namespace reference_groups {
 
+using namespace library;
 using namespace chain_steps;
 
-constexpr double kKind = 257630, kEnds = 130918, kParts = 106226;
 
 // A point object made for the groups: appended as often as needed, released
 // when no group took it.
@@ -57,7 +58,7 @@ double sf26006(double v1, double v2, double v3) {
   double r7s = 0.0;
   const double o = v1, T = v3;
   sfClearRing(T);
-  double k = Get(o, kKind);
+  double k = Get(o, kShapeKind);
   double A = Ring(), C = Ring(), D = Ring(), E = Ring(), K = Ring(), F = Ring(), G = Ring(), H = Ring();
   if (Eq(k, kNone)) {
     sf22818(269129);
@@ -76,7 +77,7 @@ double sf26006(double v1, double v2, double v3) {
   } else if (Eq(k, 260221)) {
     GroupPoint c(sf25810(o));
     double ends = Ring();
-    Values(o, kEnds, ends);
+    Values(o, kOtherEnds, ends);
     bool stop = false;
     Walk(ends, [&](double e) {
       if (stop) return;

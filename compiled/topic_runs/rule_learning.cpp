@@ -15,20 +15,19 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace rule_learning {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kAside = 287465, kAsideMark = 287571;
-constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
-constexpr UL kUsed = 288940, kOutcome = 100296, kNamed = 97737;
+constexpr UL kAsideMark = 287571;
+constexpr UL kUsed = 288940;
 
-using shape_steps::Empty;
+using library::Empty;
 
 // Appends v to the list that word w holds in its own ring, once.
 inline void AddOnce(double v, double w) {
@@ -73,14 +72,14 @@ double sf26830(double v1, double v2) {
       Store(g, kCond, c);
       Store(g, kConcl, h);
       Store(g, kWeight, weight);
-      Store(c, kKind, v2);
+      Store(c, kSideKind, v2);
       Store(c, kRefers, v1);
-      Store(h, kKind, kPairKind);
+      Store(h, kSideKind, kPairConclusion);
       WalkPairs(C, [&](double A, double Vv) {
         double p = sfNewRing();
         Store(h, kRefers, p);
-        Store(p, kPair, A);
-        Store(p, kPair, Vv);
+        Store(p, kPair283468, A);
+        Store(p, kPair283468, Vv);
       });
     }
   }
@@ -133,11 +132,11 @@ double sf22231(double v1, double v2) {
     if (!Eq(Get(e, 161949), 161949)) return;
     if (!Eq(Get(e, kOutcome), noOutcome)) {
       sf22222(e, v2);
-      double r = Get(e, kNamed);
+      double r = Get(e, kKnowRec);
       if (!Eq(r, noRec)) AddOnce(r, 90739);
     }
     double r = 0.0;
-    if (!Eq(g90016, sw3) && Eq(Get(e, kOutcome), 103510) && (r = Get(e, kNamed), !Eq(r, noRec2)) &&
+    if (!Eq(g90016, sw3) && Eq(Get(e, kOutcome), 103510) && (r = Get(e, kKnowRec), !Eq(r, noRec2)) &&
         !Eq(Get(r, 108574), noKind2)) {
       if (!Eq(Get(r, 108930), noEntries2)) sfTrWord(290379);
       sf22215(r, v2, e);
@@ -145,7 +144,7 @@ double sf22231(double v1, double v2) {
       double t = Get(r, 135140);
       if (!Eq(t, noVerbClass)) AddOnce(t, 90745);
     }
-    if (Eq(Get(e, kOutcome), 103510) && (r = Get(e, kNamed), !Eq(r, noRec3)) && !Eq(Get(r, 108574), noKind3)) {
+    if (Eq(Get(e, kOutcome), 103510) && (r = Get(e, kKnowRec), !Eq(r, noRec3)) && !Eq(Get(r, 108574), noKind3)) {
       if (!Eq(Get(r, 108930), noEntries3)) sfTrWord(290447);
       if (!Eq(g90016, sw4)) sf22115(e, v2);
     }
@@ -166,7 +165,7 @@ double sf26893(double v1, double v2) {
   Walk(L, [&](double e) {
     Holders(e, kRefers, S);
     Walk(S, [&](double c) {
-      double kc = Get(c, kKind);
+      double kc = Get(c, kSideKind);
       double g = FirstHolder(c, kCond);
       if (Eq(g, noRule)) return;
       if (Eq(kc, v2)) sfApndVal(g, G);
@@ -187,16 +186,16 @@ double sf26900() {
   Store(290116, kCond, 284843);
   Store(290116, kConcl, 285218);
   Store(290116, kWeight, w1);
-  Store(284843, kKind, 207831);
+  Store(284843, kSideKind, 207831);
   Store(284843, kRefers, 98656);
-  Store(285218, kKind, 135140);
+  Store(285218, kSideKind, 135140);
   Store(285218, kRefers, 211000);
   Store(288632, kCond, 287062);
   Store(288632, kConcl, 286715);
   Store(288632, kWeight, w2);
-  Store(287062, kKind, 207831);
+  Store(287062, kSideKind, 207831);
   Store(287062, kRefers, 98656);
-  Store(286715, kKind, 135140);
+  Store(286715, kSideKind, 135140);
   Store(286715, kRefers, 288866);
   return Leave(r7s);
 }

@@ -15,19 +15,18 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/shape_steps.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace rule_matching {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kCond = 283749, kConcl = 283602, kWeight = 108501, kValue = 287449, kAside = 287465;
-constexpr UL kKind = 285212, kRefers = 284249, kPair = 283468, kPairKind = 282594;
+constexpr UL kRuleValue = 287449;
 
-using shape_steps::Empty;
+using library::Empty;
 
 // Ring r := the values of r that occur in f, in r's order.
 inline void KeepIn(double r, double f) {
@@ -94,15 +93,15 @@ double sf26857(double v1, double v2, double v3, double v4) {
       sf22818(284754);
       return;
     }
-    double ks = Get(v1, kKind);
+    double ks = Get(v1, kSideKind);
     if (Eq(ks, noKind)) {
       sf22818(281369);
       return;
     }
-    if (Eq(ks, kPairKind) && Eq(v3, pairMode)) {
+    if (Eq(ks, kPairConclusion) && Eq(v3, pairMode)) {
       Values(v1, kRefers, Q);
       Walk(Q, [&](double q) {
-        AddValues(q, kPair, P);
+        AddValues(q, kPair283468, P);
         sf20765(P);
       });
       // a pair conclusion without pairs falls back to the direct form
@@ -145,13 +144,13 @@ double sf26873(double v1, double v2, double v3, double v4, double v5, double v6)
   if (!Empty(S)) {
     Walk(S, [&](double c) {
       double g = FirstHolder(c, kCond);
-      double kc = Get(c, kKind);
-      double a = Get(g, kValue);
+      double kc = Get(c, kSideKind);
+      double a = Get(g, kRuleValue);
       double b = Get(g, kAside);
       double w = Get(g, kWeight);
       double h = Get(g, kConcl);
       if (Eq(h, noConcl)) return;
-      if (Eq(Get(h, kKind), kPairKind)) {
+      if (Eq(Get(h, kSideKind), kPairConclusion)) {
         double r = sf26857(h, filterT, modeT, T);
         bool kept = Eq(r, rPairs) && !Empty(T);
         sfClearRing(T);
@@ -174,8 +173,8 @@ double sf26873(double v1, double v2, double v3, double v4, double v5, double v6)
     sf24987(P, v5);
     Walk(P, [&](double g) {
       double h = Get(g, kConcl);
-      double kh = Get(h, kKind);
-      if (Eq(kh, kPairKind) || Eq(v4, anyKind) || Eq(kh, v4)) sfApndVal(h, v6);
+      double kh = Get(h, kSideKind);
+      if (Eq(kh, kPairConclusion) || Eq(v4, anyKind) || Eq(kh, v4)) sfApndVal(h, v6);
     });
   }
   sDSR();
@@ -201,7 +200,7 @@ double sf26848(double v1, double v2) {
     if (sfLeInt(Get(g, kWeight), least) == 1) return;
     double h = Get(g, kConcl);
     if (Eq(h, noConcl)) return;
-    if (Eq(Get(h, kKind), kPairKind)) return;
+    if (Eq(Get(h, kSideKind), kPairConclusion)) return;
     sf26857(h, filter, 135140, T);
     sfApA(T, v2);
     sfUniqAry(v2);
@@ -254,7 +253,7 @@ double sf26882(double v1, double v2, double v3) {
   } else {
     double F = f0;
     Walk(U, [&](double u) {
-      if (Eq(Get(u, kKind), kPairKind)) {
+      if (Eq(Get(u, kSideKind), kPairConclusion)) {
         if (Eq(F, pairDone)) return;
         sf26857(u, v1, pairMode, T);
         if (sfIsEmpty(T) == 1) return;

@@ -8,17 +8,17 @@
 // Taking an edge apart releases the ends it held under 130918 through
 // sf25991, which deletes a point only once nothing holds it.
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/topic_runs/topic_steps.h"
 
 namespace shape_edges {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kEnds = 130911, kEnds2 = 130918, kKind = 257630, kSource = 267819;
+constexpr UL kSource = 267819;
 
-using topic_steps::Answer;
+using library::LeaveWith;
 
 }  // namespace shape_edges
 
@@ -26,11 +26,11 @@ double sf26662(double v1, double v2, double v3) {
   VORN_ENTER(shape_edges, 26662, v1, v2, v3);
   const double byCode = oVC(276189), plainIf = oVC(269117);
   double r7s = 0.0;
-  double A = Eq(v3, byCode) ? kEnds : kEnds2;
+  double A = Eq(v3, byCode) ? kEnds : kOtherEnds;
   double e = sfNewRing();
   Store(e, A, v1);
   Store(e, A, v2);
-  Store(e, kKind, Eq(272564, plainIf) ? 256010 : 260221);
+  Store(e, kShapeKind, Eq(272564, plainIf) ? 256010 : 260221);
   r7s = e;
   return Leave(r7s);
 }
@@ -39,10 +39,10 @@ double sf26609(double v1, double v2) {
   VORN_ENTER(shape_edges, 26609, v1, v2);
   const double rSame = oVC(275544), ifSame = oVC(271169), res0 = oVC(266533), f0 = oVC(270283);
   const double near = oVC(274033), fNear = oVC(277158), unmatched = oVC(269397), rApart = oVC(279356);
-  if (Eq(v1, v2)) return Answer(rSame, ifSame);
+  if (Eq(v1, v2)) return LeaveWith(rSame, ifSame);
   double A = Ring(), B = Ring();
-  Values(v1, kEnds2, A);
-  Values(v2, kEnds2, B);
+  Values(v1, kOtherEnds, A);
+  Values(v2, kOtherEnds, B);
   double res = res0;
   Walk(A, [&](double x) {
     double f = f0;
@@ -53,7 +53,7 @@ double sf26609(double v1, double v2) {
   });
   Drop(B);
   Drop(A);
-  return Answer(res, res);
+  return LeaveWith(res, res);
 }
 
 double sf26712(double v1, double v2) {
@@ -68,7 +68,7 @@ double sf26712(double v1, double v2) {
   Drop(C);
   Drop(B);
   Drop(A);
-  return same ? Answer(rShared, ifShared) : Answer(rOther, ifOther);
+  return same ? LeaveWith(rShared, ifShared) : LeaveWith(rOther, ifOther);
 }
 
 double sf26740(double v1, double v2) {
@@ -116,7 +116,7 @@ double sf26386(double v1, double v2) {
   VORN_ENTER(shape_edges, 26386, v1, v2);
   const double at1 = oVC(269770), at2 = oVC(270395);
   double E = Ring();
-  Values(v2, sfHasPlainVal(v2, kEnds) == 1 ? kEnds : kEnds2, E);
+  Values(v2, sfHasPlainVal(v2, kEnds) == 1 ? kEnds : kOtherEnds, E);
   double a = sfNthVal(E, at1), b = sfNthVal(E, at2);
   sf26646(v1, a);
   double r7s = oifret == 1 ? b : a;
@@ -141,7 +141,7 @@ double sf26763(double v1) {
   double E = Ring();
   Values(v1, kEnds, E);
   if (sfIsEmpty(E) == 1) {
-    Values(v1, kEnds2, E);
+    Values(v1, kOtherEnds, E);
     sfPrtWord(130400);
   } else {
     sfPrtWord(130929);
@@ -159,12 +159,12 @@ double sf26670(double v1, double v2) {
   VORN_ENTER(shape_edges, 26670, v1, v2);
   (void)v1;  // not read
   double r7s = 0.0;
-  sf18500(v2, kKind);
+  sf18500(v2, kShapeKind);
   double E = Ring();
-  Values(v2, kEnds2, E);
+  Values(v2, kOtherEnds, E);
   // the edge lets go of its ends first, so an end that only it held is
   // free to lose its point
-  sf18500(v2, kEnds2);
+  sf18500(v2, kOtherEnds);
   Walk(E, [&](double p) { sf25991(p); });
   sfDelAtr(v2, 108520);
   sfDelAtr(v2, 108531);
@@ -180,7 +180,7 @@ double sf26788(double v1, double v2) {
   const double noA = oVC(271966), noB = oVC(267511), rNone = oVC(271006), ifNone = oVC(266571);
   const double rSame = oVC(277872), ifSame = oVC(270762), rOther = oVC(267516), ifOther = oVC(272066);
   double sa = Get(v1, kSource), sb = Get(v2, kSource);
-  if (sfOr(sfEqint(sa, noA), sfEqint(sb, noB)) == 1) return Answer(rNone, ifNone);
-  if (Eq(sa, sb)) return Answer(rSame, ifSame);
-  return Answer(rOther, ifOther);
+  if (sfOr(sfEqint(sa, noA), sfEqint(sb, noB)) == 1) return LeaveWith(rNone, ifNone);
+  if (Eq(sa, sb)) return LeaveWith(rSame, ifSame);
+  return LeaveWith(rOther, ifOther);
 }

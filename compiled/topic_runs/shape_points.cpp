@@ -12,25 +12,24 @@
 // and gives both back before it returns: only the new point object stays.
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace shape_points {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPoi = 108536;
 
 // One co-ordinate of o's point through `read`, or `none` after the message
 // when o has no point.
 template <class Read>
 inline double Coord(double o, double none, Read&& read) {
-  sfNot(sfHasPlainVal(o, kPoi));
+  sfNot(sfHasPlainVal(o, kPoint));
   if (oifret == 1) {
     sf22818(267807);
     return none;
   }
-  return read(Get(o, kPoi));
+  return read(Get(o, kPoint));
 }
 
 }  // namespace shape_points
@@ -40,7 +39,7 @@ double sf26617(double v1, double v2, double v3) {
   double r7s = 0.0;
   double p = sfNewPoi(v1, v2, v3);
   double o = sfNewRing();
-  Store(o, kPoi, p);
+  Store(o, kPoint, p);
   r7s = o;
   return Leave(r7s);
 }
@@ -76,7 +75,7 @@ double sf26646(double v1, double v2) {
     r7s = rSame;
     cond = CodeOf(ifSame);
   } else {
-    double P = Get(v1, kPoi), Q = Get(v2, kPoi);
+    double P = Get(v1, kPoint), Q = Get(v2, kPoint);
     if (sfOr(sfEqint(P, noP), sfEqint(Q, noQ)) == 1)
       r7s = rNoPoint;
     else
@@ -92,7 +91,7 @@ double sf26654(double v1) {
   VORN_ENTER(shape_points, 26654, v1);
   const double none = oVC(273394);
   double r7s = 0.0;
-  double p = Get(v1, kPoi);
+  double p = Get(v1, kPoint);
   if (sfNeInt(p, none) == 1) sf19850(p);
   return Leave(r7s);
 }
@@ -112,7 +111,7 @@ double sf26466(double v1, double v2, double v3, double v4) {
   double x = sfplus(sf26624(v1), v2);
   double y = sfplus(sf26631(v1), v3);
   double z = sfplus(sf26638(v1), v4);
-  double p = Get(v1, kPoi);
+  double p = Get(v1, kPoint);
   if (Eq(p, none))
     sf22818(269960);
   else

@@ -13,15 +13,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 namespace shape_steps {
 
-using namespace word_steps;
+using namespace library;
 
-inline constexpr double LinkAtr = 104685, OutcomeAtr = 100296;
-inline constexpr double Expanded = 111237, Closed = 127809, Failed = 90337, Succeeded = 103510;
 
 // Own rings of one word, deleted together when the set goes out of scope.
 class OwnRings {
@@ -68,32 +66,16 @@ struct Answer {
 };
 
 inline double Len(double r) { return sfRingLen(r); }
-inline bool Empty(double r) {
-  sfIsEmpty(r);
-  return oifret == 1;
-}
-inline bool Member(double v, double r) {
-  sfIsMember(v, r);
-  return oifret == 1;
-}
-inline bool Holds(double o, double a) {
-  sfHasPlainVal(o, a);
-  return oifret == 1;
-}
-// x carries the mark m: its first value under m is the word m itself.
-inline bool Marked(double x, double m) { return Eq(Get(x, m), m); }
-// The predecessor of x on the link chain, 0 when nothing links to x.
-inline double Pred(double x) { return FirstHolder(x, LinkAtr); }
 // Shows message word w on the screen and in the trace file.
 inline void Show(double w) { sf22818(w); }
 // Closes record o with outcome w.
-inline void Outcome(double o, double w) { Store(o, OutcomeAtr, w); }
+inline void Outcome(double o, double w) { Store(o, kOutcome, w); }
 
 // A new successor of p: linked from p and given the common marks of a new
 // successor. The caller stores its own marks and value.
 inline double NewSuccessor(double p) {
   double c = sfNewRing();
-  Store(p, LinkAtr, c);
+  Store(p, kLink, c);
   sf25412(c);
   return c;
 }

@@ -20,7 +20,7 @@ double sf26308(double v1, double v2) {
   const double rNoPick = oVC(283601), noPred = oVC(283481), rNoPred = oVC(283446);
   double r7s = 0.0;
   bool up = false;
-  double c = Get(v1, LinkAtr);
+  double c = Get(v1, kLink);
   double a = sfNeInt(c, noSucc2);
   double b = sf26318(v1);
   if (sfAnd(a, b) == 1) {
@@ -28,7 +28,7 @@ double sf26308(double v1, double v2) {
     if (Eq(s, mixed)) {
       Show(283376);
       Show(282963);
-      s = Failed;
+      s = kFailed;
     }
     Outcome(v1, s);
     up = true;
@@ -36,14 +36,14 @@ double sf26308(double v1, double v2) {
     double x = sf26326(v1);
     if (Eq(132228, stop3)) {
       Show(282963);
-      Outcome(v1, Failed);
+      Outcome(v1, kFailed);
       up = true;
     } else {
       r7s = x;
     }
   } else if (sfNeInt(c, noSucc4) == 1) {
     Show(282963);
-    Outcome(v1, Failed);
+    Outcome(v1, kFailed);
     up = true;
   } else {
     // a mode that names neither expansion leaves the expansion's answer 0
@@ -52,7 +52,7 @@ double sf26308(double v1, double v2) {
     if (Eq(v2, expandMode)) r = sf25404(v1);
     if (Eq(r, 282104)) {
       r7s = rEnd;
-    } else if (Eq(r, Closed)) {
+    } else if (Eq(r, kDone)) {
       up = true;
     } else if (Eq(r, halted)) {
       Show(283346);
@@ -68,7 +68,7 @@ double sf26308(double v1, double v2) {
     }
   }
   if (up) {
-    double p = Pred(v1);
+    double p = Parent(v1);
     r7s = Eq(p, noPred) ? rNoPred : p;
   }
   return Leave(r7s);
@@ -82,15 +82,15 @@ double sf25404(double v1) {
       double c = NewSuccessor(v1);
       Store(c, 282276, 282276);
       Store(c, 281195, 281195);
-      r7s = Expanded;
+      r7s = kStepMade;
     } else {
       r7s = sf25447(v1);
     }
   } else if (sfOr(sfEqint(Get(v1, 273334), 273334), sfEqint(Get(v1, 285353), 285353)) == 1) {
     r7s = sf25421(v1);
   } else {
-    Outcome(v1, Failed);
-    r7s = Closed;
+    Outcome(v1, kFailed);
+    r7s = kDone;
   }
   return Leave(r7s);
 }
@@ -124,7 +124,7 @@ double sf25439(double v1, double v2, double v3) {
         r7s = o;
         break;
       }
-      o = Pred(o);
+      o = Parent(o);
       // a record that nothing links to ends the chain as the end cell does
       if (Eq(o, noPred) || CodeOf(o) == 0) {
         r7s = rNotFound;

@@ -5,19 +5,11 @@
 
 #include <initializer_list>
 
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace topic_steps {
 
-using namespace word_steps;
-
-// The answer r with the condition word round(c), set after the word's exit
-// bracket (sDSR), which may itself have run tests.
-inline double Answer(double r, double c) {
-  sDSR();
-  oifret = CodeOf(c);
-  return r;
-}
+using namespace library;
 
 // The kind of element o: its first value under 257630.
 inline double KindOf(double o) { return Get(o, 257630); }
@@ -28,9 +20,6 @@ inline bool AnyOf(double k, std::initializer_list<double> ks) {
     if (Eq(k, x)) return true;
   return false;
 }
-
-// Object o holds a plain value under a.
-inline bool Carries(double o, double a) { return sfHasPlainVal(o, a) == 1; }
 
 // Stores v under (o, a) unless v is 0, which names nothing: a group value
 // taken from a ring's head is 0 and is not stored.

@@ -6,15 +6,14 @@
 // the previous call left it, and the words go on with it. A block object
 // names its block by its number under 108712.
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/primitives/entries.h"
 
 namespace block_moves {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kBlock = 108712, kLink = 104685;
 
 struct Centre {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -45,7 +44,7 @@ double sf28621(double v1, double v2) {
   double dy = sfminus(oy, sfdiv(sfminus(a.y, b.y), dvy));
   double dz = sfminus(oz, sfdiv(sfminus(a.z, b.z), dvz));
   sfSetMoveParm(angle, dx, dy, dz);
-  double n = Get(v1, kBlock);
+  double n = Get(v1, kBlockNumber);
   if (!Eq(n, none))
     sfRbMoveBlock2(n, sw);
   else
@@ -69,11 +68,11 @@ double sf28630(double v1, double v2, double v3) {
   else {
     return Leave(unknown);
   }
-  if (sfHasPlainVal(v1, kBlock) != 1) {
+  if (sfHasPlainVal(v1, kBlockNumber) != 1) {
     sf22818(347022);
     r7s = noBlock;
   } else {
-    double n = Get(v1, kBlock);
+    double n = Get(v1, kBlockNumber);
     sPVb379(n, s, v3);
     r7s = done;
   }
@@ -108,7 +107,7 @@ double sf28652(double v1, double v2) {
   VORN_ENTER(block_moves, 28652, v1, v2);
   Centre a = CentreOf(v1), b = CentreOf(v2);
   double d = sf28695(a.x, a.y, a.z, b.x, b.y, b.z);
-  double v = sfBlkVol(Get(v2, kBlock));
+  double v = sfBlkVol(Get(v2, kBlockNumber));
   // Two blocks with one centre have no line between them: the point is that
   // centre, and the volume is not divided by a zero distance.
   double k = 0.0;

@@ -9,16 +9,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace candidate_subjects {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kDefined = 322989, kRelatives = 366566, kStandsFor = 323171, kValueWord = 367758;
+constexpr UL kRelatives = 366566;
 
-inline bool AtLevel(double lit) { return sfGeInt(g90695, lit) == 1; }
 
 // Writes a marker word, a ring and the closing word 135084 to the trace file,
 // on the line the trace is on.
@@ -220,11 +219,11 @@ double sf27647(double v1, double v2) {
   sfClearRing(v2);
   double M = Ring(), P = Ring(), Q = Ring();
   sf19406(v1, M);
-  Walk(M, [&](double x) { AddValues(x, kDefined, v2); });
+  Walk(M, [&](double x) { AddValues(x, kTop, v2); });
   sf27655(v1, P);
   if (sfIsEmpty(P) != 1) {
     sf27662(P, score, M);
-    Walk(M, [&](double x) { AddValues(x, kDefined, v2); });
+    Walk(M, [&](double x) { AddValues(x, kTop, v2); });
   }
   sfClearRing(P);
   sf27672(v1, P);

@@ -12,19 +12,19 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace class_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace trace_steps;
 
-constexpr UL kClass = 143153, kMembers = 142858, kSubject = 135140, kHolder = 184659, kPartner = 185720;
-constexpr UL kWord = 186295, kOverride = 381644;
-constexpr UL kState = 171513, kOpen = 171888, kMarked = 171855, kKindOf = 171958, kOutcome = 108818;
-constexpr UL kSteps = 142580, kList = 185609;
+constexpr UL kHolder = 184659, kPartner = 185720;
+constexpr UL kClassWord = 186295, kOverride = 381644;
+constexpr UL kState = 171513, kOpen = 171888, kMarked = 171855, kKindOf = 171958, kClassOutcome = 108818;
+constexpr UL kClassList = 185609;
 
 inline bool G89833AtLeast(double level) { return sfGeReal(g89833, level) == 1; }
 inline void TraceRecords(double r) { Walk(r, [](double x) { sf23212(x); }); }
@@ -37,7 +37,7 @@ double sf22530(double v1, double v2) {
   const double rNoKb = oVC(383113), first0 = oVC(383223), switch1 = oVC(383358), noU = oVC(383468);
   const double noV = oVC(383503), fewest = oVC(383753), shared = oVC(383788), kindLevel = oVC(383938);
   const double firstState = oVC(383963), later = oVC(384133), switch2 = oVC(384293);
-  double ka = Get(v1, kClass), kb = Get(v2, kClass);
+  double ka = Get(v1, kRunClass), kb = Get(v2, kRunClass);
   if (Eq(ka, noKa)) {
     return Leave(rNoKa);
   }
@@ -88,7 +88,7 @@ double sf22530(double v1, double v2) {
       sfTrNum(h);
       sfTrNum(k);
       Store(v2, kHolder, h);
-      Store(h, kClass, k);
+      Store(h, kRunClass, k);
       first = later;
     }
     double n = sfNewRing();
@@ -97,7 +97,7 @@ double sf22530(double v1, double v2) {
     sfTrCRLF();
     sfTrWord(384188);
     sfTrNum(n);
-    Store(k, kMembers, n);
+    Store(k, kClassMembers, n);
   });
   sf25150(384283, switch2);
   for (double x : {S, A, B, C}) Drop(x);
@@ -121,7 +121,7 @@ double sf22521(double v1, double v2, double v3, double v4) {
     double t = 0.0;
     bool tRead = false;
     if (AtLeast(tLevel) && G89833AtLeast(tLevel2)) {
-      t = Get(v1, kWord);
+      t = Get(v1, kClassWord);
       tRead = true;
       sfTrCRLF();
       sfTrWord(374204);
@@ -129,24 +129,24 @@ double sf22521(double v1, double v2, double v3, double v4) {
     }
     double p = Get(v1, kPartner);
     if (Eq(p, noPartner)) return;
-    double ka = Get(v1, kClass);
+    double ka = Get(v1, kRunClass);
     if (Eq(ka, noKa)) return;
-    double kp = Get(p, kClass);
+    double kp = Get(p, kRunClass);
     if (Eq(kp, noKp)) return;
-    Values(ka, kMembers, v3);
-    Values(kp, kMembers, v2);
+    Values(ka, kClassMembers, v3);
+    Values(kp, kClassMembers, v2);
     double h = Get(p, kHolder);
     sfTrCRLF();
     sfTrWord(379232);
     sfTrNum(h);
     if (!Eq(h, noHolder) && CodeOf(h) != 0) {
-      double kh = Get(h, kClass);
-      if (!Eq(kh, noKh) && CodeOf(kh) != 0) Values(kh, kMembers, v2);
+      double kh = Get(h, kRunClass);
+      if (!Eq(kh, noKh) && CodeOf(kh) != 0) Values(kh, kClassMembers, v2);
     }
     if (AtLeast(oLevel) && G89833AtLeast(oLevel2)) {
       // The override test reads the word of 186295 itself when the trace
       // level did not read it before.
-      if (!tRead) t = Get(v1, kWord);
+      if (!tRead) t = Get(v1, kClassWord);
       if (!Eq(t, noT) && CodeOf(t) != 0 && sfHasPlainVal(t, kOverride) == 1) {
         Values(t, kOverride, v2);
         TraceRing(382999, v2);
@@ -156,7 +156,7 @@ double sf22521(double v1, double v2, double v3, double v4) {
       sf22818(370397);
       return;
     }
-    double t2 = Get(v1, kWord);
+    double t2 = Get(v1, kClassWord);
     sfTrCRLF();
     sfTrWord(381797);
     sf22805(t2);
@@ -198,7 +198,7 @@ double sf22562(double v1) {
   const double arg11 = oVC(391792), o11 = oVC(391785);
   double S = Ring(), L1 = Ring(), L2 = Ring(), L3 = Ring(), L4 = Ring();
   // First pass: an open middle step unlike its two neighbours is marked.
-  Values(v1, kSteps, S);
+  Values(v1, kRunRec, S);
   Walk(S, [&](double x) {
     if (!Eq(Get(x, kState), kOpen)) return;
     double k = Get(x, kKindOf);
@@ -214,7 +214,7 @@ double sf22562(double v1) {
     sf21422(x, kState, kMarked);
   });
   // Second pass.
-  Values(v1, kSteps, S);
+  Values(v1, kRunRec, S);
   double F = F0;
   Walk(S, [&](double x) {
     double k = Get(x, kKindOf);
@@ -235,18 +235,18 @@ double sf22562(double v1) {
           sf21422(x, kState, kMarked);
           a9 = false;
         } else {
-          double m = Get(x, kClass);
-          double m2 = Get(v, kClass);
+          double m = Get(x, kRunClass);
+          double m2 = Get(v, kRunClass);
           if (Eq(m, noM)) {
             o = oNoM;
           } else if (Eq(m2, noM2)) {
             o = oNoM2;
           } else {
-            Values(m2, kMembers, L2);
-            Values(m, kMembers, L1);
-            if (Eq(Get(x, kKindOf), 171965)) Values(x, kList, L3);
+            Values(m2, kClassMembers, L2);
+            Values(m, kClassMembers, L1);
+            if (Eq(Get(x, kKindOf), 171965)) Values(x, kClassList, L3);
             sf21422(x, kState, kState);
-            double w = Get(x, kWord);
+            double w = Get(x, kClassWord);
             sfTrWord(391445);
             if (Eq(w, noWordA)) return;  // the next step: no outcome, no part B
             double q = sf22997(w);
@@ -256,13 +256,13 @@ double sf22562(double v1) {
         }
       }
       if (a9) {
-        sf21422(x, kOutcome, o);
+        sf21422(x, kClassOutcome, o);
         sf21422(x, kState, kState);
       }
     }
     // Part B: a word step.
     if (!Eq(Get(x, kKindOf), 223511)) return;
-    double w = Get(x, kWord);
+    double w = Get(x, kClassWord);
     sfTrCRLF();
     sfTrWord(391477);
     sfTrNum(x);
@@ -272,12 +272,12 @@ double sf22562(double v1) {
     // an earlier step, and a step without one updates no object.
     double t = Get(x, kPartner);
     auto close = [&] {
-      sf18500(x, kWord);
+      sf18500(x, kClassWord);
       sf21422(x, kState, kState);
     };
     auto finish = [&](double o) {
       if (CodeOf(t) != 0) {
-        sf21422(t, kOutcome, o);
+        sf21422(t, kClassOutcome, o);
         sf21422(t, kState, kState);
       }
       close();
@@ -344,7 +344,7 @@ double sf22562(double v1) {
       });
       // Without an outcome of its own the step leaves 108818 as it was.
       if (!got) return close();
-      sf21422(x, kOutcome, o);
+      sf21422(x, kClassOutcome, o);
       return finish(o);
     }
     double c = Get(w, 97737);
@@ -371,7 +371,7 @@ double sf22562(double v1) {
     sfTrWord(391791);
     TraceRecords(L2);
     sf22673(q, L1, L2, L3, c, arg11);
-    sf21422(x, kOutcome, o11);
+    sf21422(x, kClassOutcome, o11);
     finish(o11);
   });
   for (double x : {S, L1, L2, L3, L4}) Drop(x);

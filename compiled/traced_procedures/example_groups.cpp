@@ -13,28 +13,25 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace example_groups {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr double kGroupEnd = 97319, kUsed = 94702, kMet = 90337;
-constexpr double kRuleHolder = 101619, kRules = 98266, kRecordAtr = 97737;
-constexpr double kRunRec = 142580, kRunValue = 108810, kRunClass = 143153;
-constexpr double kSubject = 135140, kKind = 108574, kPairKind = 181023, kClassMembers = 142858;
-constexpr double kOutcome = 194034, kDeclared = 183260, kDeclaredList = 90818;
+constexpr double kRuleHolder = 101619;
+constexpr double kRunValue = 108810;
+constexpr double kExampleOutcome = 194034, kDeclared = 183260, kDeclaredList = 90818;
 constexpr double kListA = 348622, kListB = 359797, kMatchedRules = 142620;
-constexpr double kTraceEnd = 135084;
 
 // The elements of ring r, in order, that are not the used-up mark, read as
 // the walk reaches them (a walk body may mark later elements).
 template <class F>
 inline void WalkLive(double r, F&& body) {
   Walk(r, [&](double x) {
-    if (!Eq(x, kUsed)) body(x);
+    if (!Eq(x, kPlaceholder)) body(x);
   });
 }
 
@@ -44,8 +41,7 @@ inline void AddUnique(double from, double to) {
   sfUniqAry(to);
 }
 
-inline bool Level(double lit) { return sfGeInt(g90695, lit) == 1; }
-inline bool LevelOn(double lit, double sel) { return Level(lit) && sf24892(sel) == 1; }
+inline bool LevelOn(double lit, double sel) { return AtLevel(lit) && sf24892(sel) == 1; }
 
 }  // namespace example_groups
 
@@ -59,7 +55,7 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
   const double flagUsedUp = oVC(362929);
   sfTrWord(360629);
   sf22812(v1);
-  sfTrWord(kTraceEnd);
+  sfTrWord(kEnd);
   sfClearRing(v5);
   sfClearRing(kMatchedRules);
   const double R = Ring(), Y = Ring(), U = Ring(), W = Ring(), B = Ring(), G = Ring();
@@ -67,7 +63,7 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
   sfCpyAry(v3, Y);
   sfTrWord(360754);
   sf22812(Y);
-  sfTrWord(kTraceEnd);
+  sfTrWord(kEnd);
   // Each turn of the group walk takes at least one cell of the example ring
   // (a group and its end mark, or an empty group's mark), so a walk that has
   // not met the no-group answer after one turn more than the ring has cells
@@ -95,12 +91,12 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
         sfTrNum(r);
         if (!Eq(r, accepted)) continue;
         sfApndVal(x, U);
-        sf20679(x, kUsed, R);
+        sf20679(x, kPlaceholder, R);
         sfApA(W, B);
         sf20765(B);
         sfTrWord(347073);
         sf22812(B);
-        sfTrWord(kTraceEnd);
+        sfTrWord(kEnd);
         sfUniqAry(U);
         if (Eq(sf20720(U, y0), covered)) {
           state = stateMatched;
@@ -111,14 +107,14 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
       }
       if (!matched) return;
       const double y = yStar;
-      sf20679(y, kUsed, Y);
+      sf20679(y, kPlaceholder, Y);
       const double o = sf20670(B, y);
       sfTrWord(350823);
       sfTrWord(o);
       sfTrNum(o);
-      if (Level(lvlSkip) && (Eq(o, skipOutcome) || Eq(o, kMet))) return;
-      if (Level(lvlPairOnly)) {
-        if (Eq(o, pairOutcome) || Eq(o, kMet)) {
+      if (AtLevel(lvlSkip) && (Eq(o, skipOutcome) || Eq(o, kFailed))) return;
+      if (AtLevel(lvlPairOnly)) {
+        if (Eq(o, pairOutcome) || Eq(o, kFailed)) {
           Store(v4, y, o);
           return;
         }
@@ -130,15 +126,15 @@ double sf20867(double v1, double v2, double v3, double v4, double v5, double v6)
       sfApndVal(P, v5);
       const double Q = sfNewRing();
       sf20747(B, y, Q);
-      Store(Q, kOutcome, o);
+      Store(Q, kExampleOutcome, o);
       sfApndVal(Q, v6);
       Store(v4, y, o);
     });
-    if (Eq(flag, flagUsedUp)) sf20679(x, kUsed, R);
+    if (Eq(flag, flagUsedUp)) sf20679(x, kPlaceholder, R);
   });
   sfTrWord(362804);
   sf22812(v4);
-  sfTrWord(kTraceEnd);
+  sfTrWord(kEnd);
   for (double r : {R, Y, U, W, B, G}) Drop(r);
   return Leave(0.0);
 }
@@ -160,7 +156,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
   const double noReview = oVC(344917);
   sfTrWord(358442);
   sf22812(v2);
-  sfTrWord(kTraceEnd);
+  sfTrWord(kEnd);
   sfTrWord(359067);
   const double E = Ring(), E2 = Ring(), Rules = Ring(), X = Ring(), Z = Ring(), X2 = Ring();
   const double K = Ring(), H = Ring(), PR = Ring(), QR = Ring();
@@ -169,7 +165,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
   sfApndVal(kGroupEnd, E);
   sf25338(v6);
   if (LevelOn(lvlCopy, selCopy)) sfCpyAry(E, E2);
-  Values(kRuleHolder, kRules, Rules);
+  Values(kRuleHolder, kMembers, Rules);
   if (sfIsEmpty(Rules) == 1) sf22818(362942);
   sfTrWord(349138);
   const double N = sfNewRing(), C = sfNewRing();
@@ -181,7 +177,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
     sfAryUnion(Z, X, X2);
     sfCpyAry(X2, X);
   }
-  if (Level(lvlOne) && !Eq(g90214, noOne)) {
+  if (AtLevel(lvlOne) && !Eq(g90214, noOne)) {
     sfClearRing(X);
     sfApndVal(g90214, X);
   }
@@ -197,7 +193,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
     sf25011(K);
     sfTrWord(150050);
     sfTrWord(358994);
-    const double r = Get(v6, kRecordAtr);
+    const double r = Get(v6, kKnowRec);
     if (!LevelOn(lvlKeep, selKeep)) sf23547(r);
     if (!Eq(r, noRec)) {
       const double s = sf23491(r);
@@ -214,7 +210,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
       }
     }
     sfUniqAry(K);
-    if (Level(lvlWiden)) sf27288(K);
+    if (AtLevel(lvlWiden)) sf27288(K);
     sfTrWord(353798);
     sf22812(K);
     sfTrWord(150050);
@@ -226,7 +222,7 @@ double sf20875(double v1, double v2, double v3, double v4, double v5, double v6,
     Store(S, kKind, kPairKind);
     sfTrWord(345222);
     double n = cutOther;
-    if (Level(lvlCut)) {
+    if (AtLevel(lvlCut)) {
       n = cutLevel;
     } else {
       bool chosen = false;

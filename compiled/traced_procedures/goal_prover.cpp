@@ -17,12 +17,12 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace goal_prover {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr long kDepthCap = 200;
 
@@ -50,33 +50,6 @@ inline bool MayNotExpand(double s, double p, double o) {
   return false;
 }
 
-// Walks a TripleRing a triple at a time; body gets (s, p, o) and returns
-// false to end the walk. An empty ring gives no triple; a lone rest of one
-// or two cells is no triple and ends the walk.
-template <class F>
-inline void WalkTriples(double r, F&& body) {
-  LoopGuard g;
-  double c = sfNextCell(r);
-  for (;;) {
-    sfEqint(c, r);
-    if (oifret == 1 || CodeOf(c) == 0) return;
-    double c2 = WalkNext(c, r, g);
-    sfEqint(c2, r);
-    if (oifret == 1 || CodeOf(c2) == 0) return;
-    double c3 = WalkNext(c2, r, g);
-    sfEqint(c3, r);
-    if (oifret == 1 || CodeOf(c3) == 0) return;
-    if (!body(sfCellVal(c), sfCellVal(c2), sfCellVal(c3))) return;
-    c = WalkNext(c3, r, g);
-  }
-}
-
-inline void Append3(double s, double p, double o, double r) {
-  sfApndVal(s, r);
-  sfApndVal(p, r);
-  sfApndVal(o, r);
-}
-
 }  // namespace goal_prover
 
 double sf29207(double v1, double v2) {
@@ -94,7 +67,7 @@ double sf29124(double v1, double v2, double v3, double v4) {
   const double one = oVC(10289);
   double flag = flag0, count = count0;
   double R = Ring();
-  WalkTriples(v1, [&](double s, double p, double o) {
+  WalkTriplesLive(v1, [&](double s, double p, double o) {
     count = sfplus(count, one);
     if (sfGeInt(count, limit) == 1) {
       sf22818(238857);
@@ -143,7 +116,7 @@ double sf29402(double v1, double v2, double v3, double v4) {
   const double failFlag = oVC(373239), one = oVC(10289);
   double flag = flag0, total = total0, count = count0;
   double R = Ring();
-  WalkTriples(v1, [&](double s, double p, double o) {
+  WalkTriplesLive(v1, [&](double s, double p, double o) {
     count = sfplus(count, one);
     if (sfGeInt(count, limit) == 1) {
       sf22818(238857);
@@ -226,7 +199,7 @@ double sf29111(double v1, double v2, double v3, double v4, double v5, double v6,
     sfClearRing(T);
     sf23635(r, T);
     double count = count0;
-    WalkTriples(T, [&](double s, double p, double o) {
+    WalkTriplesLive(T, [&](double s, double p, double o) {
       count = sfplus(count, one);
       if (sfGeInt(count, limit) == 1) {
         sf22818(238857);
@@ -310,7 +283,7 @@ double sf29280(double v1, double v2, double v3) {
   const double count0 = oVC(373489), limit = oVC(375883), mode = oVC(373668), one = oVC(10289);
   sfClearRing(v3);
   double count = count0;
-  WalkTriples(v1, [&](double s, double p, double o) {
+  WalkTriplesLive(v1, [&](double s, double p, double o) {
     count = sfplus(count, one);
     if (sfGeInt(count, limit) == 1) sf22818(242678);
     sf23417(s, p, o, v2, mode);

@@ -11,15 +11,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace holder_items {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kSource = 210415, kFirstPart = 162909, kHolderOf = 198811, kListOne = 198817, kListTwo = 370739;
-constexpr UL kFirstWord = 198827, kSecondWord = 198856, kDone = 100296;
+constexpr UL kSource = 210415, kListTwo = 370739;
 
 // Removes from list `list` of a's holder every item whose second word is in b.
 inline double Prune(double a, double b, UL list, double noHolder, double skipped, double result) {
@@ -85,7 +84,7 @@ double sf29198(double v1) {
 double sf29190(double v1) {
   VORN_ENTER(holder_items, 29190, v1);
   const double noFirst = oVC(366018), rNone = oVC(368495);
-  double t = Get(v1, kFirstPart);
+  double t = Get(v1, kReferTo);
   return Leave(Eq(t, noFirst) ? rNone : FirstHolder(t, kHolderOf));
 }
 
@@ -169,13 +168,13 @@ double sf29132(double v1) {
     if (Eq(h, noHolder)) return;
     if (Eq(sf23580(h, F), noPairs)) return;
     sf23129(s, L);
-    double m = Get(v1, kDone);
+    double m = Get(v1, kOutcome);
     if (Eq(m, noStatus) || Eq(m, 103510)) return;
     sfClearRing(C);
     double flag = flag0;
     Walk(L, [&](double x) {
       if (Eq(flag, skip)) return;
-      double n = Get(x, kDone);
+      double n = Get(x, kOutcome);
       if (Eq(n, statusA)) {
         flag = flagA;
         return;
@@ -210,12 +209,12 @@ double sf29141(double v1) {
     if (Eq(t, noSource)) return;
     if (Eq(sf29160(t, F), noPairs)) return;
     sf23129(s, L);
-    if (Eq(Get(v1, kDone), 90337)) return;
+    if (Eq(Get(v1, kOutcome), 90337)) return;
     sfClearRing(C);
     double flag = flag0;
     Walk(L, [&](double x) {
       if (Eq(flag, skip)) return;
-      double n = Get(x, kDone);
+      double n = Get(x, kOutcome);
       if (Eq(n, statusA) || Eq(n, 90337)) return;
       KindsInPairs(x, F, K, C);
     });

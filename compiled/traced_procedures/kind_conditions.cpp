@@ -10,16 +10,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace kind_conditions {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kAdmits = 354096, kConditions = 100551, kRelated = 326806, kTied = 98266;
-constexpr UL kSubRecords = 98162, kDef = 108596, kSubject = 135140, kStep = 135113, kValue = 100236;
-constexpr UL kAnyWord = 94702, kMet = 90337;
+constexpr UL kAdmits = 354096;
 
 }  // namespace kind_conditions
 
@@ -38,7 +36,7 @@ double sf28518(double v1, double v2, double v3) {
 double sf28508(double v1, double v2, double v3, double v4) {
   VORN_ENTER(kind_conditions, 28508, v1, v2, v3, v4);
   double X = Ring();
-  Holders(v1, kConditions, X);
+  Holders(v1, kListed, X);
   sfClearRing(v4);
   Walk(X, [&](double x) {
     sf28518(x, v2, v3);
@@ -54,7 +52,7 @@ double sf28476(double v1, double v2) {
   const double only = oVC(355673), both = oVC(355893);
   double R1 = Ring(), R2 = Ring(), R3 = Ring(), R4 = Ring();
   sf19406(v1, R1);
-  Walk(R1, [&](double y) { AddValues(y, kRelated, R2); });
+  Walk(R1, [&](double y) { AddValues(y, kStages, R2); });
   if (Eq(v2, gatherA) || Eq(v2, gatherB)) {
     sfClearRing(R3);
     Walk(R2, [&](double y) {
@@ -83,7 +81,7 @@ double sf28527(double v1) {
   if (sfIsEmpty(X) != 1) {
     r = start;
     Walk(X, [&](double x) {
-      double k = Get(x, kDef);
+      double k = Get(x, kSecondKind);
       if (!Eq(k, skip)) r = k;
     });
   }
@@ -115,24 +113,24 @@ double sf28537(double v1, double v2, double v3) {
   sf28486(d, R);
   Walk(R, [&](double k) {
     double E = sfNewRing();
-    Store(E, kDef, k);
+    Store(E, kSecondKind, k);
     Store(E, kSubject, v1);
     // The current part is given back only in a pass that read it: a pass
     // that did not has no former value of its own to give back.
     bool read = false;
     double t = 0.0;
-    if (sfGeInt(g90695, lvRead) == 1) {
+    if (AtLevel(lvRead)) {
       t = sf28817(k);
       read = true;
     }
-    Store(E, kStep, g90229);
-    if (read && sfGeInt(g90695, lvBack) == 1) g90229 = t;
+    Store(E, kSecond, g90229);
+    if (read && AtLevel(lvBack)) g90229 = t;
     sfTrWord(352711);
     sfTrNum(E);
     sf22812(E);
     sfTrWord(135084);
     sfApndVal(E, B);
-    sfApndVal(kAnyWord, C);
+    sfApndVal(kPlaceholder, C);
   });
   sfApA(B, v2);
   sfApA(C, v3);
@@ -146,14 +144,14 @@ double sf28344(double v1) {
   VORN_ENTER(kind_conditions, 28344, v1);
   const double level = oVC(352855), start = oVC(346334), mode = oVC(346459), met = oVC(346484);
   double X = Ring();
-  Values(v1, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
+  Values(v1, AtLevel(level) ? 346324 : 322899, X);
   double r = start;
   sfTrWord(346449);
   sf22812(X);
   sfTrWord(135084);
   Walk(X, [&](double x) {
     double o = sf27746(v1, x, mode);
-    if (!Eq(o, met) && !Eq(o, kMet)) r = x;
+    if (!Eq(o, met) && !Eq(o, kFailed)) r = x;
   });
   Drop(X);
   return Leave(r);
@@ -163,14 +161,14 @@ double sf28362(double v1, double v2) {
   VORN_ENTER(kind_conditions, 28362, v1, v2);
   const double level = oVC(346374), start = oVC(348390), mode = oVC(344166), met = oVC(345694);
   double X = Ring();
-  Values(v2, sfGeInt(g90695, level) == 1 ? 346324 : 322899, X);
+  Values(v2, AtLevel(level) ? 346324 : 322899, X);
   double r = start;
   sfTrWord(346449);
   sf22812(X);
   sfTrWord(135084);
   Walk(X, [&](double x) {
     double o = sf28370(v1, v2, x, mode);
-    if (!Eq(o, met) && !Eq(o, kMet)) r = x;
+    if (!Eq(o, met) && !Eq(o, kFailed)) r = x;
   });
   Drop(X);
   return Leave(r);
@@ -181,12 +179,12 @@ double sf28420(double v1, double v2, double v3) {
   const double m2 = oVC(346128), m1 = oVC(362947), anyB = oVC(362952), no2 = oVC(362961);
   const double rB = oVC(362974), anyC = oVC(362979), rAnyC = oVC(362984), no1 = oVC(362989);
   const double rNo1 = oVC(362994), rSame = oVC(362999), rDiffer = oVC(363004);
-  double e2 = sf18780(v1, m2, kStep);
+  double e2 = sf18780(v1, m2, kSecond);
   double e1 = sf18780(v1, m1, kSubject);
   double r;
-  if (!Eq(v2, anyB) && !Eq(v2, kAnyWord) && !Eq(e2, no2) && !Eq(Get(e2, kValue), v2))
+  if (!Eq(v2, anyB) && !Eq(v2, kPlaceholder) && !Eq(e2, no2) && !Eq(Get(e2, kValue), v2))
     r = rB;
-  else if (Eq(v3, anyC) || Eq(v3, kAnyWord))
+  else if (Eq(v3, anyC) || Eq(v3, kPlaceholder))
     r = rAnyC;
   else if (Eq(e1, no1))
     r = rNo1;

@@ -3,24 +3,22 @@
 // 365368); a record's kind word is its value of 108596.
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace kind_marks {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kKind = 108596, kWord = 329071, kLinked = 321352, kHolds = 323171;
+constexpr UL kLinked = 321352;
 
-// True when w carries the mark m (holds m with the value m).
-inline bool Marked(double w, UL m) { return Eq(Get(w, m), m); }
 
 }  // namespace kind_marks
 
 double sf28838(double v1) {
   VORN_ENTER(kind_marks, 28838, v1);
   const double noWord = oVC(365993), noLinked = oVC(362223), noHolder = oVC(365520);
-  double r = Get(v1, kKind);
+  double r = Get(v1, kSecondKind);
   sf22805(r);
   double k = Get(r, kWord);
   if (!Eq(k, noWord)) {
@@ -32,7 +30,7 @@ double sf28838(double v1) {
     sfTrWord(352612);
     sf22805(m);
   }
-  double q = FirstHolder(r, kHolds);
+  double q = FirstHolder(r, kStandsFor);
   if (!Eq(q, noHolder)) {
     sfTrWord(357629);
     sf22805(q);

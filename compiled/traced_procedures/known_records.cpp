@@ -9,15 +9,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace known_records {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kCount = 108911, kContext = 212789, kEntries = 108930, kHolderPart = 198811;
-constexpr UL kSubject = 135140, kKind = 108574;
+constexpr UL kContext = 212789;
 
 }  // namespace known_records
 
@@ -39,9 +38,9 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
   double r7s = 0.0;
   sfTrWord(364538);
   sf22845(e);
-  if (sfGeInt(g90695, lvPlain) == 1 && !Eq(Get(e, kEntries), noEntries)) e = sf21771(e);
+  if (AtLevel(lvPlain) && !Eq(Get(e, kEntries), noEntries)) e = sf21771(e);
   sfClearRing(P);
-  if (sfGeInt(g90695, lvSplit) == 1) {
+  if (AtLevel(lvSplit)) {
     sf42817(b, X1, X2);
     sf42817(v3, Y1, Y2);
     sfClearRing(b);
@@ -69,7 +68,7 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
   }
   if (!done) {
     sfUniqAry(P);
-    if (sfGeInt(g90695, lvCover) == 1 && Eq(sf25298(b, P), covered)) {
+    if (AtLevel(lvCover) && Eq(sf25298(b, P), covered)) {
       r7s = rCovered;
       done = true;
     }
@@ -78,7 +77,7 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
     double r = sf22695(a, b, P, h, Eq(g, noG10) ? e : g, F);
     if (!Eq(f, noTag)) r = sf23862(F, f);
     if (Eq(r, noMatch)) {
-      if (sfGeInt(g90695, lvG13) == 1) {
+      if (AtLevel(lvG13)) {
         if (Eq(g, gPlain)) g = sf21771(e);
       } else if (Eq(g, gSelf)) {
         g = e;
@@ -90,14 +89,14 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
       double n = 0.0;
       if (!skip) {
         n = sf22650(a, b, P, g);
-        if (sfGeInt(g90695, lvMembers) == 1) sf27264(a, X1, Y1, n);
+        if (AtLevel(lvMembers)) sf27264(a, X1, Y1, n);
         if (!Eq(f, noTag16)) Store(n, kContext, f);
       }
       if (!Eq(g, noG17)) {
         sfTrWord(363358);
         if (Eq(h, noH17)) {
           h = sfNewRing();
-          Store(h, kHolderPart, g);
+          Store(h, kHolderOf, g);
           sfTrWord(363470);
         }
         sf23307(g);
@@ -125,7 +124,7 @@ double sf22673(double v1, double v2, double v3, double v4, double v5, double v6)
         sfTrNum(x);
         count = sfplus(count, step);
         sf21422(x, kCount, count);
-        if (sfGeInt(g90695, lvMembers19) == 1) {
+        if (AtLevel(lvMembers19)) {
           sf27264(a, X1, Y1, x);
           sfTrWord(363768);
         }

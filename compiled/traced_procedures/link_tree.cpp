@@ -11,17 +11,16 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace link_tree {
 
-using namespace word_steps;
+using namespace library;
 using namespace trace_steps;
 
-constexpr UL kLink = 104685, kRootHolder = 323108, kRoots = 310395, kSubject = 135140, kRecord = 93853;
-constexpr UL kValue = 367758, kCalled = 103510, kRelValue = 352988, kEnd = 135084;
+constexpr UL kRootHolder = 323108, kRoots = 310395, kRecord = 93853;
 
 inline void TraceCode(UL label, double x) {
   sfTrWord(label);
@@ -44,7 +43,7 @@ double sf27844(double v1) {
   TraceCode(381322, b);
   [&] {
     if (Eq(b, noNode)) return;
-    if (!Eq(Get(v1, 100296), kCalled)) return;
+    if (!Eq(Get(v1, 100296), kSucceeded)) return;
     double s = Get(b, kSubject);
     sf27672(s, R);
     TraceRing(381333, R);
@@ -62,7 +61,7 @@ double sf27844(double v1) {
       Store(b, kLink, n);
       Store(n, kSubject, s);
       Store(n, kRecord, r);
-      Store(n, kValue, v);
+      Store(n, kValueWord, v);
       TraceCode(381400, n);
     });
     double q = Get(b, kRecord);
@@ -94,7 +93,7 @@ double sf27844(double v1) {
       } else if (Eq(sf27892(p, s, r), failR)) {
         return;
       }
-      double u = Get(p, kValue), zr = Get(z, kRecord), t = Get(z, kValue);
+      double u = Get(p, kValueWord), zr = Get(z, kRecord), t = Get(z, kValueWord);
       TraceCode(381525, zr);
       TraceCode(381530, t);
       if (Eq(u, noU) || Eq(t, noT)) return;
@@ -111,7 +110,7 @@ double sf27844(double v1) {
         Store(gp, kLink, m);
       Store(m, kSubject, s);
       Store(m, kRecord, pr);
-      Store(m, kValue, k);
+      Store(m, kValueWord, k);
       TraceCode(381478, m);
     });
   }();
@@ -165,7 +164,7 @@ double sf28761(double v1, double v2) {
   double v = none;
   WalkPairs(P, [&](double x, double y) {
     if (!Eq(v, open) || Eq(y, skip) || Eq(y, 90337)) return;
-    if (Eq(x, v2) && Eq(y, kCalled)) v = Get(v2, kRelValue);
+    if (Eq(x, v2) && Eq(y, kSucceeded)) v = Get(v2, kRelValue);
   });
   Drop(P);
   return Leave(v);
@@ -242,7 +241,7 @@ double sf27863(double v1, double v2, double v3) {
       sfCpyAry(v3, N);
       sfClearRing(v3);
       Walk(N, [&](double x) {
-        double y = Get(x, kValue);
+        double y = Get(x, kValueWord);
         if (Eq(y, noValue)) {
           sf22818(380986);
           return;
@@ -253,7 +252,7 @@ double sf27863(double v1, double v2, double v3) {
       });
     } else {
       Walk(v3, [&](double x) {
-        double y = Get(x, kValue);
+        double y = Get(x, kValueWord);
         if (Eq(y, noValueLow))
           sf22818(380986);
         else

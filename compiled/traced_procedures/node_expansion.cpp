@@ -12,16 +12,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace node_expansion {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kLink = 104685, kKnowRec = 97737, kKindAtr = 105040, kType = 112378, kU = 126028;
-constexpr UL kRole = 157275, kItemRecord = 318718, kItemObject = 184858, kHeld = 97179;
-constexpr UL kEntries = 108930, kName = 100111, kEntryValue = 100236;
+constexpr UL kType = 112378;
+constexpr UL kRole = 157275;
 
 // The leaves of one candidate stop growing at this many: every entry
 // multiplies them by the number of its values.
@@ -29,7 +28,7 @@ inline constexpr long kLeafCap = 100000;
 
 // The marks every new node of the expansion carries, its role last.
 inline void NodeMarks(double x, double type, double role) {
-  Store(x, kKindAtr, 103635);
+  Store(x, kClass, 103635);
   Store(x, kType, type);
   Store(x, kU, 129373);
   Store(x, kRole, role);
@@ -89,13 +88,13 @@ double sf21398(double v1, double v2, double v3) {
     sf22845(r);
     sfTrWord(352635);
     bool find = true;
-    if (sfGeInt(g90695, lvItems) == 1) {
+    if (AtLevel(lvItems)) {
       sfClearRing(one);
       sfApndVal(rr, one);
       if (Eq(sf28881(a, one, items), noItems)) find = false;
     }
     if (find) {
-      if (sfGeInt(g90695, lvPairs) == 1)
+      if (AtLevel(lvPairs))
         sf27297(linked, b, a, items);
       else
         sf22681(linked, b, a, items);
@@ -166,7 +165,7 @@ double sf21398(double v1, double v2, double v3) {
           double v = Get(y, n);
           if (Eq(v, noVal)) {
             double ee = sf18780(y, byName, n);
-            if (!Eq(ee, noEntry)) v = Get(ee, kEntryValue);
+            if (!Eq(ee, noEntry)) v = Get(ee, kValue);
           }
           if (!Eq(v, noAppend)) sfApndVal(v, vals);
           if (Eq(v, badVal)) {
@@ -225,7 +224,7 @@ double sf21398(double v1, double v2, double v3) {
   };
   // Steps 3 and 4 for item x.
   auto item = [&](double x) {
-    double t = Get(x, kItemRecord), s = Get(x, kItemObject);
+    double t = Get(x, kPairRecord), s = Get(x, kPairMatch);
     sfTrWord(353355);
     double q = 0.0;
     if (Eq(g90757, g757a)) {
@@ -235,12 +234,12 @@ double sf21398(double v1, double v2, double v3) {
       sfDelSubRings(Fr);
     } else {
       sfTrWord(352795);
-      if (sfGeInt(g90695, lvCands) == 1)
+      if (AtLevel(lvCands))
         q = sf27305(s, b, a, root, cand, comp);
       else
         q = sf22688(s, b, a, root, cand, comp);
       if (!Eq(Get(root, 208945), rootMark)) q = 112342;
-      if (sfGeInt(g90695, lvType) == 1 && sfGeInt(g89833, g833) == 1 && Eq(Get(root, kKindAtr), 133222)) q = 112342;
+      if (AtLevel(lvType) && sfGeInt(g89833, g833) == 1 && Eq(Get(root, kClass), 133222)) q = 112342;
       sfTrWord(344501);
       sf22812(cand);
       sfTrWord(135084);
@@ -261,11 +260,11 @@ double sf21398(double v1, double v2, double v3) {
     Store(N, 210415, s);
     if (sfHasPlainVal(s, 108547) == 1) Store(N, 108547, Get(s, 108547));
     Store(N, kKnowRec, r);
-    Walk(cand, [&](double y) { Store(t, kHeld, y); });
+    Walk(cand, [&](double y) { Store(t, kRelated, y); });
     double nc = sfRingLen(cand);
     if (!Eq(nc, manyIf)) NodeMarks(N, q, 171671);
     if (Eq(nc, oneIf)) {
-      Store(N, kKindAtr, 103635);
+      Store(N, kClass, 103635);
       Store(N, kType, q);
       Store(N, kU, 129373);
       Store(N, 230819, 230826);
@@ -290,7 +289,7 @@ double sf21398(double v1, double v2, double v3) {
       candidate(N, t, y, z);
     });
     sfTrWord(353345);
-    Walk(cand, [&](double y) { Delete(t, kHeld, y); });
+    Walk(cand, [&](double y) { Delete(t, kRelated, y); });
   };
   if (prepare()) {
     bool ended = false;
@@ -321,8 +320,8 @@ double sf21398(double v1, double v2, double v3) {
   }
   sfTrWord(341625);
   Walk(items, [&](double x) {
-    sf18500(x, kItemRecord);
-    sf18500(x, kItemObject);
+    sf18500(x, kPairRecord);
+    sf18500(x, kPairMatch);
     sfFreeIfEmpty(x);
   });
   double r7s = Eq(made, madeYes) ? rMade : rNone;

@@ -4,11 +4,11 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf21885(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 21885, v1, v2, v3);
+  VORN_ENTER(library, 21885, v1, v2, v3);
   const double fits = oVC(351627), cap = oVC(350602), one = oVC(10289), lvBare = oVC(351852);
   const double bare = oVC(351977), start = oVC(352102);
   sfTrWord(351327);
@@ -30,7 +30,7 @@ double sf21885(double v1, double v2, double v3) {
     double r = sfNewRing();
     Store(v1, 181636, r);
     Store(r, 181580, v2);
-    if (!(sfGeInt(g90695, lvBare) == 1 && Eq(v3, bare))) Store(r, 182268, v3);
+    if (!(AtLevel(lvBare) && Eq(v3, bare))) Store(r, 182268, v3);
     Store(r, 106421, start);
   }
   Drop(R);

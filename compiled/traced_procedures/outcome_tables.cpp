@@ -11,18 +11,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace outcome_tables {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr UL kTestWords = 351495, kOutcomes = 351856, kNumbers = 108195;
-constexpr UL kKnowRec = 97737, kDef = 108596, kKind = 108574, kEntries = 108930;
-constexpr UL kName = 100111, kValue = 100236, kSubject = 135140, kStep = 135113;
-constexpr UL kState = 100296, kLink = 104685, kAttempts = 108187;
-constexpr UL kAnyWord = 94702, kDone = 103510, kYesWord = 10802;
+constexpr UL kAttempts = 108187;
 
 // Deletes an argument record made by sf28326; its failure answer is a
 // literal, not a record, and is left alone.
@@ -35,7 +32,7 @@ inline void DropArgRecord(double R, double failed) {
 double sf28334(double v1) {
   VORN_ENTER(outcome_tables, 28334, v1);
   const double yesIf = oVC(345835), yes = oVC(345960), noIf = oVC(346085), no = oVC(346410);
-  bool numeric = Eq(Get(v1, 345785), kYesWord);
+  bool numeric = Eq(Get(v1, 345785), kYes);
   sDSR();
   oifret = CodeOf(numeric ? yesIf : noIf);
   return numeric ? yes : no;
@@ -44,7 +41,7 @@ double sf28334(double v1) {
 double sf28296(double v1) {
   VORN_ENTER(outcome_tables, 28296, v1);
   const double yes = oVC(356188), no = oVC(349110);
-  bool comparing = Eq(Get(v1, 351160), kYesWord);
+  bool comparing = Eq(Get(v1, 351160), kYes);
   sDSR();
   oifret = comparing ? 1 : 0;
   return comparing ? yes : no;
@@ -68,11 +65,11 @@ double sf28326(double v1, double v2) {
   }
   Store(E1, kName, kSubject);
   Store(E1, kValue, Get(e, kValue));
-  e = sf18780(v1, mode2, kStep);
+  e = sf18780(v1, mode2, kSecond);
   if (Eq(e, none2)) {
     sf22818(353781);
   } else {
-    Store(E2, kName, kStep);
+    Store(E2, kName, kSecond);
     Store(E2, kValue, Get(e, kValue));
   }
   return Leave(R);
@@ -97,7 +94,7 @@ double sf28260(double v1, double v2) {
       Store(v2, kTestWords, x);
       sf28334(x);
       if (oifret == 1) {
-        Store(v2, kOutcomes, kAnyWord);
+        Store(v2, kOutcomes, kPlaceholder);
         Store(v2, kNumbers, o);
       } else {
         Store(v2, kOutcomes, o);
@@ -182,7 +179,7 @@ double sf28316(double v1) {
   double r = none;
   Walk(S, [&](double x) {
     double k = Get(x, kKnowRec);
-    if (!Eq(Get(k, kDef), skip)) r = x;
+    if (!Eq(Get(k, kSecondKind), skip)) r = x;
   });
   Drop(S);
   return Leave(r);
@@ -202,7 +199,7 @@ double sf28306(double v1) {
   Walk(S, [&](double x) {
     double k = Get(x, kKnowRec);
     if (Eq(k, noRec)) return;
-    if (!Eq(Get(k, kDef), plain))
+    if (!Eq(Get(k, kSecondKind), plain))
       count = sfplus(count, step);
     else if (Eq(Get(k, kKind), odd))
       sf22818(355498);
@@ -213,7 +210,7 @@ double sf28306(double v1) {
     r = rCount;
   } else {
     Walk(S, [&](double x) {
-      if (!Eq(Get(x, kState), kDone)) flag = notDone;
+      if (!Eq(Get(x, kOutcome), kSucceeded)) flag = notDone;
     });
     if (Eq(flag, flagHit)) {
       cond = doneIf;
@@ -286,7 +283,7 @@ double sf28380(double v1, double v2) {
       break;
     }
     if (Eq(x, stop) || CodeOf(x) == 0 || met.Seen(x)) break;
-    sf18500(x, kState);
+    sf18500(x, kOutcome);
     x = FirstHolder(x, kLink);
   }
   return Leave(0.0);
@@ -296,7 +293,7 @@ double sf28248(double v1) {
   VORN_ENTER(outcome_tables, 28248, v1);
   double S = Ring();
   sf24208(v1, S);
-  Walk(S, [&](double x) { sf18500(x, kState); });
+  Walk(S, [&](double x) { sf18500(x, kOutcome); });
   Drop(S);
   return Leave(0.0);
 }

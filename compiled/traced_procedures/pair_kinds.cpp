@@ -6,14 +6,13 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace pair_kinds {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kKind = 108574, kSubject = 135140, kPair = 181023, kKnowRec = 97737;
 
 inline bool IsKindAtr(double x) {
   sf24752(x);
@@ -41,7 +40,7 @@ double sf28779(double v1, double v2) {
     double R = sfNewRing();
     sfApndVal(R, v2);
     Store(R, kSubject, sfCellVal(c));
-    Store(R, kKind, kPair);
+    Store(R, kKind, kPairKind);
     Store(R, sfCellVal(c2), sfCellVal(c3));
     c = WalkNext(c3, v1, g);
   }
@@ -51,7 +50,7 @@ double sf28779(double v1, double v2) {
 double sf29226(double v1, double v2, double v3, double v4) {
   VORN_ENTER(pair_kinds, 29226, v1, v2, v3, v4);
   double R = sfNewRing();
-  Store(R, kKind, kPair);
+  Store(R, kKind, kPairKind);
   Store(R, 135113, v1);
   Store(R, kSubject, v2);
   Store(R, v3, v4);
@@ -70,7 +69,7 @@ double sf28771(double v1, double v2, double v3, double v4, double v5) {
   double A = Ring(), P = Ring(), Q = Ring(), N = Ring();
   sfSelPairs(v1, P);
   [&] {
-    if (Eq(Get(v1, kSubject), noSubject) || !Eq(Get(v1, kKind), kPair)) return;
+    if (Eq(Get(v1, kSubject), noSubject) || !Eq(Get(v1, kKind), kPairKind)) return;
     WalkPairs(P, [&](double x, double v) {
       if (Eq(x, kKind) || Eq(x, kSubject) || !IsKindAtr(x)) return;
       Holders(v, x, Q);
@@ -144,7 +143,7 @@ double sf28900(double v1) {
     double k = Get(c, kKind);
     if (Eq(k, noKind)) {
       r7s = rNoKind;
-    } else if (!Eq(k, kPair)) {
+    } else if (!Eq(k, kPairKind)) {
       r7s = k;
     } else {
       double r = r0;

@@ -9,14 +9,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace part_programs {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kProgram = 154831, kMark = 217206, kPart = 216269, kFace = 217216, kWord = 216287;
+constexpr UL kPartMark = 217206, kFace = 217216, kPartWord = 216287;
 
 // Runs the verb on the arguments through the interpreter; its result.
 inline double RunVerb(UL verb, std::initializer_list<double> args) {
@@ -82,15 +82,14 @@ double sf24292(double v1, double v2) {
             sfApndVal(code, T);
           sfRegProgByAry(P, T);
           RunVerb(14216, {P});
-          Store(R, kMark, kMark);
+          Store(R, kPartMark, kPartMark);
           Store(R, kPart, x);
           Store(R, kFace, w);
-          Store(R, kWord, v);
+          Store(R, kPartWord, v);
           Store(343554, 98266, R);
-          double lv = sfGeInt(g90695, lvCount), t = sf24892(testArg);
-          if (sfAnd(lv, t) != 1) return;
+          if (!AtLevelGuarded(lvCount, testArg)) return;
           count = sfplus(count, step);
-          if (sfGeInt(g90695, lvNoMore) == 1) return;
+          if (AtLevel(lvNoMore)) return;
           if (!leftOut()) Store(229593, 183260, R);
           sfCpyAry(343029, Q);
           sf24954(R, Q);

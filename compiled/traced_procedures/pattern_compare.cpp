@@ -4,11 +4,11 @@
 // the same relation pairs first.
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf29217(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 29217, v1, v2, v3);
+  VORN_ENTER(library, 29217, v1, v2, v3);
   const double r0 = oVC(369658), open = oVC(371750), found = oVC(371775);
   double r = r0;
   WalkPairs(v3, [&](double x, double y) {
@@ -21,7 +21,7 @@ double sf29217(double v1, double v2, double v3) {
 }
 
 double sf29272(double v1, double v2) {
-  VORN_ENTER(word_steps, 29272, v1, v2);
+  VORN_ENTER(library, 29272, v1, v2);
   const double emptyA = oVC(376996), emptyB = oVC(376980), emptyIf = oVC(376922), rEmpty = oVC(376902);
   const double otherIf = oVC(376898), rOther = oVC(376893), flag0 = oVC(376894), open = oVC(376940);
   const double missing = oVC(376960), flagMissing = oVC(376953);
@@ -48,7 +48,7 @@ double sf29272(double v1, double v2) {
 }
 
 double sf29243(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(word_steps, 29243, v1, v2, v3, v4);
+  VORN_ENTER(library, 29243, v1, v2, v3, v4);
   const double noT = oVC(373580), mNoT = oVC(373705), noH = oVC(371351), mNoH = oVC(373029);
   const double noT2 = oVC(372622), nNoT = oVC(372574), noH2 = oVC(373524), nNoH = oVC(372543);
   const double rOther = oVC(372027), mSkip = oVC(372308), same = oVC(371979), rSame = oVC(372094);
@@ -103,7 +103,7 @@ double sf29243(double v1, double v2, double v3, double v4) {
 }
 
 double sf29262(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(word_steps, 29262, v1, v2, v3, v4, v5);
+  VORN_ENTER(library, 29262, v1, v2, v3, v4, v5);
   const double xOk = oVC(375246), yOk = oVC(375271), bothIf = oVC(375296), rBoth = oVC(375341);
   const double zOk = oVC(375426), zIf = oVC(375451), rZ = oVC(375476), elseIf = oVC(375591);
   const double rElse = oVC(375626);

@@ -10,18 +10,17 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/link_closures/triple_rings.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace pattern_records {
 
-using namespace word_steps;
-using triple_rings::Empty;
+using namespace library;
+using library::Empty;
 using triple_rings::WalkTriples;
 
-constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSecond = 135113, kMembers = 98266;
-constexpr UL kPart1 = 162909, kPart2 = 97837, kPart3 = 98162, kGenMark = 374834, kGenMark2 = 378234;
+constexpr UL kGenMark = 374834, kGenMark2 = 378234;
 // A fold repeated this many times without its end answer stops and says so.
 constexpr long kFoldCap = 10000;
 
@@ -48,7 +47,7 @@ double sf29233(double v1, double v2) {
   double P = Ring();
   Holders(v1, kSubject, P);
   sfClearRing(v2);
-  Walk(P, [&](double o) { AddHolders(o, kPart3, v2); });
+  Walk(P, [&](double o) { AddHolders(o, kSubRecords, v2); });
   sfUniqAry(v2);
   Drop(P);
   return Leave(done);
@@ -65,9 +64,9 @@ double sf29306(double v1, double v2, double v3, double v4) {
     UL message;
     double lit;
   } const parts[] = {
-      {v2, kPart1, oVC(373597), oVC(375993), 375561, oVC(377027)},
-      {v3, kPart2, oVC(375009), oVC(371236), 374367, oVC(374936)},
-      {v4, kPart3, oVC(371358), oVC(375313), 376026, oVC(374974)},
+      {v2, kReferTo, oVC(373597), oVC(375993), 375561, oVC(377027)},
+      {v3, kReferToToo, oVC(375009), oVC(371236), 374367, oVC(374936)},
+      {v4, kSubRecords, oVC(371358), oVC(375313), 376026, oVC(374974)},
   };
   if (Eq(sfRingLen(v2), len1) && Eq(sfRingLen(v3), len2) && Eq(sfRingLen(v4), len3)) {
     return Leave(none);
@@ -355,7 +354,7 @@ double sf29355(double v1, double v2, double v3, double v4) {
   Holders(v4, v3, R1);
   Holders(v1, kSubject, R2);
   sfAryIntsct(R1, R2, R3);
-  Walk(R3, [&](double o) { AddHolders(o, kPart3, O); });
+  Walk(R3, [&](double o) { AddHolders(o, kSubRecords, O); });
   sfUniqAry(O);
   Walk(O, [&](double x) {
     if (Eq(Get(x, kGenMark), kGenMark)) Append(x, M);
@@ -404,9 +403,9 @@ double sf29355(double v1, double v2, double v3, double v4) {
     double p = sfNewRing();
     Store(p, kGenMark, kGenMark);
     Store(p, kGenMark2, kGenMark2);
-    sf29364(p, kPart1, D1, v2);
-    sf29364(p, kPart2, D2, v2);
-    sf29364(p, kPart3, D3, v2);
+    sf29364(p, kReferTo, D1, v2);
+    sf29364(p, kReferToToo, D2, v2);
+    sf29364(p, kSubRecords, D3, v2);
     r7s = p;
   }
   for (double x : {R1, R2, R3, O, M, C1, C2, C3, D1, D2, D3}) Drop(x);
@@ -419,7 +418,7 @@ double sf29425(double v1, double v2) {
   double P = Ring(), Q = Ring(), S = Ring();
   Holders(v1, kSubject, P);
   Walk(P, [&](double o) {
-    if (Eq(FirstHolder(o, kPart3), noOwner)) return;
+    if (Eq(FirstHolder(o, kSubRecords), noOwner)) return;
     sfSelPairs(o, S);
     sfApA(S, Q);
   });

@@ -14,18 +14,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace plan_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace trace_steps;
 
-constexpr UL kKind = 108574, kPairKind = 181023, kKindOf = 108596, kEntries = 108930, kName = 100111;
-constexpr UL kValue = 100236, kNumber = 108842, kSubject = 135140, kSecond = 135113, kRecord = 97737;
-constexpr UL kParts = 334263, kList = 308239, kEnd = 135084, kFailed = 90337;
 
 // A new entry of record n named name: its value v, or at the number level
 // and for a number attribute, the number that v holds under 108377.
@@ -84,10 +81,10 @@ inline void CompositeEntry(double N, double a, double mode, double none, double 
 inline void CompositeList(double N, double e, bool withE, double b, double fallback) {
   double Lr = Ring(), L = Ring();
   if (withE) sfApndVal(e, Lr);
-  Values(b, kList, L);
+  Values(b, kWordsAtr, L);
   if (Empty(L)) Holders(fallback, 323171, L);
   sfApA(L, Lr);
-  sf19567(N, kList, Lr);
+  sf19567(N, kWordsAtr, Lr);
   Drop(Lr);
   Drop(L);
 }
@@ -110,7 +107,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
   sfTrWord(396344);
   sf22805(v2);
   double r7s = [&]() -> double {
-    if (!Eq(Get(v1, kRecord), noRecord)) return rRecord;
+    if (!Eq(Get(v1, kKnowRec), noRecord)) return rRecord;
     bool fromRec = false;
     if (Eq(v4, byHolder)) {
       o = FirstHolder(v2, 99956);
@@ -125,7 +122,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
         sf22818(391173);
         return rNoAncestor;
       }
-      rec = Get(r, kRecord);
+      rec = Get(r, kKnowRec);
       if (Eq(rec, noRec)) {
         sf22818(393699);
         return rNoRec;
@@ -144,7 +141,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
         sfUniqAry(T);
         N = sfNewRing();
         Walk(T, [&](double x) {
-          if (Eq(x, kKind) || Eq(x, kKindOf)) return;
+          if (Eq(x, kKind) || Eq(x, kSecondKind)) return;
           sf24752(x);
           if (oifret == 1) {
             Store(N, x, Get(rec, x));
@@ -196,7 +193,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
         ValueEntry(N, name, v, AtLeast(numLevel4) && sfIsNumAtr(name) == 1);
       });
       if (AtLeast(kindLevel)) {
-        if (Eq(v4, mode96)) Store(N, kKindOf, v2);
+        if (Eq(v4, mode96)) Store(N, kSecondKind, v2);
         if (Eq(v4, mode74)) Store(N, kKind, v2);
       }
       if (Eq(f, del5) && CodeOf(rec) != 0) sf22037(rec);
@@ -209,7 +206,7 @@ double sf21203(double v1, double v2, double v3, double v4) {
     Store(v3, 112378, oifret == 1 ? 112342 : 94253);
     Store(v3, 126028, 129373);
     Store(v3, 157275, 114913);
-    Store(v3, kRecord, N);
+    Store(v3, kKnowRec, N);
     Store(v3, 161949, 161949);
     return N;
   }();
@@ -242,7 +239,7 @@ double sf30095(double v1, double v2, double v3, double v4, double v5) {
     double R2 = PairRecord(P, v2, v3);
     TraceRecord(385228, R2);
     double R3 = sfNewRing();
-    Store(R3, kKindOf, v4);
+    Store(R3, kSecondKind, v4);
     Store(R3, kSubject, v3);
     Store(R3, kSecond, v2);
     TraceRecord(388363, R3);
@@ -397,7 +394,7 @@ double sf27498(double v1, double v2, double v3, double v4, double v5, double v6)
   double X = Ring();
   sfCpyAry(385730, X);
   Walk(X, [&](double x) {
-    double y = sfHasPlainVal(v2, kParts) == 1 ? sf27486(x, v1, v2, v3, v5) : sf27376(x, v1, v2, v3, v4, v5);
+    double y = sfHasPlainVal(v2, kPartList) == 1 ? sf27486(x, v1, v2, v3, v5) : sf27376(x, v1, v2, v3, v4, v5);
     sfApndVal(y, v6);
   });
   Drop(X);
@@ -413,10 +410,10 @@ double sf27376(double v1, double v2, double v3, double v4, double v5, double v6)
   double s = sf27504(v1), t = sf27510(v1);
   sf27409(p, s);
   sf27409(q, t);
-  Store(N, kParts, p);
-  if (!Eq(v4, noC)) Store(N, kParts, v4);
-  Store(N, kParts, q);
-  if (!Eq(v5, noD)) Store(N, kParts, v5);
+  Store(N, kPartList, p);
+  if (!Eq(v4, noC)) Store(N, kPartList, v4);
+  Store(N, kPartList, q);
+  if (!Eq(v5, noD)) Store(N, kPartList, v5);
   Store(N, 396038, v1);
   CompositeList(N, v6, !Eq(v6, noE), v3, v3);
   CompositeEntry(N, v2, mode, none, lo, hi, false);
@@ -427,22 +424,22 @@ double sf27486(double v1, double v2, double v3, double v4, double v5) {
   VORN_ENTER(plan_records, 27486, v1, v2, v3, v4, v5);
   const double noC = oVC(392384), noKind = oVC(392409), noPair = oVC(392434), mode = oVC(392664);
   const double none = oVC(392714), lo = oVC(392739), hi = oVC(392774);
-  if (sfHasPlainVal(v3, kParts) != 1) sf22818(392354);
+  if (sfHasPlainVal(v3, kPartList) != 1) sf22818(392354);
   double s = sf27504(v1), t = sf27510(v1);
   double N = sfNewRing();
   double p = sf27394(v2);
   sf27409(p, s);
-  Store(N, kParts, p);
-  if (!Eq(v4, noC)) Store(N, kParts, v4);
+  Store(N, kPartList, p);
+  if (!Eq(v4, noC)) Store(N, kPartList, v4);
   double V = Ring();
-  Values(v3, kParts, V);
+  Values(v3, kPartList, V);
   Walk(V, [&](double v) {
     double w = sf27518(v);
-    if (!Eq(Get(w, kKindOf), noKind)) {
+    if (!Eq(Get(w, kSecondKind), noKind)) {
       sf27553(w, t);
-      Store(N, kParts, w);
+      Store(N, kPartList, w);
     }
-    if (!Eq(Get(w, kKind), noPair)) Store(N, kParts, w);
+    if (!Eq(Get(w, kKind), noPair)) Store(N, kPartList, w);
   });
   Drop(V);
   Store(N, 396038, v1);
@@ -470,7 +467,7 @@ double sf27739(double v1) {
     double done = Get(v1, 100296);
     if (Eq(done, kFailed) || Eq(done, noExpand)) return;
     sfTrWord(386137);
-    double r = Get(v1, kRecord);
+    double r = Get(v1, kKnowRec);
     if (Eq(Get(r, kKind), noKind)) return;
     sfTrWord(386147);
     double x = sf18780(r, xMode, kSubject), y = sf18780(r, yMode, kSecond);
@@ -490,7 +487,7 @@ double sf27739(double v1) {
     }
     if (AtLeast(seenLevel)) sf28558(x, C);
     TraceRing(386272, C);
-    double w = Get(sf27762(v1), kKindOf);
+    double w = Get(sf27762(v1), kSecondKind);
     sfTrWord(386312);
     sfTrWord(w);
     if (Eq(w, noW)) return;
@@ -557,7 +554,7 @@ double sf28891(double v1) {
     sf22805(t);
     sf22805(u);
     if (Eq(u, noU)) return rNoU;
-    double r = Get(v1, kRecord);
+    double r = Get(v1, kKnowRec);
     if (Eq(r, noR)) return rNoR;
     double p = sf18780(r, pMode, kSecond);
     if (Eq(p, pNone)) p = pMissing;

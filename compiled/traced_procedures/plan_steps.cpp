@@ -6,14 +6,14 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace plan_steps {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kPlanMark = 368037, kPlan = 134883, kNext = 108133, kCandidates = 351842;
+constexpr UL kPlanMark = 368037, kPlan = 134883, kPlanNext = 108133, kCandidates = 351842;
 
 // Key attribute atr of o fits the key word w: a wildcard (94702) or the
 // key's own none value fits any word.
@@ -77,7 +77,7 @@ double sf28881(double v1, double v2, double v3) {
   }
   double d = sf21771(First(v2));
   double y = Get(d, 135113), z = Get(d, 135140);
-  double i = Get(k, kNext);
+  double i = Get(k, kPlanNext);
   double C = Ring();
   Values(k, kCandidates, C);
   double x = sfNthVal(C, i);
@@ -99,8 +99,8 @@ double sf28881(double v1, double v2, double v3) {
   sfApndVal(item, v3);
   Store(k, 358700, source);
   i = sfplus(i, one);
-  sfDelAtr(k, kNext);
-  Store(k, kNext, i);
+  sfDelAtr(k, kPlanNext);
+  Store(k, kPlanNext, i);
   return Leave(done);
 }
 

@@ -13,16 +13,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace program_runs {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kProgram = 154831, kStandsFor = 323171, kVerbKey = 325067, kOnRec = 356696;
-constexpr UL kParam = 108351, kAsNumber = 148320, kDef = 108596, kKind = 108574;
-constexpr UL kSubject = 135140, kPart = 135113, kHolder = 99956;
+constexpr UL kVerbKey = 325067, kOnRec = 356696;
+constexpr UL kParam = 108351;
 
 // The twelve fixed rings of the particular parts, in the order they are emptied.
 constexpr UL kPartRings[] = {90075, 90082, 90089, 90096, 90103, 90110, 90117, 90126, 90134, 90141, 90148, 90155};
@@ -48,7 +47,7 @@ inline void MarkParameter(double e, double lo, double hi) {
 inline void HolderOf(double holder, double x, UL names, double N) {
   sfClearRing(N);
   sfCpyAry(names, N);
-  Store(holder, kHolder, x);
+  Store(holder, kSecondSort, x);
   sf21137(holder, x, N);
 }
 
@@ -58,9 +57,9 @@ double sf28593(double v1, double v2, double v3) {
   VORN_ENTER(program_runs, 28593, v1, v2, v3);
   const double done = oVC(360734);
   double r = sfNewRing();
-  Store(r, kDef, v1);
+  Store(r, kSecondKind, v1);
   Store(r, kSubject, v3);
-  Store(r, kPart, v2);
+  Store(r, kSecond, v2);
   return Leave(done);
 }
 
@@ -70,7 +69,7 @@ double sf28613(double v1, double v2, double v3) {
   double r = sfNewRing();
   Store(r, kKind, v1);
   Store(r, kSubject, v3);
-  Store(r, kPart, v2);
+  Store(r, kSecond, v2);
   return Leave(done);
 }
 
@@ -79,9 +78,9 @@ double sf28603(double v1, double v2, double v3, double v4, double v5) {
   (void)v4;
   const double done = oVC(359878);
   double r = sfNewRing();
-  Store(r, kDef, v1);
+  Store(r, kSecondKind, v1);
   Store(r, 348652, v5);
-  Store(r, kPart, v2);
+  Store(r, kSecond, v2);
   Store(r, 359513, v3);
   return Leave(done);
 }
@@ -124,7 +123,7 @@ double sf28567(double v1, double v2, double v3, double v4) {
     Store(v3, kOnRec, kOnRec);
     Store(kParam, kAsNumber, kAsNumber);
     double y = sfNewRing();
-    Store(y, kDef, v3);
+    Store(y, kSecondKind, v3);
     Store(y, kSubject, 358334);
     Store(y, 320583, 317068);
     Store(y, kParam, p357186);
@@ -170,20 +169,20 @@ double sf24284(double v1, double v2, double v3) {
         Store(R, 216269, v);
         Store(R, 217120, w);
         RunProgramVerb(P);
-        if (sfGeInt(g90695, lvPart) == 1 || sfGeInt(g90695, lvPart2) == 1) {
+        if (AtLevel(lvPart) || AtLevel(lvPart2)) {
           sf28567(v, w, R, v3);
           return;
         }
         if (Eq(v, 311469) && Eq(w, 317068) && Eq(g90637, 324979)) {
           sfPrtWord(359438);
           Store(kParam, kAsNumber, kAsNumber);
-          Store(325027, kDef, R);
+          Store(325027, kSecondKind, R);
           Store(325027, kSubject, 311469);
           Store(325027, 320583, 317068);
           Store(325027, kParam, p360083);
           sfClearRing(F);
           sfCpyAry(359913, F);
-          Store(363894, kHolder, R);
+          Store(363894, kSecondSort, R);
           sf21137(363894, R, F);
           double e = sf21211(R, which, kParam);
           MarkParameter(e, lo, hi);
@@ -196,14 +195,14 @@ double sf24284(double v1, double v2, double v3) {
             Store(v, kStandsFor, q);
             double r = FirstHolder(346723, kVerbKey);
             double s1 = sfNewRing();
-            Store(s1, kDef, q);
-            Store(s1, kPart, v);
+            Store(s1, kSecondKind, q);
+            Store(s1, kSecond, v);
             Store(s1, kSubject, 94702);
             double Q = sfNewRing();
             Store(Q, kKind, r);
             double e1 = sfNewRing();
             Store(Q, 108930, e1);
-            Store(e1, 100111, kPart);
+            Store(e1, 100111, kSecond);
             Store(e1, 100236, v);
             double e2 = sfNewRing();
             Store(Q, 108930, e2);
@@ -211,7 +210,7 @@ double sf24284(double v1, double v2, double v3) {
             Store(e2, 100236, 315620);
             double s2 = sfNewRing();
             Store(s2, kKind, r);
-            Store(s2, kPart, v);
+            Store(s2, kSecond, v);
             Store(s2, kSubject, 315620);
             sf27208(ruleArg, s2, s1);
             sfTrWord(362709);
@@ -219,7 +218,7 @@ double sf24284(double v1, double v2, double v3) {
             sfTrWord(151448);
             sf27192(Q);
           }
-        } else if (sfGeInt(g90695, lvRec) == 1) {
+        } else if (AtLevel(lvRec)) {
           if (Eq(w, 317068)) {
             Store(v, kStandsFor, R);
             sfTrWord(360218);
@@ -228,8 +227,8 @@ double sf24284(double v1, double v2, double v3) {
             sf27564(Z, R, kParam, p337053, p358383);
           }
         }
-        if (sfGeInt(g90695, lvNoCount) == 1) return;
-        if (!chain_steps::ModeTest(lvCount, guard)) return;
+        if (AtLevel(lvNoCount)) return;
+        if (!library::AtLevelGuarded(lvCount, guard)) return;
         n = sfplus(n, step);
         auto ge = [&](double m) { return sfGeInt(n, m) == 1; };
         bool holder = true;

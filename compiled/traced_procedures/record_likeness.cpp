@@ -10,16 +10,16 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace record_likeness {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kClass = 182535, kMarked = 330288, kSource = 232085, kClassValue = 184360;
-constexpr UL kDerived = 178344, kAnyClass = 307977;
-constexpr UL kComparableHolder = 99401, kComparable = 99551, kDeriveRing = 90811;
+constexpr UL kMarked = 330288, kSource = 232085, kClassValue = 184360;
+constexpr UL kDerived = 178344;
+constexpr UL kComparableHolder = 99401, kComparable = 99551;
 
 }  // namespace record_likeness
 
@@ -56,7 +56,7 @@ double sf22911(double v1, double v2, double v3, double v4) {
     s = sPre;
   } else {
     Values(a, kMarked, F);
-    double ka = Get(a, kClass), kb = Get(b, kClass);
+    double ka = Get(a, kRecordClass), kb = Get(b, kRecordClass);
     sfTrWord(338573);
     sfTrNum(ka);
     sfTrNum(kb);
@@ -141,7 +141,7 @@ double sf22883(double v1, double v2) {
   Values(kComparableHolder, kComparable, L);
   sfSelPlain(v1, P);
   sfAryIntsct(L, P, v2);
-  sfRemoveVal(kClass, v2);
+  sfRemoveVal(kRecordClass, v2);
   sfRemoveVal(kMarked, v2);
   sfTrWord(332889);
   sf22812(L);
@@ -187,7 +187,7 @@ double sf22922(double v1, double v2) {
     sf22989(v2, kDeriveRing);
     sfTrWord(342406);
     double N = sfNewRing();
-    Store(N, kClass, v2);
+    Store(N, kRecordClass, v2);
     sf22074(d, kDeriveRing, N);
     sfTrWord(342430);
     sfTrNum(v1);
@@ -211,7 +211,7 @@ double sf22982(double v1) {
   if (Eq(r, noRec)) {
     msg = 342416;
   } else {
-    k = Get(r, kClass);
+    k = Get(r, kRecordClass);
     if (Eq(k, noClass)) {
       msg = 342371;
     } else {
@@ -227,7 +227,7 @@ double sf22982(double v1) {
   sf27601(v1);
   sf22989(k, kDeriveRing);
   double N = sfNewRing();
-  Store(N, kClass, k);
+  Store(N, kRecordClass, k);
   if (!Eq(cv, noValue)) Store(N, kClassValue, cv);
   Store(N, kSource, d);
   sf22074(d, kDeriveRing, N);

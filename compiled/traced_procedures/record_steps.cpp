@@ -15,17 +15,15 @@
 #include "compiled/motion_processes/motion_processes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace record_steps {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kState = 100296, kKindAtr = 105040, kR = 124191, kQ = 333946, kLink = 104685;
-constexpr UL kU = 126028, kKnowRec = 97737;
-constexpr UL kDone = 103510, kFailed = 90337;
+constexpr UL kR = 124191, kQ = 333946;
 
 // A self-valued flag: the object holds the attribute's own code under it.
 inline bool Flag(double o, UL atr) { return Eq(Get(o, atr), atr); }
@@ -64,7 +62,7 @@ double sf18636(double v1) {
   double h = hStart;
   auto up = [&] { return sf18533(a, 196718); };
   auto across = [&] { return sf18533(a, 199146); };
-  auto state = [&] { return Get(a, kState); };
+  auto state = [&] { return Get(a, kOutcome); };
   double kind = 0.0, link = 0.0;
   // The steps before the common tail: an answer, or nothing for the tail.
   auto head = [&]() -> std::optional<double> {
@@ -82,7 +80,7 @@ double sf18636(double v1) {
     sf21415(a);
     double p = state(), q = Get(a, kQ), r = Get(a, kR), u = Get(a, kU);
     link = Get(a, kLink);
-    kind = Get(a, kKindAtr);
+    kind = Get(a, kClass);
     sfTrWord(333544);
     sfTrNum(p);
     sfTrWord(331613);
@@ -92,7 +90,7 @@ double sf18636(double v1) {
     sfTrWord(339363);
     sfTrNum(kind);
     if (TwinKinds(kind) && (Eq(r, 127452) || Eq(r, 127165))) return up();
-    if (!Eq(kind, 103635) && (Eq(p, kDone) || Eq(p, kFailed))) return up();
+    if (!Eq(kind, 103635) && (Eq(p, kSucceeded) || Eq(p, kFailed))) return up();
     if (Eq(kind, 103635) && (Eq(q, 230840) || Eq(q, 230826))) return up();
     bool classKind = TwinKinds(kind) || Eq(kind, 112351) || Eq(kind, 133222) || Eq(kind, 174154);
     if (!classKind && !Eq(u, 129373)) return std::nullopt;
@@ -122,9 +120,9 @@ double sf18636(double v1) {
                 ((!Eq(Get(a, 157275), 171671) || Eq(Get(a, 99361), no99361)) && !Flag(a, 161949));
     if (!skip) {
       double v = sf18581(a);
-      if (sfGeInt(g90695, lv11) == 1 && Eq(v, 242521)) return 242521.0;
+      if (AtLevel(lv11) && Eq(v, 242521)) return 242521.0;
       if (Eq(v, 127809)) {
-        if (sfGeInt(g90695, lv12) == 1) {
+        if (AtLevel(lv12)) {
           sf27043(a);
           if (Held()) {
             sf22818(339027);
@@ -132,8 +130,8 @@ double sf18636(double v1) {
             if (!Eq(w, noW12)) return w;
           }
         }
-        if (Eq(state(), kDone)) return up();
-        sf18500(a, kState);
+        if (Eq(state(), kSucceeded)) return up();
+        sf18500(a, kOutcome);
       }
     }
     double t = sf18542(a);
@@ -143,7 +141,7 @@ double sf18636(double v1) {
       if (!Held() || Eq(Get(a, 210415), no210415)) return across();
       double s2 = sf23093(a, F, G);
       sf22838(a);
-      if (sfGeInt(g90695, lv15) == 1 && sfGeInt(s2, big15) == 1) sf22818(340902);
+      if (AtLevel(lv15) && sfGeInt(s2, big15) == 1) sf22818(340902);
       // The d-ring rule: a record whose own flag 98686 is set gets a new
       // empty ring under 108574 of its KnowRec.
       auto dRing = [&](double l1, double l2, double msg) {
@@ -160,7 +158,7 @@ double sf18636(double v1) {
         double f = First(F);
         Store(f, 190136, 99361);
         double g = sf21218(a, 94702);
-        if (!Eq(g, noG) && sfGeInt(g90695, lvG) == 1 && Flag(g, 330994)) Store(f, 335861, 335861);
+        if (!Eq(g, noG) && AtLevel(lvG) && Flag(g, 330994)) Store(f, 335861, 335861);
         dRing(dA1, dA2, 185550);
       } else if (Eq(s2, sB) && Eq(g90790, gB)) {
         double f = First(F);
@@ -175,9 +173,9 @@ double sf18636(double v1) {
         if (!Held() && !Eq(Get(a, kKnowRec), dC1)) {
           dRing(dC1, dC2, 343724);
           double z = sf23192(a);
-          double now = Eq(z, noZ) ? kFailed : kDone;
-          sf18500(a, kState);
-          Store(a, kState, now);
+          double now = Eq(z, noZ) ? kFailed : kSucceeded;
+          sf18500(a, kOutcome);
+          Store(a, kOutcome, now);
           return up();
         }
       }
@@ -187,7 +185,7 @@ double sf18636(double v1) {
       }
       return across();
     }
-    if (sfGeInt(g90695, lv17) == 1) {
+    if (AtLevel(lv17)) {
       sf27043(a);
       if (Held()) {
         sf22818(343804);
@@ -205,8 +203,8 @@ double sf18636(double v1) {
     bool marked = Flag(a, 161949);
     if (!Eq(d, d18) && (!Eq(e1, e1_18) || !Eq(e2, e2_18)) && Eq(state(), kFailed) && marked)
       return std::nullopt;
-    if (sfGeInt(g90695, lv19a) == 1 && !Eq(d, d19) && !Eq(e2, e2_19) && Eq(state(), kDone) && marked &&
-        Eq(Get(d, 98686), f19) && sfGeInt(g90695, lv19b) == 1) {
+    if (AtLevel(lv19a) && !Eq(d, d19) && !Eq(e2, e2_19) && Eq(state(), kSucceeded) && marked &&
+        Eq(Get(d, 98686), f19) && AtLevel(lv19b)) {
       h = hMarked;
       return std::nullopt;
     }
@@ -221,12 +219,12 @@ double sf18636(double v1) {
   };
   auto tail = [&]() -> double {
     double v = sf18629(a);
-    if (sfGeInt(g90695, lv26) == 1 && Eq(h, h26) && Eq(state(), kFailed)) {
+    if (AtLevel(lv26) && Eq(h, h26) && Eq(state(), kFailed)) {
       h = hRetried;
       v = sf28238(a);
       if (!Eq(v, noV26)) return v;
     }
-    if (sfGeInt(g90695, lv27) == 1) {
+    if (AtLevel(lv27)) {
       sf27043(a);
       if (Held()) {
         sf22818(341138);
@@ -240,8 +238,8 @@ double sf18636(double v1) {
     }
     if (Eq(v, 111237) && Eq(kind, 104736) && Eq(link, link29)) {
       sfPrtWord(340113);
-      sf18500(a, kState);
-      Store(a, kState, kFailed);
+      sf18500(a, kOutcome);
+      Store(a, kOutcome, kFailed);
       return up();
     }
     if (Eq(v, 127809) && FiveKinds(kind)) {

@@ -12,18 +12,16 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/trace_steps.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace related_records {
 
-using namespace word_steps;
+using namespace library;
 using namespace trace_steps;
 
-constexpr UL kKind = 108574, kPairKind = 181023, kEntries = 108930, kName = 100111, kValue = 100236;
-constexpr UL kSubject = 135140, kSecond = 135113, kCandidates = 384997, kKindList = 89984, kFailed = 90337;
-constexpr UL kEnd = 135084;
+constexpr UL kCandidates = 384997;
 
 // Ring r keeps, in order, only the elements for which keep holds.
 template <class F>
@@ -34,14 +32,6 @@ inline void KeepIf(double r, F&& keep) {
   });
   sfCpyAry(K, r);
   Drop(K);
-}
-
-// The entry of record t named name with value v.
-inline void AddEntry(double t, UL name, double v) {
-  double e = sfNewRing();
-  Store(t, kEntries, e);
-  Store(e, kName, name);
-  Store(e, kValue, v);
 }
 
 // The trial of kind word k on a: k and its outcome appended to out when the

@@ -7,11 +7,11 @@
 // leads to (its 352988 values).
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf28660(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 28660, v1, v2, v3);
+  VORN_ENTER(library, 28660, v1, v2, v3);
   const double noValue = oVC(348642);
   double X = Ring(), Y = Ring();
   Values(v1, 352588, X);
@@ -31,7 +31,7 @@ double sf28660(double v1, double v2, double v3) {
 }
 
 double sf29028(double v1, double v2, double v3) {
-  VORN_ENTER(word_steps, 29028, v1, v2, v3);
+  VORN_ENTER(library, 29028, v1, v2, v3);
   const double r0 = oVC(349363), open = oVC(350613), noValue = oVC(351238), found = oVC(351863);
   sfClearRing(v3);
   double P = Ring();

@@ -9,15 +9,13 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace relation_lists {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kRelations = 326806, kResult = 368687, kListed = 365928, kRelValue = 352988, kYes = 10802;
-constexpr UL kEnd = 135084;
 
 }  // namespace relation_lists
 
@@ -25,7 +23,7 @@ double sf29501(double v1, double v2, double v3, double v4, double v5, double v6)
   VORN_ENTER(relation_lists, 29501, v1, v2, v3, v4, v5, v6);
   const double noResult = oVC(383426), done = oVC(383511);
   sf29483(v1, v2, v4, v6, v5);
-  if (!Eq(v3, noResult)) Store(v2, kResult, v3);
+  if (!Eq(v3, noResult)) Store(v2, kNext, v3);
   return Leave(done);
 }
 
@@ -37,7 +35,7 @@ double sf43716(double v1, double v2, double v3, double v4) {
   Store(347392, 98266, v3);
   Store(v1, v3, kYes);
   Store(v2, v3, kYes);
-  Store(198834, kRelations, v1);
+  Store(198834, kStages, v1);
   Store(v1, kRelValue, v4);
   return Leave(done);
 }
@@ -47,7 +45,7 @@ double sf29043(double v1, double v2, double v3) {
   const double none = oVC(379785), mode = oVC(385336), failed = oVC(382034), some = oVC(384523);
   const double yes = oVC(382612);
   double R = Ring();
-  Values(v2, kRelations, R);
+  Values(v2, kStages, R);
   double r7s = none;
   sfClearRing(v3);
   Walk(R, [&](double x) {
@@ -66,7 +64,7 @@ double sf29052(double v1, double v2) {
   VORN_ENTER(relation_lists, 29052, v1, v2);
   const double done = oVC(382956);
   sfClearRing(v2);
-  WalkPairs(v1, [&](double x, double) { AddValues(x, kResult, v2); });
+  WalkPairs(v1, [&](double x, double) { AddValues(x, kNext, v2); });
   return Leave(done);
 }
 
@@ -80,7 +78,7 @@ double sf29063(double v1, double v2) {
   sfTrWord(kEnd);
   double S = Ring();
   WalkPairs(v1, [&](double x, double y) {
-    AddValues(x, kListed, v2);
+    AddValues(x, kAlsoNext, v2);
     sf29073(x, y, S);
     sfApA(S, v2);
     sfUniqAry(v2);

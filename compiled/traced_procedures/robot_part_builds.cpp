@@ -13,12 +13,12 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace robot_part_builds {
 
-using namespace word_steps;
+using namespace library;
 
 // The build marks of a part at the earlier levels.
 inline bool BuildMark(double m) { return Eq(m, 354767) || Eq(m, 354805) || Eq(m, 354859) || Eq(m, 354924); }
@@ -35,16 +35,16 @@ double sf27527(double v1, double v2, double v3) {
   sf24208(v1, L);
   sfInvtAry(L);
   Walk(L, [&](double x) {
-    if (sfGeInt(g90695, lvAll) == 1) return;
-    if (sfGeInt(g90695, lvOne) == 1 && !Eq(x, g90229)) return;
+    if (AtLevel(lvAll)) return;
+    if (AtLevel(lvOne) && !Eq(x, g90229)) return;
     double m = Get(x, 354633);
     if (Eq(m, noMark)) return;
-    if (sfGeInt(g90695, lvFirst) == 1) {
+    if (AtLevel(lvFirst)) {
       if (!Eq(m, 354767)) return;
     } else if (!BuildMark(m)) {
       return;
     }
-    if (sfGeInt(g90695, lvEmpty) == 1) sfClearRing(90126);
+    if (AtLevel(lvEmpty)) sfClearRing(90126);
     if (Eq(Get(x, 104685), noLink)) return;
     double k = Get(x, 323171);
     if (Eq(k, noKey)) {
@@ -63,7 +63,7 @@ double sf27527(double v1, double v2, double v3) {
         sfClearRing(W);
         sf27498(k, z, v2, buildArg, x, W);
         sfApA(W, v3);
-        if (sfGeInt(g90695, lvCollect) == 1) sfApA(W, 90126);
+        if (AtLevel(lvCollect)) sfApA(W, 90126);
         sfPrtWord(354858);
         if (!Eq(sfRingLen(W), 0)) {
           Values(First(W), 308239, P);

@@ -11,17 +11,15 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace rule_records {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kMember = 97837, kCondition = 162909, kPrior = 98162, kSource = 184985;
-constexpr UL kRuleKind = 333184, kCount = 108911, kFlagA = 307681, kFlagB = 315153;
-constexpr UL kSubject = 135140, kStep = 135113, kKind = 108574, kDef = 108596, kVerb = 154831;
-constexpr UL kSelfFlag = 98686, kPlanMark = 329071;
+constexpr UL kSource = 184985;
+constexpr UL kRuleKind = 333184, kFlagA = 307681, kFlagB = 315153;
 
 // A ring that holds the given values and nothing else.
 inline void Fill(double r, std::initializer_list<double> vals) {
@@ -45,20 +43,20 @@ double sf22650(double v1, double v2, double v3, double v4) {
   sfTrWord(119772);
   double N = sfNewRing();
   double d = v4;
-  if (!Eq(d, noTest) && Eq(Get(d, kSelfFlag), kSelfFlag)) d = selfCond;
+  if (!Eq(d, noTest) && Eq(Get(d, kSkip), kSkip)) d = selfCond;
   Walk(v2, [&](double x) {
     if (Eq(d, keepAll)) {
-      Store(N, kMember, x);
+      Store(N, kReferToToo, x);
       return;
     }
     sfTrWord(335455);
     sfTrNum(x);
-    if (sfNot(sf22772(d, x, mode)) == 1) Store(N, kMember, x);
+    if (sfNot(sf22772(d, x, mode)) == 1) Store(N, kReferToToo, x);
   });
-  if (!Eq(d, noCond)) Store(N, kCondition, d);
+  if (!Eq(d, noCond)) Store(N, kReferTo, d);
   sfTrWord(329803);
   sfShowCell(N);
-  Walk(v3, [&](double y) { Store(N, kPrior, y); });
+  Walk(v3, [&](double y) { Store(N, kSubRecords, y); });
   Store(N, kRuleKind, 125306);
   Store(N, kCount, count);
   Store(N, kFlagA, 94253);
@@ -68,7 +66,7 @@ double sf22650(double v1, double v2, double v3, double v4) {
   sfTrNum(N);
   double copy = sf27466(v1);
   if (!Eq(copy, noCopy)) Store(N, kSource, copy);
-  if (sfGeInt(g90695, lvPlain) != 1) {
+  if (!AtLevel(lvPlain)) {
     double f = sf24123(v2);
     if (!Eq(f, noHolder)) {
       Walk(v3, [&](double z) {
@@ -81,7 +79,7 @@ double sf22650(double v1, double v2, double v3, double v4) {
       });
     }
   }
-  if (sfGeInt(g90695, lvSeen) == 1) sf28545(N);
+  if (AtLevel(lvSeen)) sf28545(N);
   sfTrCRLF();
   sfTrWord(334085);
   sfTrNum(N);
@@ -111,7 +109,7 @@ double sf27921(double v1, double v2, double v3) {
   double N = sfNewRing();
   Store(N, kKind, 181023);
   Store(N, kSubject, v1);
-  if (!Eq(v3, noStep)) Store(N, kStep, v3);
+  if (!Eq(v3, noStep)) Store(N, kSecond, v3);
   // A ring of odd length has no value for its last attribute: that
   // attribute is left out (WalkPairs ends on it).
   WalkPairs(v2, [&](double atr, double val) { Store(N, atr, val); });
@@ -131,9 +129,9 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   // t holds the step that sf28817 read last; before any read it is the
   // current step.
   double t = g90229;
-  if (sfGeInt(g90695, lvRead) == 1) t = sf28817(v4);
+  if (AtLevel(lvRead)) t = sf28817(v4);
   double saved = g90229;
-  if (sfGeInt(g90695, lvSet) == 1) g90229 = t;
+  if (AtLevel(lvSet)) g90229 = t;
   double s = Get(v1, kSubject);
   if (Eq(v1, noA)) {
     return Leave(rNoA);
@@ -170,21 +168,21 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
     double R = sfNewRing();
     Store(R, atr, val);
     Store(R, kSubject, s);
-    if (sfGeInt(g90695, lim1) == 1) t = sf28817(v4);
-    Store(R, kStep, g90229);
-    if (sfGeInt(g90695, lim2) == 1) g90229 = t;
+    if (AtLevel(lim1)) t = sf28817(v4);
+    Store(R, kSecond, g90229);
+    if (AtLevel(lim2)) g90229 = t;
     return R;
   };
   double A1 = sf27754(v5, s, k, v2, saved);
-  Store(A1, kPlanMark, 335986);
+  Store(A1, kWord, 335986);
   members(A1, 342249, actKind);
   sfTrWord(339971);
   sfTrNum(A1);
   sfTrNum(Get(A1, 321352));
-  double S1 = stamped(kDef, A1, s1a, s1b);
-  double S2 = stamped(kDef, v4, s2a, s2b);
+  double S1 = stamped(kSecondKind, A1, s1a, s1b);
+  double S2 = stamped(kSecondKind, v4, s2a, s2b);
   double P1 = sfNewRing();
-  Store(P1, kVerb, Get(337233, kVerb));
+  Store(P1, kProgram, Get(337233, kProgram));
   members(P1, 342103, p1Kind);
   double R1 = stamped(kKind, P1, r1a, r1b);
   Fill(one, {R1});
@@ -193,17 +191,17 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   sf21422(N1, kFlagB, 148287);
   double L1 = sfNewRing();
   Store(L1, 321352, P1);
-  Store(L1, kPlanMark, 335992);
+  Store(L1, kWord, 335992);
   members(L1, 333615, l1Kind);
   sfTrWord(342295);
   sfTrNum(L1);
   sfTrWord(342804);
   sfTrNum(P1);
   double x = sf21945(v1);
-  double S3 = stamped(kDef, L1, s3a, s3b);
+  double S3 = stamped(kSecondKind, L1, s3a, s3b);
   double P2 = sfNewRing();
-  Store(P2, kVerb, Get(337233, kVerb));
-  Store(P2, kPlanMark, 335998);
+  Store(P2, kProgram, Get(337233, kProgram));
+  Store(P2, kWord, 335998);
   members(P2, 334959, p2Kind);
   double R2 = stamped(kKind, P2, r2a, r2b);
   Fill(one, {R2});
@@ -216,7 +214,7 @@ double sf27836(double v1, double v2, double v3, double v4, double v5) {
   sfTrWord(342332);
   sfTrNum(L2);
   sfTrNum(P2);
-  Store(L2, kPlanMark, 329071);
+  Store(L2, kWord, 329071);
   Drop(two);
   Drop(one);
   Drop(M);

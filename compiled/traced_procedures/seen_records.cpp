@@ -7,15 +7,14 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace seen_records {
 
-using namespace word_steps;
+using namespace library;
 
 constexpr UL kRegistryHolder = 332576, kRegistry = 340669, kRecord = 339083;
-constexpr UL kSubject = 135140, kKind = 108574, kPairKind = 181023, kSubRecords = 98162;
 
 }  // namespace seen_records
 

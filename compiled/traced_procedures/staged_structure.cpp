@@ -15,15 +15,15 @@
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace staged_structure {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kRoot = 198834, kStages = 326806, kTop = 322989, kFirst = 368920, kNext = 368687;
-constexpr UL kAlsoNext = 365928, kRelValue = 352988, kRegistry = 347392, kAttrs = 98266, kYes = 10802;
+constexpr UL kFirst = 368920;
+constexpr UL kRegistry = 347392;
 constexpr UL kRelation = 367811, kNumAtr = 108128;
 // sf21211's answer when a record has no indexed entry of the name.
 constexpr UL kNoEntry = 159798;
@@ -93,18 +93,18 @@ inline void WrittenRelations() {
   struct T {
     UL o, a, v;
   } const rows[] = {
-      {kRegistry, kAttrs, 366122}, {368805, 366122, kYes},    {368813, 366122, kYes},
-      {kRoot, kStages, 368805},    {368805, kRelValue, 361665}, {368805, kNext, 362723},
-      {368805, kAlsoNext, 362723}, {kRegistry, kAttrs, 344862}, {362723, 344862, kYes},
-      {361665, 344862, kYes},      {kRoot, kStages, 362723},
+      {kRegistry, kMembers, 366122}, {368805, 366122, kYes},    {368813, 366122, kYes},
+      {kWorld, kStages, 368805},    {368805, kRelValue, 361665}, {368805, kNext, 362723},
+      {368805, kAlsoNext, 362723}, {kRegistry, kMembers, 344862}, {362723, 344862, kYes},
+      {361665, 344862, kYes},      {kWorld, kStages, 362723},
   };
   for (const T& t : rows) Store(t.o, t.a, t.v);
 }
 
 inline void Structure(const Variant& v) {
   if (v.relations == Relations::RootThenDeclared || v.relations == Relations::FiveStages)
-    Store(kRoot, kStages, kFirst);
-  Store(kRoot, kTop, 368813);
+    Store(kWorld, kStages, kFirst);
+  Store(kWorld, kTop, 368813);
   if (v.relations == Relations::FiveStages) {
     struct Stage {
       UL stage, from, relation, partner, next;
@@ -120,7 +120,7 @@ inline void Structure(const Variant& v) {
       } else {
         Chain(s.from, s.stage);
       }
-      sf29483(kRoot, s.stage, s.partner, s.relation, s.next != 0 ? (double)s.next : K(v.lastNext));
+      sf29483(kWorld, s.stage, s.partner, s.relation, s.next != 0 ? (double)s.next : K(v.lastNext));
     }
     return;
   }
@@ -130,9 +130,9 @@ inline void Structure(const Variant& v) {
     WrittenRelations();
     return;
   }
-  sf29483(kRoot, 368805, 368813, 366122, 361665);
+  sf29483(kWorld, 368805, 368813, 366122, 361665);
   Chain(368805, 362723);
-  sf29483(kRoot, 362723, 361665, 344862, K(v.lastNext));
+  sf29483(kWorld, 362723, 361665, 344862, K(v.lastNext));
 }
 
 inline void Run(const Variant& v) {
@@ -142,7 +142,7 @@ inline void Run(const Variant& v) {
   CopyNames(v.ring1, R);
   for (const KindLit& k : v.first) {
     if (k.object == 0)
-      Store(kRoot, kStages, kFirst);
+      Store(kWorld, kStages, kFirst);
     else
       KindDef(k.object, R, k.sel);
   }

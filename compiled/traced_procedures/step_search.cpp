@@ -12,21 +12,21 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "tlan/primitives/entries.h"
 
 namespace step_search {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kKnowRec = 97737, kSkip = 98686, kKind = 108574, kDef = 108596, kTarget = 108172;
-constexpr UL kStepBase = 108156, kExecutor = 334263, kNumber = 108842;
+constexpr UL kTarget = 108172;
+constexpr UL kStepBase = 108156;
 
 // Carries the operation out once: through sf18573 when the definition's
 // executor switch equals `direct`, else step by step through sf27385.
 inline void Carry(double R, double RD, double b, double direct) {
-  if (Eq(Get(RD, kExecutor), direct))
+  if (Eq(Get(RD, kPartList), direct))
     sf18573(R, RD, b);
   else
     sf27385(R, b);
@@ -106,11 +106,11 @@ double sf28680(double v1, double v2) {
   if (sfTripleHolds(R, kSkip, kSkip) == 1) return fail(360638, rRSkip);
   double QD = Get(Q, kKind);
   if (Eq(QD, qdNone)) return fail(357428, rQdNone);
-  if (sfGeInt(g90695, lvPick) == 1) {
+  if (AtLevel(lvPick)) {
     if (Eq(QD, 181023)) QD = sf29015(Q);
     if (Eq(QD, qdPicked)) return fail(362488, rQdPicked);
   }
-  double RD = Get(R, kDef);
+  double RD = Get(R, kSecondKind);
   if (Eq(RD, rdNone)) return fail(356996, rRdNone);
   double p0 = sf28688(R, RD, probe);
   sf28688(R, RD, p0);

@@ -3,20 +3,20 @@
 // the fixed object 369949. An object that holds 369929 but is not listed
 // there is no triple of the list. One triple is stored at most once.
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace stored_triples {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kList = 369949, kListed = 369941, kFirst = 369929, kRelation = 100881, kSecond = 369960;
+constexpr UL kTripleList = 369949, kTripleListed = 369941, kFirst = 369929, kRelation = 100881, kTripleSecond = 369960;
 
 // R is a listed triple with relation b.
 inline bool ListedWith(double R, double b) {
-  double h = FirstHolder(R, kListed);
+  double h = FirstHolder(R, kTripleListed);
   double v = Get(R, kRelation);
-  return Eq(h, kList) && Eq(v, b);
+  return Eq(h, kTripleList) && Eq(v, b);
 }
 
 }  // namespace stored_triples
@@ -29,7 +29,7 @@ double sf29090(double v1, double v2, double v3) {
   double r = none;
   Walk(S, [&](double R) {
     if (!Eq(r, open)) return;
-    if (ListedWith(R, v2) && Eq(Get(R, kSecond), v3)) r = R;
+    if (ListedWith(R, v2) && Eq(Get(R, kTripleSecond), v3)) r = R;
   });
   Drop(S);
   return Leave(r);
@@ -40,10 +40,10 @@ double sf29083(double v1, double v2, double v3) {
   const double absent = oVC(369480), done = oVC(358560);
   if (Eq(sf29090(v1, v2, v3), absent)) {
     double R = sfNewRing();
-    Store(kList, kListed, R);
+    Store(kTripleList, kTripleListed, R);
     Store(R, kFirst, v1);
     Store(R, kRelation, v2);
-    Store(R, kSecond, v3);
+    Store(R, kTripleSecond, v3);
   }
   return Leave(done);
 }
@@ -54,11 +54,11 @@ double sf29100(double v1, double v2, double v3) {
   double R = sf29090(v1, v2, v3);
   // Only a listed triple is taken apart: a none answer that is not the none
   // literal of this word must not strip the values of some other object.
-  if (!Eq(R, none) && Eq(FirstHolder(R, kListed), kList)) {
-    Delete(kList, kListed, R);
+  if (!Eq(R, none) && Eq(FirstHolder(R, kTripleListed), kTripleList)) {
+    Delete(kTripleList, kTripleListed, R);
     sf18500(R, kFirst);
     sf18500(R, kRelation);
-    sf18500(R, kSecond);
+    sf18500(R, kTripleSecond);
     sfFreeIfEmpty(R);
   }
   return Leave(done);
@@ -74,7 +74,7 @@ double sf29073(double v1, double v2, double v3) {
   Walk(S, [&](double R) {
     if (!ListedWith(R, v2)) return;
     r = found;
-    double w = Get(R, kSecond);
+    double w = Get(R, kTripleSecond);
     if (!Eq(w, noSecond)) sfApndVal(w, v3);
   });
   Drop(S);

@@ -6,11 +6,10 @@
 
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 
 namespace trace_steps {
 
-inline bool Empty(double r) { return sfIsEmpty(r) == 1; }
 inline bool AtLeast(double level) { return sfGeReal(g90695, level) == 1; }
 inline void TraceRing(UL label, double r) {
   sfTrCRLF();

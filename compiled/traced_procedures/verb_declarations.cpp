@@ -9,14 +9,14 @@
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace verb_declarations {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kProgram = 154831, kLevel = 108629, kHolder = 101006;
+constexpr UL kLevel = 108629;
 
 // Gives word V an empty program ring declared as a primitive verb by the
 // count m of entry pairs: every one of the three tests that holds declares.
@@ -65,7 +65,7 @@ double sf23263(double v1, double v2, double v3, double v4, double v5) {
       sf23238(b, c);
       if (Eq(sf23245(c), refused)) return rRefused;
       double W = sf20818(a, c, E);
-      double V = Get(W, kHolder);
+      double V = Get(W, kFirstSort);
       if (Eq(V, noV)) {
         sf22818(349616);
         return rNoV;
@@ -121,7 +121,7 @@ double sf23263(double v1, double v2, double v3, double v4, double v5) {
            end3))
       return r3;
     double W = sf20818(a, c, E);
-    double V = Get(W, kHolder);
+    double V = Get(W, kFirstSort);
     if (Eq(V, noV2)) {
       sfPrtWord(350846);
       return rNoV2;

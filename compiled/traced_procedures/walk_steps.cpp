@@ -9,11 +9,11 @@
 #include "compiled/joint_angles/joint_angles.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf28222() {
-  VORN_ENTER(word_steps, 28222);
+  VORN_ENTER(library, 28222);
   const double notBegun = oVC(347413), first = oVC(357948), fromStart = oVC(353667), stepped = oVC(361573);
   const double still = oVC(361617), noNext = oVC(347918), noPart = oVC(344192), ended = oVC(356972);
   const double restart = oVC(360923);
@@ -39,16 +39,16 @@ double sf28222() {
 }
 
 double sf28670(double v1, double v2) {
-  VORN_ENTER(word_steps, 28670, v1, v2);
+  VORN_ENTER(library, 28670, v1, v2);
   const double save1 = oVC(358396), back1 = oVC(358076), noVerb = oVC(356786), rNoVerb = oVC(346898);
   const double save2 = oVC(351373), back2 = oVC(363677), done = oVC(332849);
   // The part is borrowed for b under one level and given back under another;
   // a level that gives back without having borrowed leaves G90229 as it is.
   auto partOfB = [&](double rec, double save, double back) {
     double kept = g90229;
-    if (sfGeInt(g90695, save) == 1) kept = sf28817(v2);
+    if (AtLevel(save)) kept = sf28817(v2);
     Store(rec, 135113, g90229);
-    if (sfGeInt(g90695, back) == 1) g90229 = kept;
+    if (AtLevel(back)) g90229 = kept;
   };
   double R1 = sfNewRing();
   Store(R1, 108596, v2);
@@ -74,7 +74,7 @@ double sf28670(double v1, double v2) {
 }
 
 double sf28705(double v1, double v2) {
-  VORN_ENTER(word_steps, 28705, v1, v2);
+  VORN_ENTER(library, 28705, v1, v2);
   // Walked on a copy: the step appends to ring 90875, which may be b itself.
   double B = Ring();
   sfCpyAry(v2, B);

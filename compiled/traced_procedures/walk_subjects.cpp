@@ -8,15 +8,15 @@
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 
 namespace walk_subjects {
 
-using namespace word_steps;
+using namespace library;
 
-constexpr UL kSubject = 135140, kEntryValue = 100236, kOpen = 358334;
-constexpr UL kPartOf = 344072, kKnowRec = 97737, kSubjectWord = 349893;
+constexpr UL kOpen = 358334;
+constexpr UL kPartOf = 344072, kSubjectWord = 349893;
 
 }  // namespace walk_subjects
 
@@ -69,8 +69,8 @@ double sf28575(double v1) {
   double e = sf18780(v1, which, kSubject);
   if (Eq(e, none)) {
     r7s = noEntry;
-  } else if (sfTripleHolds(e, kEntryValue, kOpen) == 1) {
-    sf21422(e, kEntryValue, g90237);
+  } else if (sfTripleHolds(e, kValue, kOpen) == 1) {
+    sf21422(e, kValue, g90237);
     r7s = filled;
   } else {
     r7s = closed;
@@ -82,7 +82,7 @@ double sf28583(double v1) {
   VORN_ENTER(walk_subjects, 28583, v1);
   const double which = oVC(360884), none = oVC(362534), done = oVC(362634);
   double e = sf18780(v1, which, kSubject);
-  if (!Eq(e, none)) sf21422(e, kEntryValue, kOpen);
+  if (!Eq(e, none)) sf21422(e, kValue, kOpen);
   return Leave(done);
 }
 
@@ -111,7 +111,7 @@ double sf28810(double v1) {
     r7s = rNone;
   } else {
     double e = sf18780(r, which, kSubject);
-    r7s = Eq(e, noEntry) ? rNoEntry : Get(e, kEntryValue);
+    r7s = Eq(e, noEntry) ? rNoEntry : Get(e, kValue);
   }
   return Leave(r7s);
 }

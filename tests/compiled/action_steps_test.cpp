@@ -6,7 +6,7 @@
 
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "translator/compiled_fixture.h"
 
 namespace action_steps_test {

@@ -150,7 +150,7 @@ TEST_F(AttributePairs, ClearingAnObjectFreesItWhenNothingIsLeft) {
 TEST_F(AttributePairs, CountRisesByOneStepWithAnEcho) {
   StandIn set(21422, [](const std::vector<double>& v) {
     sfDelAtr(v[0], v[1]);
-    word_steps::Store(v[0], v[1], v[2]);
+    library::Store(v[0], v[1], v[2]);
     return 0.0;
   });
   SetLit(10289, 2);

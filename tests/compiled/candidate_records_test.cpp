@@ -5,7 +5,7 @@
 
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "translator/compiled_fixture.h"
 
 namespace candidate_records_test {
@@ -71,7 +71,7 @@ class CandidateRecords : public CompiledTest {
         sfDelAtr(rec, kLeft[k]);
       }
       sf18500(rec, kOwner);
-      word_steps::Delete(a, kHolds, rec);
+      library::Delete(a, kHolds, rec);
       sfFreeIfEmpty(rec);
     }
     for (int k = 0; k < 3; k++) {
@@ -225,7 +225,7 @@ class PendingTests : public CandidateRecords {
     UL r = onewNoHis();
     Put(x, kHolds, r);
     Put(r, kOwner, e);
-    for (size_t k = 0; k < left.size(); k++) word_steps::Store(r, kLeft[k], left[k]);
+    for (size_t k = 0; k < left.size(); k++) library::Store(r, kLeft[k], left[k]);
     return r;
   }
 };

@@ -9,7 +9,7 @@
 
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "translator/compiled_fixture.h"
 #include "word_checks.h"
 
@@ -28,16 +28,16 @@ class EntryTest : public CompiledTest {
   static void Link(UL parent, UL child) { Put(parent, kLink, child); }
   static void Mark(UL o, UL m) { Put(o, m, m); }
   // store (o, a, x) with x a number (a number attribute keeps it as one).
-  static void PutNum(UL o, UL a, double x) { word_steps::Store(o, a, x); }
+  static void PutNum(UL o, UL a, double x) { library::Store(o, a, x); }
   static bool Holds(UL o, UL a, UL v) { return sfTripleHolds(o, a, v) == 1; }
   static std::vector<UL> ValuesOf(UL o, UL a) {
     UL r = ListOf({});
-    word_steps::Values(o, a, r);
+    library::Values(o, a, r);
     std::vector<UL> out = Elems(r);
     oDelRing(r);
     return out;
   }
-  static double First(UL o, UL a) { return word_steps::Get(o, a); }
+  static double First(UL o, UL a) { return library::Get(o, a); }
   static std::vector<UL> Codes(const std::vector<const char*>& names) {
     std::vector<UL> out;
     for (const char* n : names) out.push_back(W(n));

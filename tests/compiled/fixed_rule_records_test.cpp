@@ -132,7 +132,7 @@ TEST_F(FixedRuleRecords, CountedLinkObject) {
     EXPECT_NE(n, 0.0);
     EXPECT_EQ(ValuesOf(207831, 207916).back(), (UL)n) << c.what;
     EXPECT_EQ(First((UL)n, 208031), c.record) << c.what;
-    EXPECT_EQ(word_steps::Get(n, 108804), c.want) << c.what;
+    EXPECT_EQ(library::Get(n, 108804), c.want) << c.what;
   }
 }
 

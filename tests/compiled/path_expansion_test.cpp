@@ -43,9 +43,9 @@ class PathExpansion : public ShapeTest {
   // The cells that storing (a, v) again takes where it is held already.
   static long RenewCells(double a, double v) {
     double twin = sfNewRing();
-    word_steps::Store(twin, a, v);
+    library::Store(twin, a, v);
     UL before = LiveCells();
-    word_steps::Store(twin, a, v);
+    library::Store(twin, a, v);
     return (long)(LiveCells() - before);
   }
   UL A = 0, B = 0, C = 0, D = 0, E1 = 0, E2 = 0, E3 = 0, root = 0, r1 = 0, r2 = 0, r3 = 0;

@@ -262,7 +262,7 @@ TEST_F(CarriedPolygons, NoRootNoLinePointOrNoPlane) {
 TEST_F(PlaneCarrying, ThreeCornersShiftedOntoAPoint) {
   PointWords pw;
   StandIn move(26466, [](const std::vector<double>& a) {
-    double p = word_steps::Get(a[0], kPointAtr);
+    double p = library::Get(a[0], kPointAtr);
     sfSetPoi(p, sfPoiX(p) + a[1], sfPoiY(p) + a[2], sfPoiZ(p) + a[3]);
     return 0.0;
   });

@@ -122,8 +122,8 @@ TEST_F(PolygonGeometry, CornerWalkWithAStepOfZeroStopsAtTheCap) {
   const UL a = At(-1, 0), b = At(0, 0), c = At(1, 0), e = At(0, 1);
   const UL bc = Edge(b, c), ce = Edge(c, e), eb = Edge(e, b), ab = Edge(a, b);
   const UL out = ListOf({});
-  Call(26600, {(double)ListOf({ab, bc, ce, eb}), (double)out}, Becomes(out, word_steps::kLoopCap));
-  EXPECT_EQ(Elems(out).size(), (size_t)word_steps::kLoopCap);
+  Call(26600, {(double)ListOf({ab, bc, ce, eb}), (double)out}, Becomes(out, library::kLoopCap));
+  EXPECT_EQ(Elems(out).size(), (size_t)library::kLoopCap);
   EXPECT_NE(Screen().find("CornerWalkOvr"), std::string::npos);
   EXPECT_EQ(Screen().find("CornerWalkLimit"), std::string::npos);
 }

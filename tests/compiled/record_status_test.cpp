@@ -4,7 +4,7 @@
 // a step added to the history, and the trial history entry of an object.
 #include <string>
 
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/traced_procedures/traced_procedures.h"
 #include "record_section_fixture.h"
 

@@ -15,7 +15,7 @@
 
 #include "binding_checks.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "compiled/topic_runs/topic_runs.h"
 
 class ShapeTest : public BindingTest {
@@ -37,7 +37,7 @@ class ShapeTest : public BindingTest {
     return o;
   }
   static std::vector<double> XYZ(UL o) {
-    double p = word_steps::Get(o, kPointAtr);
+    double p = library::Get(o, kPointAtr);
     return {sfPoiX(p), sfPoiY(p), sfPoiZ(p)};
   }
   // An edge holding its ends under atr.
@@ -68,7 +68,7 @@ class ShapeTest : public BindingTest {
   static long StoreCells(const std::vector<std::pair<double, double>>& avs, bool object = true) {
     UL twin = (UL)sfNewRing();
     UL before = LiveCells();
-    for (const auto& [a, v] : avs) word_steps::Store(twin, a, v);
+    for (const auto& [a, v] : avs) library::Store(twin, a, v);
     return (long)(LiveCells() - before) + (object ? kRecord : 0);
   }
   // The cells the outcome w takes on an object that has no outcome yet.
@@ -79,9 +79,9 @@ class ShapeTest : public BindingTest {
   static long StoreCellsAfter(const std::vector<std::pair<double, double>>& held,
                               const std::vector<std::pair<double, double>>& avs) {
     UL twin = (UL)sfNewRing();
-    for (const auto& [a, v] : held) word_steps::Store(twin, a, v);
+    for (const auto& [a, v] : held) library::Store(twin, a, v);
     UL before = LiveCells();
-    for (const auto& [a, v] : avs) word_steps::Store(twin, a, v);
+    for (const auto& [a, v] : avs) library::Store(twin, a, v);
     return (long)(LiveCells() - before);
   }
 
@@ -90,7 +90,7 @@ class ShapeTest : public BindingTest {
 
   // One co-ordinate of a point object's point, 0 without one.
   static double Coord(double o, int k) {
-    double p = word_steps::Get(o, kPointAtr);
+    double p = library::Get(o, kPointAtr);
     if (CodeOf(p) == 0) return 0.0;
     return k == 0 ? sfPoiX(p) : k == 1 ? sfPoiY(p) : sfPoiZ(p);
   }
@@ -99,7 +99,7 @@ class ShapeTest : public BindingTest {
   static double Near(double a, double b) {
     double r = 1.0;
     if (CodeOf(a) != CodeOf(b)) {
-      double p = word_steps::Get(a, kPointAtr), q = word_steps::Get(b, kPointAtr);
+      double p = library::Get(a, kPointAtr), q = library::Get(b, kPointAtr);
       r = (CodeOf(p) == 0 || CodeOf(q) == 0) ? 0.0 : sfPoiNear(p, q, g90522);
     }
     oifret = (UL)r;
@@ -128,7 +128,7 @@ class ShapeTest : public BindingTest {
     // r := the edges at the other end of e from p, less e
     StandIn atOther{26484, [](const std::vector<double>& a) {
                       sfClearRing(a[2]);
-                      word_steps::AddHolders(OtherEnd(a[0], a[1]), kEnds, a[2]);
+                      library::AddHolders(OtherEnd(a[0], a[1]), kEnds, a[2]);
                       sfRemoveVal(a[1], a[2]);
                       return 0.0;
                     }};
@@ -147,22 +147,22 @@ class ShapeTest : public BindingTest {
                      double o = a[0];
                      sfClearRing(a[4]);
                      for (int k = 0; k < 1000 && CodeOf(o) != 0; k++) {
-                       word_steps::AddValues(o, a[1], a[4]);
-                       if (CodeOf(word_steps::Get(o, a[2])) == CodeOf(a[3])) break;
-                       o = word_steps::FirstHolder(o, kLink);
+                       library::AddValues(o, a[1], a[4]);
+                       if (CodeOf(library::Get(o, a[2])) == CodeOf(a[3])) break;
+                       o = library::FirstHolder(o, kLink);
                      }
                      return a[4];
                    }};
     StandIn marks{25412, [](const std::vector<double>& a) {
-                    word_steps::Store(a[0], 105040, 112351);
-                    word_steps::Store(a[0], 274764, 274764);
+                    library::Store(a[0], 105040, 112351);
+                    library::Store(a[0], 274764, 274764);
                     return 0.0;
                   }};
     StandIn root{18557, [](const std::vector<double>& a) {
                    double o = a[0];
                    for (int k = 0; k < 1000 && CodeOf(o) != 0; k++) {
-                     if (CodeOf(word_steps::Get(o, 104140)) == 104140) return o;
-                     o = word_steps::FirstHolder(o, kLink);
+                     if (CodeOf(library::Get(o, 104140)) == 104140) return o;
+                     o = library::FirstHolder(o, kLink);
                    }
                    return 0.0;
                  }};

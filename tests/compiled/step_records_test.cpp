@@ -160,12 +160,12 @@ TEST_F(StepRecords, RingStoreLinksEveryValueBack) {
   const UL o = (UL)sfNewRing();
   tv = ListOf({});  // a list ring left as the value operand
   sf19567(o, 268345, ListOf({e1, e2}));
-  EXPECT_EQ(word_steps::FirstHolder(e1, 268345), (double)o);
-  EXPECT_EQ(word_steps::FirstHolder(e2, 268345), (double)o);
+  EXPECT_EQ(library::FirstHolder(e1, 268345), (double)o);
+  EXPECT_EQ(library::FirstHolder(e2, 268345), (double)o);
   SetLit(269595, 0);
   tv = ListOf({});
   const UL root = (UL)sf25396(ListOf({e2}), 0);
-  EXPECT_EQ(word_steps::FirstHolder(e2, 268345), (double)o) << "the first holder stays";
+  EXPECT_EQ(library::FirstHolder(e2, 268345), (double)o) << "the first holder stays";
   std::vector<UL> users;
   to = oque;
   ta = 268345;
@@ -228,14 +228,14 @@ TEST_F(StepRecords, TwoPartRecord) {
     const long part = StoreCells({{285212, Obj()}, {284249, Obj()}});
     const long kept = StoreCells(os) + 2 * part;
     EXPECT_EQ(Call(26822, {(double)a, (double)b, (double)c, (double)d, (double)extra}, kept), 0.0);
-    const UL x = (UL)word_steps::FirstHolder(a, 284249);
-    const UL o = (UL)word_steps::FirstHolder(x, 283749);
+    const UL x = (UL)library::FirstHolder(a, 284249);
+    const UL o = (UL)library::FirstHolder(x, 283749);
     ASSERT_NE(o, 0u);
     const UL y = First(o, 283602);
     EXPECT_EQ(Vals(x, 285212), std::vector<UL>{b});
     EXPECT_EQ(Vals(y, 285212), std::vector<UL>{d});
     EXPECT_EQ(Vals(y, 284249), std::vector<UL>{c});
-    EXPECT_EQ(word_steps::Get(o, 108501), 42.0);
+    EXPECT_EQ(library::Get(o, 108501), 42.0);
     EXPECT_EQ(Vals(o, 284490), extra ? std::vector<UL>{e} : std::vector<UL>{});
     // the next record is found from its own part
     sf18500(x, 284249);

@@ -9,7 +9,7 @@
 #include "compiled/literal_cells.h"
 #include "compiled/reach_checks/reach_checks.h"
 #include "compiled/startup/globals.h"
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "translator/compiled_fixture.h"
 
 namespace step_traces_test {
@@ -108,9 +108,9 @@ TEST_F(StepTraceWords, PendingTestsTraceOwnersObjectsAndResults) {
   SetLit(977979, 11);   // idle
   SetLit(977550, 22);   // something pending
   const UL e = onewNoHis(), x = onewNoHis(), r = onewNoHis();
-  word_steps::Store(x, kHolds, r);
-  word_steps::Store(r, kOwner, e);
-  word_steps::Store(r, kLeft1, 2);
+  library::Store(x, kHolds, r);
+  library::Store(r, kOwner, e);
+  library::Store(r, kLeft1, 2);
   const UL ring = sMakeRing();
   sfApndVal(x, ring);
   struct {

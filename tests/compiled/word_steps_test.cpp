@@ -2,11 +2,11 @@
 // loop without coming back to their head.
 #include <vector>
 
-#include "compiled/startup/word_steps.h"
+#include "compiled/library/library.h"
 #include "translator/compiled_fixture.h"
 
 namespace word_steps_test {
-using namespace word_steps;
+using namespace library;
 
 struct WordSteps : CompiledTest {
   // A ring of the given values; cells[k] is the cell of the k-th value.
