@@ -97,6 +97,11 @@ int iStandIn(UL code, const double* args, UL n, double* r);
   VORN_STANDIN(code, __VA_ARGS__); \
   using namespace ns;              \
   sCSR()
+// VORN_ENTER_ANSWER opens the same way and declares the word's answer, r7s,
+// 0.0 until a path of the word sets it.
+#define VORN_ENTER_ANSWER(ns, code, ...) \
+  VORN_ENTER(ns, code, __VA_ARGS__);     \
+  double r7s = 0.0
 #define VORN_ENTER_WORD(code, ...) \
   VORN_STANDIN(code, __VA_ARGS__); \
   sCSR()

@@ -425,6 +425,9 @@ enum class MenuListFault {
   LineOutside,     // a line outside its menu, or two rows on one line
 };
 
+// Menu numbers lie below this, and a menu holds fewer lines than the next.
+inline constexpr int kMenuIdLimit = 1024, kMenuLineLimit = 32;
+
 constexpr MenuListFault CheckMenuList(std::span<const MenuCmd> cmds, std::span<const MenuWin> wins) {
   auto hasMenu = [&](int id) {
     for (const MenuWin& w : wins)
@@ -436,15 +439,19 @@ constexpr MenuListFault CheckMenuList(std::span<const MenuCmd> cmds, std::span<c
       if (c.id == id && !c.same) return c.kind;
     return MenuKind::None;
   };
+  // Where each number is given (its row's place), found in one pass: the
+  // numbers lie below kMenuIdLimit.
+  int givenAt[kMenuIdLimit] = {};
   for (size_t i = 0; i < cmds.size(); i++) {
-    int given = 0;
-    for (size_t j = 0; j < cmds.size(); j++)
-      if (cmds[j].id == cmds[i].id && !cmds[j].same) {
-        given++;
-        if (cmds[i].same && j > i) return MenuListFault::GivenTwice;
-      }
-    if (given != 1) return MenuListFault::GivenTwice;
+    const MenuCmd& c = cmds[i];
+    if (c.id < 0 || c.id >= kMenuIdLimit) return MenuListFault::GivenTwice;
+    if (c.same) continue;
+    if (givenAt[c.id] != 0) return MenuListFault::GivenTwice;
+    givenAt[c.id] = (int)i + 1;
   }
+  for (size_t i = 0; i < cmds.size(); i++)
+    if (cmds[i].same && (givenAt[cmds[i].id] == 0 || givenAt[cmds[i].id] > (int)i + 1))
+      return MenuListFault::GivenTwice;
   for (const MenuCmd& c : cmds) {
     if (c.kind == MenuKind::Open && !hasMenu(c.id)) return MenuListFault::OpenNoMenu;
     if (c.kind == MenuKind::Close && c.menu < 0) return MenuListFault::CloseNoLine;
@@ -456,15 +463,17 @@ constexpr MenuListFault CheckMenuList(std::span<const MenuCmd> cmds, std::span<c
       if (c.menu == w.id && c.kind == MenuKind::Close) closes++;
     if (closes != (w.id == 0 ? 0 : 1)) return MenuListFault::CloseCount;
   }
-  for (size_t i = 0; i < cmds.size(); i++) {
-    const MenuCmd& c = cmds[i];
+  // Each menu line holds one row: a line is taken once, by menu and line.
+  bool taken[kMenuIdLimit][kMenuLineLimit] = {};
+  for (const MenuCmd& c : cmds) {
     if (c.menu < 0) continue;
     int lines = -1;
     for (const MenuWin& w : wins)
       if (w.id == c.menu) lines = w.lines;
-    if (c.line < 0 || c.line >= lines) return MenuListFault::LineOutside;
-    for (size_t j = 0; j < cmds.size(); j++)
-      if (j != i && cmds[j].menu == c.menu && cmds[j].line == c.line) return MenuListFault::LineOutside;
+    if (c.line < 0 || c.line >= lines || c.menu >= kMenuIdLimit || c.line >= kMenuLineLimit)
+      return MenuListFault::LineOutside;
+    if (taken[c.menu][c.line]) return MenuListFault::LineOutside;
+    taken[c.menu][c.line] = true;
   }
   return MenuListFault::None;
 }

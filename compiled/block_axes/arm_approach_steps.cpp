@@ -39,10 +39,9 @@ inline double Child(double a, double k) {
 // Literals: 0 the none record, 1 the start stage, 2 the no-offset result,
 // 3-5 the positions of the grasp-offset numbers.
 double sf32382(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(arm_approach_steps, 32382, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(arm_approach_steps, 32382, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32382, 0), start = HandLit(32382, 1), noOffset = HandLit(32382, 2);
   const double i1 = HandLit(32382, 3), i2 = HandLit(32382, 4), i3 = HandLit(32382, 5);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
     r7s = kStepFailed;
@@ -119,10 +118,9 @@ double sf32382(double v1, double v2, double v3, double v4, double v5, double v6)
 // c's block traced before the second operation (point, offset), 4 the none
 // object e, 5 the none block number.
 double sf32402(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(arm_approach_steps, 32402, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(arm_approach_steps, 32402, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32402, 0), start = HandLit(32402, 1);
   const double cp = HandLit(32402, 2), co = HandLit(32402, 3), noneE = HandLit(32402, 4);
-  double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(471631);
   sfTrWord(471531);

@@ -16,10 +16,9 @@ using namespace library;
 }  // namespace axis_points
 
 double sf31484(double v1, double v2, double v3) {
-  VORN_ENTER(axis_points, 31484, v1, v2, v3);
+  VORN_ENTER_ANSWER(axis_points, 31484, v1, v2, v3);
   const double noBlock = oVC(443947);
   const double fx = oVC(444222), fy = oVC(444347), fz = oVC(444472);
-  double r7s = 0.0;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, noBlock)) {
     sf22818(444172);

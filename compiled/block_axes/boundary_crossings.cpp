@@ -156,11 +156,10 @@ double sf31045(double v1, double v2, double v3, double v4) {
 // [435840] and [436187] for no ray point, [436199] and [436206] 'inside',
 // [436218] and [436225] 'outside'; block: 0 the factor given to sf31123
 double sf31132(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(boundary_crossings, 31132, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(boundary_crossings, 31132, v1, v2, v3, v4, v5, v6);
   const double emptyIf = oVC(435680), emptyR = oVC(435715), noRayIf = oVC(435840), noRayR = oVC(436187);
   const double inIf = oVC(436199), inR = oVC(436206), outIf = oVC(436218), outR = oVC(436225);
   const double factor = Lit(kS31132, 0);
-  double r7s = 0.0;
   const double count = sfNodeCount();
   double c0 = sf31114(v6);
   if (!IsPoint(c0)) {

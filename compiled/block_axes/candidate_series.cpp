@@ -65,9 +65,8 @@ double sf32238(double v1) {
 // it no value, so it tests 0), its candidate's kind, two values and last
 // argument, and (third member) the last argument of sf32254.
 double sf32246(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(candidate_series, 32246, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(candidate_series, 32246, v1, v2, v3, v4, v5, v6);
   const double none = HandLit(32246, 0), noRecord = HandLit(32246, 1), start = HandLit(32246, 2);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(455878);
     r7s = noRecord;
@@ -150,10 +149,9 @@ double sf32254(double v1, double v2, double v3, double v4, double v5, double v6)
 // Literals: 0 the none candidate, 1 the condition and 2 the result when no
 // candidate points to a, 3 not found, 4 the stop value, 5 found.
 double sf32451(double v1, double v2) {
-  VORN_ENTER(candidate_series, 32451, v1, v2);
+  VORN_ENTER_ANSWER(candidate_series, 32451, v1, v2);
   const double none = HandLit(32451, 0), noCandIf = HandLit(32451, 1), noCand = HandLit(32451, 2);
   const double notFound = HandLit(32451, 3), stop = HandLit(32451, 4), found = HandLit(32451, 5);
-  double r7s = 0.0;
   double owners = Ring(), closure = Ring();
   sfTrCRLF();
   sfTrWord(469262);

@@ -56,11 +56,10 @@ void TakeSupportFaces(double R, double none, F&& each) {
 // offset, 5 vertex step, 6 end-of-row bound, 7 ContactFace 'none', 8 the
 // 'yes' answer of the face test
 double sf31018(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(contact_records, 31018, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(contact_records, 31018, v1, v2, v3, v4);
   const double fStart = Lit(kS31018, 0), fStep = Lit(kS31018, 1), vStart = Lit(kS31018, 2);
   const double yOff = Lit(kS31018, 3), zOff = Lit(kS31018, 4), vStep = Lit(kS31018, 5);
   const double end = Lit(kS31018, 6), none = Lit(kS31018, 7), yes = Lit(kS31018, 8);
-  double r7s = 0.0;
   if (sfHasPlainVal(v1, kBlockNumber) != 1 || sfHasPlainVal(v2, kBlockNumber) != 1) {
     return Leave(r7s);
   }
@@ -109,9 +108,8 @@ double sf31018(double v1, double v2, double v3, double v4) {
 
 // literals: 0 result; the fixed object 198834 is traced
 double sf31006(double v1, double v2, double v3) {
-  VORN_ENTER(contact_records, 31006, v1, v2, v3);
+  VORN_ENTER_ANSWER(contact_records, 31006, v1, v2, v3);
   const double done = Lit(kS31006, 0);
-  double r7s = 0.0;
   double S = Ring();
   sfCpyAry(v1, S);
   sf31190(v1);
@@ -136,9 +134,8 @@ double sf31006(double v1, double v2, double v3) {
 
 // literals: 0 trace-switch literal of 88658, 1 'delete points', 2 'none'
 double sf31027(double v1, double v2) {
-  VORN_ENTER(contact_records, 31027, v1, v2);
+  VORN_ENTER_ANSWER(contact_records, 31027, v1, v2);
   const double traceOn = Lit(kS31027, 0), delPoints = Lit(kS31027, 1), none = Lit(kS31027, 2);
-  double r7s = 0.0;
   Walk(v1, [&](double r) {
     double p = Get(r, kContactPoint);
     if (Eq(g88658, traceOn)) {
@@ -159,9 +156,8 @@ double sf31027(double v1, double v2) {
 
 // literals: 0 first 'delete points', 1 second 'delete points', 2 'none'
 double sf31036(double v1, double v2) {
-  VORN_ENTER(contact_records, 31036, v1, v2);
+  VORN_ENTER_ANSWER(contact_records, 31036, v1, v2);
   const double del1 = Lit(kS31036, 0), del2 = Lit(kS31036, 1), none = Lit(kS31036, 2);
-  double r7s = 0.0;
   double S = Ring();
   Walk(v1, [&](double g) {
     sf18500(g, kTreeRoot);
@@ -183,9 +179,8 @@ double sf31036(double v1, double v2) {
 
 // literals: [441297] the 'full' answer of the kernel's list, [442447] result
 double sf31548(double v1) {
-  VORN_ENTER(contact_records, 31548, v1);
+  VORN_ENTER_ANSWER(contact_records, 31548, v1);
   const double full = oVC(441297), done = oVC(442447);
-  double r7s = 0.0;
   Walk(v1, [&](double p) {
     double a = sPVb456(sfPoiX(p), sfPoiY(p), sfPoiZ(p));
     if (Eq(a, full)) sf22818(441197);
@@ -198,9 +193,8 @@ double sf31548(double v1) {
 // result. The groups hold the records' own points: the database's flags ask
 // at most one of the two deleters to delete them.
 double sf31560(double v1, double v2) {
-  VORN_ENTER(contact_records, 31560, v1, v2);
+  VORN_ENTER_ANSWER(contact_records, 31560, v1, v2);
   const double flag1 = Lit(kS31560, 0), flag2 = Lit(kS31560, 1), done = Lit(kS31560, 2);
-  double r7s = 0.0;
   double R1 = Ring(), R2 = Ring(), S = Ring();
   sf31006(v1, v2, R1);
   sf30992(R1, R2);
@@ -221,13 +215,12 @@ double sf31560(double v1, double v2) {
 // the vertex indexes of the face, 12 ContactFace 'none', 13 the flag given
 // to sf31027
 double sf31200(double v1, double v2, double v3) {
-  VORN_ENTER(contact_records, 31200, v1, v2, v3);
+  VORN_ENTER_ANSWER(contact_records, 31200, v1, v2, v3);
   const double px = Lit(kS31200, 0), py = Lit(kS31200, 1), pz = Lit(kS31200, 2);
   const double s1 = Lit(kS31200, 3), s2 = Lit(kS31200, 4), s3 = Lit(kS31200, 5);
   const double q1 = Lit(kS31200, 6), q2 = Lit(kS31200, 7), q3 = Lit(kS31200, 8);
   const double k1 = Lit(kS31200, 9), k2 = Lit(kS31200, 10), k3 = Lit(kS31200, 11);
   const double none = Lit(kS31200, 12), flag = Lit(kS31200, 13);
-  double r7s = 0.0;
   double P = sfNewPoi(px, py, pz);
   double B = Ring(), R = Ring();
   sfApndVal(v2, B);
@@ -261,9 +254,8 @@ double sf31200(double v1, double v2, double v3) {
 
 // literals: 0 ContactFace 'none', 1 the flag given to sf31027
 double sf31522() {
-  VORN_ENTER(contact_records, 31522);
+  VORN_ENTER_ANSWER(contact_records, 31522);
   const double none = Lit(kS31522, 0), flag = Lit(kS31522, 1);
-  double r7s = 0.0;
   double A = Ring(), B = Ring(), R = Ring();
   sfCpyAry(433010, A);
   sfApndVal(433508, B);

@@ -105,9 +105,8 @@ double sf32155(double v1, double v2, double v3) {
 
 // Literal: 0 the done result.
 double sf32164(double v1, double v2) {
-  VORN_ENTER(contact_search, 32164, v1, v2);
+  VORN_ENTER_ANSWER(contact_search, 32164, v1, v2);
   const double done = HandLit(32164, 0);
-  double r7s = 0.0;
   sfClearRing(kReplayRing);
   double r = Ring();
   sfApndVal(v2, r);
@@ -119,9 +118,8 @@ double sf32164(double v1, double v2) {
 
 // Literals: 0 the mode of the replay, 1 the done result.
 double sf32173(double v1, double v2) {
-  VORN_ENTER(contact_search, 32173, v1, v2);
+  VORN_ENTER_ANSWER(contact_search, 32173, v1, v2);
   const double mode = HandLit(32173, 0), done = HandLit(32173, 1);
-  double r7s = 0.0;
   sPVb426();
   sf30593(v2);
   sf30602(v2);
@@ -134,9 +132,8 @@ double sf32173(double v1, double v2) {
 // at 0 the result is c - a / k, where the line through (c, a) and (d, b)
 // crosses zero.
 double sf32182(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(contact_search, 32182, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(contact_search, 32182, v1, v2, v3, v4);
   const double L = HandLit(32182, 0);
-  double r7s = 0.0;
   double k = sfdiv(sfminus(v1, v2), sfminus(v3, v4));
   r7s = sfminus(L, sfdiv(sfminus(v1, sfmulti(k, v3)), k));
   return Leave(r7s);

@@ -39,14 +39,13 @@ constexpr UL kFingertip[3] = {400291, 400316, 402663};
 // no-contact depth, 10 the depth limit, 11 contact, 12 blocked, 13 the
 // tolerance, 14 no turn, 15 zero.
 double sf32076(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(finger_closing, 32076, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(finger_closing, 32076, v1, v2, v3, v4, v5, v6);
   const double start = HandLit(32076, 0), none = HandLit(32076, 1), noTip = HandLit(32076, 2);
   const double noObject = HandLit(32076, 3), countStart = HandLit(32076, 4), limit = HandLit(32076, 5);
   const double tooMany = HandLit(32076, 6), reachedDown = HandLit(32076, 7), reachedUp = HandLit(32076, 8);
   const double noContact = HandLit(32076, 9), depthLimit = HandLit(32076, 10), contact = HandLit(32076, 11);
   const double blocked = HandLit(32076, 12), tol = HandLit(32076, 13), noTurn = HandLit(32076, 14);
   const double zero = HandLit(32076, 15);
-  double r7s = 0.0;
   g88870 = start;
   double tip = Get(v3, kBlockNumber);
   if (Eq(tip, none)) {
@@ -128,7 +127,7 @@ double sf32076(double v1, double v2, double v3, double v4, double v5, double v6)
 // three fingers, 23 the closed result of sf32076, 24 the fifth argument of
 // sf32066.
 double sf32134(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(finger_closing, 32134, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(finger_closing, 32134, v1, v2, v3, v4);
   const double none = HandLit(32134, 0), rootMissing = HandLit(32134, 1), skip = HandLit(32134, 2);
   const double move = HandLit(32134, 3), noBlock = HandLit(32134, 4);
   const double pp = HandLit(32134, 5), po = HandLit(32134, 6), qp = HandLit(32134, 7), qo = HandLit(32134, 8);
@@ -136,7 +135,6 @@ double sf32134(double v1, double v2, double v3, double v4) {
   const double passStart = HandLit(32134, 12), passLimit = HandLit(32134, 13);
   const double givenUp = HandLit(32134, 14), grasped = HandLit(32134, 15), passAngle = HandLit(32134, 16);
   const double closed = HandLit(32134, 23), fifth = HandLit(32134, 24);
-  double r7s = 0.0;
   double r = sf30981(v1);
   sf22818(473574);
   sfPrtCodeWord(r);
@@ -195,9 +193,8 @@ double sf32134(double v1, double v2, double v3, double v4) {
 // 12-14 the targets and 15-17 the steps of the closings of the third, first
 // and second finger.
 double sf32417(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(finger_closing, 32417, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(finger_closing, 32417, v1, v2, v3, v4);
   const double none = HandLit(32417, 0), rootMissing = HandLit(32417, 1), done = HandLit(32417, 2);
-  double r7s = 0.0;
   double r = sf30981(v1);
   sfTrCRLF();
   sfTrWord(456580);

@@ -50,10 +50,9 @@ double sf32288(double v1, double v2) {
 // Literals: 0 the none block number, 1 no block, 2 the first point of the
 // frame made orthonormal, 3-6 the offsets of the four points, 7 kept.
 double sf32296(double v1, double v2, double v3) {
-  VORN_ENTER(frame_turns, 32296, v1, v2, v3);
+  VORN_ENTER_ANSWER(frame_turns, 32296, v1, v2, v3);
   const double none = HandLit(32296, 0), noBlock = HandLit(32296, 1), ortho = HandLit(32296, 2);
   const double kept = HandLit(32296, 7);
-  double r7s = 0.0;
   double n = Get(v2, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(462610);
@@ -89,9 +88,8 @@ double sf32304(double v1) {
 // Literals: 0 the none block number, 1 no block, 2 the first point of the
 // frame of 462650 that is traced. A turn that is made sets no result (0).
 double sf32314(double v1, double v2) {
-  VORN_ENTER(frame_turns, 32314, v1, v2);
+  VORN_ENTER_ANSWER(frame_turns, 32314, v1, v2);
   const double none = HandLit(32314, 0), noBlock = HandLit(32314, 1), traced = HandLit(32314, 2);
-  double r7s = 0.0;
   double count = sfNodeCount();
   double n = Get(v2, kBlockNumber);
   if (Eq(n, none)) {
@@ -122,10 +120,9 @@ double sf32314(double v1, double v2) {
 // traced frame, 3 and 4 the two modes of the turn of the frame on which the
 // block hangs, 5 turned.
 double sf32324(double v1, double v2) {
-  VORN_ENTER(frame_turns, 32324, v1, v2);
+  VORN_ENTER_ANSWER(frame_turns, 32324, v1, v2);
   const double none = HandLit(32324, 0), noBlock = HandLit(32324, 1), traced = HandLit(32324, 2);
   const double mode1 = HandLit(32324, 3), mode2 = HandLit(32324, 4), turned = HandLit(32324, 5);
-  double r7s = 0.0;
   double count = sfNodeCount();
   double n = Get(v2, kBlockNumber);
   if (Eq(n, none)) {

@@ -60,7 +60,7 @@ double sf32359(double v1, double v2) {
 // d's block (point, offset each), 15-18 the heights h1 to h4, 19 and 20 the
 // degrees-per-radian pair, 21 the none block number.
 double sf32392(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(grasp_steps, 32392, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(grasp_steps, 32392, v1, v2, v3, v4, v5, v6);
   g88883 = HandLit(32392, 0);
   g88890 = HandLit(32392, 1);
   g88897 = HandLit(32392, 2);
@@ -71,7 +71,6 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
   const double pp = HandLit(32392, 11), po = HandLit(32392, 12), qp = HandLit(32392, 13), qo = HandLit(32392, 14);
   const double h1 = HandLit(32392, 15), h2 = HandLit(32392, 16), h3 = HandLit(32392, 17), h4 = HandLit(32392, 18);
   const double deg = HandLit(32392, 19), rad = HandLit(32392, 20), noneBlock = HandLit(32392, 21);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     sf22818(477588);
     r7s = kStepFailed;
@@ -163,10 +162,9 @@ double sf32392(double v1, double v2, double v3, double v4, double v5, double v6)
 // candidates, 25 L1, 26 L2, 27 k, 31 and 32 the axis point traced for
 // 400291, 33 the none block number.
 double sf32424(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(grasp_steps, 32424, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(grasp_steps, 32424, v1, v2, v3, v4, v5);
   const double none = HandLit(32424, 0), start = HandLit(32424, 1), fReach = HandLit(32424, 2);
   const double yMove = HandLit(32424, 3), noneBlock = HandLit(32424, 33);
-  double r7s = 0.0;
   sfTrWord(478445);
   if (Eq(v1, none)) {
     sf22818(478457);

@@ -19,9 +19,8 @@ using namespace library;
 }  // namespace group_records
 
 double sf27940(double v1, double v2, double v3) {
-  VORN_ENTER(group_records, 27940, v1, v2, v3);
+  VORN_ENTER_ANSWER(group_records, 27940, v1, v2, v3);
   const double kind96 = oVC(477672), kind74 = oVC(476732), under99956 = oVC(472935);
-  double r7s = 0.0;
   double R = sfNewRing();
   Walk(v2, [](double m) { sf21422(m, 489679, 223670); });
   if (Eq(v3, kind96)) sf21422(v1, 489679, 108596);

@@ -43,9 +43,8 @@ inline void ReportObject(double w, double o) {
 
 // literals: 0 zero, 1 base, 2 minimum volume
 double sf31335(double v1) {
-  VORN_ENTER(mass_moments, 31335, v1);
+  VORN_ENTER_ANSWER(mass_moments, 31335, v1);
   const double zero = Lit(kS31335, 0), base = Lit(kS31335, 1), minVol = Lit(kS31335, 2);
-  double r7s = 0.0;
   if (sfHasPlainVal(v1, kVolume) == 1) {
     r7s = Get(v1, kVolume);
     return Leave(r7s);
@@ -64,11 +63,10 @@ double sf31335(double v1) {
 // D4, 7 minimum moment, 8 'no dimensions' result, 9 the moment start (the
 // value kept for a kind other than the box)
 double sf31346(double v1, double v2) {
-  VORN_ENTER(mass_moments, 31346, v1, v2);
+  VORN_ENTER_ANSWER(mass_moments, 31346, v1, v2);
   const double i1 = Lit(kS31346, 0), i2 = Lit(kS31346, 1), i3 = Lit(kS31346, 2);
   const double d1 = Lit(kS31346, 3), d2 = Lit(kS31346, 4), d3 = Lit(kS31346, 5), d4 = Lit(kS31346, 6);
   const double minI = Lit(kS31346, 7), noDims = Lit(kS31346, 8), start = Lit(kS31346, 9);
-  double r7s = 0.0;
   if (sfHasPlainVal(v1, kOwnMoment) == 1) {
     r7s = Get(v1, kOwnMoment);
     return Leave(r7s);
@@ -102,9 +100,8 @@ double sf31346(double v1, double v2) {
 
 // literals: 0 density tolerance, 1 default density, 2 minimum moment
 double sf31327(double v1, double v2, double v3) {
-  VORN_ENTER(mass_moments, 31327, v1, v2, v3);
+  VORN_ENTER_ANSWER(mass_moments, 31327, v1, v2, v3);
   const double tol = Lit(kS31327, 0), dflt = Lit(kS31327, 1), minI = Lit(kS31327, 2);
-  double r7s = 0.0;
   sfBlkCenter(v1);
   double m = sfNewPoi(sfResX(), sfResY(), sfResZ());
   double f = sf30914(v2, v3, m);
@@ -122,9 +119,8 @@ double sf31327(double v1, double v2, double v3) {
 
 // literals: 0 zero
 double sf31317(double v1, double v2, double v3) {
-  VORN_ENTER(mass_moments, 31317, v1, v2, v3);
+  VORN_ENTER_ANSWER(mass_moments, 31317, v1, v2, v3);
   const double zero = Lit(kS31317, 0);
-  double r7s = 0.0;
   sf31190(v1);
   double sum = zero;
   Walk(v1, [&](double o) { sum = sfplus(sum, sf31327(o, v2, v3)); });
@@ -133,8 +129,7 @@ double sf31317(double v1, double v2, double v3) {
 }
 
 double sf31393(double v1, double v2, double v3) {
-  VORN_ENTER(mass_moments, 31393, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(mass_moments, 31393, v1, v2, v3);
   double R = Ring();
   sf24208(v1, R);
   sf31190(R);
@@ -145,9 +140,8 @@ double sf31393(double v1, double v2, double v3) {
 
 // literals: 0 zero, 1 density tolerance, 2 default density
 double sf31382(double v1) {
-  VORN_ENTER(mass_moments, 31382, v1);
+  VORN_ENTER_ANSWER(mass_moments, 31382, v1);
   const double zero = Lit(kS31382, 0), tol = Lit(kS31382, 1), dflt = Lit(kS31382, 2);
-  double r7s = 0.0;
   double R = Ring();
   sf24208(v1, R);
   sf31190(R);
@@ -161,10 +155,9 @@ double sf31382(double v1) {
 // literals: 0 'none' of the record, 1 its result, 2 'none' of the axis
 // points, 3 its result, 4 the 'no' answer of the side test, 5 base
 double sf31365(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(mass_moments, 31365, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(mass_moments, 31365, v1, v2, v3, v4);
   const double noneR = Lit(kS31365, 0), rNoneR = Lit(kS31365, 1), noneC = Lit(kS31365, 2);
   const double rNoneC = Lit(kS31365, 3), no = Lit(kS31365, 4), base = Lit(kS31365, 5);
-  double r7s = 0.0;
   double R = Get(v1, kHeld);
   if (Eq(R, noneR)) {
     r7s = rNoneR;

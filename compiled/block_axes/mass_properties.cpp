@@ -16,9 +16,8 @@ constexpr UL kBlockVolume = 107134;
 }  // namespace mass_properties
 
 double sf31251(double v1) {
-  VORN_ENTER(mass_properties, 31251, v1);
+  VORN_ENTER_ANSWER(mass_properties, 31251, v1);
   const double none = oVC(433173), rNone = oVC(434831);
-  double r7s = 0.0;
   if (sfHasPlainVal(v1, kBlockVolume) == 1) {
     r7s = Get(v1, kBlockVolume);
     return Leave(r7s);

@@ -44,9 +44,8 @@ void CopyPairs(double o, const UL (&pairs)[N][2], bool back) {
 
 // literals: 0 'none' of the parent query, 1 'none' of the motion record
 double sf30585(double v1) {
-  VORN_ENTER(motion_copies, 30585, v1);
+  VORN_ENTER_ANSWER(motion_copies, 30585, v1);
   const double noParent = Lit(kS30585, 0), none = Lit(kS30585, 1);
-  double r7s = 0.0;
   Walk(v1, [&](double e) {
     if (Eq(FirstHolder(e, kLink), noParent)) {
       double n = Get(e, kHeld);
@@ -60,9 +59,8 @@ double sf30585(double v1) {
 
 // literals: 0 'none' of the motion record
 double sf30593(double v1) {
-  VORN_ENTER(motion_copies, 30593, v1);
+  VORN_ENTER_ANSWER(motion_copies, 30593, v1);
   const double none = Lit(kS30593, 0);
-  double r7s = 0.0;
   Walk(v1, [&](double e) {
     double n = Get(e, kHeld);
     if (!Eq(n, none))
@@ -75,9 +73,8 @@ double sf30593(double v1) {
 
 // literals: 0 'none' of the motion record
 double sf30602(double v1) {
-  VORN_ENTER(motion_copies, 30602, v1);
+  VORN_ENTER_ANSWER(motion_copies, 30602, v1);
   const double none = Lit(kS30602, 0);
-  double r7s = 0.0;
   Walk(v1, [&](double e) {
     double n = Get(e, kHeld);
     if (!Eq(n, none)) {
@@ -93,10 +90,9 @@ double sf30602(double v1) {
 // 89040, [433870] 'none' of the motion record, [434560] result; block: 0 the
 // trace literal of switch 86740, 1 'none' of the record's points
 double sf30549(double v1) {
-  VORN_ENTER(motion_copies, 30549, v1);
+  VORN_ENTER_ANSWER(motion_copies, 30549, v1);
   const double stage = oVC(432624), sw = oVC(434523), none = oVC(433870), done = oVC(434560);
   const double traceOn = Lit(kS30549, 0), noPoint = Lit(kS30549, 1);
-  double r7s = 0.0;
   sfGeReal(g90695, stage);
   if (oifret == 1) {
     g89040 = sw;
@@ -130,17 +126,15 @@ double sf30549(double v1) {
 }
 
 double sf19787(double v1) {
-  VORN_ENTER(motion_copies, 19787, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(motion_copies, 19787, v1);
   sf18500(v1, 125878);
   return Leave(r7s);
 }
 
 // literals: 0 result
 double sf31531() {
-  VORN_ENTER(motion_copies, 31531);
+  VORN_ENTER_ANSWER(motion_copies, 31531);
   const double done = Lit(kS31531, 0);
-  double r7s = 0.0;
   double S = Ring();
   Values(426252, 443202, S);
   Walk(S, [&](double x) { sf18500(x, 444077); });

@@ -38,8 +38,7 @@ inline void RemoveAll(double o, double a) {
 }  // namespace numbered_pairs
 
 double sf31790(double v1) {
-  VORN_ENTER(numbered_pairs, 31790, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(numbered_pairs, 31790, v1);
   double r = Ring();
   Values(v1, kPairEntries, r);
   r7s = sfRingLen(r);
@@ -48,9 +47,8 @@ double sf31790(double v1) {
 }
 
 double sf31799(double v1, double v2, double v3) {
-  VORN_ENTER(numbered_pairs, 31799, v1, v2, v3);
+  VORN_ENTER_ANSWER(numbered_pairs, 31799, v1, v2, v3);
   const double done = oVC(466955);
-  double r7s = 0.0;
   double e = sfNewRing();
   Store(v1, kPairEntries, e);
   double n = sf31790(v1);
@@ -74,9 +72,8 @@ double sf31820(double v1, double v2) {
 }
 
 double sf31807(double v1) {
-  VORN_ENTER(numbered_pairs, 31807, v1);
+  VORN_ENTER_ANSWER(numbered_pairs, 31807, v1);
   const double done = oVC(467246);
-  double r7s = 0.0;
   double r = Ring();
   Values(v1, kPairEntries, r);
   Walk(r, [&](double e) {

@@ -35,11 +35,10 @@ inline void TraceList(double label, double ring) {
 // 2 first stage threshold, 3 the level literal of global 89833, 4 second
 // stage threshold, 5 third stage threshold, 6 result
 double sf29035(double v1, double v2) {
-  VORN_ENTER(pair_list_update, 29035, v1, v2);
+  VORN_ENTER_ANSWER(pair_list_update, 29035, v1, v2);
   const double none = Lit(kS29035, 0), set = Lit(kS29035, 1), stage1 = Lit(kS29035, 2);
   const double level = Lit(kS29035, 3), stage2 = Lit(kS29035, 4), stage3 = Lit(kS29035, 5);
   const double done = Lit(kS29035, 6);
-  double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(447902);
   sf29043(v1, v2, kPairs);

@@ -60,11 +60,10 @@ inline double Twist(double palm, double L, double x2, double y2, double z2, UL f
 // 4 the scale k of the aim vector, 5 the twist tolerance, 6 the twist axis,
 // 10-19 the first measurement, 20-29 the second (see Twist).
 double sf32120(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_ENTER(palm_alignment, 32120, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER_ANSWER(palm_alignment, 32120, v1, v2, v3, v4, v5, v6, v7);
   const double none = HandLit(32120, 0), done = HandLit(32120, 1);
   const double op = HandLit(32120, 2), oo = HandLit(32120, 3), k = HandLit(32120, 4);
   const double tol = HandLit(32120, 5), axis = HandLit(32120, 6);
-  double r7s = 0.0;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, none)) {
     sfTrCRLF();

@@ -60,9 +60,8 @@ double sf31979(double v1, double v2) {
 }
 
 double sf32101(double v1) {
-  VORN_ENTER(point_hubs, 32101, v1);
+  VORN_ENTER_ANSWER(point_hubs, 32101, v1);
   const double tol = oVC(465817), yes = oVC(456789), no = oVC(461174);
-  double r7s = 0.0;
   // A value that is no point has no direction: it counts as the zero vector,
   // so a caller that gives up on a zero vector gives up on it too.
   HubXyz a;

@@ -67,9 +67,8 @@ double sf31427(double v1, double v2, double v3) {
 
 // literals: 0 result
 double sf31708(double v1) {
-  VORN_ENTER(quadruple_lists, 31708, v1);
+  VORN_ENTER_ANSWER(quadruple_lists, 31708, v1);
   const double done = Lit(kS31708, 0);
-  double r7s = 0.0;
   double S = Ring();
   Values(kListObject, kList, S);
   sfApndVal(v1, S);
@@ -82,9 +81,8 @@ double sf31708(double v1) {
 
 // literals: 0 result
 double sf31181(double v1, double v2, double v3) {
-  VORN_ENTER(quadruple_lists, 31181, v1, v2, v3);
+  VORN_ENTER_ANSWER(quadruple_lists, 31181, v1, v2, v3);
   const double done = Lit(kS31181, 0);
-  double r7s = 0.0;
   double R = Ring(), H = Ring();
   sf24208(v1, R);
   Walk(R, [&](double o) { AddValues(o, kHolds, H); });

@@ -17,8 +17,7 @@
 #include "compiled/block_axes/point_hub_steps.h"
 
 double sf31717(double v1, double v2, double v3) {
-  VORN_ENTER(point_hub_steps, 31717, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_hub_steps, 31717, v1, v2, v3);
   double q = sfNewRing();
   double r = sfNewRing();
   Store(468239, 468279, q);
@@ -31,9 +30,8 @@ double sf31717(double v1, double v2, double v3) {
 }
 
 double sf31737(double v1, double v2) {
-  VORN_ENTER(point_hub_steps, 31737, v1, v2);
+  VORN_ENTER_ANSWER(point_hub_steps, 31737, v1, v2);
   const double none1 = oVC(455017), none2 = oVC(455142), noKind = oVC(455692);
-  double r7s = 0.0;
   double n = sfNewRing();
   double p = Get(v2, 135113);
   if (!Eq(p, none1)) Store(n, 135113, p);

@@ -141,9 +141,8 @@ double sf31849(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf31755(double v1, double v2) {
-  VORN_ENTER(record_condition_runs, 31755, v1, v2);
+  VORN_ENTER_ANSWER(record_condition_runs, 31755, v1, v2);
   const double noKind = oVC(443206), rNoKind = oVC(443331), m = oVC(443456);
-  double r7s = 0.0;
   double keep = g89965;
   g89965 = v2;
   double k = Get(v1, kSecondKind);

@@ -130,9 +130,8 @@ double sf32598(double v1, double v2) {
 }
 
 double sf32616(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(record_copy_words, 32616, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(record_copy_words, 32616, v1, v2, v3, v4, v5);
   const double none = oVC(485752), noVerb = oVC(485892);
-  double r7s = 0.0;
   UL s = sMakeRing();
   if (s == 0) {  // a full store: nothing to run the verb with
     return Leave(noVerb);

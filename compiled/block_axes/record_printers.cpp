@@ -117,11 +117,10 @@ double sf22845(double v1) {
 }
 
 double sf25371(double v1) {
-  VORN_ENTER(record_printers, 25371, v1);
+  VORN_ENTER_ANSWER(record_printers, 25371, v1);
   const double noList = oVC(447433), no96 = oVC(445568), via74 = oVC(440522), no74 = oVC(443647);
   const double noKind = oVC(443449), rNoKind = oVC(440903);
   const double copyLevel = oVC(445338), markLevel = oVC(437084);
-  double r7s = 0.0;
   // Both refusals are made before the record is: a refused object leaves
   // nothing behind in the store.
   if (!Eq(Get(v1, 108930), noList)) {

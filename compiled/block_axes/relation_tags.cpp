@@ -17,9 +17,8 @@ using namespace library;
 }  // namespace relation_tags
 
 double sf29483(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(relation_tags, 29483, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(relation_tags, 29483, v1, v2, v3, v4, v5);
   const double none = oVC(439715), done = oVC(437325);
-  double r7s = 0.0;
   Store(347392, kMembers, v4);
   Store(v2, v4, kYes);
   Store(v3, v4, kYes);
@@ -31,8 +30,7 @@ double sf29483(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf31452(double v1, double v2) {
-  VORN_ENTER(relation_tags, 31452, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(relation_tags, 31452, v1, v2);
   double T = Ring(), R = Ring(), H = Ring();
   Values(439510, kMembers, T);
   Walk(T, [&](double t) {
@@ -55,8 +53,7 @@ double sf31452(double v1, double v2) {
 }
 
 double sf31439(double v1, double v2, double v3) {
-  VORN_ENTER(relation_tags, 31439, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(relation_tags, 31439, v1, v2, v3);
   sfClearRing(v3);
   AddValues(v1, 447425, v3);
   AddValues(v2, 443525, v3);

@@ -117,13 +117,12 @@ double sf27593(double v1, double v2, double v3) {
 }
 
 double sf18573(double v1, double v2, double v3) {
-  VORN_ENTER(sentence_runners, 18573, v1, v2, v3);
+  VORN_ENTER_ANSWER(sentence_runners, 18573, v1, v2, v3);
   const double first = oVC(488382), step = oVC(10289);
   const double noNamed = oVC(488387), noKind = oVC(488405), noLinked = oVC(488410);
   const double stopValue = oVC(488416), rStopped = oVC(488430);
   const double noEnd = oVC(488442), numNoEnd = oVC(488451), noTable = oVC(488455), numNoTable = oVC(488462);
   const double noVerb = oVC(488474), rNoVerb = oVC(488485);
-  double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(488380);
   sf22845(v1);
@@ -222,8 +221,7 @@ double sf18573(double v1, double v2, double v3) {
 }
 
 double sf28370(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(sentence_runners, 28370, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(sentence_runners, 28370, v1, v2, v3, v4);
   double R = sfNewRing(), E1 = sfNewRing(), E2 = sfNewRing();
   if (CodeOf(R) != 0 && CodeOf(E1) != 0 && CodeOf(E2) != 0) {
     Store(R, 108574, v3);

@@ -93,9 +93,8 @@ double sf24192(double v1) {
 
 // Literal: 0 the tolerance of the group measure.
 double sf31268(double v1, double v2) {
-  VORN_ENTER(small_record_words, 31268, v1, v2);
+  VORN_ENTER_ANSWER(small_record_words, 31268, v1, v2);
   const double tol = HandLit(31268, 0);
-  double r7s = 0.0;
   auto ratio = [&](double x) {
     double vol = sf31251(x);
     double g = sf31276(x);
@@ -119,12 +118,11 @@ double sf31243(double v1, double v2) {
 // for its time, 6 and 7 the two extra times, 8 the unset value of 89572 and
 // 89585, 9 stopped, 10 too little time, 11 done.
 double sf30621(double v1, double v2, double v3) {
-  VORN_ENTER(small_record_words, 30621, v1, v2, v3);
+  VORN_ENTER_ANSWER(small_record_words, 30621, v1, v2, v3);
   const double thr = HandLit(30621, 0), full = HandLit(30621, 1), stop = HandLit(30621, 2);
   const double kind1 = HandLit(30621, 3), kind2 = HandLit(30621, 4), paying = HandLit(30621, 5);
   const double extra1 = HandLit(30621, 6), extra2 = HandLit(30621, 7), unset = HandLit(30621, 8);
   const double stopped = HandLit(30621, 9), tooLittle = HandLit(30621, 10), done = HandLit(30621, 11);
-  double r7s = 0.0;
   sfApndVal(v1, v2);
   sfUniqAry(v2);
   double t = Get(kScene, kBudget);

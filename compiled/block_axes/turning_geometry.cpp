@@ -40,10 +40,9 @@ inline double SideOf(double a, double b, double c, double d) {
 }  // namespace turning_geometry
 
 double sf30921(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(turning_geometry, 30921, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(turning_geometry, 30921, v1, v2, v3, v4);
   const double tol = oVC(448134), noMove = oVC(441630), onAxis = oVC(443130), degenerate = oVC(444005);
   const double bound = oVC(449107), base1 = oVC(448893), sideLit = oVC(441550), base2 = oVC(442800);
-  double r7s = 0.0;
   double lb = sf29713(v2);
   sfLtReal(lb, tol);
   if (oifret == 1) {
@@ -81,8 +80,7 @@ double sf30921(double v1, double v2, double v3, double v4) {
 }
 
 double sf30928(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_ENTER(turning_geometry, 30928, v1, v2, v3, v4, v5, v6, v7, v8);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(turning_geometry, 30928, v1, v2, v3, v4, v5, v6, v7, v8);
   double I1 = MomentAbout(v1, v2, v4, v5, v6);
   double w1 = sf29683(v6, v5), w2 = sf29683(v8, v7);
   double cosine = sfdiv(sf29635(w1, w2), sfmulti(sf29713(w1), sf29713(w2)));
@@ -94,12 +92,11 @@ double sf30928(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30935(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_ENTER(turning_geometry, 30935, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER_ANSWER(turning_geometry, 30935, v1, v2, v3, v4, v5, v6, v7);
   const double tol = oVC(441950), onAxisAngle = oVC(449530), iStart = oVC(449093), iStep = oVC(10289);
   const double firstStep = oVC(442745), startSpeed = oVC(448179), accDiv = oVC(440730), limit = oVC(448999);
   const double resDiv = oVC(448182), bound = oVC(449090), base1 = oVC(441355);
   const double rx = oVC(448377), ry = oVC(441310), rz = oVC(444845), sideLit = oVC(443185), base2 = oVC(447962);
-  double r7s = 0.0;
   double f1 = sf30914(v5, v6, v4);
   double r = sf30905(f1, v4);
   double I = sfplus(v7, sfmulti(sfmulti(r, r), v3));

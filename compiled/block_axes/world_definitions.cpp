@@ -108,9 +108,8 @@ double sf31503() {
 
 // literals: 0-3 the selectors of 368920, 445472, 445547 and 445622
 double sf31512() {
-  VORN_ENTER(world_definitions, 31512);
+  VORN_ENTER_ANSWER(world_definitions, 31512);
   const double s1 = Lit(kS31512, 0), s2 = Lit(kS31512, 1), s3 = Lit(kS31512, 2), s4 = Lit(kS31512, 3);
-  double r7s = 0.0;
   double M = Ring();
   Shown(445402);
   sfCpyAry(446012, M);

@@ -16,13 +16,12 @@ double x1404698, x1405477, x1405727, x1406352, x1407502;
 }  // namespace message_word
 
 double sf35851(double v1, double v2) {
-  VORN_ENTER(message_word, 35851, v1, v2);
+  VORN_ENTER_ANSWER(message_word, 35851, v1, v2);
   x1404698 = oVC(1404698);
   x1405477 = oVC(1405477);
   x1405727 = oVC(1405727);
   x1406352 = oVC(1406352);
   x1407502 = oVC(1407502);
-  double r7s = 0.0;
   sfTrCRLF();
   sf22818(v1);
   // the kind word of v2: a later match replaces an earlier one

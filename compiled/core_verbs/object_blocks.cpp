@@ -21,13 +21,12 @@ using namespace library;
 }  // namespace object_blocks
 
 double sf34289(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_ENTER(object_blocks, 34289, v1, v2, v3, v4, v5, v6, v7, v8);
+  VORN_ENTER_ANSWER(object_blocks, 34289, v1, v2, v3, v4, v5, v6, v7, v8);
   const double noneNum = oVC(1410938), reserve = oVC(1410963), kind = oVC(1411143), full = oVC(1411228);
   const double p4 = oVC(1411258), p5 = oVC(1411333), angle = oVC(1411433);
   const double l1 = oVC(1411493), l2 = oVC(1411528), l3 = oVC(1411588), sw = oVC(1411663);
   const double tr1 = oVC(1411708), div = oVC(1411888), group = oVC(1411943), tr2 = oVC(1411968);
   const double step = oVC(10289);
-  double r7s = 0.0;
   double n = sf63992();
   if (Eq(n, noneNum)) n = sfBlkCount();
   const double slots = sPVb569();
@@ -109,9 +108,8 @@ double sf58666(double v1) {
 }
 
 double sf59529(double v1) {
-  VORN_ENTER(object_blocks, 59529, v1);
+  VORN_ENTER_ANSWER(object_blocks, 59529, v1);
   const double none = oVC(1413635), noVol = oVC(1414033);
-  double r7s = 0.0;
   const double n = Get(v1, kBlockNumber);
   r7s = Eq(n, none) ? noVol : sfBlkVol(n);
   return Leave(r7s);

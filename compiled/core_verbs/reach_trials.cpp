@@ -119,7 +119,7 @@ double sf49293(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf53083(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(reach_trials, 53083, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(reach_trials, 53083, v1, v2, v3, v4, v5, v6);
   const double testArg = oVC(1391617), testFail = oVC(1385996), failKind = oVC(1386442);
   const double failRes = oVC(1386689), fApply = oVC(1386292);
   const double rec688514 = oVC(1389211), rec684441 = oVC(1390411);
@@ -129,7 +129,6 @@ double sf53083(double v1, double v2, double v3, double v4, double v5, double v6)
   const double c4 = oVC(1384700);
   const double trBA = oVC(1390192), trCF = oVC(1390567), trSaved = oVC(1390917);
   const double trTested = oVC(1392042), trRecord = oVC(1389386), trEnd = oVC(1383846);
-  double r7s = 0.0;
   const double b = sf56001(v2);
   if (TraceLine(trBA, 1390192)) {
     sf22805(b);

@@ -85,25 +85,22 @@ double sf33048(double v1) {
 }
 
 double sf32919(double v1) {
-  VORN_ENTER(pending_items, 32919, v1);
+  VORN_ENTER_ANSWER(pending_items, 32919, v1);
   const double none = oVC(494083);
-  double r7s = 0.0;
   RemoveItem(v1, 313674, none, 495682, 108423, 498727, 311429);
   return Leave(r7s);
 }
 
 double sf32912(double v1) {
-  VORN_ENTER(pending_items, 32912, v1);
+  VORN_ENTER_ANSWER(pending_items, 32912, v1);
   const double none = oVC(497532);
-  double r7s = 0.0;
   RemoveItem(v1, 208031, none, 501223, 108804, 492984, 207916);
   return Leave(r7s);
 }
 
 double sf27806() {
-  VORN_ENTER(pending_items, 27806);
+  VORN_ENTER_ANSWER(pending_items, 27806);
   const double statement = oVC(499001), done = oVC(499957);
-  double r7s = 0.0;
   double L = Ring();
   sfCpyAry(481719, L);
   Store(318356, 101006, 318429);

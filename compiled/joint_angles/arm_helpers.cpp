@@ -102,10 +102,9 @@ double sf28068(double v1) {
 // angle to take: it is not run (its verb would turn the joint by whatever the
 // record last held) and the result is 0.
 double sf28060(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(arm_helpers, 28060, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(arm_helpers, 28060, v1, v2, v3, v4);
   const double flag0 = oVC(333268), stopFlag = oVC(335018), noName = oVC(331125), chosen = oVC(332747);
   const double viaVerb = oVC(334513), mode = oVC(333388);
-  double r7s = 0.0;
   double s = sf23170(v2);
   double E = Ring();
   Values(v1, 108930, E);

@@ -12,10 +12,9 @@
 #include "compiled/library/library.h"
 
 double sf24388(double v1, double v2, double v3) {
-  VORN_ENTER(library, 24388, v1, v2, v3);
+  VORN_ENTER_ANSWER(library, 24388, v1, v2, v3);
   const double modeA = oVC(315215), modeB = oVC(317854), modeC = oVC(316529), rOther = oVC(315914);
   const double level = oVC(317906), rTurn = oVC(311234);
-  double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(311845);
   sfTrWord(v1);

@@ -198,10 +198,9 @@ inline void ClearClasses(double x, bool trace) {
 }  // namespace class_derivation
 
 double sf21282(double v1) {
-  VORN_ENTER(class_derivation, 21282, v1);
+  VORN_ENTER_ANSWER(class_derivation, 21282, v1);
   const double noStart = oVC(310083), rNoStart = oVC(309541), noPred = oVC(307756), rNoPred = oVC(308374);
   const double rBack = oVC(306228);
-  double r7s = 0.0;
   sfTrWord(309296);
   sfTrNum(v1);
   double x = Get(v1, 99361);

@@ -19,11 +19,10 @@ using namespace library;
 }  // namespace contact_approach
 
 double sf28127(double v1, double v2) {
-  VORN_ENTER(contact_approach, 28127, v1, v2);
+  VORN_ENTER_ANSWER(contact_approach, 28127, v1, v2);
   const double noRec = oVC(332707), rNoRec = oVC(335578), noKind = oVC(333078), rNoKind = oVC(330037);
   const double noHolder = oVC(330159), rNoHolder = oVC(336415), rNear = oVC(330351), moveAt = oVC(336188);
   const double rStep = oVC(330662);
-  double r7s = 0.0;
   double k = Get(v2, 97737), m = 0.0, v = 0.0;
   if (Eq(k, noRec)) {
     sf22818(334328);
@@ -60,10 +59,9 @@ double sf28127(double v1, double v2) {
 // an x difference of exactly 0 is taken the same way whatever the tolerance
 // holds, so the slope is never a division by 0.
 double sf28107(double v1, double v2) {
-  VORN_ENTER(contact_approach, 28107, v1, v2);
+  VORN_ENTER_ANSWER(contact_approach, 28107, v1, v2);
   const double want = oVC(333442), rCount = oVC(333502), posP = oVC(333527), posQ = oVC(333562);
   const double rFlat = oVC(333662);
-  double r7s = 0.0;
   double S = Ring();
   Values(v2, 333432, S);
   if (!Eq(sfRingLen(S), want)) {
@@ -88,12 +86,11 @@ double sf28107(double v1, double v2) {
 // A slowing distance of 0 leaves no zone to slow in: the speed there is the
 // speed at the face, not a division by 0.
 double sf28136(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(contact_approach, 28136, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(contact_approach, 28136, v1, v2, v3, v4, v5);
   const double along = oVC(337566), flip = oVC(337537);
   const double farA = oVC(337349), farB = oVC(337416), rFar = oVC(337463);
   const double slowA = oVC(337343), slowB = oVC(337368), rSlow = oVC(337415);
   const double nearA = oVC(337459), nearB = oVC(337342), last = oVC(337462), count = oVC(337341);
-  double r7s = 0.0;
   sf28090(v1);
   double dist = sf28082(v2, 135032);
   double px = g90248, py = g90253, pz = g90258;

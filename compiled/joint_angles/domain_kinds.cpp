@@ -195,9 +195,8 @@ inline void TableB(double P) {
 }  // namespace domain_kinds
 
 double sf27350() {
-  VORN_ENTER(domain_kinds, 27350);
+  VORN_ENTER_ANSWER(domain_kinds, 27350);
   const double levelList = oVC(324927);
-  double r7s = 0.0;
   double d = g90637, sub = g90297;
   bool list = false;
   if (Eq(d, 324881) && Eq(sub, 324886)) {
@@ -228,10 +227,9 @@ double sf27350() {
 }
 
 double sf27627() {
-  VORN_ENTER(domain_kinds, 27627);
+  VORN_ENTER_ANSWER(domain_kinds, 27627);
   const double value = oVC(323560), mode = oVC(323589), high = oVC(323629), low = oVC(323663);
   const double extra = oVC(323709), lit = oVC(323746);
-  double r7s = 0.0;
   sfTrWord(317030);
   Holder(318356, kFirstSort, 318429, 323855);
   Holder(318446, kSecondSort, 318473, 323873);
@@ -253,10 +251,9 @@ double sf27627() {
 }
 
 double sf27930() {
-  VORN_ENTER(domain_kinds, 27930);
+  VORN_ENTER_ANSWER(domain_kinds, 27930);
   const double kindLit = oVC(322375), lit = oVC(320798);
   const double g47 = oVC(320973), g69 = oVC(321273), g75 = oVC(321448);
-  double r7s = 0.0;
   Store(321131, kSubject, 211000);
   Store(321131, kKind, 322006);
   Store(322631, kSubject, 211000);
@@ -289,22 +286,19 @@ double sf27930() {
 }
 
 double sf27816() {
-  VORN_ENTER(domain_kinds, 27816);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27816);
   Holder(327329, kFirstSort, 327336, 327338);
   return Leave(r7s);
 }
 
 double sf38668() {
-  VORN_ENTER(domain_kinds, 38668);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 38668);
   Holder(327329, kFirstSort, 327336, 327387);
   return Leave(r7s);
 }
 
 double sf27574(double v1, double v2) {
-  VORN_ENTER(domain_kinds, 27574, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27574, v1, v2);
   WalkPairs(v2, [&](double x, double y) {
     sf27208(v1, x, y);
     sfTrWord(323346);
@@ -316,9 +310,8 @@ double sf27574(double v1, double v2) {
 }
 
 double sf27343() {
-  VORN_ENTER(domain_kinds, 27343);
+  VORN_ENTER_ANSWER(domain_kinds, 27343);
   const double lit = oVC(310470);
-  double r7s = 0.0;
   double P = Ring(), Q = Ring(), Q2 = Ring();
   if (Eq(g90637, 311214))
     TableA(P);
@@ -343,8 +336,7 @@ double sf27343() {
 }
 
 double sf27357(double v1) {
-  VORN_ENTER(domain_kinds, 27357, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27357, v1);
   sfClearRing(v1);
   Store(317571, kKind, 311095);
   Store(317571, kSubject, 313915);
@@ -358,8 +350,7 @@ double sf27357(double v1) {
 }
 
 double sf27327(double v1) {
-  VORN_ENTER(domain_kinds, 27327, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27327, v1);
   sfClearRing(v1);
   const double stores[8][3] = {{317571, kKind, 311095}, {317571, kSubject, 313915}, {310559, kKind, 315745},
                                {310559, kSubject, 313915}, {317316, kSecondKind, 312220}, {317316, kSubject, 313915},
@@ -381,8 +372,7 @@ double sf27327(double v1) {
 }
 
 double sf27336(double v1) {
-  VORN_ENTER(domain_kinds, 27336, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27336, v1);
   double R = sfNewRing();
   double E = CodeOf(R) != 0 ? sfNewRing() : 0.0;
   if (CodeOf(E) == 0) {  // a full store: no record
@@ -398,8 +388,7 @@ double sf27336(double v1) {
 }
 
 double sf27955() {
-  VORN_ENTER(domain_kinds, 27955);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(domain_kinds, 27955);
   double L = Ring();
   sfCpyAry(326836, L);
   auto holder = [&](double h, double sort, double kind) {
@@ -429,9 +418,8 @@ double sf27955() {
 }
 
 double sf27962() {
-  VORN_ENTER(domain_kinds, 27962);
+  VORN_ENTER_ANSWER(domain_kinds, 27962);
   const double lit = oVC(323247), level = oVC(324302);
-  double r7s = 0.0;
   Holder(318356, kFirstSort, 318429, 324392);
   Holder(318446, kSecondSort, 318473, 324467);
   Holder(327240, kFirstSort, 327295, 324517);
@@ -447,10 +435,9 @@ double sf27962() {
 }
 
 double sf27584(double v1, double v2) {
-  VORN_ENTER(domain_kinds, 27584, v1, v2);
+  VORN_ENTER_ANSWER(domain_kinds, 27584, v1, v2);
   const double viaHolder = oVC(323009), noSubject = oVC(322196), argValue = oVC(323719);
   const double noHolder = oVC(322162), mode = oVC(321931), high = oVC(321161), low = oVC(315795);
-  double r7s = 0.0;
   sfClearRing(v2);
   Store(108338, 148320, 148320);
   Walk(v1, [&](double k) {
@@ -485,9 +472,8 @@ double sf27584(double v1, double v2) {
 }
 
 double sf27948(double v1, double v2, double v3) {
-  VORN_ENTER(domain_kinds, 27948, v1, v2, v3);
+  VORN_ENTER_ANSWER(domain_kinds, 27948, v1, v2, v3);
   const double step = oVC(10289);
-  double r7s = 0.0;
   double I = Ring();
   Values(v2, 141316, I);
   double n = sfRingLen(I);

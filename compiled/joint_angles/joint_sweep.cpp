@@ -21,7 +21,7 @@ using namespace library;
 }  // namespace joint_sweep
 
 double sf28117(double v1, double v2) {
-  VORN_ENTER(joint_sweep, 28117, v1, v2);
+  VORN_ENTER_ANSWER(joint_sweep, 28117, v1, v2);
   const double noRec = oVC(335601), rNoRec = oVC(335656), noKind = oVC(335681), rNoKind = oVC(335736);
   const double noHolder = oVC(335816), undo = oVC(329175), i0 = oVC(328438), t0 = oVC(329313);
   const double tEnd = oVC(329938), iMax = oVC(328344), rFull = oVC(330560), step = oVC(10289);
@@ -29,7 +29,6 @@ double sf28117(double v1, double v2) {
   const double rNoHit = oVC(327759), j0 = oVC(10390), jExtra = oVC(324801), jStep = oVC(10402);
   const double back1 = oVC(10300), backOne = oVC(330104), yMin = oVC(329792), iExtra = oVC(329944);
   const double rDone = oVC(330776);
-  double r7s = 0.0;
   auto over = [&](long n) {
     ErMsgN("Er.JointSweepOvr=%ld", n);
     r7s = rFull;

@@ -45,12 +45,11 @@ double sf21541(double v1, double v2) {
 }
 
 double sf21666(double v1) {
-  VORN_ENTER(linear_relations, 21666, v1);
+  VORN_ENTER_ANSWER(linear_relations, 21666, v1);
   const double least = oVC(288284), rFew = oVC(288159), bestStart = oVC(290720), nameStart = oVC(290970);
   const double formStart = oVC(289449), skipName = oVC(287933), dx2Min = oVC(290199), dx3Min = oVC(290074);
   const double dx4Min = oVC(288832), kMin = oVC(287111), qMin = oVC(290556), qMax = oVC(292448);
   const double qFold = oVC(292348), one = oVC(292023), noName = oVC(292442), rNoFit = oVC(292297);
-  double r7s = 0.0;
   if (sfLtInt(sfRingLen(v1), least) == 1) {
     r7s = rFew;
   } else {
@@ -124,10 +123,9 @@ double sf21666(double v1) {
 }
 
 double sf21728(double v1, double v2) {
-  VORN_ENTER(linear_relations, 21728, v1, v2);
+  VORN_ENTER_ANSWER(linear_relations, 21728, v1, v2);
   const double noKind = oVC(294777), rNoKind = oVC(296251), noRel = oVC(296276), rNoRel = oVC(296301);
   const double noSample = oVC(296326), rNoSample = oVC(296371), done = oVC(296884);
-  double r7s = 0.0;
   double kC = Get(v1, 108574);
   if (Eq(kC, noKind)) {
     r7s = rNoKind;
@@ -147,13 +145,12 @@ double sf21728(double v1, double v2) {
 }
 
 double sf21674(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(linear_relations, 21674, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(linear_relations, 21674, v1, v2, v3, v4);
   const double noA = oVC(295115), noB = oVC(295120), rNoKind = oVC(295125), rOther = oVC(295130);
   const double noOa = oVC(295135), rNoOa = oVC(295146), noOb = oVC(295151), rNoOb = oVC(295168);
   const double listed = oVC(295173), rUnlisted = oVC(295206), spanA = oVC(295239), rSpanA = oVC(295244);
   const double spanB = oVC(295258), rSpanB = oVC(295275), one = oVC(295287), least = oVC(295294);
   const double rLow = oVC(295315);
-  double r7s = 0.0;
   double ka = Get(v1, 161039), kb = Get(v2, 161039);
   double e1 = sfEqint(ka, noA), e2 = sfEqint(kb, noB);
   if (sfOr(e1, e2) == 1) {
@@ -238,10 +235,9 @@ double sf21705(double v1, double v2, double v3) {
 }
 
 double sf21714(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(linear_relations, 21714, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(linear_relations, 21714, v1, v2, v3, v4);
   const double noKind = oVC(292078), mode = oVC(291422), noK = oVC(292250), rNoK = oVC(291715);
   const double noK2 = oVC(290181), rNoK2 = oVC(291893), none = oVC(295013), done = oVC(291685);
-  double r7s = 0.0;
   double D = Ring(), H = Ring();
   Values(v3, 161233, H);
   Walk(H, [&](double h) {

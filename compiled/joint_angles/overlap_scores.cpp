@@ -61,9 +61,8 @@ double sf27710(double v1) {
 }
 
 double sf27662(double v1, double v2, double v3) {
-  VORN_ENTER(overlap_scores, 27662, v1, v2, v3);
+  VORN_ENTER_ANSWER(overlap_scores, 27662, v1, v2, v3);
   const double per = oVC(321619), scale = oVC(321339);
-  double r7s = 0.0;
   double U = Ring();
   sfClearRing(v3);
   WalkPairs(v1, [&](double x, double y) {
@@ -80,9 +79,8 @@ double sf27662(double v1, double v2, double v3) {
 }
 
 double sf27702(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(overlap_scores, 27702, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(overlap_scores, 27702, v1, v2, v3, v4);
   const double entriesWanted = oVC(321511), per = oVC(321636), scale = oVC(321861);
-  double r7s = 0.0;
   double S = Ring(), U = Ring(), W = Ring(), Q = Ring();
   sf19406(v1, S);
   Walk(S, [&](double z) {
@@ -118,9 +116,8 @@ double sf27702(double v1, double v2, double v3, double v4) {
 }
 
 double sf27683(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(overlap_scores, 27683, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(overlap_scores, 27683, v1, v2, v3, v4);
   const double none = oVC(320632);
-  double r7s = 0.0;
   double M = Ring();
   sf27702(v1, v2, v3, M);
   sfClearRing(v4);
@@ -133,9 +130,8 @@ double sf27683(double v1, double v2, double v3, double v4) {
 }
 
 double sf27655(double v1, double v2) {
-  VORN_ENTER(overlap_scores, 27655, v1, v2);
+  VORN_ENTER_ANSWER(overlap_scores, 27655, v1, v2);
   const double notListed = oVC(322120), unset = oVC(322851);
-  double r7s = 0.0;
   double A = Ring();
   sfClearRing(v2);
   sfSelPlain(v1, A);
@@ -152,9 +148,8 @@ double sf27655(double v1, double v2) {
 }
 
 double sf27692(double v1) {
-  VORN_ENTER(overlap_scores, 27692, v1);
+  VORN_ENTER_ANSWER(overlap_scores, 27692, v1);
   const double noValue = oVC(311895), rNoValue = oVC(316980), noKind = oVC(320640), rNoKind = oVC(320865);
-  double r7s = 0.0;
   double v = Get(v1, 317145);
   if (Eq(v, noValue)) {
     r7s = rNoValue;
@@ -166,8 +161,7 @@ double sf27692(double v1) {
 }
 
 double sf27798(double v1, double v2) {
-  VORN_ENTER(overlap_scores, 27798, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(overlap_scores, 27798, v1, v2);
   double H = Ring();
   sfClearRing(v2);
   Holders(v1, 308239, H);

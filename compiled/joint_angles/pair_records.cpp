@@ -33,9 +33,8 @@ double sf27145(double v1) {
 }
 
 double sf27153(double v1) {
-  VORN_ENTER(library, 27153, v1);
+  VORN_ENTER_ANSWER(library, 27153, v1);
   const double none = oVC(319667);
-  double r7s = 0.0;
   double R1 = Ring(), R2 = Ring(), R3 = Ring();
   sf22735(v1, R1);
   sf27167(R1, 318743, R2);

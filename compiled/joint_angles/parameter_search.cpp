@@ -32,10 +32,9 @@ using library::ReplaceNumber;
 }  // namespace parameter_search
 
 double sf28195(double v1) {
-  VORN_ENTER(parameter_search, 28195, v1);
+  VORN_ENTER_ANSWER(parameter_search, 28195, v1);
   const double none = oVC(327957), rNoParent = oVC(328977), rMarked = oVC(331637), noRec = oVC(328561);
   const double passKind = oVC(331292);
-  double r7s = 0.0;
   Visited seen;
   seen.Seen(v1);
   double x = v1;
@@ -67,14 +66,13 @@ double sf28195(double v1) {
 }
 
 double sf21307(double v1) {
-  VORN_ENTER(parameter_search, 21307, v1);
+  VORN_ENTER_ANSWER(parameter_search, 21307, v1);
   const double rNotReq = oVC(331332), noTop = oVC(328581), rNoTop = oVC(329787), newReq = oVC(325835);
   const double noKind = oVC(329076), rNoKind = oVC(329201), noRec = oVC(329626), rNoRec = oVC(331086);
   const double noTKind = oVC(331116), rNoTKind = oVC(331141), start1 = oVC(331081), start2 = oVC(329401);
   const double start3 = oVC(329676), rStarted = oVC(329376), step1 = oVC(329051), step2 = oVC(329992);
   const double noHand = oVC(329367), doneIf = oVC(331586), rDone = oVC(327282), rGoing = oVC(326003);
   const double step3 = oVC(329957);
-  double r7s = 0.0;
   sfTrWord(330847);
   sfTrNum(v1);
   sfTrWord(326844);
@@ -165,14 +163,13 @@ double sf21298(double v1, double v2, double v3, double v4) {
 }
 
 double sf21314(double v1, double v2) {
-  VORN_ENTER(parameter_search, 21314, v1, v2);
+  VORN_ENTER_ANSWER(parameter_search, 21314, v1, v2);
   const double step = oVC(10289), maxRestarts = oVC(326423), rRestarts = oVC(326448), maxSteps = oVC(326473);
   const double rSteps = oVC(326498), phStart = oVC(326523), wLo = oVC(326548), wHi = oVC(326573);
   const double wDiv = oVC(326598), phAfter = oVC(326703), phSecond = oVC(326998), phRestart = oVC(327083);
   const double cut = oVC(327208), phCut = oVC(323324), flag0 = oVC(317190), phBest = oVC(324457);
   const double flagBest = oVC(324557), phSecondPt = oVC(315415), flagSecond = oVC(321042);
   const double flagPair = oVC(321528), flat = oVC(326373), nudge = oVC(327273), rStep = oVC(327253);
-  double r7s = 0.0;
   g90652 = sfplus(g90652, step);
   double S = Ring();
   library::NumberCopy(v1, kStateAtr, S);

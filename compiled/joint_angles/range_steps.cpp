@@ -78,11 +78,10 @@ double sf27120(double v1, double v2) {
 }
 
 double sf27129(double v1, double v2) {
-  VORN_ENTER(range_steps, 27129, v1, v2);
+  VORN_ENTER_ANSWER(range_steps, 27129, v1, v2);
   const double noStep = oVC(302968), rNoStep = oVC(302973), noName = oVC(302978);
   const double unscaled = oVC(303006), scaled = oVC(303013), found0 = oVC(303018), factor0 = oVC(303028);
   const double skip = oVC(303033), hit = oVC(303077), apply = oVC(303110), rDone = oVC(303123);
-  double r7s = 0.0;
   double e = sf19581(v1, 302321);
   if (Eq(e, noStep)) {
     r7s = rNoStep;

@@ -19,10 +19,9 @@
 #include "compiled/library/library.h"
 
 double sf21771(double v1) {
-  VORN_ENTER(library, 21771, v1);
+  VORN_ENTER_ANSWER(library, 21771, v1);
   const double no96 = oVC(299358), via74 = oVC(306156), no74 = oVC(306781), refused = oVC(304002);
   const double rRefused = oVC(307620), level = oVC(305897), guard = oVC(304732), skipName = oVC(306126);
-  double r7s = 0.0;
   // The kind is decided before the copy is made: a refused record leaves
   // nothing behind.
   double k96 = Get(v1, 108596), k = k96, k74 = 0.0;
@@ -70,9 +69,8 @@ double sf21756(double v1) {
 }
 
 double sf27518(double v1) {
-  VORN_ENTER(library, 27518, v1);
+  VORN_ENTER_ANSWER(library, 27518, v1);
   const double skipName = oVC(306522), no74 = oVC(306518), no96 = oVC(306117);
-  double r7s = 0.0;
   double E = Ring(), A = Ring();
   Values(v1, 108930, E);
   sfSelPlain(v1, A);

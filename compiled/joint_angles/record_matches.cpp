@@ -80,11 +80,10 @@ void PairRound(double x, double noEntries, double start, double copied, double d
 }  // namespace record_matches
 
 double sf22735(double v1, double v2) {
-  VORN_ENTER(record_matches, 22735, v1, v2);
+  VORN_ENTER_ANSWER(record_matches, 22735, v1, v2);
   const double start = oVC(317995), levelFine = oVC(313810), guard = oVC(313935), levelKind = oVC(314060);
   const double first = oVC(314185), firstDone = oVC(314310), later = oVC(314435);
   const double levelFilter = oVC(314560), entriesWanted = oVC(314685);
-  double r7s = 0.0;
   double P = Ring(), R = Ring(), C = Ring(), Q = Ring();
   double S = start;
   sfSelPairs(v1, P);
@@ -131,25 +130,22 @@ double sf22735(double v1, double v2) {
 }
 
 double sf27312(double v1, double v2) {
-  VORN_ENTER(record_matches, 27312, v1, v2);
+  VORN_ENTER_ANSWER(record_matches, 27312, v1, v2);
   const double level1 = oVC(315211), level2 = oVC(310955), lit = oVC(317033);
-  double r7s = 0.0;
   HoldersOfMatches(v1, v2, level1, level2, lit, 314794);
   return Leave(r7s);
 }
 
 double sf27320(double v1, double v2) {
-  VORN_ENTER(record_matches, 27320, v1, v2);
+  VORN_ENTER_ANSWER(record_matches, 27320, v1, v2);
   const double level1 = oVC(315831), level2 = oVC(318618), lit = oVC(311841);
-  double r7s = 0.0;
   HoldersOfMatches(v1, v2, level1, level2, lit, 316283);
   return Leave(r7s);
 }
 
 double sf22681(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(record_matches, 22681, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(record_matches, 22681, v1, v2, v3, v4);
   const double start = oVC(316384), copied = oVC(311730), drop = oVC(316898), noEntries = oVC(317999);
-  double r7s = 0.0;
   double M = Ring(), S = Ring();
   sfClearRing(v4);
   Walk(v1, [&](double x) {
@@ -167,10 +163,9 @@ double sf22681(double v1, double v2, double v3, double v4) {
 }
 
 double sf27297(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(record_matches, 27297, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(record_matches, 27297, v1, v2, v3, v4);
   const double start = oVC(311321), copied = oVC(313718), drop = oVC(314297), noEntries = oVC(310524);
   const double modeFirst = oVC(316343), modeSecond = oVC(316968);
-  double r7s = 0.0;
   double M = Ring(), S = Ring();
   sfClearRing(v4);
   sf22681(v1, v2, v3, v4);

@@ -24,10 +24,9 @@ double sf27036(double v1) {
 }
 
 double sf27436(double v1) {
-  VORN_ENTER(library, 27436, v1);
+  VORN_ENTER_ANSWER(library, 27436, v1);
   const double noRoot = oVC(306602), rNoRoot = oVC(307248), noAttach = oVC(307131), rNoAttach = oVC(304723);
   const double noWord = oVC(304321), rNoWord = oVC(306008);
-  double r7s = 0.0;
   double h = sf18557(v1);
   if (Eq(h, noRoot)) {
     sf22818(307263);
@@ -65,10 +64,9 @@ double sf27510(double v1) {
 }
 
 double sf27536(double v1, double v2) {
-  VORN_ENTER(library, 27536, v1, v2);
+  VORN_ENTER_ANSWER(library, 27536, v1, v2);
   const double noValue = oVC(308048), rNoValue = oVC(308047), rNone = oVC(308217);
   const double rMissed = oVC(308185), rFound = oVC(308120);
-  double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, noValue)) {
     r7s = rNoValue;

@@ -105,11 +105,10 @@ double sf27059(double v1) {
 }
 
 double sf27067(double v1) {
-  VORN_ENTER(step_counters, 27067, v1);
+  VORN_ENTER_ANSWER(step_counters, 27067, v1);
   const double noHolder = oVC(300472), emptyLen = oVC(298958), rEmpty = oVC(298464);
   const double bestStart = oVC(299333), chosenStart = oVC(298065), skip = oVC(297637);
   const double noInner = oVC(291576), nothing = oVC(298347);
-  double r7s = 0.0;
   double S = Ring();
   Walk(v1, [&](double e) {
     if (sfNeInt(sf27104(e), noHolder) == 1) sfApndVal(e, S);
@@ -158,10 +157,9 @@ double sf27112(double v1) {
 }
 
 double sf27051(double v1) {
-  VORN_ENTER(step_counters, 27051, v1);
+  VORN_ENTER_ANSWER(step_counters, 27051, v1);
   const double notHeld = oVC(301820), noOuter = oVC(301920), step = oVC(10289), innerStart = oVC(297838);
   const double other = oVC(292626);
-  double r7s = 0.0;
   double held = sf27043(v1);
   if (sfNot(held) == 1) {
     r7s = notHeld;

@@ -14,8 +14,7 @@
 #include "compiled/library/library.h"
 
 double sf27852(double v1, double v2) {
-  VORN_ENTER(library, 27852, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 27852, v1, v2);
   sfTrWord(321853);
   sf22812(v2);
   sfTrWord(135084);
@@ -30,9 +29,8 @@ double sf27852(double v1, double v2) {
 }
 
 double sf27902(double v1, double v2) {
-  VORN_ENTER(library, 27902, v1, v2);
+  VORN_ENTER_ANSWER(library, 27902, v1, v2);
   const double levelSecond = oVC(321500), levelEntries = oVC(322619);
-  double r7s = 0.0;
   double A = Ring();
   sfClearRing(v2);
   sfSelPlain(v1, A);
@@ -69,8 +67,7 @@ double sf27762(double v1) {
 }
 
 double sf27746(double v1, double v2, double v3) {
-  VORN_ENTER(library, 27746, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 27746, v1, v2, v3);
   double R = sfNewRing();
   double E = CodeOf(R) != 0 ? sfNewRing() : 0.0;
   if (CodeOf(E) == 0) {  // a full store: no record, no sentence

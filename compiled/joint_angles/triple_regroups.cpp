@@ -54,11 +54,10 @@ inline void AddTriples(double x, double T) {
 }  // namespace triple_regroups
 
 double sf42817(double v1, double v2, double v3) {
-  VORN_ENTER(triple_regroups, 42817, v1, v2, v3);
+  VORN_ENTER_ANSWER(triple_regroups, 42817, v1, v2, v3);
   const double none1 = oVC(313866), one = oVC(308821), posA = oVC(309181), posV = oVC(314858);
   const double notListed1 = oVC(318049), many = oVC(315002), flagStart = oVC(315239);
   const double notListed2 = oVC(310571), flagStored = oVC(314647), flagDrop = oVC(313961);
-  double r7s = 0.0;
   double T = Ring(), O = Ring(), A = Ring(), V = Ring(), D = Ring();
   sfClearRing(v2);
   sfClearRing(v3);
@@ -106,10 +105,9 @@ double sf42817(double v1, double v2, double v3) {
 }
 
 double sf25162(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(triple_regroups, 25162, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(triple_regroups, 25162, v1, v2, v3, v4);
   const double setAside = oVC(317830), plain = oVC(317890), dropRead = oVC(317925), start = oVC(317985);
   const double step = oVC(10289), limit = oVC(318100), byPairs = oVC(318245), giveBack = oVC(318275);
-  double r7s = 0.0;
   double A = Ring(), T = Ring(), C = Ring(), E = Ring(), F = Ring(), K = Ring(), N = Ring();
   if (Eq(v2, setAside)) sf25214(v1, A);
   Walk(v1, [&](double x) {

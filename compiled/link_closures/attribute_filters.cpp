@@ -105,9 +105,8 @@ double sf24730(double v1, double v2, double v3) {
 }
 
 double sf21854(double v1, double v2) {
-  VORN_ENTER(attribute_filters, 21854, v1, v2);
+  VORN_ENTER_ANSWER(attribute_filters, 21854, v1, v2);
   const double level = oVC(225750), number = oVC(226959);
-  double r7s = 0.0;
   sfClearRing(v2);
   double W = Ring();
   sfSelPlain(v1, W);
@@ -121,13 +120,12 @@ double sf21854(double v1, double v2) {
 }
 
 double sf24885(double v1, double v2, double v3) {
-  VORN_ENTER(attribute_filters, 24885, v1, v2, v3);
+  VORN_ENTER_ANSWER(attribute_filters, 24885, v1, v2, v3);
   const double least = oVC(228333), kind = oVC(228357), kind2 = oVC(228355);
   const double noEntries = oVC(228338), caseEmpty = oVC(228388), caseFilled = oVC(228439);
   const double quiet = oVC(228492), counted = oVC(228232), step = oVC(10289);
   const double atrListed0 = oVC(228276), atrRecord0 = oVC(228328), atrListedWant = oVC(228491);
   const double nameListed0 = oVC(228280), nameRecord0 = oVC(228341), nameRecordWant = oVC(228392);
-  double r7s = 0.0;
   if (sfLtInt(v3, least) == 1) {
     return Leave(r7s);
   }

@@ -49,9 +49,8 @@ inline void WriteResultPoint(double o) {
 }  // namespace block_distances
 
 double sf24437(double v1) {
-  VORN_ENTER(block_distances, 24437, v1);
+  VORN_ENTER_ANSWER(block_distances, 24437, v1);
   const double none = oVC(232558), rNone = oVC(228693);
-  double r7s = 0.0;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, none)) {
     sf22818(226457);
@@ -64,17 +63,15 @@ double sf24437(double v1) {
 }
 
 double sf24511(double v1, double v2) {
-  VORN_ENTER(block_distances, 24511, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(block_distances, 24511, v1, v2);
   sfBlkCenter2(v1);
   WriteResultPoint(v2);
   return Leave(r7s);
 }
 
 double sf24519(double v1, double v2, double v3) {
-  VORN_ENTER(block_distances, 24519, v1, v2, v3);
+  VORN_ENTER_ANSWER(block_distances, 24519, v1, v2, v3);
   const double kx = oVC(233321), ky = oVC(229359), kz = oVC(231661);
-  double r7s = 0.0;
   Xyz p = ReadPoint(v1, kx, ky, kz);
   sfNewNodeTagged(p.x, p.y, p.z, v2);
   WriteResultPoint(v3);

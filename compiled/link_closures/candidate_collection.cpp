@@ -33,9 +33,8 @@ inline void KeepMarked(double R, double kept) {
 }  // namespace candidate_collection
 
 double sf25290(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(candidate_collection, 25290, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(candidate_collection, 25290, v1, v2, v3, v4);
   const double direct = oVC(246485), directIf = oVC(246500), level = oVC(246505);
-  double r7s = 0.0;
   if (Eq(direct, directIf)) {
     sf22657(v1, v2, v3, v4);
   } else {
@@ -58,7 +57,7 @@ double sf25290(double v1, double v2, double v3, double v4) {
 }
 
 double sf22657(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(candidate_collection, 22657, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(candidate_collection, 22657, v1, v2, v3, v4);
   const double noEntries = oVC(245149), noMatch = oVC(246027), many = oVC(244781);
   const double b1 = oVC(244835), b2 = oVC(245286), cMode = oVC(243268);
   const double noRecord = oVC(245014), aLevel = oVC(243400), aLevel2 = oVC(245476), aArg = oVC(246037);
@@ -68,7 +67,6 @@ double sf22657(double v1, double v2, double v3, double v4) {
   const double bLevel = oVC(244705), bLevel2 = oVC(243202), bArg = oVC(245046), unfiltered = oVC(245214);
   const double marked = oVC(245081);
   const double cLevel = oVC(244704), cLevel2 = oVC(245432), cArg = oVC(245151);
-  double r7s = 0.0;
   double R = v4;
   double M = Ring(), W = Ring();
   sfClearRing(R);

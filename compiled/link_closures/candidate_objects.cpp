@@ -52,9 +52,8 @@ inline double Referrer(double x) { return FirstHolder(x, 162909); }
 }  // namespace candidate_objects
 
 double sf23221(double v1, double v2) {
-  VORN_ENTER(candidate_objects, 23221, v1, v2);
+  VORN_ENTER_ANSWER(candidate_objects, 23221, v1, v2);
   const double level = oVC(226574), number = oVC(225235), noName = oVC(225682), noValue = oVC(224624);
-  double r7s = 0.0;
   sfClearRing(v2);
   double E = Ring();
   Walk(v1, [&](double r) {
@@ -75,13 +74,12 @@ double sf23221(double v1, double v2) {
 }
 
 double sf23491(double v1) {
-  VORN_ENTER(candidate_objects, 23491, v1);
+  VORN_ENTER_ANSWER(candidate_objects, 23491, v1);
   const double none = oVC(234041), rNone = oVC(235053), level = oVC(235792), level2 = oVC(235917);
   const double arg = oVC(236092), pLevel = oVC(236367), pNumber = oVC(236492), qLevel = oVC(236667);
   const double qNumber = oVC(229407), k0 = oVC(237099), best0 = oVC(236576), noReferrer = oVC(229513);
   const double step = oVC(10289), one = oVC(231017), zero = oVC(234973), rZero = oVC(235726);
   const double rMany = oVC(231729);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = rNone;
     return Leave(r7s);
@@ -117,12 +115,11 @@ double sf23491(double v1) {
 }
 
 double sf23501(double v1, double v2) {
-  VORN_ENTER(candidate_objects, 23501, v1, v2);
+  VORN_ENTER_ANSWER(candidate_objects, 23501, v1, v2);
   const double none = oVC(236423), rNone = oVC(236468), level = oVC(236493), level2 = oVC(236558);
   const double arg = oVC(236593), pLevel = oVC(236618), pNumber = oVC(236693), qLevel = oVC(237150);
   const double qNumber = oVC(237163), count0 = oVC(236398), last0 = oVC(236373), noReferrer = oVC(237188);
   const double step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, none)) {
     r7s = rNone;

@@ -65,9 +65,8 @@ double sf23580(double v1, double v2) {
 }
 
 double sf23290(double v1) {
-  VORN_ENTER(candidate_selection, 23290, v1);
+  VORN_ENTER_ANSWER(candidate_selection, 23290, v1);
   const double none = oVC(237432), rNone = oVC(234701), noMatch = oVC(228932), rNoMatch = oVC(236088);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     r7s = rNone;
   } else {

@@ -19,8 +19,7 @@ double sf25331() {
 }
 
 double sf25322(double v1) {
-  VORN_ENTER(library, 25322, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 25322, v1);
   double C = Ring();
   sf21090(v1, C);
   sfInvtAry(C);
@@ -37,9 +36,8 @@ double sf25322(double v1) {
 }
 
 double sf25338(double v1) {
-  VORN_ENTER(library, 25338, v1);
+  VORN_ENTER_ANSWER(library, 25338, v1);
   const double none = oVC(245372);
-  double r7s = 0.0;
   if (Eq(v1, none)) sf22818(245025);
   sf25331();
   sf25322(v1);
@@ -74,9 +72,8 @@ double sf25345(double v1) {
 }
 
 double sf25150(double v1, double v2) {
-  VORN_ENTER(library, 25150, v1, v2);
+  VORN_ENTER_ANSWER(library, 25150, v1, v2);
   const double show = oVC(237526);
-  double r7s = 0.0;
   if (Eq(v2, show)) sfPrtWord(v1);
   return Leave(r7s);
 }

@@ -44,14 +44,13 @@ double sf23730(double v1) {
 }
 
 double sf23723(double v1, double v2, double v3) {
-  VORN_ENTER(definition_expansion, 23723, v1, v2, v3);
+  VORN_ENTER_ANSWER(definition_expansion, 23723, v1, v2, v3);
   const double given = oVC(203203), emptyOption = oVC(202254);
   const double noRecordsR = oVC(199908), noOthersR = oVC(204586), one = oVC(205461);
   const double markedOption = oVC(201938), markedR = oVC(200993), goOnOption = oVC(205983), markedOtherR = oVC(200677);
   const double oneDroppedR = oVC(201023), oneKeptR = oVC(203906);
   const double fStart = oVC(204531), fMarked = oVC(202030), fOnlyMarked = oVC(203098);
   const double allMarkedR = oVC(199863), allDroppedR = oVC(203834), keptR = oVC(200899);
-  double r7s = 0.0;
   const double a = v1;
   double o = v3;
   if (!Eq(v3, given) && Empty(v3)) o = emptyOption;
@@ -138,11 +137,10 @@ double sf23643(double v1, double v2) {
 }
 
 double sf23653(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(definition_expansion, 23653, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(definition_expansion, 23653, v1, v2, v3, v4);
   const double noDef = oVC(204032), byEntries = oVC(204157), noEntries = oVC(204482);
   const double eKind = oVC(205107), eValue = oVC(205682), noSig = oVC(198606);
   const double sKind = oVC(201027), sValue = oVC(205607);
-  double r7s = 0.0;
   const double s = v1, r = v2, t = v4;
   sfClearRing(t);
   double p = FirstHolder(r, kFirstSort);
@@ -179,10 +177,9 @@ double sf23653(double v1, double v2, double v3, double v4) {
 }
 
 double sf23665(double v1, double v2) {
-  VORN_ENTER(definition_expansion, 23665, v1, v2);
+  VORN_ENTER_ANSWER(definition_expansion, 23665, v1, v2);
   const double nStart = oVC(206447), step = oVC(10289), limit = oVC(206469), seenMode = oVC(206492);
   const double passStart = oVC(206452), nothing = oVC(206494);
-  double r7s = 0.0;
   const double out = v2;
   double seen = Ring(), walk = Ring(), exp = Ring();
   bool stopped = false;

@@ -20,8 +20,7 @@ constexpr double kListing = 111894;
 }  // namespace entry_tables
 
 double sf23547(double v1) {
-  VORN_ENTER(entry_tables, 23547, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_tables, 23547, v1);
   Store(198798, kReferTo, v1);
   Store(198804, 198811, v1);
   Store(198804, kListOne, 198822);
@@ -107,9 +106,8 @@ double sf23377(double v1, double v2, double v3) {
 }
 
 double sf23572(double v1, double v2) {
-  VORN_ENTER(entry_tables, 23572, v1, v2);
+  VORN_ENTER_ANSWER(entry_tables, 23572, v1, v2);
   const double none = oVC(201497);
-  double r7s = 0.0;
   double r = sf23491(v1);
   if (!Eq(r, none)) Holders(r, kReferTo, v2);
   sfUniqAry(v2);
@@ -167,9 +165,8 @@ double sf23362(double v1, double v2, double v3) {
 }
 
 double sf23749(double v1, double v2) {
-  VORN_ENTER(entry_tables, 23749, v1, v2);
+  VORN_ENTER_ANSWER(entry_tables, 23749, v1, v2);
   const double none = oVC(199208);
-  double r7s = 0.0;
   const double out = v2;
   double r = sf23491(v1);
   if (!Eq(r, none)) AddHolders(r, kReferTo, out);
@@ -183,9 +180,8 @@ double sf23749(double v1, double v2) {
 }
 
 double sf23738(double v1, double v2) {
-  VORN_ENTER(entry_tables, 23738, v1, v2);
+  VORN_ENTER_ANSWER(entry_tables, 23738, v1, v2);
   const double selector = oVC(201159), mode = oVC(197695);
-  double r7s = 0.0;
   const double out = v2;
   sfClearRing(out);
   double w = Ring(), recs = Ring(), nums = Ring();
@@ -205,13 +201,12 @@ double sf23738(double v1, double v2) {
 }
 
 double sf22688(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(entry_tables, 22688, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(entry_tables, 22688, v1, v2, v3, v4, v5, v6);
   const double noObject = oVC(205932), noObjectR = oVC(203815), noC = oVC(205756), noCR = oVC(202532);
   const double sel1 = oVC(204029), sel1S = oVC(205459), sel1M = oVC(201057);
   const double sel2 = oVC(200503), sel2S = oVC(203578), sel2M = oVC(205371);
   const double sel3S = oVC(200658), sel3M = oVC(202162);
   const double noN = oVC(205687), noNR = oVC(202562);
-  double r7s = 0.0;
   const double a = v1, b = v2, c = v3, d = v4, out = v5;
   sfClearRing(out);
   double nums = Ring();

@@ -12,9 +12,8 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf25122() {
-  VORN_ENTER(library, 25122);
+  VORN_ENTER_ANSWER(library, 25122);
   const double memberMode = oVC(241921), memberArg = oVC(241926), done = oVC(241931);
-  double r7s = 0.0;
   Store(241882, 108574, 241888);
   Store(241882, 135140, 177189);
   Store(241882, 241893, 176030);
@@ -40,8 +39,7 @@ double sf25122() {
 }
 
 double sf25143(double v1) {
-  VORN_ENTER(library, 25143, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 25143, v1);
   Store(v1, 233456, 242123);
   Store(242123, 183260, 242091);
   Store(242123, 183260, 242115);
@@ -55,9 +53,8 @@ double sf25143(double v1) {
 }
 
 double sf21798(double v1) {
-  VORN_ENTER(library, 21798, v1);
+  VORN_ENTER_ANSWER(library, 21798, v1);
   const double noEntries = oVC(238281), none = oVC(241631);
-  double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double e) {
     if (!Eq(Get(e, 108930), noEntries)) {
@@ -88,8 +85,7 @@ double sf24092(double v1, double v2) {
 }
 
 double sf25071(double v1) {
-  VORN_ENTER(library, 25071, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 25071, v1);
   static const double kRows[][2] = {
       {236501, 174788}, {236541, 175356}, {236621, 174823}, {235016, 177020},
       {227899, 175356}, {232534, 241882}, {234887, 238906},

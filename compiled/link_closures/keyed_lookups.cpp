@@ -66,10 +66,9 @@ inline double FixedMap(double w, std::initializer_list<std::pair<double, double>
 }  // namespace keyed_lookups
 
 double sf24397(double v1, double v2, double v3) {
-  VORN_ENTER(keyed_lookups, 24397, v1, v2, v3);
+  VORN_ENTER_ANSWER(keyed_lookups, 24397, v1, v2, v3);
   const double noA = oVC(216588), noB = oVC(217182), noC = oVC(217187), rNone = oVC(217192);
   const double rNoCommon = oVC(217218), rNoMark = oVC(217240);
-  double r7s = 0.0;
   if (Eq(v1, noA) || Eq(v2, noB) || Eq(v3, noC))
     r7s = rNone;
   else
@@ -78,10 +77,9 @@ double sf24397(double v1, double v2, double v3) {
 }
 
 double sf24406(double v1, double v2) {
-  VORN_ENTER(keyed_lookups, 24406, v1, v2);
+  VORN_ENTER_ANSWER(keyed_lookups, 24406, v1, v2);
   const double noA = oVC(215070), noB = oVC(216417), rNone = oVC(216172);
   const double rNoCommon = oVC(217130), rNoMark = oVC(217155);
-  double r7s = 0.0;
   if (Eq(v1, noA) || Eq(v2, noB))
     r7s = rNone;
   else
@@ -142,9 +140,8 @@ double sf24487(double v1, double v2, double v3, double v4) {
 }
 
 double sf24972(double v1, double v2, double v3) {
-  VORN_ENTER(keyed_lookups, 24972, v1, v2, v3);
+  VORN_ENTER_ANSWER(keyed_lookups, 24972, v1, v2, v3);
   const double rAtHead = oVC(219976), start = oVC(219851), step = oVC(10289), limit = oVC(220744);
-  double r7s = 0.0;
   if (Eq(v1, v2)) {
     r7s = rAtHead;
     return Leave(r7s);
@@ -215,9 +212,8 @@ double sf24594(double v1) {
 }
 
 double sf24604(double v1) {
-  VORN_ENTER(keyed_lookups, 24604, v1);
+  VORN_ENTER_ANSWER(keyed_lookups, 24604, v1);
   const double noOwner = oVC(220785), number = oVC(220030);
-  double r7s = 0.0;
   if (Eq(sf24594(v1), noOwner)) {
     double n = sfNewRing();
     Store(207831, 207916, n);
@@ -260,9 +256,8 @@ double sf24644(double v1, double v2, double v3) {
 }
 
 double sf24320(double v1, double v2) {
-  VORN_ENTER(keyed_lookups, 24320, v1, v2);
+  VORN_ENTER_ANSWER(keyed_lookups, 24320, v1, v2);
   const double noVerb = oVC(216320), answered = oVC(216345);
-  double r7s = 0.0;
   double L = Ring();
   Values(v1, 98266, L);
   sfClearRing(v2);

@@ -43,10 +43,9 @@ struct ModeScores {
 }  // namespace link_chain_choices
 
 double sf23163(double v1) {
-  VORN_ENTER(link_chain_choices, 23163, v1);
+  VORN_ENTER_ANSWER(link_chain_choices, 23163, v1);
   const double none = oVC(242590), rNone = oVC(240271), rPastRoot = oVC(240296);
   const double noWord = oVC(240321), noKind = oVC(240411);
-  double r7s = 0.0;
   double x = v1;
   Visited seen;
   for (long steps = 1;; steps++) {
@@ -81,9 +80,8 @@ double sf23163(double v1) {
 }
 
 double sf25378(double v1) {
-  VORN_ENTER(link_chain_choices, 25378, v1);
+  VORN_ENTER_ANSWER(link_chain_choices, 25378, v1);
   const double none = oVC(245018), rNone = oVC(252220);
-  double r7s = 0.0;
   double x = v1;
   Visited seen;
   for (long steps = 1;; steps++) {
@@ -196,10 +194,9 @@ double sf25387(double v1) {
 }
 
 double sf23968(double v1) {
-  VORN_ENTER(link_chain_choices, 23968, v1);
+  VORN_ENTER_ANSWER(link_chain_choices, 23968, v1);
   const double noRoot = oVC(242484), rNoRoot = oVC(242208), rRefused = oVC(242138);
   const double busy = oVC(242508), rBusy = oVC(242653), registered = oVC(242456);
-  double r7s = 0.0;
   double e = sf18557(v1);
   if (Eq(e, noRoot)) {
     sf22818(242382);

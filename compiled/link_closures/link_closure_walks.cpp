@@ -25,9 +25,8 @@ using library::Marked;
 }  // namespace link_closure_walks
 
 double sf24208(double v1, double v2) {
-  VORN_ENTER(link_closure_walks, 24208, v1, v2);
+  VORN_ENTER_ANSWER(link_closure_walks, 24208, v1, v2);
   const double none = oVC(213392), rNone = oVC(213111), endCount = oVC(213136), rEnd = oVC(213161);
-  double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(v1, none)) {
     r7s = rNone;
@@ -61,9 +60,8 @@ double sf24208(double v1, double v2) {
 }
 
 double sf23835(double v1, double v2) {
-  VORN_ENTER(link_closure_walks, 23835, v1, v2);
+  VORN_ENTER_ANSWER(link_closure_walks, 23835, v1, v2);
   const double none = oVC(212516), noParent = oVC(208559);
-  double r7s = 0.0;
   sfClearRing(v2);
   if (!Eq(v1, none)) {
     double x = v1;
@@ -83,10 +81,9 @@ double sf23835(double v1, double v2) {
 }
 
 double sf23905(double v1) {
-  VORN_ENTER(link_closure_walks, 23905, v1);
+  VORN_ENTER_ANSWER(link_closure_walks, 23905, v1);
   const double noParent = oVC(212597), rNoParent = oVC(212654), rMarked = oVC(210385);
   const double noObject = oVC(212694);
-  double r7s = 0.0;
   double x = v1;
   Visited seen;
   seen.Seen(x);
@@ -115,9 +112,8 @@ double sf23905(double v1) {
 }
 
 double sf23626(double v1) {
-  VORN_ENTER(link_closure_walks, 23626, v1);
+  VORN_ENTER_ANSWER(link_closure_walks, 23626, v1);
   const double start = oVC(209205), stop = oVC(210954), wanted = oVC(210979), hit = oVC(211004);
-  double r7s = 0.0;
   double C = Ring();
   Values(v1, 104685, C);
   double flag = start;
@@ -132,10 +128,9 @@ double sf23626(double v1) {
 }
 
 double sf23617(double v1) {
-  VORN_ENTER(link_closure_walks, 23617, v1);
+  VORN_ENTER_ANSWER(link_closure_walks, 23617, v1);
   const double noChild = oVC(209439), ifFail = oVC(210889), rFail = oVC(209805);
   const double ifHit = oVC(209664), rHit = oVC(210114), ifMiss = oVC(210414), rMiss = oVC(210589);
-  double r7s = 0.0;
   double verdict = Get(v1, 100296), answer = Get(v1, 112378), first = Get(v1, 104685);
   double type = Get(v1, 105040), mark = Get(v1, 161949);
   bool holds = Eq(type, 104736) && Eq(verdict, 90337) && Eq(answer, 94253) && !Eq(first, noChild) &&
@@ -160,10 +155,9 @@ double sf23617(double v1) {
 }
 
 double sf23850(double v1) {
-  VORN_ENTER(link_closure_walks, 23850, v1);
+  VORN_ENTER_ANSWER(link_closure_walks, 23850, v1);
   const double start = oVC(212674), found0 = oVC(207385), pathStop = oVC(211494);
   const double childStop = oVC(212693), wanted = oVC(207714), hit = oVC(212197);
-  double r7s = 0.0;
   double P = Ring(), C = Ring();
   sf23835(v1, P);
   double flag = start, found = found0;
@@ -185,10 +179,9 @@ double sf23850(double v1) {
 }
 
 double sf23934(double v1) {
-  VORN_ENTER(link_closure_walks, 23934, v1);
+  VORN_ENTER_ANSWER(link_closure_walks, 23934, v1);
   const double noEnd = oVC(212528), ifNoEnd = oVC(208528), rNoEnd = oVC(212870);
   const double wanted = oVC(210535), rYes = oVC(210119), rNo = oVC(207360);
-  double r7s = 0.0;
   double e = sf18557(v1);
   if (Eq(e, noEnd)) {
     sf22818(210269);

@@ -118,10 +118,9 @@ double sf22389(double v1, double v2) {
 }
 
 double sf22397(double v1) {
-  VORN_ENTER(link_kind_walks, 22397, v1);
+  VORN_ENTER_ANSWER(link_kind_walks, 22397, v1);
   const double noRec = oVC(235617), rNoRec = oVC(231374), noKind1 = oVC(226293), noKind = oVC(231669);
   const double rNoKind = oVC(228788), rNone = oVC(231752), unset = oVC(229022), rRenewed = oVC(232542);
-  double r7s = 0.0;
   double j = Get(v1, kKnowRec);
   if (Eq(j, noRec)) {
     return Leave(rNoRec);
@@ -146,9 +145,8 @@ double sf22397(double v1) {
 }
 
 double sf25046(double v1) {
-  VORN_ENTER(link_kind_walks, 25046, v1);
+  VORN_ENTER_ANSWER(link_kind_walks, 25046, v1);
   const double none = oVC(234997), notFound = oVC(236745);
-  double r7s = 0.0;
   double v = sf22372(v1);
   if (!Eq(v, none) && !Eq(sf22389(v1, v), notFound)) sf22397(v1);
   return Leave(r7s);

@@ -105,10 +105,9 @@ double sf24587(double v1, double v2, double v3) {
 }
 
 double sf24327(double v1, double v2, double v3) {
-  VORN_ENTER(nearest_blocks, 24327, v1, v2, v3);
+  VORN_ENTER_ANSWER(nearest_blocks, 24327, v1, v2, v3);
   const double noRelation = oVC(227782), noSide = oVC(233616), rNoRelation = oVC(233621);
   const double noRow1 = oVC(233632), rNoRow1 = oVC(233644), noRow2 = oVC(233649), rNoRow2 = oVC(233661);
-  double r7s = 0.0;
   double r1 = sf24355(v1, v2, v3);
   double w = sf24587(v1, v2, v3);
   double g = g90701;

@@ -91,12 +91,11 @@ double sf20698(double v1, double v2) {
 }
 
 double sf20773(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(pair_matching, 20773, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(pair_matching, 20773, v1, v2, v3, v4, v5);
   const double sel1 = oVC(226819), sel2 = oVC(233966), none1 = oVC(234452), none2 = oVC(232888);
   const double f1Level = oVC(234115), f1Number = oVC(229192), o1Level = oVC(230913), o1Number = oVC(231063);
   const double f2Level = oVC(231363), f2Number = oVC(231538), o2Level = oVC(232113), o2Number = oVC(232288);
   const double dLevel = oVC(232463), dNumber = oVC(232763);
-  double r7s = 0.0;
   sfClearRing(v4);
   sfClearRing(v5);
   double s1 = sf20467(v1, v2, sel1);

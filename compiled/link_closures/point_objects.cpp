@@ -65,9 +65,8 @@ inline Xyz ResultPoint() {
 }  // namespace point_objects
 
 double sf24429(double v1, double v2, double v3) {
-  VORN_ENTER(point_objects, 24429, v1, v2, v3);
+  VORN_ENTER_ANSWER(point_objects, 24429, v1, v2, v3);
   const double none = oVC(214450);
-  double r7s = 0.0;
   double b = Get(v1, kBlockNumber);
   if (!Eq(b, none)) sPVb379(b, v2, v3);
   return Leave(r7s);
@@ -103,8 +102,7 @@ double sf24461(double v1, double v2) {
 }
 
 double sf24445(double v1, double v2, double v3) {
-  VORN_ENTER(point_objects, 24445, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_objects, 24445, v1, v2, v3);
   sfFaceRowPoi(v1, v2);
   Xyz p = ResultPoint();
   Write(v3, kXyz, p.x, p.y, p.z);
@@ -133,9 +131,8 @@ double sf24452(double v1, double v2) {
 }
 
 double sf24526(double v1) {
-  VORN_ENTER(point_objects, 24526, v1);
+  VORN_ENTER_ANSWER(point_objects, 24526, v1);
   const double kx = oVC(218295), ky = oVC(218327), kz = oVC(218364), least = oVC(218274);
-  double r7s = 0.0;
   Xyz v = Read(v1, kVector, kx, ky, kz);
   double q = sfplus(sfplus(sfmulti(v.x, v.x), sfmulti(v.y, v.y)), sfmulti(v.z, v.z));
   if (sfLeReal(sf19702(q), least) == 1) {
@@ -148,10 +145,9 @@ double sf24526(double v1) {
 }
 
 double sf24533(double v1, double v2) {
-  VORN_ENTER(point_objects, 24533, v1, v2);
+  VORN_ENTER_ANSWER(point_objects, 24533, v1, v2);
   const double a1 = oVC(218531), a2 = oVC(218569), a3 = oVC(218602);
   const double b1 = oVC(218611), b2 = oVC(218639), b3 = oVC(218657);
-  double r7s = 0.0;
   Xyz v = Read(v1, kVector, a1, a2, a3);
   Xyz w = Read(v2, kVector, b1, b2, b3);
   r7s = sfplus(sfplus(sfmulti(v.x, w.x), sfmulti(v.y, w.y)), sfmulti(v.z, w.z));
@@ -159,9 +155,8 @@ double sf24533(double v1, double v2) {
 }
 
 double sf24540(double v1, double v2) {
-  VORN_ENTER(point_objects, 24540, v1, v2);
+  VORN_ENTER_ANSWER(point_objects, 24540, v1, v2);
   const double kx = oVC(217858), ky = oVC(217983), kz = oVC(218108);
-  double r7s = 0.0;
   Xyz p = Read(v1, kXyz, kx, ky, kz);
   r7s = sfPoiFaceTest(p.x, p.y, p.z, v2);
   sDSR();
@@ -170,10 +165,9 @@ double sf24540(double v1, double v2) {
 }
 
 double sf24548(double v1, double v2, double v3) {
-  VORN_ENTER(point_objects, 24548, v1, v2, v3);
+  VORN_ENTER_ANSWER(point_objects, 24548, v1, v2, v3);
   const double px = oVC(217554), py = oVC(218179), pz = oVC(218120);
   const double qx = oVC(218203), qy = oVC(218186), qz = oVC(218210);
-  double r7s = 0.0;
   Xyz p = Read(v1, kXyz, px, py, pz);
   Xyz q = Read(v2, kXyz, qx, qy, qz);
   Write(v3, kVector, sfminus(q.x, p.x), sfminus(q.y, p.y), sfminus(q.z, p.z));
@@ -181,8 +175,7 @@ double sf24548(double v1, double v2, double v3) {
 }
 
 double sf24562(double v1, double v2) {
-  VORN_ENTER(point_objects, 24562, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_objects, 24562, v1, v2);
   sfFaceNormal(v1);
   Xyz n = ResultPoint();
   Write(v2, kVector, n.x, n.y, n.z);
@@ -190,10 +183,9 @@ double sf24562(double v1, double v2) {
 }
 
 double sf24554(double v1, double v2, double v3) {
-  VORN_ENTER(point_objects, 24554, v1, v2, v3);
+  VORN_ENTER_ANSWER(point_objects, 24554, v1, v2, v3);
   const double none = oVC(218451), rNone = oVC(217803), rDone = oVC(219140);
   const double o1 = oVC(217768), o2 = oVC(217730), o3 = oVC(217821);
-  double r7s = 0.0;
   double b = Get(v1, kBlockNumber);
   if (Eq(b, none)) {
     r7s = rNone;
@@ -215,14 +207,13 @@ double sf24554(double v1, double v2, double v3) {
 }
 
 double sf24579(double v1, double v2) {
-  VORN_ENTER(point_objects, 24579, v1, v2);
+  VORN_ENTER_ANSWER(point_objects, 24579, v1, v2);
   const double first = oVC(219209), none = oVC(219197), rNone = oVC(219191);
   const double ox = oVC(219195), oy = oVC(219190), oz = oVC(219015);
   const double tStart = oVC(218935), bestStart = oVC(218765), rStart = oVC(218915);
   const double step = oVC(10289), tEnd = oVC(218870);
   const double jLess = oVC(218004), jMore = oVC(218735), jTimes = oVC(218001), jFrom = oVC(218036);
   const double dy = oVC(217976), dz = oVC(219084);
-  double r7s = 0.0;
   if (Eq(sf24554(v1, first, 218985), none)) {
     r7s = rNone;
     return Leave(r7s);

@@ -112,10 +112,9 @@ double sf22703(double v1, double v2, double v3) {
 }
 
 double sf20670(double v1, double v2) {
-  VORN_ENTER(record_builders, 20670, v1, v2);
+  VORN_ENTER_ANSWER(record_builders, 20670, v1, v2);
   const double pStart = oVC(233100), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double gate = oVC(231328), noVerb = oVC(230941), rNoVerb = oVC(233576);
-  double r7s = 0.0;
   double L = Ring(), S = Ring();
   Values(v2, 141316, L);
   double n = sfRingLen(L);
@@ -158,9 +157,8 @@ double sf20670(double v1, double v2) {
 }
 
 double sf23006(double v1, double v2, double v3) {
-  VORN_ENTER(record_builders, 23006, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_builders, 23006, v1, v2, v3);
   const double noVerb = oVC(227949), rNoVerb = oVC(232049);
-  double r7s = 0.0;
   double S = Ring();
   sfApndVal(v1, S);
   sfApndVal(v2, S);
@@ -177,9 +175,8 @@ double sf23006(double v1, double v2, double v3) {
 }
 
 double sf23015(double v1, double v2, double v3) {
-  VORN_ENTER(record_builders, 23015, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_builders, 23015, v1, v2, v3);
   const double noRecord = oVC(232894), rNoRecord = oVC(231397);
-  double r7s = 0.0;
   double r = Get(v3, 164673);
   if (Eq(r, noRecord)) r7s = rNoRecord;
   else r7s = sf23006(v1, v2, r);

@@ -54,8 +54,7 @@ double sf24044(double v1) {
 }
 
 double sf24052(double v1, double v2) {
-  VORN_ENTER(record_matching, 24052, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_matching, 24052, v1, v2);
   sfClearRing(v2);
   double L = Ring();
   bool copied = false;
@@ -154,10 +153,9 @@ double sf24086(double v1, double v2, double v3) {
 }
 
 double sf24107(double v1, double v2, double v3) {
-  VORN_ENTER(record_matching, 24107, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_matching, 24107, v1, v2, v3);
   const double noKind = oVC(211828), noFilter = oVC(209227), agree = oVC(207706);
   const double levelA = oVC(210767), numberA = oVC(211292), levelY = oVC(211467), numberY = oVC(211592);
-  double r7s = 0.0;
   sfClearRing(v3);
   double k = Get(v1, 108574);
   if (Eq(k, noKind)) {
@@ -200,9 +198,8 @@ double sf24107(double v1, double v2, double v3) {
 }
 
 double sf24114(double v1) {
-  VORN_ENTER(record_matching, 24114, v1);
+  VORN_ENTER_ANSWER(record_matching, 24114, v1);
   const double rNone = oVC(212598);
-  double r7s = 0.0;
   double R = Ring();
   sf24107(v1, 208031, R);
   if (sfIsEmpty(R) == 1) r7s = rNone;

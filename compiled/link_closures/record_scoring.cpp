@@ -43,10 +43,9 @@ double sf23538(double v1, double v2, double v3) {
 }
 
 double sf23862(double v1, double v2) {
-  VORN_ENTER(flag_walks, 23862, v1, v2);
+  VORN_ENTER_ANSWER(flag_walks, 23862, v1, v2);
   const double noRecord = oVC(212716), mode = oVC(212048), enough = oVC(208890);
   const double rEmpty = oVC(209765), rKept = oVC(210390);
-  double r7s = 0.0;
   double kept = Ring();
   Walk(v1, [&](double x) {
     double v = Get(x, 212789);
@@ -61,9 +60,8 @@ double sf23862(double v1, double v2) {
 
 // The list gives the word a third argument, which it does not read.
 double sf23925(double v1, double v2, double v3) {
-  VORN_ENTER(flag_walks, 23925, v1, v2, v3);
+  VORN_ENTER_ANSWER(flag_walks, 23925, v1, v2, v3);
   const double plainA = oVC(208593), plainB = oVC(208643), mode = oVC(208713);
-  double r7s = 0.0;
   // A copy is deleted exactly when it was made: the caller's records are
   // never deleted, and no copy outlives the call.
   double a = v1, b = v2;

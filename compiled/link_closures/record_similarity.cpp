@@ -248,11 +248,10 @@ double sf23355(double v1, double v2, double v3) {
 }
 
 double sf23346(double v1, double v2) {
-  VORN_ENTER(record_similarity, 23346, v1, v2);
+  VORN_ENTER_ANSWER(record_similarity, 23346, v1, v2);
   const double nStart = oVC(206757), tStart = oVC(206762), step = oVC(10289);
   const double gStart = oVC(206767), gGoOn = oVC(206772), mode = oVC(206777);
   const double enough = oVC(206782), gHit = oVC(206794), none = oVC(206801), noneR = oVC(206817);
-  double r7s = 0.0;
   double n = nStart, T = tStart;
   Walk(v1, [&](double x) {
     n = sfplus(n, step);

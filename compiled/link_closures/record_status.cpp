@@ -57,13 +57,12 @@ inline void HangRecordObject(double a, double x, double k) {
 }  // namespace record_status
 
 double sf21408(double v1, double v2, double v3) {
-  VORN_ENTER(record_status, 21408, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_status, 21408, v1, v2, v3);
   const double noRec = oVC(230539), cStart = oVC(230561), no96 = oVC(230580), c96 = oVC(230589);
   const double no74 = oVC(230606), c74 = oVC(230612), caseB = oVC(230617), caseA = oVC(230625);
   const double sA = oVC(230651), levelA = oVC(230677), secondA = oVC(230682), mYes = oVC(230691);
   const double sB = oVC(230722), levelB = oVC(230747), secondB = oVC(230754), noKk = oVC(230759);
   const double level3 = oVC(230777), no3 = oVC(230789), noPp = oVC(230801);
-  double r7s = 0.0;
   double k0 = Get(v1, kKnowRec);
   if (Eq(k0, noRec)) {
     sfPrtWord(230551);
@@ -139,12 +138,11 @@ double sf21408(double v1, double v2, double v3) {
 }
 
 double sf22215(double v1, double v2, double v3) {
-  VORN_ENTER(record_status, 22215, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_status, 22215, v1, v2, v3);
   const double delStart = oVC(234942), noKind = oVC(228724), noEntries = oVC(232171), delCopy = oVC(232029);
   const double noOwner = oVC(229779), noAnswer = oVC(234709), noVerb = oVC(234864);
   const double level = oVC(234894), number = oVC(234924), notCounted = oVC(235064), plain = oVC(235134);
   const double delIf = oVC(235219);
-  double r7s = 0.0;
   double r = v1, del = delStart;
   double k = Get(r, kKind);
   if (!Eq(k, noKind)) {
@@ -196,10 +194,9 @@ double sf22215(double v1, double v2, double v3) {
 }
 
 double sf22989(double v1, double v2) {
-  VORN_ENTER(record_status, 22989, v1, v2);
+  VORN_ENTER_ANSWER(record_status, 22989, v1, v2);
   const double closed = oVC(229676), level = oVC(228551);
   const double level5 = oVC(230075), number5 = oVC(230907), level6 = oVC(231532), number6 = oVC(232407);
-  double r7s = 0.0;
   sfClearRing(v2);
   double C = Ring();
   Values(v1, 233456, C);

@@ -78,9 +78,8 @@ inline void Caption(double w) {
 }  // namespace record_walk_step
 
 double sf23154(double v1) {
-  VORN_ENTER(record_walk_step, 23154, v1);
+  VORN_ENTER_ANSWER(record_walk_step, 23154, v1);
   const double reportLevel = oVC(198865), reportArg = oVC(198849);
-  double r7s = 0.0;
   sf18619(v1);
   Caption(198881);
   sf18737(v1);

@@ -53,9 +53,8 @@ double sf23434(double v1, double v2) {
 }
 
 double sf23635(double v1, double v2) {
-  VORN_ENTER(relation_triples, 23635, v1, v2);
+  VORN_ENTER_ANSWER(relation_triples, 23635, v1, v2);
   const double ownTriples = oVC(206166), noSubject = oVC(199382);
-  double r7s = 0.0;
   sfClearRing(v2);
   double k2 = Get(v1, 108596);
   if (!Eq(k2, ownTriples)) {
@@ -68,8 +67,7 @@ double sf23635(double v1, double v2) {
 }
 
 double sf23672(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(relation_triples, 23672, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(relation_triples, 23672, v1, v2, v3, v4);
   Append3(v1, v2, v3, v4);
   return Leave(r7s);
 }

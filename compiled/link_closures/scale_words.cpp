@@ -175,10 +175,9 @@ double sf24790(double v1, double v2, double v3) {
 }
 
 double sf24810(double v1, double v2, double v3) {
-  VORN_ENTER(scale_words, 24810, v1, v2, v3);
+  VORN_ENTER_ANSWER(scale_words, 24810, v1, v2, v3);
   const double start = oVC(222569), stop = oVC(221475), hit = oVC(221408);
   const double rNum = oVC(222587), cNum = oVC(221753);
-  double r7s = 0.0;
   UL cond = 0;
   if (NumberLike(v2)) {
     r7s = rNum;

@@ -10,11 +10,10 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf22132(double v1, double v2, double v3) {
-  VORN_ENTER(entry_steps, 22132, v1, v2, v3);
+  VORN_ENTER_ANSWER(entry_steps, 22132, v1, v2, v3);
   const double lvF = oVC(226840), nF = oVC(226905), kStart = oVC(226950), step = oVC(10289);
   const double lvK = oVC(222127), nK = oVC(223070), lvN = oVC(224321), nN = oVC(226335);
   const double shareFrom = oVC(226112), less = oVC(225670), per = oVC(223015);
-  double r7s = 0.0;
   double W = Ring(), All = Ring(), H = Ring();
   sfSelPlain(v1, W);
   if (AtLevelGuarded(lvF, nF)) sf24745(W, 165589);
@@ -53,10 +52,9 @@ double sf22132(double v1, double v2, double v3) {
 }
 
 double sf24834(double v1, double v2) {
-  VORN_ENTER(entry_steps, 24834, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 24834, v1, v2);
   const double start = oVC(222437), stop = oVC(223246), hit = oVC(220035);
   const double thr = oVC(223235), want = oVC(223206);
-  double r7s = 0.0;
   double F = start;
   StopFlagWalk(v2, F, stop, [&](double u) {
     if (Eq(sf21969(v1, u, thr), want)) F = hit;

@@ -71,10 +71,9 @@ double sf23758(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf23780(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(supporting_records, 23780, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(supporting_records, 23780, v1, v2, v3, v4, v5);
   const double none = oVC(199904), noneAny = oVC(202615), filtered = oVC(202605), filteredAny = oVC(202628);
   const double all = oVC(202610), allAny = oVC(202645);
-  double r7s = 0.0;
   const double f = v3, P = v4, H = v5;
   sfClearRing(H);
   sfClearRing(P);
@@ -103,9 +102,8 @@ double sf23780(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf23801(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(supporting_records, 23801, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(supporting_records, 23801, v1, v2, v3, v4, v5);
   const double none = oVC(203364), noFilter = oVC(203377);
-  double r7s = 0.0;
   const double a = v1, P = v4, H = v5;
   sfClearRing(P);
   sfClearRing(H);
@@ -162,9 +160,8 @@ double sf23818(double v1, double v2, double v3, double v4) {
 }
 
 double sf23809(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(supporting_records, 23809, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(supporting_records, 23809, v1, v2, v3, v4, v5, v6);
   const double nStart = oVC(203205), step = oVC(10289), limit = oVC(199308), paired = oVC(198324);
-  double r7s = 0.0;
   sfClearRing(v5);
   sfClearRing(v6);
   double n = nStart;
@@ -200,7 +197,7 @@ inline double SupportFlag(double P, double s, double r, double o, double start, 
 }  // namespace supporting_records
 
 double sf23769(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(supporting_records, 23769, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(supporting_records, 23769, v1, v2, v3, v4, v5);
   const double noOthers = oVC(200312), noReferrers = oVC(202389), noRecords = oVC(201721);
   const double noTriples = oVC(200288), fStart = oVC(198608), nStart = oVC(197708), step = oVC(10289);
   const double limit = oVC(199182);
@@ -209,7 +206,6 @@ double sf23769(double v1, double v2, double v3, double v4, double v5) {
   const double g2Start = oVC(202214), g2Stop = oVC(202039), g2Supported = oVC(201864), g2Hit = oVC(201889);
   const double g2Next = oVC(201062);
   const double fFound = oVC(198656), fKeep = oVC(198140);
-  double r7s = 0.0;
   const double a = v1, p = v2, v = v3, out = v4, sup = v5;
   sfClearRing(out);
   sfClearRing(sup);

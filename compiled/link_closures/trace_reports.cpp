@@ -29,9 +29,8 @@ constexpr double kLists[][2] = {{90818, 229179}, {90825, 234405}, {90832, 232478
 }  // namespace trace_reports
 
 double sf25018(double v1) {
-  VORN_ENTER(trace_reports, 25018, v1);
+  VORN_ENTER_ANSWER(trace_reports, 25018, v1);
   const double noRecord = oVC(228518), noReferrer = oVC(233415), noKey = oVC(226780);
-  double r7s = 0.0;
   sfTrNum(v1);
   sfTrWord(v1);
   for (const auto& l : kLists) {
@@ -45,8 +44,7 @@ double sf25018(double v1) {
 }
 
 double sf25011(double v1) {
-  VORN_ENTER(trace_reports, 25011, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_reports, 25011, v1);
   // An object's own ring reads the same way: its attribute codes and values.
   Walk(v1, [](double x) { sf25018(x); });
   return Leave(r7s);
@@ -92,8 +90,7 @@ double sf25004(double v1) {
 }
 
 double sf24996(double v1) {
-  VORN_ENTER(trace_reports, 24996, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_reports, 24996, v1);
   double R = Ring();
   Values(v1, 142858, R);
   Walk(R, [](double x) {

@@ -107,8 +107,7 @@ double sf25270(double v1) {
 }
 
 double sf25236(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(triple_derivation, 25236, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(triple_derivation, 25236, v1, v2, v3, v4);
   sfClearRing(v4);
   double C1 = Ring(), D1 = Ring(), C2 = Ring(), D2 = Ring(), D = Ring();
   sf25253(v2, v3, C1, D1);
@@ -123,8 +122,7 @@ double sf25236(double v1, double v2, double v3, double v4) {
 }
 
 double sf25283(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(triple_derivation, 25283, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(triple_derivation, 25283, v1, v2, v3, v4);
   sfClearRing(v4);
   double n = sfNewRing();
   Store(n, 135140, v1);

@@ -85,8 +85,7 @@ double sf25198(double v1, double v2, double v3) {
 }
 
 double sf25170(double v1, double v2) {
-  VORN_ENTER(triple_ring_utilities, 25170, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(triple_ring_utilities, 25170, v1, v2);
   sfClearRing(v2);
   double O = Ring(), A = Ring(), V = Ring(), P = Ring();
   sf25178(v1, O, A, V);
@@ -172,9 +171,8 @@ inline void TriplesOf(double R, double T, double F) {
 }  // namespace triple_ring_utilities
 
 double sf25314(double v1, double v2) {
-  VORN_ENTER(triple_ring_utilities, 25314, v1, v2);
+  VORN_ENTER_ANSWER(triple_ring_utilities, 25314, v1, v2);
   const double level = oVC(240320);
-  double r7s = 0.0;
   double Ta = Ring(), Tb = Ring(), F = Ring(), A2 = Ring(), B2 = Ring();
   TriplesOf(v1, Ta, F);
   TriplesOf(v2, Tb, F);

@@ -108,12 +108,11 @@ double sf67790(double v1) {
 }
 
 double sf67798(double v1) {
-  VORN_ENTER(register_reads, 67798, v1);
+  VORN_ENTER_ANSWER(register_reads, 67798, v1);
   x1505003 = oVC(1505003);
   x1500842 = oVC(1500842);
   x1502933 = oVC(1502933);
   x1504867 = oVC(1504867);
-  double r7s = 0.0;
   if (sfEqint(v1, x1505003), oifret == 1)
     sfCpyAry(1495556, 832119);
   else if (sfEqint(v1, x1500842), oifret == 1)
@@ -126,9 +125,8 @@ double sf67798(double v1) {
 }
 
 double sf832011(double v1, double v2) {
-  VORN_ENTER(register_reads, 832011, v1, v2);
+  VORN_ENTER_ANSWER(register_reads, 832011, v1, v2);
   x1512550 = oVC(1512550);
-  double r7s = 0.0;
   sfEqint(v1, x1512550);
   if (oifret == 1) g832390 = v2;
   return Leave(r7s);

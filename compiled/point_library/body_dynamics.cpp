@@ -37,10 +37,9 @@ constexpr long kPassCap = 10000;
 }  // namespace body_dynamics
 
 double sf30331(double v1) {
-  VORN_ENTER(body_dynamics, 30331, v1);
+  VORN_ENTER_ANSWER(body_dynamics, 30331, v1);
   const double zero = Lit(30331, 0), small = Lit(30331, 1), sign = Lit(30331, 2);
   const double negBase = Lit(30331, 3), dtol = Lit(30331, 4), dflt = Lit(30331, 5);
-  double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
   sf31190(r);
@@ -197,9 +196,8 @@ double sf30285(double v1, double v2) {
 }
 
 double sf30353(double v1) {
-  VORN_ENTER(body_dynamics, 30353, v1);
+  VORN_ENTER_ANSWER(body_dynamics, 30353, v1);
   const double bound = Lit(30353, 0), turn = Lit(30353, 1), base1 = Lit(30353, 2), base2 = Lit(30353, 3);
-  double r7s = 0.0;
   sfGtReal(v1, bound);
   if (oifret == 1)
     r7s = sfModInt(v1, turn);

@@ -16,10 +16,9 @@ using library_literals::Lit;
 }  // namespace chain_roots
 
 double sf30981(double v1) {
-  VORN_ENTER(chain_roots, 30981, v1);
+  VORN_ENTER_ANSWER(chain_roots, 30981, v1);
   const double none = oVC(418530), rNone = oVC(418320), start = Lit(30981, 2), limit = oVC(418485);
   const double rError = oVC(418470);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     return Leave(rNone);
   }

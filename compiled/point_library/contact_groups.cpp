@@ -23,8 +23,7 @@ constexpr UL kKeyed = 423676, kKey = 107199;
 }  // namespace contact_groups
 
 double sf31190(double v1) {
-  VORN_ENTER(contact_groups, 31190, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(contact_groups, 31190, v1);
   double s = Ring();
   Walk(v1, [&](double e) { AddValues(e, kHolds, s); });
   sfUniqAry(s);
@@ -37,9 +36,8 @@ double sf31190(double v1) {
 }
 
 double sf31356(double v1) {
-  VORN_ENTER(contact_groups, 31356, v1);
+  VORN_ENTER_ANSWER(contact_groups, 31356, v1);
   const double zero = Lit(31356, 0), base = oVC(427176), tol = oVC(427690), dflt = oVC(422070);
-  double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
   sf31190(r);
@@ -65,9 +63,8 @@ double sf31356(double v1) {
 }
 
 double sf31284(double v1, double v2) {
-  VORN_ENTER(contact_groups, 31284, v1, v2);
+  VORN_ENTER_ANSWER(contact_groups, 31284, v1, v2);
   const double start = Lit(31284, 0), step = oVC(10289), limit = Lit(31284, 2), none = Lit(31284, 3);
-  double r7s = 0.0;
   sfClearRing(v2);
   double n = start, x = v1;
   // A chain that comes back to an object it holds already is a cycle of
@@ -106,9 +103,8 @@ double sf30788(double v1, double v2) {
 }
 
 double sf30992(double v1, double v2) {
-  VORN_ENTER(contact_groups, 30992, v1, v2);
+  VORN_ENTER_ANSWER(contact_groups, 30992, v1, v2);
   const double done = oVC(432126), start = oVC(432123), notFound = oVC(432101);
-  double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double o) {
     double root = sf30981(Get(o, kOwner));
@@ -148,9 +144,8 @@ double sf31092(double v1, double v2) {
 }
 
 double sf31149(double v1) {
-  VORN_ENTER(contact_groups, 31149, v1);
+  VORN_ENTER_ANSWER(contact_groups, 31149, v1);
   const double done = Lit(31149, 0);
-  double r7s = 0.0;
   sfTrCRLF();
   sfTrWord(427219);
   Walk(v1, [&](double o) {
@@ -163,9 +158,8 @@ double sf31149(double v1) {
 }
 
 double sf31158(double v1) {
-  VORN_ENTER(contact_groups, 31158, v1);
+  VORN_ENTER_ANSWER(contact_groups, 31158, v1);
   const double done = Lit(31158, 0);
-  double r7s = 0.0;
   double S = Ring();
   sfTrCRLF();
   sfTrWord(432049);

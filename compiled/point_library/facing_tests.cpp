@@ -162,14 +162,13 @@ double sf29984(double v1, double v2, double v3) {
 }
 
 double sf30005(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(facing_tests, 30005, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(facing_tests, 30005, v1, v2, v3, v4);
   const double noBlock = Lit(30005, 0), fail = Lit(30005, 1), none = Lit(30005, 2), yes = Lit(30005, 3);
   const double sel1 = Lit(30005, 4), sel2 = Lit(30005, 5), sel3 = Lit(30005, 6);
   const double lenTol = Lit(30005, 7), dirTol = Lit(30005, 8), divisor = Lit(30005, 9);
   const double degenerate = Lit(30005, 10), noDir = Lit(30005, 11), threshold = Lit(30005, 12);
   const double oi = Lit(30005, 13), oj = Lit(30005, 14), xi = Lit(30005, 15), xj = Lit(30005, 16);
   const double yi = Lit(30005, 17), yj = Lit(30005, 18);
-  double r7s = 0.0;
   double n = Get(v1, kBlockNumber);
   if (Eq(n, noBlock)) {
     return Leave(fail);
@@ -236,9 +235,8 @@ double sf30005(double v1, double v2, double v3, double v4) {
 }
 
 double sf30025(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(facing_tests, 30025, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(facing_tests, 30025, v1, v2, v3, v4);
   const double flag = Lit(30025, 0), none = Lit(30025, 1), fail = Lit(30025, 2);
-  double r7s = 0.0;
   if (Eq(sf29762(v1), flag)) {
     r7s = 398433;
   } else {

@@ -55,10 +55,9 @@ double sf30815(double v1) {
 }
 
 double sf30797(double v1) {
-  VORN_ENTER(motion_vectors, 30797, v1);
+  VORN_ENTER_ANSWER(motion_vectors, 30797, v1);
   const double none = Lit(30797, 0), noneRes = Lit(30797, 1), least = Lit(30797, 2);
   const double yes = Lit(30797, 3), yesRes = Lit(30797, 4), no = Lit(30797, 5), noRes = Lit(30797, 6);
-  double r7s = 0.0;
   double R = Get(v1, kHeld);
   if (Eq(R, none)) {
     r7s = noneRes;
@@ -78,10 +77,9 @@ double sf30797(double v1) {
 }
 
 double sf30744(double v1, double v2) {
-  VORN_ENTER(motion_vectors, 30744, v1, v2);
+  VORN_ENTER_ANSWER(motion_vectors, 30744, v1, v2);
   const double none = Lit(30744, 0), kx = oVC(426859), ky = oVC(426868), kz = oVC(426886);
   const double override = oVC(426883), least = oVC(426812), instead = oVC(426876);
-  double r7s = 0.0;
   double R = Get(v1, kHeld);
   if (Eq(R, none)) {
     r7s = sfNewPoi(kx, ky, kz);
@@ -141,12 +139,11 @@ double sf30744(double v1, double v2) {
 }
 
 double sf30958(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(motion_vectors, 30958, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(motion_vectors, 30958, v1, v2, v3, v4);
   const double tol = oVC(429682), none1 = oVC(429738), none2 = oVC(429724), none = Lit(30958, 3);
   const double vx = oVC(429704), vy = oVC(429700), vz = oVC(429685), k1 = Lit(30958, 7);
   const double rate1 = oVC(429664), rate2 = oVC(429673), base = oVC(429665), k2 = oVC(429717);
   const double gx = oVC(429644), gyBase = oVC(429661), gz = oVC(429641);
-  double r7s = 0.0;
   double m = Get(v1, kInertia);
   sfLtReal(m, tol);
   if (oifret == 1) {
@@ -214,10 +211,9 @@ double sf30958(double v1, double v2, double v3, double v4) {
 }
 
 double sf30752(double v1) {
-  VORN_ENTER(motion_vectors, 30752, v1);
+  VORN_ENTER_ANSWER(motion_vectors, 30752, v1);
   const double least = oVC(418903), instead = oVC(423847), kx = oVC(422888);
   const double base = oVC(424247), factor = oVC(419773), kz = oVC(422864);
-  double r7s = 0.0;
   double s = Get(v1, kMass);
   sfLtReal(s, least);
   if (oifret == 1) {
@@ -255,10 +251,9 @@ double sf30825(double v1) {
 }
 
 double sf30712(double v1, double v2, double v3) {
-  VORN_ENTER(motion_vectors, 30712, v1, v2, v3);
+  VORN_ENTER_ANSWER(motion_vectors, 30712, v1, v2, v3);
   const double byDefault = Lit(30712, 0), off = Lit(30712, 1), offRes = Lit(30712, 2);
   const double tol = Lit(30712, 3), noPeriod = Lit(30712, 4), offset = Lit(30712, 5);
-  double r7s = 0.0;
   double b = v2;
   if (Eq(b, byDefault)) b = v1;
   if (Eq(b, off)) {

@@ -17,9 +17,8 @@ using namespace library_steps;
 }  // namespace node_plane_tests
 
 double sf30851(double v1, double v2, double v3) {
-  VORN_ENTER(node_plane_tests, 30851, v1, v2, v3);
+  VORN_ENTER_ANSWER(node_plane_tests, 30851, v1, v2, v3);
   const double done = oVC(421686);
-  double r7s = 0.0;
   double na = sf30338(v1);
   double nb = sf30338(v2);
   double nc = sf30338(v3);
@@ -29,8 +28,7 @@ double sf30851(double v1, double v2, double v3) {
 }
 
 double sf30870(double v1) {
-  VORN_ENTER(node_plane_tests, 30870, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(node_plane_tests, 30870, v1);
   NodeMark mark;
   double n = sf30338(v1);
   double f = sfFacePlane(n);
@@ -40,11 +38,10 @@ double sf30870(double v1) {
 }
 
 double sf30771(double v1, double v2) {
-  VORN_ENTER(node_plane_tests, 30771, v1, v2);
+  VORN_ENTER_ANSWER(node_plane_tests, 30771, v1, v2);
   const double shift1 = oVC(423750), limit1 = oVC(426514), yes = Lit(30771, 2);
   const double shift2 = oVC(419172), shift3 = oVC(420741), limit2 = oVC(425648);
   const double none = oVC(423823);
-  double r7s = 0.0;
   NodeMark mark;
   Xyz a = XyzOf(v1);
   double na = sf30338(v1);
@@ -69,8 +66,7 @@ double sf30771(double v1, double v2) {
 }
 
 double sf30880(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(node_plane_tests, 30880, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(node_plane_tests, 30880, v1, v2, v3, v4);
   NodeMark mark;
   double na = sf30338(v1);
   double nb = sf30338(v2);
@@ -83,9 +79,8 @@ double sf30880(double v1, double v2, double v3, double v4) {
 }
 
 double sf31057(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(node_plane_tests, 31057, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(node_plane_tests, 31057, v1, v2, v3, v4);
   const double noCross = oVC(430390), none1 = oVC(430565), none2 = oVC(431090);
-  double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
   double nb = sf30338(v2);
@@ -115,9 +110,8 @@ double sf31057(double v1, double v2, double v3, double v4) {
 }
 
 double sf30890(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(node_plane_tests, 30890, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(node_plane_tests, 30890, v1, v2, v3, v4);
   const double no = Lit(30890, 0);
-  double r7s = 0.0;
   NodeMark mark;
   double na = sf30338(v1);
   double nb = sf30338(v2);
@@ -134,8 +128,7 @@ double sf30890(double v1, double v2, double v3, double v4) {
 }
 
 double sf30860(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(node_plane_tests, 30860, v1, v2, v3, v4, v5);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(node_plane_tests, 30860, v1, v2, v3, v4, v5);
   NodeMark mark;
   double na = sf30338(v1);
   double nb = sf30338(v2);

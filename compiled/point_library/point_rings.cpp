@@ -22,8 +22,7 @@ using namespace library_steps;
 constexpr double kPolyEnd = 1000000.0;
 
 double sf30905(double v1, double v2) {
-  VORN_ENTER(point_rings, 30905, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_rings, 30905, v1, v2);
   Xyz a = XyzOf(v1), b = XyzOf(v2);
   double dx = sfminus(a.x, b.x), dy = sfminus(a.y, b.y), dz = sfminus(a.z, b.z);
   r7s = sfSqrt(sfplus(sfplus(sfmulti(dx, dx), sfmulti(dy, dy)), sfmulti(dz, dz)));
@@ -31,16 +30,14 @@ double sf30905(double v1, double v2) {
 }
 
 double sf31402(double v1, double v2) {
-  VORN_ENTER(point_rings, 31402, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_rings, 31402, v1, v2);
   Xyz a = XyzOf(v1);
   r7s = sfNewPoi(sfmulti(a.x, v2), sfmulti(a.y, v2), sfmulti(a.z, v2));
   return Leave(r7s);
 }
 
 double sf30914(double v1, double v2, double v3) {
-  VORN_ENTER(point_rings, 30914, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_rings, 30914, v1, v2, v3);
   NodeMark mark;
   double na = sf30338(v1);
   double nb = sf30338(v2);
@@ -52,9 +49,8 @@ double sf30914(double v1, double v2, double v3) {
 }
 
 double sf30897(double v1, double v2, double v3) {
-  VORN_ENTER(point_rings, 30897, v1, v2, v3);
+  VORN_ENTER_ANSWER(point_rings, 30897, v1, v2, v3);
   const double d1 = Lit(30897, 0), d2 = Lit(30897, 1), d3 = Lit(30897, 2);
-  double r7s = 0.0;
   Xyz a = XyzOf(v1), b = XyzOf(v2), c = XyzOf(v3);
   r7s = sfNewPoi(sfdiv(sfplus(sfplus(a.x, b.x), c.x), d1), sfdiv(sfplus(sfplus(a.y, b.y), c.y), d2),
                  sfdiv(sfplus(sfplus(a.z, b.z), c.z), d3));
@@ -62,9 +58,8 @@ double sf30897(double v1, double v2, double v3) {
 }
 
 double sf31114(double v1) {
-  VORN_ENTER(point_rings, 31114, v1);
+  VORN_ENTER_ANSWER(point_rings, 31114, v1);
   const double zero = Lit(31114, 0), one = Lit(31114, 1), empty = Lit(31114, 2), none = oVC(430285);
-  double r7s = 0.0;
   double n = zero, sx = zero, sy = zero, sz = zero;
   Walk(v1, [&](double p) {
     n = sfplus(n, one);
@@ -88,9 +83,8 @@ double sf31114(double v1) {
 }
 
 double sf31105(double v1, double v2) {
-  VORN_ENTER(point_rings, 31105, v1, v2);
+  VORN_ENTER_ANSWER(point_rings, 31105, v1, v2);
   const double start = Lit(31105, 0), none = Lit(31105, 1);
-  double r7s = 0.0;
   double best = start, chosen = none;
   Walk(v2, [&](double p) {
     double d = sf30905(v1, p);
@@ -126,10 +120,9 @@ double sf31171(double v1, double v2, double v3) {
 }
 
 double sf30966(double v1, double v2) {
-  VORN_ENTER(point_rings, 30966, v1, v2);
+  VORN_ENTER_ANSWER(point_rings, 30966, v1, v2);
   const double rx = oVC(427716), ry = oVC(431844), rz = oVC(431849);
   const double yes = oVC(431854), no = oVC(431859);
-  double r7s = 0.0;
   double ref = sfNewPoi(rx, ry, rz);
   sfPoiNear(v1, ref, v2);
   bool near = oifret == 1;
@@ -140,9 +133,8 @@ double sf30966(double v1, double v2) {
 }
 
 double sf30722(double v1, double v2) {
-  VORN_ENTER(point_rings, 30722, v1, v2);
+  VORN_ENTER_ANSWER(point_rings, 30722, v1, v2);
   const double off1 = Lit(30722, 0), off2 = Lit(30722, 1), none = Lit(30722, 2);
-  double r7s = 0.0;
   double x = sPVb429(v1, v2);
   double y = sPVb429(v1, sfplus(v2, off1));
   double z = sPVb429(v1, sfplus(v2, off2));
@@ -160,10 +152,9 @@ double sf30722(double v1, double v2) {
 }
 
 double sf30761(double v1, double v2, double v3) {
-  VORN_ENTER(point_rings, 30761, v1, v2, v3);
+  VORN_ENTER_ANSWER(point_rings, 30761, v1, v2, v3);
   const double tol = oVC(422623), yes = oVC(423498);
   const double kx = oVC(420024), ky = oVC(422701), kz = oVC(423326);
-  double r7s = 0.0;
   double d = sf29683(v3, v1);
   if (Eq(sf30966(d, tol), yes)) {
     sf22818(424112);

@@ -72,16 +72,14 @@ double sf29628(double v1, double v2) {
 }
 
 double sf29635(double v1, double v2) {
-  VORN_ENTER(point_vectors, 29635, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_vectors, 29635, v1, v2);
   Xyz a, b;
   if (ReadPoi(v1, a) && ReadPoi(v2, b)) r7s = Dot(a, b);
   return Leave(r7s);
 }
 
 double sf29713(double v1) {
-  VORN_ENTER(point_vectors, 29713, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_vectors, 29713, v1);
   Xyz a;
   if (ReadPoi(v1, a)) r7s = sfSqrt(Dot(a, a));
   return Leave(r7s);
@@ -106,8 +104,7 @@ double sf29642(double v1) {
 }
 
 double sf29706(double v1, double v2, double v3) {
-  VORN_ENTER(point_vectors, 29706, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_vectors, 29706, v1, v2, v3);
   double d1 = sf29668(v1, v2);
   double d2 = sf29668(v1, v3);
   double n = sf29628(d1, d2);
@@ -121,8 +118,7 @@ double sf29706(double v1, double v2, double v3) {
 }
 
 double sf29650(double v1) {
-  VORN_ENTER(point_vectors, 29650, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(point_vectors, 29650, v1);
   sfFaceNormal(v1);
   r7s = NewPoi(ResultXyz());
   return Leave(r7s);

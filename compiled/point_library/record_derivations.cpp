@@ -151,10 +151,9 @@ double sf30141(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf30152(double v1) {
-  VORN_ENTER(record_derivations, 30152, v1);
+  VORN_ENTER_ANSWER(record_derivations, 30152, v1);
   const double none = Lit(30152, 0), rNoKind = Lit(30152, 1), rNoChildren = Lit(30152, 2);
   const double rMet = Lit(30152, 3), rUnmet = Lit(30152, 4), rOther = Lit(30152, 5);
-  double r7s = 0.0;
   double k = Get(v1, 112378);
   double C = Ring();
   Values(v1, 104685, C);

@@ -29,9 +29,8 @@ inline void StoreList(double o, double a, double L) {
 }  // namespace record_values
 
 double sf30055(double v1, double v2, double v3) {
-  VORN_ENTER(record_values, 30055, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_values, 30055, v1, v2, v3);
   const double missing = Lit(30055, 0), fail = oVC(405703);
-  double r7s = 0.0;
   double S = Ring();
   sfApndVal(Eq(Get(v3, 405907), 135113) ? v2 : v1, S);
   double v = Get(v3, 154831);

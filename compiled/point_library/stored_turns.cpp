@@ -80,9 +80,8 @@ double sf30395(double v1) {
 }
 
 double sf30263(double v1) {
-  VORN_ENTER(stored_turns, 30263, v1);
+  VORN_ENTER_ANSWER(stored_turns, 30263, v1);
   const double done = Lit(30263, 0);
-  double r7s = 0.0;
   sf30254(v1);
   double x = Get(v1, kPoseShift[0]), y = Get(v1, kPoseShift[1]), z = Get(v1, kPoseShift[2]);
   sf30316(x, y, z, v1);
@@ -91,9 +90,8 @@ double sf30263(double v1) {
 }
 
 double sf30510(double v1) {
-  VORN_ENTER(stored_turns, 30510, v1);
+  VORN_ENTER_ANSWER(stored_turns, 30510, v1);
   const double done = Lit(30510, 0);
-  double r7s = 0.0;
   double r = Ring();
   sf24208(v1, r);
   Walk(r, [&](double m) {
@@ -112,9 +110,8 @@ double sf30510(double v1) {
 }
 
 double sf30423(double v1, double v2) {
-  VORN_ENTER(stored_turns, 30423, v1, v2);
+  VORN_ENTER_ANSWER(stored_turns, 30423, v1, v2);
   const double limit = Lit(30423, 0), atMost = Lit(30423, 1), above = Lit(30423, 2);
-  double r7s = 0.0;
   sfLeReal(Get(v2, kSecondTotal), limit);
   r7s = oifret == 1 ? atMost : above;
   return Leave(r7s);

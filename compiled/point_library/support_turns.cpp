@@ -121,9 +121,8 @@ double sf30234(double v1, double v2) {
 }
 
 double sf30217(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_ENTER(support_turns, 30217, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER_ANSWER(support_turns, 30217, v1, v2, v3, v4, v5, v6, v7);
   const double done = oVC(416593);
-  double r7s = 0.0;
   double S = Ring();
   sfClearRing(v7);
   for (double p : {v1, v2, v3, v4, v5, v6}) sfApndNum(p, S);
@@ -135,8 +134,7 @@ double sf30217(double v1, double v2, double v3, double v4, double v5, double v6,
 }
 
 double sf30404(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(support_turns, 30404, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(support_turns, 30404, v1, v2, v3, v4);
   double S = Ring();
   sfCpyAry(v3, S);
   sfCpyAry(v2, v3);
@@ -170,9 +168,8 @@ double sf30655(double v1, double v2, double v3) {
 }
 
 double sf30691(double v1, double v2) {
-  VORN_ENTER(support_turns, 30691, v1, v2);
+  VORN_ENTER_ANSWER(support_turns, 30691, v1, v2);
   const double least = Lit(30691, 0), refused = Lit(30691, 1);
-  double r7s = 0.0;
   // Nothing is appended to the ring: the word has no value of its own that
   // belongs among the objects to step. Its duplicates go, as before a step.
   sfUniqAry(v1);

@@ -63,10 +63,9 @@ double sf22432(double v1, double v2) {
 }
 
 double sf22363(double v1, double v2) {
-  VORN_ENTER(ancestor_walks, 22363, v1, v2);
+  VORN_ENTER_ANSWER(ancestor_walks, 22363, v1, v2);
   const double none = oVC(170894), rNone = oVC(166483), bestStart = oVC(171267), countStart = oVC(170912);
   const double step = oVC(10289), one = oVC(170956), many = oVC(170009);
-  double r7s = 0.0;
   sfClearRing(v2);
   double W = Ring();
   double r = sf22432(v1, W);
@@ -130,9 +129,8 @@ double sf22744(double v1) {
 }
 
 double sf22765(double v1, double v2) {
-  VORN_ENTER(ancestor_walks, 22765, v1, v2);
+  VORN_ENTER_ANSWER(ancestor_walks, 22765, v1, v2);
   const double noParent = oVC(175295);
-  double r7s = 0.0;
   double W = Ring();
   double x = v1;
   Visited seen;
@@ -150,10 +148,9 @@ double sf22765(double v1, double v2) {
 }
 
 double sf22756(double v1, double v2) {
-  VORN_ENTER(ancestor_walks, 22756, v1, v2);
+  VORN_ENTER_ANSWER(ancestor_walks, 22756, v1, v2);
   const double start = oVC(179012), done = oVC(176093), noRec = oVC(179676), how = oVC(177141);
   const double hit = oVC(179205), keep = oVC(178014);
-  double r7s = 0.0;
   double Y = Ring(), K = Ring();
   sf22765(v1, Y);
   Walk(v2, [&](double x) {
@@ -175,9 +172,8 @@ double sf22756(double v1, double v2) {
 }
 
 double sf22798(double v1, double v2, double v3) {
-  VORN_ENTER(ancestor_walks, 22798, v1, v2, v3);
+  VORN_ENTER_ANSWER(ancestor_walks, 22798, v1, v2, v3);
   const double none = oVC(180091);
-  double r7s = 0.0;
   sfClearRing(v3);
   Walk(v2, [&](double x) {
     double e = sf22744(x);
@@ -191,11 +187,10 @@ double sf22798(double v1, double v2, double v3) {
 }
 
 double sf21194(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(ancestor_walks, 21194, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(ancestor_walks, 21194, v1, v2, v3, v4);
   const double ansStart = oVC(174321), foundStart = oVC(174469), foundDone = oVC(171187);
   const double foundHit = oVC(173134), toPhase2 = oVC(174009), rNothing = oVC(173728);
   const double noValue = oVC(172112), goOn = oVC(174003), rEmpty = oVC(174078);
-  double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);
   double ans = ansStart;

@@ -26,10 +26,9 @@ inline void AddEntry(double A, double s, double n, double x) {
 }  // namespace assignment_alternatives
 
 double sf20899(double v1, double v2, double v3) {
-  VORN_ENTER(assignment_alternatives, 20899, v1, v2, v3);
+  VORN_ENTER_ANSWER(assignment_alternatives, 20899, v1, v2, v3);
   const double noSubject = oVC(151216), noName = oVC(151237), less = oVC(10300);
   const double iStart = oVC(10390), iStep = oVC(10402);
-  double r7s = 0.0;
   double V = Ring(), L = Ring();
   double s = Get(v3, 151214), n = Get(v3, 100111);
   Values(v3, 108639, V);
@@ -79,8 +78,7 @@ double sf20907(double v1) {
 }
 
 double sf20891(double v1) {
-  VORN_ENTER(assignment_alternatives, 20891, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(assignment_alternatives, 20891, v1);
   double A = Ring(), E = Ring();
   Values(v1, 148267, A);
   Walk(A, [&](double a) {
@@ -95,8 +93,7 @@ double sf20891(double v1) {
 }
 
 double sf20923(double v1) {
-  VORN_ENTER(assignment_alternatives, 20923, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(assignment_alternatives, 20923, v1);
   sfPrtWord(132675);
   double P = Get(v1, 151437);
   double X = Ring(), A = Ring(), E = Ring();
@@ -174,8 +171,7 @@ double sf20940(double v1) {
 }
 
 double sf20948(double v1) {
-  VORN_ENTER(assignment_alternatives, 20948, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(assignment_alternatives, 20948, v1);
   double A = Ring();
   Values(v1, 148267, A);
   Walk(A, [&](double a) { sfDelAtr(a, 108645); });
@@ -185,10 +181,9 @@ double sf20948(double v1) {
 }
 
 double sf20991(double v1, double v2, double v3) {
-  VORN_ENTER(assignment_alternatives, 20991, v1, v2, v3);
+  VORN_ENTER_ANSWER(assignment_alternatives, 20991, v1, v2, v3);
   const double noCurrent = oVC(153385), rNoCurrent = oVC(153410), none = oVC(153480);
   const double start = oVC(153435), stop = oVC(153540), hit = oVC(153575);
-  double r7s = 0.0;
   double E = Ring();
   double c = Get(v1, 151597);
   if (Eq(c, noCurrent)) {

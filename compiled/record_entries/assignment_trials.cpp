@@ -26,9 +26,8 @@ constexpr long kRangeCap = 10000;
 }  // namespace assignment_trials
 
 double sf20883(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(assignment_trials, 20883, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(assignment_trials, 20883, v1, v2, v3, v4);
   const double step1 = oVC(10289), jStart = oVC(176160), iStart = oVC(10390), iStep = oVC(10402);
-  double r7s = 0.0;
   sfClearRing(v4);
   double step = 0.0;
   sfEqReal(v3, 0);
@@ -55,10 +54,9 @@ double sf20883(double v1, double v2, double v3, double v4) {
 }
 
 double sf20915(double v1) {
-  VORN_ENTER(assignment_trials, 20915, v1);
+  VORN_ENTER_ANSWER(assignment_trials, 20915, v1);
   const double noRec = oVC(174544), noKind = oVC(174579), count = oVC(174659);
   const double cStart = oVC(174087), step = oVC(10289), first = oVC(177465);
-  double r7s = 0.0;
   double O = Ring(), E = Ring(), R = Ring(), V = Ring(), P = Ring(), C = Ring();
   sf21178(v1, O);
   double N = sfNewRing();
@@ -177,10 +175,9 @@ double sf23198(double v1) {
 }
 
 double sf23192(double v1) {
-  VORN_ENTER(assignment_trials, 23192, v1);
+  VORN_ENTER_ANSWER(assignment_trials, 23192, v1);
   const double noParent = oVC(178289), rNoParent = oVC(178300), noRec = oVC(178309), rNoRec = oVC(178320);
   const double noCheck = oVC(178325), rNoCheck = oVC(178336);
-  double r7s = 0.0;
   double p = Parent(v1);
   double k = 0.0, r = 0.0, c = 0.0;
   if (Eq(p, noParent) || CodeOf(p) == 0) {
@@ -238,10 +235,9 @@ double sf23185(double v1) {
 }
 
 double sf22372(double v1) {
-  VORN_ENTER(assignment_trials, 22372, v1);
+  VORN_ENTER_ANSWER(assignment_trials, 22372, v1);
   const double noRec = oVC(176752), rNoRec = oVC(178804), noKind1 = oVC(178674), noKind = oVC(176039);
   const double rNoKind = oVC(175060), start = oVC(175833), open = oVC(174557);
-  double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
     r7s = rNoRec;

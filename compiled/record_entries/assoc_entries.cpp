@@ -45,10 +45,9 @@ inline double OverlapFlag(double L1, double L2, double start, double open, doubl
 }  // namespace assoc_entries
 
 double sf21861(double v1, double v2) {
-  VORN_ENTER(assoc_entries, 21861, v1, v2);
+  VORN_ENTER_ANSWER(assoc_entries, 21861, v1, v2);
   const double least = oVC(183891), start = oVC(183886), step = oVC(10289), limit = oVC(183896);
   const double hi = oVC(183924), lo = oVC(183929);
-  double r7s = 0.0;
   double n = sfRingLen(v1);
   sfLeInt(n, least);
   if (oifret == 1 || CodeOf(v1) == 0) {
@@ -110,9 +109,8 @@ double sf21861(double v1, double v2) {
 }
 
 double sf21870(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(assoc_entries, 21870, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(assoc_entries, 21870, v1, v2, v3, v4);
   const double skipA = oVC(182318), any = oVC(180568), crit = oVC(179788), yes = oVC(180567);
-  double r7s = 0.0;
   sfClearRing(v4);
   double R = Ring(), E = Ring(), S = Ring();
   Values(v1, 181636, E);
@@ -183,9 +181,8 @@ double sf21878(double v1, double v2, double v3, double v4) {
 }
 
 double sf22199(double v1, double v2, double v3) {
-  VORN_ENTER(assoc_entries, 22199, v1, v2, v3);
+  VORN_ENTER_ANSWER(assoc_entries, 22199, v1, v2, v3);
   const double notFound = oVC(184386), noneLeft = oVC(184420);
-  double r7s = 0.0;
   double R = Ring();
   double f = sf21878(v1, v2, v3, R);
   sfTrWord(184384);
@@ -209,11 +206,10 @@ double sf22199(double v1, double v2, double v3) {
 }
 
 double sf22207(double v1) {
-  VORN_ENTER(assoc_entries, 22207, v1);
+  VORN_ENTER_ANSWER(assoc_entries, 22207, v1);
   const double sw1 = oVC(182722), noCell = oVC(180641), weak = oVC(183905), keepA = oVC(181890);
   const double sw2 = oVC(182747), c108918 = oVC(183801), c108925 = oVC(182631);
   const double noEntry = oVC(181939), noCount = oVC(183757);
-  double r7s = 0.0;
   double O = Ring(), E = Ring(), U = Ring();
   double y = v1;
   // phase 1: weak entries of every owner
@@ -305,9 +301,8 @@ double sf23325(double v1, double v2) {
 }
 
 double sf23281(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(assoc_entries, 23281, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(assoc_entries, 23281, v1, v2, v3, v4);
   const double sw1 = oVC(193557), unused = oVC(193792), sw2 = oVC(195364);
-  double r7s = 0.0;
   sfClearRing(v4);
   double D = Ring(), S = Ring(), T = Ring();
   sf19406(v1, D);
@@ -332,9 +327,8 @@ double sf23281(double v1, double v2, double v3, double v4) {
 }
 
 double sf22932(double v1, double v2, double v3) {
-  VORN_ENTER(assoc_entries, 22932, v1, v2, v3);
+  VORN_ENTER_ANSWER(assoc_entries, 22932, v1, v2, v3);
   const double noY = oVC(184656), anyB = oVC(187724), anyZ = oVC(187554);
-  double r7s = 0.0;
   double K = Ring(), S = Ring();
   Walk(v1, [&](double x) {
     double y = Get(x, 184858);
@@ -365,9 +359,8 @@ double sf22932(double v1, double v2, double v3) {
 }
 
 double sf22941(double v1, double v2, double v3) {
-  VORN_ENTER(assoc_entries, 22941, v1, v2, v3);
+  VORN_ENTER_ANSWER(assoc_entries, 22941, v1, v2, v3);
   const double anyB = oVC(186005), anyZ = oVC(182635);
-  double r7s = 0.0;
   double K = Ring(), S = Ring();
   Walk(v1, [&](double x) {
     double z = Get(x, 184985);

@@ -14,17 +14,15 @@ double sf22449(double v1, double v2) {
 }
 
 double sf22463(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22463, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_steps, 22463, v1, v2);
   WalkPairs(v2, [&](double t, double v) { Store(v1, t, v); });
   return Leave(r7s);
 }
 
 double sf22456(double v1, double v2, double v3) {
-  VORN_ENTER(chain_steps, 22456, v1, v2, v3);
+  VORN_ENTER_ANSWER(chain_steps, 22456, v1, v2, v3);
   const double start = oVC(174079), done = oVC(174104), level = oVC(174129), number = oVC(172161);
   const double fineHit = oVC(171536), plainHit = oVC(172167), keep = oVC(172418);
-  double r7s = 0.0;
   sfClearRing(v3);
   WalkPairs(v2, [&](double p, double q) {
     double flag = start;
@@ -45,17 +43,15 @@ double sf22456(double v1, double v2, double v3) {
 }
 
 double sf22787(double v1) {
-  VORN_ENTER(chain_steps, 22787, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_steps, 22787, v1);
   sf21844(v1);
   FreeIfEmptyObject(v1);
   return Leave(r7s);
 }
 
 double sf22472(double v1) {
-  VORN_ENTER(chain_steps, 22472, v1);
+  VORN_ENTER_ANSWER(chain_steps, 22472, v1);
   const double step = oVC(10289);
-  double r7s = 0.0;
   double v = sfplus(Get(v1, 108911), step);
   sfPrtReal(v);
   sf21422(v1, 108911, v);

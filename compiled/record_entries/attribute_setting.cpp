@@ -39,16 +39,14 @@ inline void ClearObject(double a) {
 }  // namespace attribute_setting
 
 double sf21422(double v1, double v2, double v3) {
-  VORN_ENTER(attribute_setting, 21422, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21422, v1, v2, v3);
   ClearAttribute(v1, v2);
   Store(v1, v2, v3);
   return Leave(r7s);
 }
 
 double sf21461(double v1, double v2, double v3) {
-  VORN_ENTER(attribute_setting, 21461, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21461, v1, v2, v3);
   if (sfIsNumAtr(v1) == 1) {
     double x = Get(v3, v1);
     sf21422(v3, v1, sfplus(x, v2));
@@ -57,15 +55,13 @@ double sf21461(double v1, double v2, double v3) {
 }
 
 double sf21844(double v1) {
-  VORN_ENTER(attribute_setting, 21844, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21844, v1);
   ClearObject(v1);
   return Leave(r7s);
 }
 
 double sf21589(double v1) {
-  VORN_ENTER(attribute_setting, 21589, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21589, v1);
   double A = Ring();
   sfSelPlain(v1, A);
   Walk(A, [&](double x) { sfDelAtr(v1, x); });
@@ -74,9 +70,8 @@ double sf21589(double v1) {
 }
 
 double sf22037(double v1) {
-  VORN_ENTER(attribute_setting, 22037, v1);
+  VORN_ENTER_ANSWER(attribute_setting, 22037, v1);
   const double none = oVC(167829), noEntries = oVC(164522);
-  double r7s = 0.0;
   if (Eq(v1, none)) {
     return Leave(r7s);
   }
@@ -105,15 +100,13 @@ double sf22037(double v1) {
 }
 
 double sf22045(double v1) {
-  VORN_ENTER(attribute_setting, 22045, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 22045, v1);
   Walk(v1, [](double x) { sf22037(x); });
   return Leave(r7s);
 }
 
 double sf21437(double v1) {
-  VORN_ENTER(attribute_setting, 21437, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21437, v1);
   Walk(v1, [](double x) {
     Delete(x, 158549, 158549);
     sfDelAtr(x, 108848);
@@ -123,8 +116,7 @@ double sf21437(double v1) {
 }
 
 double sf21815(double v1, double v2) {
-  VORN_ENTER(attribute_setting, 21815, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21815, v1, v2);
   Walk(v2, [&](double v) {
     if (sfIsMember(v, v1) == 1) sf21822(v1, v);
   });
@@ -133,22 +125,19 @@ double sf21815(double v1, double v2) {
 }
 
 double sf21822(double v1, double v2) {
-  VORN_ENTER(attribute_setting, 21822, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21822, v1, v2);
   ClearAttribute(v1, v2);
   return Leave(r7s);
 }
 
 double sf22053(double v1, double v2) {
-  VORN_ENTER(attribute_setting, 22053, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 22053, v1, v2);
   Store(v1, 167568, v2);
   return Leave(r7s);
 }
 
 double sf21978(double v1, double v2) {
-  VORN_ENTER(attribute_setting, 21978, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(attribute_setting, 21978, v1, v2);
   double A = Ring();
   sfSelPlain(v2, A);
   r7s = sfIsMember(v1, A);

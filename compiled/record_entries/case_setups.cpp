@@ -51,9 +51,8 @@ inline void Member(double o, double ka, double k) {
 }  // namespace case_setups
 
 double sf25027() {
-  VORN_ENTER(case_setups, 25027);
+  VORN_ENTER_ANSWER(case_setups, 25027);
   const double b1 = oVC(176062), b2 = oVC(178583), p = oVC(176060), q = oVC(176283);
-  double r7s = 0.0;
   {
     CaseRings W;
     Store(174812, 108824, b1);
@@ -70,9 +69,8 @@ double sf25027() {
 }
 
 double sf25036() {
-  VORN_ENTER(case_setups, 25036);
+  VORN_ENTER_ANSWER(case_setups, 25036);
   const double mode = oVC(177137), p = oVC(178707), q = oVC(176933);
-  double r7s = 0.0;
   {
     CaseRings W;
     Member(174788, 108574, 175829);
@@ -90,10 +88,9 @@ double sf25036() {
 }
 
 double sf25088() {
-  VORN_ENTER(case_setups, 25088);
+  VORN_ENTER_ANSWER(case_setups, 25088);
   const double mode = oVC(176705), b1 = oVC(176104), b2 = oVC(176729), set = oVC(174526);
   const double p = oVC(174651), q = oVC(175251), g1 = oVC(176076), g2 = oVC(176026);
-  double r7s = 0.0;
   {
     CaseRings W;
     Member(175356, 108574, 175981);
@@ -117,11 +114,10 @@ double sf25088() {
 }
 
 double sf25096() {
-  VORN_ENTER(case_setups, 25096);
+  VORN_ENTER_ANSWER(case_setups, 25096);
   const double mode1 = oVC(175623), b1 = oVC(176223), b2 = oVC(176323);
   const double mode2 = oVC(176448), b3 = oVC(177198), b4 = oVC(177323);
   const double p = oVC(174547), q = oVC(174647), g = oVC(175247);
-  double r7s = 0.0;
   {
     CaseRings W;
     Member(174823, 108574, 174948);
@@ -147,7 +143,7 @@ double sf25096() {
 }
 
 double sf25105() {
-  VORN_ENTER(case_setups, 25105);
+  VORN_ENTER_ANSWER(case_setups, 25105);
   const double n1 = oVC(178063), n2 = oVC(178108), n3 = oVC(178133);
   const double mode1 = oVC(178283), b1 = oVC(175944), b2 = oVC(176069);
   const double mode2 = oVC(176419), b3 = oVC(176619), b4 = oVC(176844);
@@ -155,7 +151,6 @@ double sf25105() {
   const double p = oVC(178178), q = oVC(177395);
   const double g1 = oVC(177998), g2 = oVC(175799), g3 = oVC(177164), g4 = oVC(178553), g5 = oVC(175503);
   const double g6 = oVC(177177), g7 = oVC(175125);
-  double r7s = 0.0;
   {
     CaseRings W;
     for (double w : {176670.0, 176770.0, 176870.0}) {
@@ -209,10 +204,9 @@ double sf25105() {
 }
 
 double sf25113() {
-  VORN_ENTER(case_setups, 25113);
+  VORN_ENTER_ANSWER(case_setups, 25113);
   const double mode1 = oVC(178359), b1 = oVC(179715), b2 = oVC(179720), mode2 = oVC(179725);
   const double set = oVC(179730), p = oVC(179735), q = oVC(179740), g1 = oVC(179746), g2 = oVC(179750);
-  double r7s = 0.0;
   {
     CaseRings W;
     Member(175356, 108574, 175981);

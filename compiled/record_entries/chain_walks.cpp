@@ -29,11 +29,10 @@ inline bool UnderCap(long& steps, const char* tag) {
 }  // namespace chain_walks
 
 double sf18557(double v1) {
-  VORN_ENTER(chain_walks, 18557, v1);
+  VORN_ENTER_ANSWER(chain_walks, 18557, v1);
   const double count0 = oVC(165600), none = oVC(166893), rNone = oVC(167518);
   const double noParent = oVC(168407), rNoParent = oVC(168732), step = oVC(10289);
   const double limit = oVC(168857), rLong = oVC(166411);
-  double r7s = 0.0;
   double count = count0, x = v1;
   long steps = 0;
   if (Eq(x, none)) {
@@ -61,10 +60,9 @@ double sf18557(double v1) {
 }
 
 double sf21912(double v1) {
-  VORN_ENTER(chain_walks, 21912, v1);
+  VORN_ENTER_ANSWER(chain_walks, 21912, v1);
   const double count0 = oVC(158135), limit = oVC(161191), rLimit = oVC(160429);
   const double step = oVC(10289), rEnd = oVC(162181);
-  double r7s = 0.0;
   double x = v1, count = count0;
   long steps = 0;
   for (;;) {
@@ -115,10 +113,9 @@ double sf21921(double v1, double v2) {
 }
 
 double sf21936(double v1, double v2, double v3) {
-  VORN_ENTER(chain_walks, 21936, v1, v2, v3);
+  VORN_ENTER_ANSWER(chain_walks, 21936, v1, v2, v3);
   const double noA = oVC(163700), noB = oVC(163705), count0 = oVC(163695), limit = oVC(163726);
   const double noEntry = oVC(163748), noName = oVC(163755), step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v3);
   if (!(Eq(v1, noA) || Eq(v2, noB) || Eq(v1, v2))) {
     double x = v1, count = count0;
@@ -143,12 +140,11 @@ double sf21936(double v1, double v2, double v3) {
 }
 
 double sf21929(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(chain_walks, 21929, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(chain_walks, 21929, v1, v2, v3, v4, v5, v6);
   const double noA = oVC(164596), noB = oVC(167401), rNo = oVC(164970), rSame = oVC(166179);
   const double count0 = oVC(166404), limit = oVC(166354), rLimit = oVC(164539);
   const double noRecA = oVC(166004), noRecB = oVC(167095), rMarkedB = oVC(167345);
   const double noVal = oVC(169598), noRecE = oVC(166276), rB = oVC(165131), step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);
   sfClearRing(v5);
@@ -193,11 +189,10 @@ double sf21929(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf18684(double v1, double v2) {
-  VORN_ENTER(chain_walks, 18684, v1, v2);
+  VORN_ENTER_ANSWER(chain_walks, 18684, v1, v2);
   const double none = oVC(168584), rNone = oVC(168609), rType = oVC(168654);
   const double noVal = oVC(168689), noProto = oVC(168714), noProtoVal = oVC(168784);
   const double rEnd = oVC(168819);
-  double r7s = 0.0;
   double x = v1;
   Visited seen;
   for (long steps = 1;; steps++) {
@@ -239,9 +234,8 @@ double sf18684(double v1, double v2) {
 }
 
 double sf22423(double v1, double v2) {
-  VORN_ENTER(chain_walks, 22423, v1, v2);
+  VORN_ENTER_ANSWER(chain_walks, 22423, v1, v2);
   const double noChild = oVC(171069), children = oVC(170561);
-  double r7s = 0.0;
   sfClearRing(v2);
   double C = Ring();
   sf18718(v1, C);

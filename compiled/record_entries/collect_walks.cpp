@@ -36,9 +36,8 @@ constexpr size_t kCollectCap = 1000000;
 }  // namespace collect_walks
 
 double sf22997(double v1) {
-  VORN_ENTER(collect_walks, 22997, v1);
+  VORN_ENTER_ANSWER(collect_walks, 22997, v1);
   const double none = oVC(188129), end = oVC(186367), rEnd = oVC(186508), noVal = oVC(186378);
-  double r7s = 0.0;
   double v = Get(v1, 178344);
   if (!Eq(v, none)) {
     sfTrWord(187441);
@@ -74,8 +73,7 @@ double sf22997(double v1) {
 }
 
 double sf23129(double v1, double v2) {
-  VORN_ENTER(collect_walks, 23129, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(collect_walks, 23129, v1, v2);
   sfClearRing(v2);
   // Each object followed, with the index of the object it was reached from.
   struct Step {

@@ -30,8 +30,7 @@ inline void AddCandidates(double n, double o) {
 }  // namespace group_bindings
 
 double sf21032(double v1, double v2) {
-  VORN_ENTER(group_bindings, 21032, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(group_bindings, 21032, v1, v2);
   double G = Ring(), C = Ring();
   sf20557(v1, sfRingLen(v1), G);
   double r = sf22326(v2);
@@ -90,9 +89,8 @@ double sf21007(double v1, double v2, double v3) {
 }
 
 double sf21024(double v1, double v2) {
-  VORN_ENTER(group_bindings, 21024, v1, v2);
+  VORN_ENTER_ANSWER(group_bindings, 21024, v1, v2);
   const double noName = oVC(154619);
-  double r7s = 0.0;
   sfClearRing(v2);
   double S = Ring(), N = Ring();
   Values(v1, 141316, S);
@@ -116,9 +114,8 @@ double sf21047(double v1, double v2) {
 }
 
 double sf22326(double v1) {
-  VORN_ENTER(group_bindings, 22326, v1);
+  VORN_ENTER_ANSWER(group_bindings, 22326, v1);
   const double noWord = oVC(155965), rNoWord = oVC(156030);
-  double r7s = 0.0;
   double v = Get(v1, 155955);
   if (Eq(v, noWord))
     r7s = rNoWord;
@@ -128,12 +125,11 @@ double sf22326(double v1) {
 }
 
 double sf21039(double v1, double v2) {
-  VORN_ENTER(group_bindings, 21039, v1, v2);
+  VORN_ENTER_ANSWER(group_bindings, 21039, v1, v2);
   const double noScale = oVC(154742), rNoScale = oVC(153193), upOnly = oVC(153119);
   const double up1 = oVC(155593), up2 = oVC(155107), up3 = oVC(154978), up4 = oVC(154690), up5 = oVC(154645);
   const double dn1 = oVC(151940), dn2 = oVC(153120), dn3 = oVC(155992), dn4 = oVC(154746), dn5 = oVC(152415);
   const double other = oVC(153198);
-  double r7s = 0.0;
   const double x = v2;
   double k = Get(v1, 152849);
   if (Eq(k, noScale)) {
@@ -156,9 +152,8 @@ double sf21039(double v1, double v2) {
 }
 
 double sf22333(double v1, double v2, double v3) {
-  VORN_ENTER(group_bindings, 22333, v1, v2, v3);
+  VORN_ENTER_ANSWER(group_bindings, 22333, v1, v2, v3);
   const double band1 = oVC(154674), band2 = oVC(154636);
-  double r7s = 0.0;
   sfClearRing(v2);
   sfClearRing(v3);
   double Reg = Ring();
@@ -175,9 +170,8 @@ double sf22333(double v1, double v2, double v3) {
 }
 
 double sf21066(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(group_bindings, 21066, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(group_bindings, 21066, v1, v2, v3, v4);
   const double noGroup = oVC(155425), bound = oVC(153024), noValue = oVC(154335);
-  double r7s = 0.0;
   double G = Ring(), P = Ring(), group = Ring();
   sf20557(v1, sfRingLen(v1), G);
   sfClearRing(v4);

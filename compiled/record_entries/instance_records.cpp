@@ -27,9 +27,8 @@ inline bool TraceGate(double lit) {
 }  // namespace instance_records
 
 double sf20739(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(instance_records, 20739, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(instance_records, 20739, v1, v2, v3, v4);
   const double gate = oVC(148280);
-  double r7s = 0.0;
   Store(v4, 108574, v2);
   Store(v4, 145283, v3);
   double S = Ring();
@@ -51,9 +50,8 @@ double sf20739(double v1, double v2, double v3, double v4) {
 }
 
 double sf20747(double v1, double v2, double v3) {
-  VORN_ENTER(instance_records, 20747, v1, v2, v3);
+  VORN_ENTER_ANSWER(instance_records, 20747, v1, v2, v3);
   const double gate = oVC(148901), level = oVC(148932), number = oVC(148937);
-  double r7s = 0.0;
   Store(v3, 108574, v2);
   double S = Ring();
   Values(v2, 141316, S);
@@ -80,8 +78,7 @@ double sf20747(double v1, double v2, double v3) {
 }
 
 double sf20844(double v1) {
-  VORN_ENTER(instance_records, 20844, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(instance_records, 20844, v1);
   sfTrWord(149452);
   sfTrNum(v1);
   sfTrWord(Get(v1, 108574));
@@ -99,24 +96,21 @@ double sf20844(double v1) {
 }
 
 double sf20852(double v1) {
-  VORN_ENTER(instance_records, 20852, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(instance_records, 20852, v1);
   Walk(v1, [&](double x) { sf20844(x); });
   return Leave(r7s);
 }
 
 double sf20860(double v1) {
-  VORN_ENTER(instance_records, 20860, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(instance_records, 20860, v1);
   Walk(v1, [&](double x) { sf22845(x); });
   return Leave(r7s);
 }
 
 double sf21015(double v1, double v2) {
-  VORN_ENTER(instance_records, 21015, v1, v2);
+  VORN_ENTER_ANSWER(instance_records, 21015, v1, v2);
   const double pStart = oVC(154791), iStart = oVC(10390), iStep = oVC(10402), pStep = oVC(10289);
   const double noVerb = oVC(154881), rNoVerb = oVC(154956);
-  double r7s = 0.0;
   double L = Ring(), S = Ring();
   Values(v2, 141316, L);
   double n = sfRingLen(L);

@@ -113,9 +113,8 @@ double sf23255(double v1, double v2) {
 }
 
 double sf23238(double v1, double v2) {
-  VORN_ENTER(kind_matching, 23238, v1, v2);
+  VORN_ENTER_ANSWER(kind_matching, 23238, v1, v2);
   const double noKind = oVC(192637), missing = oVC(191429);
-  double r7s = 0.0;
   Walk(v2, [&](double x) {
     double km = Get(x, 108574);
     if (Eq(km, noKind)) {
@@ -133,10 +132,9 @@ double sf23238(double v1, double v2) {
 }
 
 double sf23272(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(kind_matching, 23272, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(kind_matching, 23272, v1, v2, v3, v4);
   const double noKindB = oVC(194675), fStart = oVC(191614), pStart = oVC(191829), done = oVC(192034);
   const double noKindA = oVC(192878), hit = oVC(193972), found = oVC(191201);
-  double r7s = 0.0;
   sfClearRing(v4);
   sfClearRing(v3);
   double S = Ring(), P = Ring();

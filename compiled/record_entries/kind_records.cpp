@@ -145,11 +145,10 @@ double sf20720(double v1, double v2) {
 }
 
 double sf23137(double v1, double v2) {
-  VORN_ENTER(kind_records, 23137, v1, v2);
+  VORN_ENTER_ANSWER(kind_records, 23137, v1, v2);
   const double noRec = oVC(186437), rNoRec = oVC(185835), noKind = oVC(185442), rNoKind = oVC(188095);
   const double cStart = oVC(187624), noName = oVC(182901), level = oVC(186337), number = oVC(187790);
   const double step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v2);
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
@@ -218,9 +217,8 @@ double sf23178(double v1) {
 }
 
 double sf22861(double v1, double v2) {
-  VORN_ENTER(kind_records, 22861, v1, v2);
+  VORN_ENTER_ANSWER(kind_records, 22861, v1, v2);
   const double noKind = oVC(182977), noSort = oVC(184954);
-  double r7s = 0.0;
   sfClearRing(v2);
   double t = Get(v1, 108574);
   if (!Eq(t, noKind)) {
@@ -244,9 +242,8 @@ double sf22861(double v1, double v2) {
 }
 
 double sf23110(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(kind_records, 23110, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(kind_records, 23110, v1, v2, v3, v4);
   const double noRec = oVC(187178), noLink = oVC(187598);
-  double r7s = 0.0;
   double R = sfNewRing();
   double x = v1;
   if (Eq(v1, 188891)) {
@@ -269,9 +266,8 @@ double sf23110(double v1, double v2, double v3, double v4) {
 }
 
 double sf23118(double v1) {
-  VORN_ENTER(kind_records, 23118, v1);
+  VORN_ENTER_ANSWER(kind_records, 23118, v1);
   const double none = oVC(190280);
-  double r7s = 0.0;
   double p = Get(v1, 99361);
   if (Eq(p, none)) {
     sf22818(190203);
@@ -289,8 +285,7 @@ double sf23118(double v1) {
 }
 
 double sf23212(double v1) {
-  VORN_ENTER(kind_records, 23212, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(kind_records, 23212, v1);
   Walk(v1, [&](double x) {
     sf22845(x);
     sfTrWord(150050);

@@ -57,9 +57,8 @@ inline void SetDatum(double e, double n, double c) {
 }  // namespace know_records
 
 double sf21137(double v1, double v2, double v3) {
-  VORN_ENTER(know_records, 21137, v1, v2, v3);
+  VORN_ENTER_ANSWER(know_records, 21137, v1, v2, v3);
   const double start = oVC(157634), step = oVC(10289);
-  double r7s = 0.0;
   double P = start;
   bool full = false;
   Walk(v3, [&](double x) {
@@ -85,9 +84,8 @@ double sf21137(double v1, double v2, double v3) {
 }
 
 double sf21185(double v1) {
-  VORN_ENTER(know_records, 21185, v1);
+  VORN_ENTER_ANSWER(know_records, 21185, v1);
   const double noCopy = oVC(157633), first = oVC(157658), firstIdx = oVC(157683), step = oVC(10289);
-  double r7s = 0.0;
   double W = Ring(), Q = Ring(), Q2 = Ring();
   double k = Get(v1, 97737);
   if (!Eq(noCopy, 151448)) {
@@ -191,27 +189,24 @@ double sf18550(double v1, double v2) {
 }
 
 double sf21627(double v1, double v2) {
-  VORN_ENTER(know_records, 21627, v1, v2);
+  VORN_ENTER_ANSWER(know_records, 21627, v1, v2);
   const double skip = oVC(160864);
-  double r7s = 0.0;
   sfClearRing(v2);
   NamesOf(v1, 141316, v2, &skip);
   return Leave(r7s);
 }
 
 double sf21430(double v1, double v2) {
-  VORN_ENTER(know_records, 21430, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(know_records, 21430, v1, v2);
   sfClearRing(v2);
   NamesOf(v1, 108930, v2, nullptr);
   return Leave(r7s);
 }
 
 double sf21742(double v1, double v2) {
-  VORN_ENTER(know_records, 21742, v1, v2);
+  VORN_ENTER_ANSWER(know_records, 21742, v1, v2);
   const double noKind = oVC(167456), noRec = oVC(169235), skip = oVC(166103);
   const double noKind2 = oVC(168631), noRec2 = oVC(163635), skip2 = oVC(169045);
-  double r7s = 0.0;
   sfClearRing(v2);
   bool done = false;
   double k = Get(v1, 108596);
@@ -266,9 +261,8 @@ double sf21497(double v1) {
 }
 
 double sf21945(double v1) {
-  VORN_ENTER(know_records, 21945, v1);
+  VORN_ENTER_ANSWER(know_records, 21945, v1);
   const double no74 = oVC(164057), no96 = oVC(164062);
-  double r7s = 0.0;
   double S = Ring();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
@@ -287,9 +281,8 @@ double sf21945(double v1) {
 }
 
 double sf21954(double v1) {
-  VORN_ENTER(know_records, 21954, v1);
+  VORN_ENTER_ANSWER(know_records, 21954, v1);
   const double skip = oVC(164092), no74 = oVC(163147), no96 = oVC(163272);
-  double r7s = 0.0;
   double E = Ring();
   double N = sfNewRing();
   if (CodeOf(N) != 0) {
@@ -310,10 +303,9 @@ double sf21954(double v1) {
 }
 
 double sf21505(double v1, double v2, double v3) {
-  VORN_ENTER(know_records, 21505, v1, v2, v3);
+  VORN_ENTER_ANSWER(know_records, 21505, v1, v2, v3);
   const double noName = oVC(160220), start = oVC(160596), stop = oVC(155824);
   const double hit = oVC(159469), none = oVC(160218);
-  double r7s = 0.0;
   sfClearRing(157534);
   if (!Eq(v2, noName)) {
     double E = Ring();
@@ -339,9 +331,8 @@ double sf21505(double v1, double v2, double v3) {
 }
 
 double sf21514(double v1, double v2, double v3) {
-  VORN_ENTER(know_records, 21514, v1, v2, v3);
+  VORN_ENTER_ANSWER(know_records, 21514, v1, v2, v3);
   const double noRec = oVC(159693), rNoRec = oVC(161301), rSet = oVC(161306);
-  double r7s = 0.0;
   double r = sf21490(v1);
   if (Eq(r, noRec)) {
     r7s = rNoRec;

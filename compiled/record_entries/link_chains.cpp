@@ -49,17 +49,15 @@ inline double Before(double r, double m) {
 }  // namespace link_chains
 
 double sf20965(double v1, double v2) {
-  VORN_ENTER(link_chains, 20965, v1, v2);
+  VORN_ENTER_ANSWER(link_chains, 20965, v1, v2);
   const double none = oVC(152391);
-  double r7s = 0.0;
   Chain(v1, v2, none, [] { return true; });
   return Leave(r7s);
 }
 
 double sf21090(double v1, double v2) {
-  VORN_ENTER(link_chains, 21090, v1, v2);
+  VORN_ENTER_ANSWER(link_chains, 21090, v1, v2);
   const double none = oVC(155059), cStart = oVC(155205), step = oVC(10289), limit = oVC(154855);
-  double r7s = 0.0;
   double counter = cStart;
   Chain(v1, v2, none, [&] {
     counter = sfplus(counter, step);
@@ -89,11 +87,10 @@ double sf20957(double v1, double v2) {
 }
 
 double sf20973(double v1, double v2) {
-  VORN_ENTER(link_chains, 20973, v1, v2);
+  VORN_ENTER_ANSWER(link_chains, 20973, v1, v2);
   const double start = oVC(151169), stop = oVC(151703), innerStop = oVC(152045), hit = oVC(152408);
   const double apart = oVC(151671), rApart = oVC(148476), noPa = oVC(151661), noPb = oVC(148347);
   const double rNoBefore = oVC(150241), rUnordered = oVC(148848);
-  double r7s = 0.0;
   double Ca = Ring(), Cb = Ring(), L = Ring();
   sf20965(v1, Ca);
   sf20965(v2, Cb);
@@ -147,9 +144,8 @@ double sf20981(double v1) {
 }
 
 double sf21073(double v1) {
-  VORN_ENTER(link_chains, 21073, v1);
+  VORN_ENTER_ANSWER(link_chains, 21073, v1);
   const double no280 = oVC(157282), no308 = oVC(157310);
-  double r7s = 0.0;
   sfPrtWord(155115);
   sfPrtCodeWord(v1);
   for (double atr : {105040.0, 112378.0, 126028.0, 157275.0}) sfPrtWord(Get(v1, atr));
@@ -161,15 +157,13 @@ double sf21073(double v1) {
 }
 
 double sf21081(double v1) {
-  VORN_ENTER(link_chains, 21081, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_chains, 21081, v1);
   Walk(v1, [&](double x) { sf21073(x); });
   return Leave(r7s);
 }
 
 double sf21099(double v1) {
-  VORN_ENTER(link_chains, 21099, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_chains, 21099, v1);
   double C = Ring();
   sf21090(v1, C);
   sfPrtWord(157023);
@@ -251,8 +245,7 @@ double sf21169(double v1) {
 }
 
 double sf21178(double v1, double v2) {
-  VORN_ENTER(link_chains, 21178, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_chains, 21178, v1, v2);
   sfClearRing(v2);
   double T = Ring();
   sf18718(v1, T);
@@ -281,9 +274,8 @@ double sf21152(double v1) {
 }
 
 double sf21162(double v1) {
-  VORN_ENTER(link_chains, 21162, v1);
+  VORN_ENTER_ANSWER(link_chains, 21162, v1);
   const double marked = oVC(153814);
-  double r7s = 0.0;
   double T = Ring();
   sf18718(v1, T);
   Walk(T, [&](double x) {

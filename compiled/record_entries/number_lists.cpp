@@ -24,10 +24,9 @@ inline void TurnNumbers(double x, double names, double base) {
 }  // namespace number_lists
 
 double sf21533(double v1, double v2, double v3) {
-  VORN_ENTER(number_lists, 21533, v1, v2, v3);
+  VORN_ENTER_ANSWER(number_lists, 21533, v1, v2, v3);
   const double noName = oVC(160913), start = oVC(162123), stop = oVC(162128);
   const double hit = oVC(162133), none = oVC(162146);
-  double r7s = 0.0;
   sfClearRing(157534);
   if (!Eq(v2, noName)) {
     double E = Ring();
@@ -52,8 +51,7 @@ double sf21533(double v1, double v2, double v3) {
 }
 
 double sf21620(double v1) {
-  VORN_ENTER(number_lists, 21620, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(number_lists, 21620, v1);
   double E = Ring();
   Values(v1, 161233, E);
   Walk(E, [&](double L) {
@@ -67,9 +65,8 @@ double sf21620(double v1) {
 }
 
 double sf21525(double v1, double v2) {
-  VORN_ENTER(number_lists, 21525, v1, v2);
+  VORN_ENTER_ANSWER(number_lists, 21525, v1, v2);
   const double noRec = oVC(161243), skip = oVC(161103);
-  double r7s = 0.0;
   double C = Ring(), Lb = Ring(), E = Ring(), N = Ring();
   sf18718(v1, C);
   Values(v2, 161233, Lb);
@@ -97,9 +94,8 @@ double sf21525(double v1, double v2) {
 }
 
 double sf21445(double v1) {
-  VORN_ENTER(number_lists, 21445, v1);
+  VORN_ENTER_ANSWER(number_lists, 21445, v1);
   const double before = oVC(160161), mode = oVC(158674), after = oVC(155349);
-  double r7s = 0.0;
   double N = Ring(), Wr = Ring();
   // run last first, and leave the caller's ring in the order it had
   sfInvtAry(v1);
@@ -118,9 +114,8 @@ double sf21445(double v1) {
 }
 
 double sf21581(double v1, double v2) {
-  VORN_ENTER(number_lists, 21581, v1, v2);
+  VORN_ENTER_ANSWER(number_lists, 21581, v1, v2);
   const double noRec = oVC(160428), base = oVC(160131), mode = oVC(161146);
-  double r7s = 0.0;
   double N = Ring(), Wr = Ring();
   // the saved numbers stay on S after the word, as the record's old values
   double S = sfNewRing();
@@ -145,9 +140,8 @@ double sf21581(double v1, double v2) {
 }
 
 double sf21788(double v1) {
-  VORN_ENTER(number_lists, 21788, v1);
+  VORN_ENTER_ANSWER(number_lists, 21788, v1);
   const double none = oVC(158087);
-  double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double x) {
     double y = sf21756(x);
@@ -160,9 +154,8 @@ double sf21788(double v1) {
 }
 
 double sf21808(double v1) {
-  VORN_ENTER(number_lists, 21808, v1);
+  VORN_ENTER_ANSWER(number_lists, 21808, v1);
   const double noEntries = oVC(159212), none = oVC(157247);
-  double r7s = 0.0;
   double K = Ring();
   Walk(v1, [&](double x) {
     if (Eq(Get(x, 108930), noEntries)) {

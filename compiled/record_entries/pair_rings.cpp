@@ -28,9 +28,8 @@ inline void PairsToEntries(double P, double rec) {
 }  // namespace pair_rings
 
 double sf20765(double v1) {
-  VORN_ENTER(pair_rings, 20765, v1);
+  VORN_ENTER_ANSWER(pair_rings, 20765, v1);
   const double start = oVC(147563), stop = oVC(149512), hit = oVC(149517), keep = oVC(149522);
-  double r7s = 0.0;
   double W = Ring(), R = Ring();
   sfCpyAry(v1, W);
   WalkPairs(W, [&](double k, double v) {
@@ -67,9 +66,8 @@ double sf20836(double v1, double v2) {
 }
 
 double sf20686(double v1, double v2, double v3) {
-  VORN_ENTER(pair_rings, 20686, v1, v2, v3);
+  VORN_ENTER_ANSWER(pair_rings, 20686, v1, v2, v3);
   const double end = oVC(148397);
-  double r7s = 0.0;
   sfClearRing(v3);
   if (Eq(v1, v2)) {
     r7s = end;
@@ -94,8 +92,7 @@ double sf20686(double v1, double v2, double v3) {
 }
 
 double sf20679(double v1, double v2, double v3) {
-  VORN_ENTER(pair_rings, 20679, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(pair_rings, 20679, v1, v2, v3);
   WalkCells(v3, [&](double c, double x) {
     if (Eq(x, v1)) sfPutCellVal(v2, c);
   });
@@ -177,9 +174,8 @@ double sf20756(double v1, double v2) {
 }
 
 double sf20730(double v1, double v2) {
-  VORN_ENTER(pair_rings, 20730, v1, v2);
+  VORN_ENTER_ANSWER(pair_rings, 20730, v1, v2);
   const double noName = oVC(147834), noValue = oVC(147959);
-  double r7s = 0.0;
   sfClearRing(v2);
   double E = Ring();
   Walk(v1, [&](double inst) {
@@ -198,15 +194,13 @@ double sf20730(double v1, double v2) {
 }
 
 double sf21057(double v1, double v2) {
-  VORN_ENTER(pair_rings, 21057, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(pair_rings, 21057, v1, v2);
   PairsToEntries(v1, v2);
   return Leave(r7s);
 }
 
 double sf21129(double v1, double v2) {
-  VORN_ENTER(pair_rings, 21129, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(pair_rings, 21129, v1, v2);
   PairsToEntries(v2, v1);
   return Leave(r7s);
 }

@@ -61,10 +61,9 @@ double sf23067(double v1) {
 }
 
 double sf23046(double v1) {
-  VORN_ENTER(record_evaluation, 23046, v1);
+  VORN_ENTER_ANSWER(record_evaluation, 23046, v1);
   const double noKind = oVC(188420), rNoKind = oVC(185706), rNoDefs = oVC(186680);
   const double noSig = oVC(186023), rNoSig = oVC(180980), rSig = oVC(184987);
-  double r7s = 0.0;
   double m = Get(v1, 108574);
   if (Eq(m, noKind)) {
     r7s = rNoKind;
@@ -81,11 +80,10 @@ double sf23046(double v1) {
 }
 
 double sf18812(double v1) {
-  VORN_ENTER(record_evaluation, 18812, v1);
+  VORN_ENTER_ANSWER(record_evaluation, 18812, v1);
   const double noKind = oVC(188381), rNoKind = oVC(187521), plain = oVC(187546), none = oVC(187591);
   const double pStart = oVC(187636), cStart = oVC(10390), cStep = oVC(10402), pStep = oVC(10289);
   const double missing = oVC(187696), noVerb = oVC(187756), rNoVerb = oVC(187941);
-  double r7s = 0.0;
   double m = Get(v1, 108574);
   if (Eq(m, noKind)) {
     return Leave(rNoKind);
@@ -142,12 +140,11 @@ double sf23058(double v1, double v2) {
 }
 
 double sf18836(double v1) {
-  VORN_ENTER(record_evaluation, 18836, v1);
+  VORN_ENTER_ANSWER(record_evaluation, 18836, v1);
   const double noRec = oVC(190302), rNoRec = oVC(187643), noKind = oVC(187371), rNoKind = oVC(189831);
   const double cNone = oVC(189731), rNone = oVC(189087), cDirect = oVC(187777), rNo = oVC(189765);
   const double unexpanded = oVC(189225), noKindRec = oVC(189142), rNoKindRec = oVC(189962);
   const double rNotExpanded = oVC(189037);
-  double r7s = 0.0;
   double k = 0.0, m = 0.0, o = 0.0, c = 0.0, r = 0.0;
   sfTrCRLF();
   sfTrWord(187221);
@@ -207,11 +204,10 @@ done:
 }
 
 double sf18819(double v1, double v2) {
-  VORN_ENTER(record_evaluation, 18819, v1, v2);
+  VORN_ENTER_ANSWER(record_evaluation, 18819, v1, v2);
   const double noRec = oVC(194100), rNoRec = oVC(194110), noDefs = oVC(194122), rNoDefs = oVC(194132);
   const double noKind = oVC(194141), noVal = oVC(194209), noName = oVC(194216), failed = oVC(194238);
   const double rDone = oVC(194252);
-  double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
     sfTrWord(194108);
@@ -434,9 +430,8 @@ double sf18827(double v1) {
 }
 
 double sf23023(double v1) {
-  VORN_ENTER(record_evaluation, 23023, v1);
+  VORN_ENTER_ANSWER(record_evaluation, 23023, v1);
   const double noRec = oVC(188760);
-  double r7s = 0.0;
   double R = Ring();
   sfPrtWord(185497);
   sf18718(v1, R);
@@ -454,8 +449,7 @@ double sf23023(double v1) {
 }
 
 double sf23031(double v1) {
-  VORN_ENTER(record_evaluation, 23031, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_evaluation, 23031, v1);
   Walk(v1, [&](double e) {
     sf21844(e);
     sfFreeIfEmpty(e);

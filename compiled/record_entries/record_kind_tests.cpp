@@ -9,12 +9,11 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf21259(double v1) {
-  VORN_ENTER(entry_steps, 21259, v1);
+  VORN_ENTER_ANSWER(entry_steps, 21259, v1);
   const double noRec = oVC(159546), rNoRec = oVC(157179), cNoRec = oVC(159671);
   const double no96 = oVC(158067), no74 = oVC(157021), rNoKind = oVC(160106), cNoKind = oVC(160185);
   const double noName = oVC(159901), rNoName = oVC(159791), cNoName = oVC(159856);
   const double rNamed = oVC(160020), cNamed = oVC(160007);
-  double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
     r7s = AnswerWith(rNoRec, cNoRec);
@@ -37,10 +36,9 @@ done:
 }
 
 double sf21267(double v1, double v2) {
-  VORN_ENTER(entry_steps, 21267, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 21267, v1, v2);
   const double noRec = oVC(155385), rNoRec = oVC(153468), cNoRec = oVC(155161);
   const double rHit = oVC(159525), cHit = oVC(159500), rMiss = oVC(159630), cMiss = oVC(159595);
-  double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec))
     r7s = AnswerWith(rNoRec, cNoRec);
@@ -52,11 +50,10 @@ double sf21267(double v1, double v2) {
 }
 
 double sf21274(double v1) {
-  VORN_ENTER(entry_steps, 21274, v1);
+  VORN_ENTER_ANSWER(entry_steps, 21274, v1);
   const double noRec = oVC(159833), rNoRec = oVC(159146), noKind = oVC(158746), rNoKind = oVC(153548);
   const double wordCell = oVC(160125), rWord = oVC(159857), noZ = oVC(158836), rNoZ = oVC(159461);
   const double noParent = oVC(159491), rNoParent = oVC(159241), rEnd = oVC(159151);
-  double r7s = 0.0;
   double k = Get(v1, 97737), x = 0.0, y = 0.0, z = 0.0;
   if (Eq(k, noRec)) {
     r7s = rNoRec;
@@ -110,12 +107,11 @@ done:
 }
 
 double sf22380(double v1) {
-  VORN_ENTER(entry_steps, 22380, v1);
+  VORN_ENTER_ANSWER(entry_steps, 22380, v1);
   const double noRec = oVC(169145), rNoRec = oVC(171225), cNoRec = oVC(171220);
   const double noKind = oVC(171238), rNoKind = oVC(171248), cNoKind = oVC(171243);
   const double start = oVC(171253), stop = oVC(171258), hit = oVC(171272), found = oVC(171279);
   const double rFound = oVC(171300), cFound = oVC(171293), rNot = oVC(171326), cNot = oVC(171314);
-  double r7s = 0.0;
   double k = Get(v1, 97737);
   if (Eq(k, noRec)) {
     r7s = AnswerWith(rNoRec, cNoRec);
@@ -138,9 +134,8 @@ double sf22380(double v1) {
 }
 
 double sf22405(double v1, double v2) {
-  VORN_ENTER(entry_steps, 22405, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 22405, v1, v2);
   const double start = oVC(169908), want = oVC(170369), step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v2);
   double n = start;
   Walk(v1, [&](double x) {

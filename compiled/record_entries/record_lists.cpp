@@ -54,9 +54,8 @@ double sf22441(double v1, double v2) {
 }
 
 double sf22539(double v1, double v2) {
-  VORN_ENTER(record_lists, 22539, v1, v2);
+  VORN_ENTER_ANSWER(record_lists, 22539, v1, v2);
   const double none = oVC(172862), noOwner = oVC(172887);
-  double r7s = 0.0;
   sfClearRing(v2);
   double e = Get(v1, 143153);
   if (!Eq(e, none)) {
@@ -73,9 +72,8 @@ double sf22539(double v1, double v2) {
 }
 
 double sf22593(double v1) {
-  VORN_ENTER(record_lists, 22593, v1);
+  VORN_ENTER_ANSWER(record_lists, 22593, v1);
   const double none1 = oVC(179321), none2 = oVC(179851);
-  double r7s = 0.0;
   double R = Ring(), T = Ring();
   Values(v1, 142858, R);
   Walk(R, [&](double x) {
@@ -146,8 +144,7 @@ double sf22503(double v1, double v2, double v3) {
 }
 
 double sf22585(double v1) {
-  VORN_ENTER(record_lists, 22585, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_lists, 22585, v1);
   double R = Ring();
   Values(v1, 142580, R);
   Walk(R, [&](double x) {
@@ -160,10 +157,9 @@ double sf22585(double v1) {
 }
 
 double sf22578(double v1, double v2) {
-  VORN_ENTER(record_lists, 22578, v1, v2);
+  VORN_ENTER_ANSWER(record_lists, 22578, v1, v2);
   const double fNone = oVC(186345), gNone = oVC(185034), hNone = oVC(185334), kNone = oVC(185834);
   const double iNone = oVC(186134);
-  double r7s = 0.0;
   double b = v2;
   Delete(v1, 142580, b);
   for (double t : {171958.0, 171513.0, 108818.0, 185720.0, 185870.0}) sf21822(b, t);
@@ -197,10 +193,9 @@ double sf22578(double v1, double v2) {
 }
 
 double sf22642(double v1) {
-  VORN_ENTER(record_lists, 22642, v1);
+  VORN_ENTER_ANSWER(record_lists, 22642, v1);
   const double self = oVC(178252), level = oVC(179670), level2 = oVC(179695);
   const double sw1 = oVC(175487), sw2 = oVC(175596);
-  double r7s = 0.0;
   sfNeInt(v1, self);
   if (oifret == 1) sf27601(v1);
   sf22562(179660);
@@ -216,8 +211,7 @@ double sf22642(double v1) {
 }
 
 double sf22617(double v1) {
-  VORN_ENTER(record_lists, 22617, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_lists, 22617, v1);
   sfPrtWord(173356);
   sfPrtReal(v1);
   sfPrtWord(Get(v1, 171513));
@@ -226,8 +220,7 @@ double sf22617(double v1) {
 }
 
 double sf22632(double v1) {
-  VORN_ENTER(record_lists, 22632, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_lists, 22632, v1);
   sfTrWord(173356);
   sfTrNum(v1);
   sfTrWord(Get(v1, 171513));
@@ -236,26 +229,23 @@ double sf22632(double v1) {
 }
 
 double sf22610(double v1, double v2) {
-  VORN_ENTER(record_lists, 22610, v1, v2);
+  VORN_ENTER_ANSWER(record_lists, 22610, v1, v2);
   const double start = oVC(173874), all = oVC(172506), step = oVC(10289);
-  double r7s = 0.0;
   sfPrtWord(173624);
   ShowEntries(v1, v2, start, all, step, sf22617);
   return Leave(r7s);
 }
 
 double sf22625(double v1, double v2) {
-  VORN_ENTER(record_lists, 22625, v1, v2);
+  VORN_ENTER_ANSWER(record_lists, 22625, v1, v2);
   const double start = oVC(172404), all = oVC(173059), step = oVC(10289);
-  double r7s = 0.0;
   sfTrWord(173624);
   ShowEntries(v1, v2, start, all, step, sf22632);
   return Leave(r7s);
 }
 
 double sf22602(double v1) {
-  VORN_ENTER(record_lists, 22602, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(record_lists, 22602, v1);
   double R = Ring();
   Values(v1, 142858, R);
   Walk(R, [&](double x) {

@@ -5,8 +5,7 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf21597(double v1, double v2) {
-  VORN_ENTER(entry_steps, 21597, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_steps, 21597, v1, v2);
   double L = Ring();
   sfPrtWord(158951);
   Walk(v1, [&](double x) {
@@ -28,8 +27,7 @@ double sf21597(double v1, double v2) {
 }
 
 double sf21605(double v1) {
-  VORN_ENTER(entry_steps, 21605, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_steps, 21605, v1);
   double S = Ring();
   sfPrtWord(161659);
   sfSelPlain(v1, S);
@@ -43,8 +41,7 @@ double sf21605(double v1) {
 }
 
 double sf21612(double v1) {
-  VORN_ENTER(entry_steps, 21612, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_steps, 21612, v1);
   double E = Ring(), V = Ring();
   sfPrtWord(161874);
   sfPrtWord(162515);
@@ -64,8 +61,7 @@ double sf21612(double v1) {
 }
 
 double sf21780(double v1) {
-  VORN_ENTER(entry_steps, 21780, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_steps, 21780, v1);
   double S = Ring();
   sfPrtWord(161225);
   sfSelPlain(v1, S);
@@ -81,8 +77,7 @@ double sf21780(double v1) {
 }
 
 double sf21415(double v1) {
-  VORN_ENTER(entry_steps, 21415, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(entry_steps, 21415, v1);
   if (Eq(Get(v1, 105040), 103635)) {
     sfTrWord(132180);
     sf22805(FirstHolder(v1, 104685));

@@ -9,11 +9,10 @@
 #include "compiled/record_entries/chain_steps.h"
 
 double sf21749(double v1, double v2) {
-  VORN_ENTER(chain_steps, 21749, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 21749, v1, v2);
   const double noKind = oVC(170704), stop = oVC(165603);
   const double lvlM = oVC(171512), numM = oVC(172128), lvlC = oVC(172031), numC = oVC(165192);
   const double lvlB = oVC(170897), numB = oVC(167275);
-  double r7s = 0.0;
   sfPrtWord(171231);
   sfPrtCodeWord(v1);
   double S = Ring(), C = Ring(), T = Ring(), V = Ring(), U = Ring(), M = Ring(), I = Ring();
@@ -82,12 +81,11 @@ double sf18629(double v1) {
 }
 
 double sf22412(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22412, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 22412, v1, v2);
   const double xNone = oVC(173255), rX = oVC(173280), kNone = oVC(173315), rK = oVC(173355);
   const double rNone = oVC(173390), rR = oVC(173430), nNone = oVC(173465), rN = oVC(173505);
   const double eNone = oVC(173535), rE = oVC(173580), mNone = oVC(173605), rM = oVC(173655);
   const double rDone = oVC(173570);
-  double r7s = 0.0;
   double x = 0.0, k = 0.0, r = 0.0, n = 0.0, e = 0.0, m = 0.0, L = 0.0;
   x = sf21497(v1);
   if (Eq(x, xNone)) {

@@ -52,7 +52,7 @@ inline double CellAt(double r, long k) {
 }  // namespace similarity_tests
 
 double sf21969(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 21969, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 21969, v1, v2, v3);
   const double rSame = oVC(164402), cSame = oVC(164335);
   const double noA74 = oVC(164439), noB74 = oVC(164368);
   const double noneA = oVC(164413), noneB = oVC(164464);
@@ -66,7 +66,6 @@ double sf21969(double v1, double v2, double v3) {
   const double absBelow = oVC(163974), rAbs = oVC(157522), cAbs = oVC(162844);
   const double shareFrom = oVC(163302), needLess = oVC(163139), scale = oVC(162423), plus = oVC(163287);
   const double rShare = oVC(164018), cShare = oVC(163124), rNot = oVC(163160), cNot = oVC(163323);
-  double r7s = 0.0;
   double Ra = Ring(), Rb = Ring();
   double ka = 0.0, kb = 0.0, M = 0.0, T = 0.0;
   if (Eq(v1, v2)) {
@@ -160,9 +159,8 @@ done:
 }
 
 double sf22023(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 22023, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 22023, v1, v2, v3);
   const double rSame = oVC(166782), cSame = oVC(167781);
-  double r7s = 0.0;
   if (Eq(v1, v2)) {
     r7s = AnswerWith(rSame, cSame);
   } else {
@@ -173,12 +171,11 @@ double sf22023(double v1, double v2, double v3) {
 }
 
 double sf22082(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 22082, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 22082, v1, v2, v3);
   const double noObj = oVC(165926), rNoObj = oVC(168304), cNoObj = oVC(166342);
   const double noAtr = oVC(167617), rNoAtr = oVC(164611), cNoAtr = oVC(163960);
   const double noVal = oVC(165161), rNoVal = oVC(165036), cNoVal = oVC(164936);
   const double rHolds = oVC(164836), cHolds = oVC(164686), rNot = oVC(163433), cNot = oVC(167880);
-  double r7s = 0.0;
   if (Eq(v3, noObj))
     r7s = AnswerWith(rNoObj, cNoObj);
   else if (Eq(v1, noAtr))
@@ -193,11 +190,10 @@ double sf22082(double v1, double v2, double v3) {
 }
 
 double sf22098(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 22098, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 22098, v1, v2, v3);
   const double anyA = oVC(166087), anyB = oVC(165882), anyC = oVC(167670);
   const double lv = oVC(167915), nm = oVC(166117);
   const double valA = oVC(166112), valB = oVC(165282), valC = oVC(165992);
-  double r7s = 0.0;
   double W = Ring();
   double n1 = valA, n2 = valB, n3 = valC;
   sfClearRing(v3);
@@ -222,7 +218,7 @@ double sf22098(double v1, double v2, double v3) {
 }
 
 double sf22106(double v1, double v2) {
-  VORN_ENTER(similarity_tests, 22106, v1, v2);
+  VORN_ENTER_ANSWER(similarity_tests, 22106, v1, v2);
   const double sLen = oVC(164879), rSLen = oVC(164999), cSLen = oVC(164929);
   const double rEmpty = oVC(164809), cEmpty = oVC(164784);
   const double oLen1 = oVC(165059), rOLen1 = oVC(165154), cOLen1 = oVC(165094);
@@ -233,7 +229,6 @@ double sf22106(double v1, double v2) {
   const double f1None = oVC(165774);
   const double f2Start = oVC(165789), f2Stop = oVC(165779), f2Hit = oVC(165729), f2Want = oVC(165739);
   const double f2None = oVC(165709);
-  double r7s = 0.0;
   double P = Ring(), All = Ring(), D = Ring(), S = Ring(), O = Ring(), Pr = Ring();
   double R = rStart;
   sf22098(v1, v2, P);
@@ -286,9 +281,8 @@ done:
 }
 
 double sf22141(double v1) {
-  VORN_ENTER(similarity_tests, 22141, v1);
+  VORN_ENTER_ANSWER(similarity_tests, 22141, v1);
   const double n = oVC(169459);
-  double r7s = 0.0;
   double T = Ring(), U = Ring();
   Walk(v1, [&](double x) {
     sf22132(x, n, T);
@@ -303,9 +297,8 @@ double sf22141(double v1) {
 }
 
 double sf22090(double v1, double v2) {
-  VORN_ENTER(similarity_tests, 22090, v1, v2);
+  VORN_ENTER_ANSWER(similarity_tests, 22090, v1, v2);
   const double pa = oVC(173896), pb = oVC(172859), sel = oVC(173689), mode = oVC(173527);
-  double r7s = 0.0;
   double X = Ring(), R = Ring(), Z = Ring();
   sfClearRing(v2);
   sf25290(v1, pa, pb, X);
@@ -326,12 +319,11 @@ double sf22090(double v1, double v2) {
 }
 
 double sf22152(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 22152, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 22152, v1, v2, v3);
   const double emptyLen = oVC(169649), rEmpty = oVC(168781), cEmpty = oVC(168756);
   const double hStart = oVC(168806), nStart = oVC(168871), step = oVC(10289), want = oVC(168976);
   const double shareFrom = oVC(169001), less = oVC(169026), per = oVC(169051);
   const double rEnough = oVC(169126), rNot = oVC(169151);
-  double r7s = 0.0;
   if (Eq(sfRingLen(v2), emptyLen)) {
     r7s = AnswerWith(rEmpty, cEmpty);
   } else {
@@ -350,9 +342,8 @@ double sf22152(double v1, double v2, double v3) {
 }
 
 double sf22163(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 22163, v1, v2, v3);
+  VORN_ENTER_ANSWER(similarity_tests, 22163, v1, v2, v3);
   const double start = oVC(168966), stop = oVC(168887), hit = oVC(169137), want = oVC(169012);
-  double r7s = 0.0;
   double V = Ring();
   Values(v1, 146375, V);
   double F = start;
@@ -376,8 +367,7 @@ double sf22123(double v1, double v2) {
 }
 
 double sf21986(double v1, double v2, double v3) {
-  VORN_ENTER(similarity_tests, 21986, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(similarity_tests, 21986, v1, v2, v3);
   double W = Ring();
   WalkCells(v1, [&](double cell, double) {
     sfApndNum(Eq(cell, v3) ? v2 : sfCellNum(cell), W);
@@ -390,9 +380,8 @@ double sf21986(double v1, double v2, double v3) {
 }
 
 double sf21995(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(similarity_tests, 21995, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(similarity_tests, 21995, v1, v2, v3, v4);
   const double start = oVC(164787), hit = oVC(164822), none = oVC(164847);
-  double r7s = 0.0;
   double F = start;
   long k = 0;
   // d is rebuilt with new cells at every change, so its cell is found again

@@ -92,9 +92,8 @@ double sf18677(double v1) {
 }
 
 double sf18669(double v1) {
-  VORN_ENTER(status_objects, 18669, v1);
+  VORN_ENTER_ANSWER(status_objects, 18669, v1);
   const double noWord = oVC(167070), rNoWord = oVC(165200);
-  double r7s = 0.0;
   double t = Get(v1, 168878);
   if (Eq(t, noWord)) {
     sfPrtWord(168492);
@@ -113,9 +112,8 @@ double sf18669(double v1) {
 }
 
 double sf18692(double v1) {
-  VORN_ENTER(status_objects, 18692, v1);
+  VORN_ENTER_ANSWER(status_objects, 18692, v1);
   const double rOther = oVC(166433);
-  double r7s = 0.0;
   if (!Eq(Get(v1, 126028), 133935)) {
     sf21387(v1);
     double C = Ring();

@@ -11,18 +11,16 @@
 #include "compiled/library/library.h"
 
 double sf22805(double v1) {
-  VORN_ENTER(library, 22805, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 22805, v1);
   sfTrNum(v1);
   sfTrWord(v1);
   return Leave(r7s);
 }
 
 double sf22812(double v1) {
-  VORN_ENTER(library, 22812, v1);
+  VORN_ENTER_ANSWER(library, 22812, v1);
   const double limit = oVC(177191);
   const double kind = oVC(179368);
-  double r7s = 0.0;
   // The length, counted only as far as the limit needs: the count stops at
   // the head, at a link of 0, and where a damaged ring loops without its head.
   const UL cap = CodeOf(limit);
@@ -46,8 +44,7 @@ double sf22812(double v1) {
 }
 
 double sf22556() {
-  VORN_ENTER(library, 22556);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(library, 22556);
   sfPrtWord(179572);
   return Leave(r7s);
 }

@@ -12,8 +12,7 @@
 #include "compiled/traced_procedures/traced_procedures.h"
 
 double sf22185(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22185, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_steps, 22185, v1, v2);
   Store(v1, 183260, v2);
   sfTrWord(182398);
   sf22805(v2);
@@ -21,10 +20,9 @@ double sf22185(double v1, double v2) {
 }
 
 double sf22192(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22192, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 22192, v1, v2);
   const double start = oVC(179100), how = oVC(183153), same = oVC(182723), hit = oVC(183083);
   const double limit = oVC(182643), step = oVC(10289), none = oVC(180310), first = oVC(180845);
-  double r7s = 0.0;
   sfTrWord(181559);
   sfTrWord(v2);
   double found = start;
@@ -94,9 +92,8 @@ double sf22876(double v1, double v2) {
 }
 
 double sf22177(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22177, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 22177, v1, v2);
   const double how = oVC(178132), near = oVC(177040), same = oVC(181789), any = oVC(181630);
-  double r7s = 0.0;
   double E = Ring(), W = Ring();
   sfTrWord(183106);
   Values(v1, 180430, E);
@@ -172,12 +169,11 @@ double sf22170(double v1, double v2, double v3, double v4) {
 }
 
 double sf22115(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22115, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 22115, v1, v2);
   const double delStart = oVC(182044), noRec = oVC(180849), noKind = oVC(181124), noEntries = oVC(180051);
   const double delDerived = oVC(180748), noOwner = oVC(179400), noVerb = oVC(179558);
   const double level = oVC(180447), number = oVC(180672), yes = oVC(179222);
   const double noOwner2 = oVC(174805), noVerb2 = oVC(180822), delIf = oVC(180797);
-  double r7s = 0.0;
   double del = delStart;
   double k = Get(v1, 97737);
   double n = 0.0;
@@ -237,9 +233,8 @@ done:
 }
 
 double sf24652(double v1, double v2) {
-  VORN_ENTER(chain_steps, 24652, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 24652, v1, v2);
   const double none = oVC(180852);
-  double r7s = 0.0;
   WalkPairs(v1, [&](double p, double q) {
     double r = sf24644(p, q, v2);
     if (Eq(r, none)) return;

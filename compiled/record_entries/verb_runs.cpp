@@ -8,9 +8,8 @@
 #include "compiled/record_entries/entry_steps.h"
 
 double sf22060(double v1, double v2) {
-  VORN_ENTER(entry_steps, 22060, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 22060, v1, v2);
   const double noVerb = oVC(168637), rNoVerb = oVC(166944);
-  double r7s = 0.0;
   double S = Ring();
   sfApndVal(v1, S);
   double v = Get(v2, 154831);
@@ -26,9 +25,8 @@ double sf22060(double v1, double v2) {
 }
 
 double sf22067(double v1, double v2) {
-  VORN_ENTER(entry_steps, 22067, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 22067, v1, v2);
   const double noObj = oVC(168963), rNoObj = oVC(167410), start = oVC(164763), goOn = oVC(167881);
-  double r7s = 0.0;
   double v = Get(v2, 164673);
   if (Eq(v, noObj)) {
     r7s = rNoObj;
@@ -43,10 +41,9 @@ double sf22067(double v1, double v2) {
 }
 
 double sf22030(double v1, double v2) {
-  VORN_ENTER(entry_steps, 22030, v1, v2);
+  VORN_ENTER_ANSWER(entry_steps, 22030, v1, v2);
   const double start = oVC(167507), end = oVC(167761), rEnd = oVC(163393), step = oVC(10289);
   const double limit = oVC(168306), rLong = oVC(165337), rRound = oVC(165687);
-  double r7s = 0.0;
   double R = Ring();
   double n = start, p = v1;
   for (long turns = 0;; turns++) {
@@ -111,9 +108,8 @@ double sf21961(double v1) {
 }
 
 double sf22237() {
-  VORN_ENTER(entry_steps, 22237);
+  VORN_ENTER_ANSWER(entry_steps, 22237);
   const double from = oVC(10390), to_ = oVC(168557), step = oVC(10402);
-  double r7s = 0.0;
   double x = from;
   for (long turns = 0; sfLtInt(x, to_), oifret == 1; turns++) {
     if (turns >= kLoopCap) {

@@ -201,9 +201,8 @@ double sf20639(double v1, double v2) {
 }
 
 double sf20647(double v1, double v2) {
-  VORN_ENTER(verb_signatures, 20647, v1, v2);
+  VORN_ENTER_ANSWER(verb_signatures, 20647, v1, v2);
   const double cStart = oVC(147452), first = oVC(147466), step = oVC(10289);
-  double r7s = 0.0;
   double I = Ring(), Q = Ring(), T = Ring();
   double counter = cStart;
   Walk(v1, [&](double y) {
@@ -225,9 +224,8 @@ double sf20647(double v1, double v2) {
 }
 
 double sf20656(double v1, double v2) {
-  VORN_ENTER(verb_signatures, 20656, v1, v2);
+  VORN_ENTER_ANSWER(verb_signatures, 20656, v1, v2);
   const double noKind = oVC(147653), noVerb = oVC(147692);
-  double r7s = 0.0;
   sfClearRing(v2);
   double C = Ring(), E = Ring();
   Walk(v1, [&](double e) {
@@ -250,11 +248,10 @@ double sf20656(double v1, double v2) {
 }
 
 double sf20780(double v1, double v2) {
-  VORN_ENTER(verb_signatures, 20780, v1, v2);
+  VORN_ENTER_ANSWER(verb_signatures, 20780, v1, v2);
   const double cStart = oVC(148415), noKind = oVC(148888), noVal = oVC(149425);
   const double level = oVC(149450), number = oVC(149495), step = oVC(10289);
   const double cEmpty = oVC(149739), cNarrow = oVC(149746), noSig = oVC(149768), noVerb = oVC(149784);
-  double r7s = 0.0;
   sfClearRing(v2);
   double Prev = Ring(), Next = Ring(), C = Ring(), K = Ring(), X = Ring();
   double counter = cStart;

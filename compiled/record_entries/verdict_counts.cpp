@@ -128,11 +128,10 @@ double sf22015(double v1) {
 }
 
 double sf22222(double v1, double v2) {
-  VORN_ENTER(chain_steps, 22222, v1, v2);
+  VORN_ENTER_ANSWER(chain_steps, 22222, v1, v2);
   const double noVerdict = oVC(179103), noRec = oVC(179366), noEntries = oVC(177318), how = oVC(179662);
   const double found = oVC(178998), noFirst = oVC(179498), limit = oVC(179067), step = oVC(10289);
   const double firstYes = oVC(179489), firstNo = oVC(176350), noSit = oVC(176674);
-  double r7s = 0.0;
   double t = Get(v1, 100296);
   double k = 0.0, r = 0.0, W = 0.0;
   if (Eq(t, noVerdict)) goto done;

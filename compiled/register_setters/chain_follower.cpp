@@ -19,7 +19,7 @@ constexpr double kChainAtr = 1350702;
 }  // namespace chain_follower
 
 double sf18402(double v1) {
-  VORN_ENTER(chain_follower, 18402, v1);
+  VORN_ENTER_ANSWER(chain_follower, 18402, v1);
   x1349917 = oVC(1349917);
   x10289 = oVC(10289);
   x1350593 = oVC(1350593);
@@ -27,7 +27,6 @@ double sf18402(double v1) {
   x1350689 = oVC(1350689);
   x1350623 = oVC(1350623);
   x1350680 = oVC(1350680);
-  double r7s = 0.0;
   double count = x1349917;
   double cur = v1;
   for (long pass = 1;; pass++) {

@@ -17,9 +17,8 @@ using namespace library;
 }  // namespace chain_copies
 
 double sf20451(double v1) {
-  VORN_ENTER(chain_copies, 20451, v1);
+  VORN_ENTER_ANSWER(chain_copies, 20451, v1);
   const double rNothing = oVC(143265), rNonePassed = oVC(143624), rCopied = oVC(140110);
-  double r7s = 0.0;
   double C1 = Ring(), C2 = Ring();
   sf20443(v1, C1);
   if (sfIsEmpty(C1), oifret == 1) {
@@ -40,8 +39,7 @@ double sf20451(double v1) {
 }
 
 double sf20443(double v1, double v2) {
-  VORN_ENTER(chain_copies, 20443, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_copies, 20443, v1, v2);
   sfClearRing(v2);
   double T = Ring();
   sf20435(v1, T);
@@ -54,9 +52,8 @@ double sf20443(double v1, double v2) {
 }
 
 double sf20435(double v1, double v2) {
-  VORN_ENTER(chain_copies, 20435, v1, v2);
+  VORN_ENTER_ANSWER(chain_copies, 20435, v1, v2);
   const double stopClass = oVC(143208), rStopped = oVC(142408), doneLen = oVC(143033), rDone = oVC(144370);
-  double r7s = 0.0;
   sfClearRing(v2);
   if (Eq(Get(v1, 105040), stopClass)) {
     r7s = rStopped;
@@ -100,9 +97,8 @@ double sf20435(double v1, double v2) {
 }
 
 double sf20426(double v1, double v2) {
-  VORN_ENTER(chain_copies, 20426, v1, v2);
+  VORN_ENTER_ANSWER(chain_copies, 20426, v1, v2);
   const double noRecord = oVC(141776), passes = oVC(143651);
-  double r7s = 0.0;
   sfClearRing(v2);
   Walk(v1, [&](double x) {
     double k = Get(x, 97737);
@@ -113,10 +109,9 @@ double sf20426(double v1, double v2) {
 }
 
 double sf20418(double v1) {
-  VORN_ENTER(chain_copies, 20418, v1);
+  VORN_ENTER_ANSWER(chain_copies, 20418, v1);
   const double zeroSum = oVC(143469), rZero = oVC(138556), least = oVC(141153);
   const double ifAbove = oVC(141478), rAbove = oVC(141703), ifBelow = oVC(141853), rBelow = oVC(141978);
-  double r7s = 0.0;
   bool setCond = false;
   double cond = 0.0;
   double p = Get(v1, 143269), q = Get(v1, 143419);
@@ -188,9 +183,8 @@ double sf20402(double v1, double v2) {
 }
 
 double sf20394(double v1, double v2, double v3) {
-  VORN_ENTER(chain_copies, 20394, v1, v2, v3);
+  VORN_ENTER_ANSWER(chain_copies, 20394, v1, v2, v3);
   const double none = oVC(144783);
-  double r7s = 0.0;
   double v = Get(v1, v3);
   if (!Eq(v, none)) Store(v2, v3, v);
   return Leave(r7s);

@@ -54,42 +54,37 @@ inline void PartsLessChoices(double from, double atr, double parts, double c) {
 }  // namespace chain_values
 
 double sf18936(double v1, double v2, double v3) {
-  VORN_ENTER(chain_values, 18936, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_values, 18936, v1, v2, v3);
   sfPrtRingWords(v3);
   PartsLessChoices(v1, 100426, v2, v3);
   return Leave(r7s);
 }
 
 double sf18945(double v1, double v2, double v3) {
-  VORN_ENTER(chain_values, 18945, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_values, 18945, v1, v2, v3);
   PartsLessChoices(v1, 100546, v2, v3);
   return Leave(r7s);
 }
 
 double sf18971(double v1, double v2, double v3) {
-  VORN_ENTER(chain_values, 18971, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_values, 18971, v1, v2, v3);
   // the parts are a's, the choices are gathered from b
   PartsLessChoices(v2, 100146, v1, v3);
   return Leave(r7s);
 }
 
 double sf18978(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(chain_values, 18978, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_values, 18978, v1, v2, v3, v4);
   Walk(v1, [&](double v) { Store(v2, 106226, v); });
   return Leave(r7s);
 }
 
 double sf18927(double v1, double v2, double v3) {
-  VORN_ENTER(chain_values, 18927, v1, v2, v3);
+  VORN_ENTER_ANSWER(chain_values, 18927, v1, v2, v3);
   const double byCode = oVC(105049), noCode = oVC(105174), rNoCode = oVC(105299);
   const double noHolder = oVC(105924), rNoHolder = oVC(93628);
   const double byKind = oVC(94303), noRecord = oVC(94478), rNoRecord = oVC(94703);
   const double noKind = oVC(95228), rOther = oVC(95403);
-  double r7s = 0.0;
   sfClearRing(v3);
   double T = Ring();
   if (Eq(v2, byCode)) {
@@ -127,10 +122,9 @@ double sf18927(double v1, double v2, double v3) {
 }
 
 double sf18954(double v1, double v2) {
-  VORN_ENTER(chain_values, 18954, v1, v2);
+  VORN_ENTER_ANSWER(chain_values, 18954, v1, v2);
   const double pGuard = oVC(94948), qGuard = oVC(100573);
   const double rGuard = oVC(94113), rSame = oVC(105084), rOther = oVC(98409);
-  double r7s = 0.0;
   double p = Get(v1, 93698);
   double q = Get(v2, 93698);
   sfOr(sfEqint(p, pGuard), sfEqint(q, qGuard));

@@ -47,9 +47,8 @@ double sf20100(double v1) {
 }
 
 double sf20109(double v1) {
-  VORN_ENTER(class_status, 20109, v1);
+  VORN_ENTER_ANSWER(class_status, 20109, v1);
   const double passOver = oVC(133304);
-  double r7s = 0.0;
   Walk(v1, [&](double x) {
     double s = Get(x, 124191);
     if (Eq(s, passOver)) return;
@@ -60,9 +59,8 @@ double sf20109(double v1) {
 }
 
 double sf20118(double v1) {
-  VORN_ENTER(class_status, 20118, v1);
+  VORN_ENTER_ANSWER(class_status, 20118, v1);
   const double passOver = oVC(133737);
-  double r7s = 0.0;
   Walk(v1, [&](double x) {
     double s = Get(x, 124191);
     if (Eq(s, passOver)) return;
@@ -91,15 +89,13 @@ inline void SwitchClasses(double r, double old1, double new1, double old2, doubl
 }  // namespace class_status
 
 double sf20127(double v1) {
-  VORN_ENTER(class_status, 20127, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(class_status, 20127, v1);
   SwitchClasses(v1, 129488, 103635, 131247, 133222);
   return Leave(r7s);
 }
 
 double sf20135(double v1) {
-  VORN_ENTER(class_status, 20135, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(class_status, 20135, v1);
   SwitchClasses(v1, 103635, 129488, 133222, 131247);
   return Leave(r7s);
 }

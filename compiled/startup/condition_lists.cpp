@@ -75,9 +75,8 @@ double sf20497(double v1, double v2) {
 }
 
 double sf20504(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(condition_lists, 20504, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(condition_lists, 20504, v1, v2, v3, v4);
   const double noKind = oVC(145415), m1 = oVC(145420), m2 = oVC(145425);
-  double r7s = 0.0;
   if (!Eq(v1, noKind)) {
     Walk(v3, [&](double x) {
       double c = Get(x, 108574), w = Get(x, 145283);

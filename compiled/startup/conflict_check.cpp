@@ -12,7 +12,7 @@ using namespace library;
 }  // namespace conflict_check
 
 double sf20380(double v1, double v2) {
-  VORN_ENTER(conflict_check, 20380, v1, v2);
+  VORN_ENTER_ANSWER(conflict_check, 20380, v1, v2);
   const double noPA = oVC(139706), rNoPA = oVC(141035), noPB = oVC(140715), rNoPB = oVC(140640);
   const double noC = oVC(140565), rNoC = oVC(139841), noDA = oVC(140265), rNoDA = oVC(139843);
   const double noDB = oVC(138284), rNoDB = oVC(139716);
@@ -20,7 +20,6 @@ double sf20380(double v1, double v2) {
   const double setA = oVC(140381), endA = oVC(140480), rA = oVC(136110);
   const double flagB = oVC(139215), skipB1 = oVC(140314), skipB2 = oVC(139840), hitB = oVC(137240);
   const double setB = oVC(139508), endB = oVC(140297), rB = oVC(139166), rNone = oVC(141097);
-  double r7s = 0.0;
   double PA = Ring(), PB = Ring(), C = Ring(), DA = Ring(), DB = Ring(), MA = Ring(), MB = Ring();
   // One pass that leaves at the first status it reaches.
   do {

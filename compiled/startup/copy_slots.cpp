@@ -64,8 +64,7 @@ inline double ReleaseGroups() {
 }  // namespace copy_slots
 
 double sf18410() {
-  VORN_ENTER(copy_slots, 18410);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(copy_slots, 18410);
   g86649 = sfBlkCount();
   g86655 = sfFaceCount();
   sPVb424();
@@ -73,19 +72,17 @@ double sf18410() {
 }
 
 double sf18430() {
-  VORN_ENTER(copy_slots, 18430);
+  VORN_ENTER_ANSWER(copy_slots, 18430);
   x1 = oVC(1816675);
   x2 = oVC(1817085);
   x3 = oVC(1823701);
   x4 = oVC(1829426);
-  double r7s = 0.0;
   RestoreSlot(g86649, g86655, x1, x2, x3, x4, sPVb426);
   return Leave(r7s);
 }
 
 double sf18438() {
-  VORN_ENTER(copy_slots, 18438);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(copy_slots, 18438);
   g86672 = sfBlkCount();
   g86678 = sfFaceCount();
   sPVb698();
@@ -93,27 +90,24 @@ double sf18438() {
 }
 
 double sf18458() {
-  VORN_ENTER(copy_slots, 18458);
+  VORN_ENTER_ANSWER(copy_slots, 18458);
   x5 = oVC(1827956);
   x6 = oVC(1827931);
   x7 = oVC(1829056);
   x8 = oVC(1814185);
-  double r7s = 0.0;
   RestoreSlot(g86672, g86678, x5, x6, x7, x8, sPVb699);
   return Leave(r7s);
 }
 
 double sf18421() {
-  VORN_ENTER(copy_slots, 18421);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(copy_slots, 18421);
   sf18430();
   r7s = ReleaseGroups();
   return Leave(r7s);
 }
 
 double sf18449() {
-  VORN_ENTER(copy_slots, 18449);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(copy_slots, 18449);
   sf18458();
   r7s = ReleaseGroups();
   return Leave(r7s);

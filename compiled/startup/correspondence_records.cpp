@@ -45,10 +45,9 @@ double sf20314(double v1, double v2) {
 }
 
 double sf20334(double v1) {
-  VORN_ENTER(correspondence_records, 20334, v1);
+  VORN_ENTER_ANSWER(correspondence_records, 20334, v1);
   const double noP = oVC(140652), noQ = oVC(140777), noR = oVC(139855), noS = oVC(139773);
   const double missing = oVC(140251);
-  double r7s = 0.0;
   double p = Get(v1, 136320), q = Get(v1, 136495), r = Get(v1, 136350), s = Get(v1, 136535);
   sfOr(sfOr(sfOr(sfEqint(p, noP), sfEqint(q, noQ)), sfEqint(r, noR)), sfEqint(s, noS));
   if (oifret == 1) {
@@ -80,8 +79,7 @@ double sf20324(double v1) {
 }
 
 double sf20368(double v1) {
-  VORN_ENTER(correspondence_records, 20368, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(correspondence_records, 20368, v1);
   double T = Ring();
   Values(v1, 136145, T);
   Walk(T, [&](double m) {

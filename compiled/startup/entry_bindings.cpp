@@ -70,9 +70,8 @@ double sf20514(double v1, double v2) {
 }
 
 double sf20533(double v1, double v2, double v3) {
-  VORN_ENTER(entry_bindings, 20533, v1, v2, v3);
+  VORN_ENTER_ANSWER(entry_bindings, 20533, v1, v2, v3);
   const double tooShort = oVC(145571), bound = oVC(142420);
-  double r7s = 0.0;
   double I = Ring();
   Values(v2, 141316, I);
   sfLtInt(sfRingLen(v1), sfRingLen(I));

@@ -54,10 +54,9 @@ double sf19977(double v1, double v2) {
 }
 
 double sf19986(double v1, double v2) {
-  VORN_ENTER(enumeration_nodes, 19986, v1, v2);
+  VORN_ENTER_ANSWER(enumeration_nodes, 19986, v1, v2);
   const double noValue = oVC(128777), noValueRet = oVC(125006), iStart = oVC(131180);
   const double notIn = oVC(127705), step = oVC(10289);
-  double r7s = 0.0;
   if (Eq(v2, noValue)) {
     r7s = noValueRet;
   } else {
@@ -78,9 +77,8 @@ double sf19995(double v1, double v2) {
 }
 
 double sf20002(double v1, double v2, double v3) {
-  VORN_ENTER(enumeration_nodes, 20002, v1, v2, v3);
+  VORN_ENTER_ANSWER(enumeration_nodes, 20002, v1, v2, v3);
   const double empty = oVC(125754);
-  double r7s = 0.0;
   double T = Ring();
   sfClearRing(v3);
   double r = sf18654(129163);
@@ -138,12 +136,11 @@ inline void MakeClosingSibling(double a, double noParent, double noElement) {
 }  // namespace enumeration_nodes
 
 double sf20009(double v1) {
-  VORN_ENTER(enumeration_nodes, 20009, v1);
+  VORN_ENTER_ANSWER(enumeration_nodes, 20009, v1);
   const double noRoot = oVC(132230), allChosen = oVC(132235), noElement = oVC(132240);
   const double noElementPos = oVC(132244), fStart = oVC(132249), firstPos = oVC(132270);
   const double fFirst = oVC(132274), noPos = oVC(132280), fSibling = oVC(132284), fAfter = oVC(132333);
   const double noParent = oVC(132296), noOwn = oVC(132315), fDone = oVC(132359);
-  double r7s = 0.0;
   double E = Ring(), C = Ring(), F = Ring();
   double t = sf18557(v1);
   if (Eq(t, noRoot)) {

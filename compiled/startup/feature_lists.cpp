@@ -46,9 +46,8 @@ double sf18995(double v1, double v2, double v3) {
 }
 
 double sf19041(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(feature_lists, 19041, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(feature_lists, 19041, v1, v2, v3, v4, v5);
   const double a1 = oVC(109690), a2 = oVC(98263), a3 = oVC(97998), a4 = oVC(109492);
-  double r7s = 0.0;
   const double rows[4][3] = {
       {a1, 99858, 97583}, {a2, 102941, 105603}, {a3, 99319, 98229}, {a4, 109307, 104723}};
   for (const auto& row : rows) {
@@ -80,10 +79,9 @@ inline void SegmentOf(double o, double S, double noKind, double kindRow, double 
 }  // namespace feature_lists
 
 double sf19003(double v1, double v2, double v3) {
-  VORN_ENTER(feature_lists, 19003, v1, v2, v3);
+  VORN_ENTER_ANSWER(feature_lists, 19003, v1, v2, v3);
   const double a1 = oVC(109609), a2 = oVC(109614), a3 = oVC(109619), a4 = oVC(109624);
   const double b1 = oVC(109629), b2 = oVC(109634), b3 = oVC(109639), b4 = oVC(109652);
-  double r7s = 0.0;
   double A = Ring(), B = Ring();
   SegmentOf(v1, A, a1, a2, a3, a4);
   SegmentOf(v2, B, b1, b2, b3, b4);
@@ -95,10 +93,9 @@ double sf19003(double v1, double v2, double v3) {
 }
 
 double sf19012(double v1, double v2, double v3) {
-  VORN_ENTER(feature_lists, 19012, v1, v2, v3);
+  VORN_ENTER_ANSWER(feature_lists, 19012, v1, v2, v3);
   const double kStart = oVC(104966), kMul = oVC(95754), kSubLo = oVC(104839), kSubHi = oVC(93824);
   const double kCopy = oVC(98138), step = oVC(10289), kLast = oVC(95533);
-  double r7s = 0.0;
   sfDelAtr(v3, 108526);
   double R = Ring(), Q = Ring();
   sf19003(v2, v3, R);
@@ -190,16 +187,14 @@ inline void PrintNumbers(double o, double a) {
 }  // namespace feature_lists
 
 double sf19026(double v1) {
-  VORN_ENTER(feature_lists, 19026, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(feature_lists, 19026, v1);
   PrintNumbers(v1, 108520);
   PrintNumbers(v1, 108531);
   return Leave(r7s);
 }
 
 double sf19034(double v1) {
-  VORN_ENTER(feature_lists, 19034, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(feature_lists, 19034, v1);
   sfPrtWord(109546);
   PrintNumbers(v1, 108526);
   return Leave(r7s);
@@ -223,9 +218,8 @@ double sf18987(double v1, double v2, double v3) {
 }
 
 double sf19019(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(feature_lists, 19019, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(feature_lists, 19019, v1, v2, v3, v4);
   const double a1 = oVC(93819), a2 = oVC(105383);
-  double r7s = 0.0;
   sfClearRing(v3);
   sfClearRing(v4);
   sfAnd(sfEqint(v1, a1), sfEqint(v2, 99858));

@@ -45,14 +45,13 @@ double sf19823(double v1, double v2, double v3) {
 }
 
 double sf19836(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(feature_pairs, 19836, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(feature_pairs, 19836, v1, v2, v3, v4, v5);
   const double countStart = oVC(125769), noClassY = oVC(125819), noClassX = oVC(125246);
   const double matched = oVC(125672), step = oVC(10289), noCount = oVC(124153), noneRet = oVC(124511);
   const double least = oVC(124324), shortRet = oVC(119208);
   const double at1 = oVC(126333), at2 = oVC(125234), at3 = oVC(125185), per = oVC(125574);
   const double n1 = oVC(126199), m1 = oVC(124499), n2 = oVC(126093), m2 = oVC(125262);
   const double n3 = oVC(126111), m3 = oVC(125950), done = oVC(125587);
-  double r7s = 0.0;
   double count = countStart;
   Walk(v2, [&](double y) {
     Walk(v1, [&](double x) {

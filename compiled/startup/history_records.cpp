@@ -11,8 +11,7 @@ using namespace library;
 }  // namespace history_records
 
 double sf20484(double v1, double v2, double v3) {
-  VORN_ENTER(history_records, 20484, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(history_records, 20484, v1, v2, v3);
   double h = sfNewRing();
   Store(144464, 142580, h);
   Store(h, 108810, v2);
@@ -21,10 +20,9 @@ double sf20484(double v1, double v2, double v3) {
 }
 
 double sf20467(double v1, double v2, double v3) {
-  VORN_ENTER(history_records, 20467, v1, v2, v3);
+  VORN_ENTER_ANSWER(history_records, 20467, v1, v2, v3);
   const double shift = oVC(143564), noRecord = oVC(144580), rNoRecord = oVC(144897);
   const double noList = oVC(143181), rNoList = oVC(142822), f0 = oVC(142499), open = oVC(141923);
-  double r7s = 0.0;
   double H = Ring(), L = Ring();
   Values(v1, 142580, H);
   double n = sfRingLen(H);
@@ -55,23 +53,20 @@ double sf20467(double v1, double v2, double v3) {
 }
 
 double sf20490(double v1, double v2, double v3) {
-  VORN_ENTER(history_records, 20490, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(history_records, 20490, v1, v2, v3);
   Store(v1, 144912, v3);
   Walk(v2, [&](double x) { Store(v1, 143328, x); });
   return Leave(r7s);
 }
 
 double sf20524(double v1, double v2) {
-  VORN_ENTER(history_records, 20524, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(history_records, 20524, v1, v2);
   Walk(v2, [&](double x) { Store(v1, 143370, x); });
   return Leave(r7s);
 }
 
 double sf20280(double v1, double v2) {
-  VORN_ENTER(history_records, 20280, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(history_records, 20280, v1, v2);
   Store(v1, 137646, v2);
   return Leave(r7s);
 }

@@ -19,9 +19,8 @@ inline void NumberList(double o, double T) {
 }  // namespace link_climbs
 
 double sf19581(double v1, double v2) {
-  VORN_ENTER(link_climbs, 19581, v1, v2);
+  VORN_ENTER_ANSWER(link_climbs, 19581, v1, v2);
   const double none = oVC(122179), marked = oVC(118719), top = oVC(121698), rTop = oVC(121592);
-  double r7s = 0.0;
   double x = v1;
   // The climb also ends at an object with nothing above it, and where the
   // links close a cycle (reported), as at the top.
@@ -52,9 +51,8 @@ double sf19581(double v1, double v2) {
 }
 
 double sf19618(double v1, double v2) {
-  VORN_ENTER(link_climbs, 19618, v1, v2);
+  VORN_ENTER_ANSWER(link_climbs, 19618, v1, v2);
   const double none = oVC(121969), other = oVC(122594);
-  double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
   sf18718(v1, T);
@@ -71,10 +69,9 @@ double sf19618(double v1, double v2) {
 }
 
 double sf19627(double v1) {
-  VORN_ENTER(link_climbs, 19627, v1);
+  VORN_ENTER_ANSWER(link_climbs, 19627, v1);
   const double big = oVC(121065), bestStart = oVC(10544), noCarrier = oVC(121542), empty = oVC(120198);
   const double none = oVC(122313);
-  double r7s = 0.0;
   double T = Ring(), V = Ring();
   sf19618(v1, T);
   double best = bestStart;
@@ -109,9 +106,8 @@ double sf19627(double v1) {
 }
 
 double sf19554(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(link_climbs, 19554, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(link_climbs, 19554, v1, v2, v3, v4);
   const double from = oVC(120169), last = oVC(118395), step = oVC(10289);
-  double r7s = 0.0;
   sfClearRing(v4);
   double T = Ring();
   NumberList(v1, T);
@@ -174,9 +170,8 @@ double sf19588(double v1) {
 }
 
 double sf19610(double v1, double v2) {
-  VORN_ENTER(link_climbs, 19610, v1, v2);
+  VORN_ENTER_ANSWER(link_climbs, 19610, v1, v2);
   const double none = oVC(121991);
-  double r7s = 0.0;
   Store(v2, 98094, Get(v1, 123430));
   Store(v2, 93698, Get(v1, 93698));
   double R1 = Ring(), R2 = Ring();

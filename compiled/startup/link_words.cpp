@@ -95,12 +95,11 @@ inline double Closure(double a, double b, bool filter, double v, double end, dou
 }  // namespace link_words
 
 double sf18718(double v1, double v2) {
-  VORN_ENTER(link_words, 18718, v1, v2);
+  VORN_ENTER_ANSWER(link_words, 18718, v1, v2);
   x1 = oVC(104975);
   x2 = oVC(104450);
   x3 = oVC(104620);
   x4 = oVC(104100);
-  double r7s = 0.0;
   sfClearRing(v2);
   double v = FirstVal(v1, kClass);
   sfEqint(v, x1);
@@ -113,12 +112,11 @@ double sf18718(double v1, double v2) {
 }
 
 double sf18727(double v1, double v2) {
-  VORN_ENTER(link_words, 18727, v1, v2);
+  VORN_ENTER_ANSWER(link_words, 18727, v1, v2);
   x5 = oVC(105115);
   x6 = oVC(94526);
   x7 = oVC(104081);
   x8 = oVC(103497);
-  double r7s = 0.0;
   sfClearRing(v2);
   sfEqint(FirstVal(v1, kClass), x5);
   if (oifret == 1) {
@@ -130,9 +128,8 @@ double sf18727(double v1, double v2) {
 }
 
 double sf18737(double v1) {
-  VORN_ENTER(link_words, 18737, v1);
+  VORN_ENTER_ANSWER(link_words, 18737, v1);
   x9 = oVC(102211);
-  double r7s = 0.0;
   UL r = sMakeRing();
   if (r == 0) {  // a full store
     return Leave(r7s);
@@ -160,8 +157,7 @@ double sf18737(double v1) {
 }
 
 double sf18746(double v1) {
-  VORN_ENTER(link_words, 18746, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_words, 18746, v1);
   sfPrtWord(99080);
   sfPrtCodeWord(v1);
   sfPrtWord(103585);
@@ -178,8 +174,7 @@ double sf18746(double v1) {
 }
 
 double sf18773(double v1) {
-  VORN_ENTER(link_words, 18773, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_words, 18773, v1);
   sfPrtWord(104697);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
@@ -199,9 +194,8 @@ double sf18773(double v1) {
 }
 
 double sf18761(double v1) {
-  VORN_ENTER(link_words, 18761, v1);
+  VORN_ENTER_ANSWER(link_words, 18761, v1);
   x10 = oVC(96306);
-  double r7s = 0.0;
   double r = FirstVal(v1, 97737);
   sfEqint(r, x10);
   if (oifret != 1) sf18753(r);
@@ -209,8 +203,7 @@ double sf18761(double v1) {
 }
 
 double sf18700(double v1) {
-  VORN_ENTER(link_words, 18700, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(link_words, 18700, v1);
   sfPrtWord(98127);
   sfPrtCodeWord(v1);
   r7s = 103510;
@@ -218,9 +211,8 @@ double sf18700(double v1) {
 }
 
 double sf38850(double v1, double v2) {
-  VORN_ENTER(link_words, 38850, v1, v2);
+  VORN_ENTER_ANSWER(link_words, 38850, v1, v2);
   x11 = oVC(105835);
-  double r7s = 0.0;
   (void)v1;
   sfPrtWord(105800);
   sfPrtWord(v2);

@@ -12,10 +12,9 @@ using namespace library;
 }  // namespace marked_objects
 
 double sf20143(double v1) {
-  VORN_ENTER(marked_objects, 20143, v1);
+  VORN_ENTER_ANSWER(marked_objects, 20143, v1);
   const double count0 = oVC(133660), chainEnd = oVC(135744), rChainEnd = oVC(135753), step = oVC(10289);
   const double limit = oVC(135765), rLimit = oVC(135797);
-  double r7s = 0.0;
   double x = v1, count = count0;
   // A chain that closes a cycle ends as one past the step limit does.
   Visited seen;
@@ -66,7 +65,7 @@ double sf20149(double v1, double v2) {
 }
 
 double sf20156(double v1) {
-  VORN_ENTER(marked_objects, 20156, v1);
+  VORN_ENTER_ANSWER(marked_objects, 20156, v1);
   const double noMark = oVC(133509), emptyLen = oVC(133832), oneLen = oVC(132704);
   const double s1a = oVC(133393), s2a = oVC(134437), t1a = oVC(131071), s1aSet = oVC(134159);
   const double t2a = oVC(134537), s2aSet = oVC(134030), s1aOk = oVC(134274), s1aBad = oVC(132057);
@@ -74,7 +73,6 @@ double sf20156(double v1) {
   const double s1b = oVC(132880), s2b = oVC(133430), t1b = oVC(134524), s1bSet = oVC(134843);
   const double t2b = oVC(134555), s2bSet = oVC(133535), s1bOk = oVC(134212), s1bBad = oVC(134322);
   const double s2bBad = oVC(132646);
-  double r7s = 0.0;
   double K = Ring();
   // The status the check decides, 0 while undecided.
   double status = 0.0;

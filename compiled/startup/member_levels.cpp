@@ -27,10 +27,9 @@ inline void MoveInto(double from, double to) {
 }  // namespace member_levels
 
 double sf20209(double v1, double v2) {
-  VORN_ENTER(member_levels, 20209, v1, v2);
+  VORN_ENTER_ANSWER(member_levels, 20209, v1, v2);
   const double start = oVC(137283), same = oVC(136068), notMember = oVC(137184), step = oVC(10289);
   const double limit = oVC(137809), atLimit = oVC(138256), noMembers = oVC(137679);
-  double r7s = 0.0;
   double count = start;
   if (Eq(v1, v2)) {
     r7s = same;
@@ -127,12 +126,11 @@ double sf20289(double v1, double v2) {
 }
 
 double sf20305(double v1, double v2) {
-  VORN_ENTER(member_levels, 20305, v1, v2);
+  VORN_ENTER_ANSWER(member_levels, 20305, v1, v2);
   const double start = oVC(139094), same = oVC(139895), runOut = oVC(139900), step = oVC(10289);
   const double limit = oVC(139909), atLimit = oVC(139918), nobody = oVC(139923);
   const double found0 = oVC(139932), foundSkip = oVC(139938), far = oVC(139943), foundSet = oVC(139955);
   const double foundIf = oVC(139962), floor = oVC(139974), floorTo = oVC(139986);
-  double r7s = 0.0;
   double count = start;
   if (Eq(v1, v2)) {
     r7s = same;

@@ -22,8 +22,7 @@ inline bool TreeClass(double c) { return Eq(c, 129488) || Eq(c, 131247); }
 }  // namespace node_trees
 
 double sf20035() {
-  VORN_ENTER(node_trees, 20035);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(node_trees, 20035);
   struct Node {
     double code;
     double children[2];

@@ -72,13 +72,12 @@ struct WorkRings {
 // ---------------------------------------------------------------------------
 
 double sf19596(double v1, double v2) {
-  VORN_ENTER(number_list_words, 19596, v1, v2);
+  VORN_ENTER_ANSWER(number_list_words, 19596, v1, v2);
   x1 = oVC(100042);
   x2 = oVC(100367);
   x3 = oVC(100667);
   x4 = oVC(100817);
   x5 = oVC(100967);
-  double r7s = 0.0;
   sfClearRing(v2);
   double n = sfRingLen(v1);
   sfEqint(n, x1);
@@ -107,7 +106,7 @@ double sf19596(double v1, double v2) {
 }
 
 double sf19603(double v1, double v2, double v3) {
-  VORN_ENTER(number_list_words, 19603, v1, v2, v3);
+  VORN_ENTER_ANSWER(number_list_words, 19603, v1, v2, v3);
   x6 = oVC(95001);
   x7 = oVC(104576);
   x8 = oVC(104701);
@@ -121,7 +120,6 @@ double sf19603(double v1, double v2, double v3) {
   x16 = oVC(102776);
   x17 = oVC(102876);
   x18 = oVC(103051);
-  double r7s = 0.0;
   WorkRings w;
   UL r0 = w.Make(), r1 = w.Make(), r2 = w.Make(), r3 = w.Make(), r4 = w.Make();
   if (!w.ok) {  // a full store
@@ -170,7 +168,7 @@ double sf19603(double v1, double v2, double v3) {
 constexpr UL kDeriveStepMax = 1000;
 
 double sf19059(double v1, double v2) {
-  VORN_ENTER(number_list_words, 19059, v1, v2);
+  VORN_ENTER_ANSWER(number_list_words, 19059, v1, v2);
   x19 = oVC(106261);
   x20 = oVC(106286);
   x21 = oVC(106321);
@@ -178,7 +176,6 @@ double sf19059(double v1, double v2) {
   x23 = oVC(93605);
   x24 = oVC(10289);
   x25 = oVC(93640);
-  double r7s = 0.0;
   WorkRings w;
   UL parts = w.Make(), l = w.Make();
   if (!w.ok) {  // a full store
@@ -216,7 +213,7 @@ double sf19059(double v1, double v2) {
 }
 
 double sf19961(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(number_list_words, 19961, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(number_list_words, 19961, v1, v2, v3, v4);
   x26 = oVC(97146);
   x27 = oVC(99882);
   x28 = oVC(101472);
@@ -226,7 +223,6 @@ double sf19961(double v1, double v2, double v3, double v4) {
   x32 = oVC(94646);
   x33 = oVC(93646);
   x34 = oVC(94396);
-  double r7s = 0.0;
   WorkRings w;
   UL r1 = w.Make(), r2 = w.Make(), r3 = w.Make(), r4 = w.Make(), r5 = w.Make(), r6 = w.Make();
   if (!w.ok) {  // a full store
@@ -358,8 +354,7 @@ inline void Level2(double a, double c, double d, double e, double f, UL vals2, U
 }  // namespace number_list_words
 
 double sf21836(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(number_list_words, 21836, v1, v2, v3, v4, v5, v6);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(number_list_words, 21836, v1, v2, v3, v4, v5, v6);
   WorkRings w;
   UL vals2 = w.Make(), vals3 = w.Make();
   if (!w.ok) {  // a full store

@@ -132,10 +132,9 @@ done:
 }
 
 double sf18868(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(startup_pattern_records, 18868, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(startup_pattern_records, 18868, v1, v2, v3, v4);
   const double tStop = oVC(96949), nEmpty = oVC(96984), mode = oVC(97009), absent = oVC(97084);
   const double zSkip = oVC(97189), uNone = oVC(97239);
-  double r7s = 0.0;
   double N = Ring(), Q = Ring(), E = Ring(), M = Ring();
   double cur = v2;
   for (long turns = 0;; turns++) {
@@ -187,13 +186,12 @@ double sf18868(double v1, double v2, double v3, double v4) {
 }
 
 double sf18859(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(startup_pattern_records, 18859, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(startup_pattern_records, 18859, v1, v2, v3, v4, v5);
   const double gMode = oVC(96721), gNone = oVC(103385), rG = oVC(96650);
   const double mNone = oVC(97275), rM = oVC(100150), hMode = oVC(100775), hNone = oVC(94451), rH = oVC(105566);
   const double vEmpty = oVC(98672), rV = oVC(102371), fStart = oVC(105496), bestStart = oVC(95495);
   const double fSkip = oVC(101541), pSkip = oVC(99635), qSkip = oVC(106167), hit = oVC(102706);
   const double fHit = oVC(105231);
-  double r7s = 0.0;
   double V = Ring();
   sfClearRing(V);
   sfClearRing(v5);
@@ -237,10 +235,9 @@ double sf18859(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf18844(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(startup_pattern_records, 18844, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(startup_pattern_records, 18844, v1, v2, v3, v4);
   const double gMode = oVC(103210), gNone = oVC(96180), rG = oVC(104800);
   const double nNone = oVC(105156), rN = oVC(103820), hMode = oVC(95455), hNone = oVC(100470), rH = oVC(97110);
-  double r7s = 0.0;
   sfClearRing(v4);
   double g = sf18780(v1, gMode, v3);
   if (Eq(g, gNone)) {
@@ -280,9 +277,8 @@ double sf18851(double v1, double v2, double v3) {
 }
 
 double sf18897(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(startup_pattern_records, 18897, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(startup_pattern_records, 18897, v1, v2, v3, v4);
   const double r1 = oVC(95489), r2 = oVC(96404), r3 = oVC(95765);
-  double r7s = 0.0;
   sfClearRing(v4);
   if (Eq(v3, 95855)) {
     sfApndVal(106295, v4);
@@ -303,8 +299,7 @@ double sf18897(double v1, double v2, double v3, double v4) {
 }
 
 double sf18905(double v1, double v2, double v3) {
-  VORN_ENTER(startup_pattern_records, 18905, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(startup_pattern_records, 18905, v1, v2, v3);
   sfClearRing(v3);
   for (double v : {99102.0, 101550.0, 97319.0, 101550.0, 99102.0, 97319.0}) sfApndVal(v, v3);
   return Leave(r7s);

@@ -21,11 +21,10 @@ double sf19809(double v1, double v2) {
 }
 
 double sf19871(double v1, double v2, double v3) {
-  VORN_ENTER(record_groups, 19871, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_groups, 19871, v1, v2, v3);
   const double noFirst = oVC(128954), firstMissing = oVC(128979), noThird = oVC(129004);
   const double thirdMissing = oVC(129029), fraction = oVC(129164), noneNear = oVC(129199);
   const double notFound = oVC(129344);
-  double r7s = 0.0;
   double M = Ring(), S = Ring();
   Values(v1, 106226, M);
   if (Eq(v2, 128944)) {
@@ -90,9 +89,8 @@ double sf19879(double v1, double v2) {
 }
 
 double sf19904(double v1, double v2) {
-  VORN_ENTER(record_groups, 19904, v1, v2);
+  VORN_ENTER_ANSWER(record_groups, 19904, v1, v2);
   const double noRef = oVC(131294), noGroup = oVC(131299);
-  double r7s = 0.0;
   double T = Ring();
   double g = sfNewRing();
   Walk(v2, [&](double x) {
@@ -207,10 +205,9 @@ double sf19945(double v1, double v2) {
 }
 
 double sf19953(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(record_groups, 19953, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(record_groups, 19953, v1, v2, v3, v4);
   const double noGroup = oVC(128654), noneMade = oVC(128486), made = oVC(126911);
   const double skip = oVC(125648), emptyOut = oVC(127869), filled = oVC(131060);
-  double r7s = 0.0;
   double R = Ring();
   sfClearRing(131045);
   if (sfIsEmpty(v3), oifret == 1) {

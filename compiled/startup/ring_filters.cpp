@@ -83,8 +83,7 @@ double sf19195(double v1, double v2, double v3) {
 }
 
 double sf19205(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(ring_filters, 19205, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(ring_filters, 19205, v1, v2, v3, v4);
   sfClearRing(v3);
   sfClearRing(v4);
   double T1 = Ring(), T2 = Ring();
@@ -103,8 +102,7 @@ double sf19205(double v1, double v2, double v3, double v4) {
 }
 
 double sf19213(double v1, double v2, double v3) {
-  VORN_ENTER(ring_filters, 19213, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(ring_filters, 19213, v1, v2, v3);
   double T1 = Ring(), T2 = Ring();
   sfClearRing(T1);
   sfClearRing(T2);

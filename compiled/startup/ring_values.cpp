@@ -12,8 +12,7 @@ double x1, x2, x3, x4, x5, x6, x7, x8, x9, x10;
 }  // namespace ring_values
 
 double sf19567(double v1, double v2, double v3) {
-  VORN_ENTER(ring_values, 19567, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(ring_values, 19567, v1, v2, v3);
   for (double v4 = sfNextCell(v3); sfEqint(v4, v3), oifret != 1; v4 = sfNextCell(v4)) {
     double v5 = sfCellVal(v4);
     to = CodeOf(v1);
@@ -27,8 +26,7 @@ double sf19567(double v1, double v2, double v3) {
 }
 
 double sf19574(double v1, double v2, double v3) {
-  VORN_ENTER(ring_values, 19574, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(ring_values, 19574, v1, v2, v3);
   UL t = sMakeRing();
   sfCpyAryN(v3, t);
   for (double v4 = sfNextCell(t); sfEqint(v4, t), oifret != 1; v4 = sfNextCell(v4)) {

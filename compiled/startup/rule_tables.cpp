@@ -59,16 +59,14 @@ double sf19144(double v1, double v2) {
 }
 
 double sf19128(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(rule_tables, 19128, v1, v2, v3, v4, v5);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(rule_tables, 19128, v1, v2, v3, v4, v5);
   sfClearRing(v4);
   sfClearRing(v5);
   return Leave(r7s);
 }
 
 double sf19114(double v1, double v2) {
-  VORN_ENTER(rule_tables, 19114, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(rule_tables, 19114, v1, v2);
   if (Eq(v1, 113465)) {
     sfApndVal(110138, v2);
     sfApndVal(110888, v2);
@@ -91,8 +89,7 @@ double sf19121() {
 }
 
 double sf19094() {
-  VORN_ENTER(rule_tables, 19094);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(rule_tables, 19094);
   sfClearRing(113076);
   sf18465();
   sf18480();
@@ -112,8 +109,7 @@ inline void Expand(double x, double r) {
 }  // namespace rule_tables
 
 double sf19107(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(rule_tables, 19107, v1, v2, v3, v4, v5, v6);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(rule_tables, 19107, v1, v2, v3, v4, v5, v6);
   double B = Ring(), C = Ring(), D = Ring();
   Expand(v2, B);
   Expand(v3, C);

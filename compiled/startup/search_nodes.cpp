@@ -27,9 +27,8 @@ inline void Expand(double a, double R, double phase, double choiceAtr, bool firs
 }  // namespace search_nodes
 
 double sf19086(double v1) {
-  VORN_ENTER(search_nodes, 19086, v1);
+  VORN_ENTER_ANSWER(search_nodes, 19086, v1);
   const double qNone = oVC(110880), rEmpty = oVC(111005), pNone = oVC(112389), rDone = oVC(112413);
-  double r7s = 0.0;
   double K = Ring(), R = Ring();
   double s = Get(v1, 99871);
   if (Eq(s, 111162)) {

@@ -64,9 +64,8 @@ double sf19547(double v1, double v2, double v3, double v4) {
 }
 
 double sf19444(double v1, double v2) {
-  VORN_ENTER(similar_objects, 19444, v1, v2);
+  VORN_ENTER_ANSWER(similar_objects, 19444, v1, v2);
   const double least = oVC(117758);
-  double r7s = 0.0;
   double S = Ring(), P = Ring(), Q = Ring(), T = Ring(), D = Ring();
   sf19384(v1, v2, least, S);
   sf19367(v1, v2, P);
@@ -106,9 +105,8 @@ double sf19444(double v1, double v2) {
 }
 
 double sf19454(double v1, double v2, double v3) {
-  VORN_ENTER(similar_objects, 19454, v1, v2, v3);
+  VORN_ENTER_ANSWER(similar_objects, 19454, v1, v2, v3);
   const double none = oVC(118540);
-  double r7s = 0.0;
   double P = Ring(), S = Ring(), X = Ring();
   sfClearRing(99492);
   sf19375(v1, v2, v3, P);

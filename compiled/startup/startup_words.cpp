@@ -294,8 +294,7 @@ double sf18465() {
 }
 
 double sf18472() {
-  VORN_ENTER(startup_words, 18472);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(startup_words, 18472);
   for (const DeclStep& s : kStart18472) {
     switch (s.op) {
       case kDeclNum:
@@ -354,8 +353,7 @@ const UL kValues18487[] = {99676, 99826, 100001, 100126, 100251, 100386};
 }  // namespace startup_words
 
 double sf18487() {
-  VORN_ENTER(startup_words, 18487);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(startup_words, 18487);
   for (const ListStep& s : kLists18487) {
     if (s.copy)
       sfCpyAry(s.from, s.into);

@@ -133,8 +133,7 @@ inline void CopyVals(double o, double a, UL r) {
 }  // namespace store_words
 
 double sf18500(double v1, double v2) {
-  VORN_ENTER(store_words, 18500, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(store_words, 18500, v1, v2);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
     return Leave(r7s);
@@ -148,8 +147,7 @@ double sf18500(double v1, double v2) {
 }
 
 double sf21829(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(store_words, 21829, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(store_words, 21829, v1, v2, v3, v4);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
     return Leave(r7s);
@@ -189,8 +187,7 @@ double sf21829(double v1, double v2, double v3, double v4) {
 }
 
 double sf18494(double v1) {
-  VORN_ENTER(store_words, 18494, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(store_words, 18494, v1);
   UL r = sMakeRing();
   if (r == 0) {  // a full store
     return Leave(r7s);

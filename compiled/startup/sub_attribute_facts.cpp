@@ -49,9 +49,8 @@ void ThroughSubAtrs(double a, double b, double c, double d, F&& apply) {
 }  // namespace sub_attribute_facts
 
 double sf19717(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(sub_attribute_facts, 19717, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(sub_attribute_facts, 19717, v1, v2, v3, v4);
   const double direct = oVC(121082);
-  double r7s = 0.0;
   if (Eq(v1, direct))
     Store(v2, v3, v4);
   else
@@ -60,9 +59,8 @@ double sf19717(double v1, double v2, double v3, double v4) {
 }
 
 double sf19724(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(sub_attribute_facts, 19724, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(sub_attribute_facts, 19724, v1, v2, v3, v4);
   const double direct = oVC(121481);
-  double r7s = 0.0;
   if (Eq(v1, direct))
     Delete(v2, v3, v4);
   else
@@ -71,9 +69,8 @@ double sf19724(double v1, double v2, double v3, double v4) {
 }
 
 double sf19732(double v1) {
-  VORN_ENTER(sub_attribute_facts, 19732, v1);
+  VORN_ENTER_ANSWER(sub_attribute_facts, 19732, v1);
   const double emptyLen = oVC(124811), standsFor = oVC(124813);
-  double r7s = 0.0;
   double L = Ring(), G = Ring();
   sf18718(v1, L);
   Walk(L, [&](double x) {

@@ -82,9 +82,8 @@ out:
 }
 
 double sf19856(double v1, double v2) {
-  VORN_ENTER(three_point_records, 19856, v1, v2);
+  VORN_ENTER_ANSWER(three_point_records, 19856, v1, v2);
   const double off = oVC(130867), at = oVC(130545), neither = oVC(130685);
-  double r7s = 0.0;
   double t = sfMidPoiTest(v1, v2);
   if (Eq(t, off))
     r7s = 130572;
@@ -96,8 +95,7 @@ double sf19856(double v1, double v2) {
 }
 
 double sf19863(double v1, double v2) {
-  VORN_ENTER(three_point_records, 19863, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(three_point_records, 19863, v1, v2);
   double A = Ring(), B = Ring();
   double w = Get(v1, 126667);
   sf19843(v1, v2, A);
@@ -143,11 +141,10 @@ double sf19888(double v1, double v2) {
 }
 
 double sf19896(double v1, double v2) {
-  VORN_ENTER(three_point_records, 19896, v1, v2);
+  VORN_ENTER_ANSWER(three_point_records, 19896, v1, v2);
   const double feature = oVC(129878), kStart = oVC(129728), kMul = oVC(129353), kSubLo = oVC(129453);
   const double kSubHi = oVC(128903), kCopy = oVC(129203), step = oVC(10289), kLast = oVC(129103);
   const double noShift = oVC(128928), keepShift = oVC(128878), keepPoints = oVC(128503);
-  double r7s = 0.0;
   double k = Get(v1, 127417);
   if (Eq(k, feature)) {
     sfDelAtr(v1, 108526);

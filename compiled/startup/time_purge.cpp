@@ -83,11 +83,10 @@ inline double NextObject(double x) {
 }  // namespace time_purge
 
 double sf19780(double v1, double v2, double v3) {
-  VORN_ENTER(time_purge, 19780, v1, v2, v3);
+  VORN_ENTER_ANSWER(time_purge, 19780, v1, v2, v3);
   const double first = oVC(125182), none = oVC(124116), broken = oVC(125007);
   const double isRoot = oVC(118967), isMarked = oVC(124994), isOther = oVC(121466);
   const double scanEnd = oVC(125069), skipAtr = oVC(122484), purged = oVC(124230), inWindow = oVC(121630);
-  double r7s = 0.0;
   double H = Ring();
   double x = first;
   // The enumerator is trusted to hand each object out once; an object handed

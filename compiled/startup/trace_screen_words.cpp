@@ -17,8 +17,7 @@ using namespace library;
 }  // namespace trace_screen_words
 
 double sf26428(double v1) {
-  VORN_ENTER(trace_screen_words, 26428, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 26428, v1);
   double x = sfPoiX(v1), y = sfPoiY(v1), z = sfPoiZ(v1);
   sfTrReal(x);
   sfTrReal(y);
@@ -27,8 +26,7 @@ double sf26428(double v1) {
 }
 
 double sf19850(double v1) {
-  VORN_ENTER(trace_screen_words, 19850, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 19850, v1);
   double x = sfPoiX(v1), y = sfPoiY(v1), z = sfPoiZ(v1);
   sfPrtReal(x);
   sfPrtReal(y);
@@ -37,33 +35,29 @@ double sf19850(double v1) {
 }
 
 double sf22818(double v1) {
-  VORN_ENTER(trace_screen_words, 22818, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 22818, v1);
   sfPrtWord(v1);
   sfTrWord(v1);
   return Leave(r7s);
 }
 
 double sf22824(double v1) {
-  VORN_ENTER(trace_screen_words, 22824, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 22824, v1);
   sfPrtReal(v1);
   sfTrNum(v1);
   return Leave(r7s);
 }
 
 double sf22831(double v1) {
-  VORN_ENTER(trace_screen_words, 22831, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 22831, v1);
   sfPrtRingWords(v1);
   sf22812(v1);
   return Leave(r7s);
 }
 
 double sf26436(double v1) {
-  VORN_ENTER(trace_screen_words, 26436, v1);
+  VORN_ENTER_ANSWER(trace_screen_words, 26436, v1);
   const double noPoint = oVC(126114);
-  double r7s = 0.0;
   double p = Get(v1, 108536);
   sfNeInt(p, noPoint);
   if (oifret == 1) sf26428(p);
@@ -71,8 +65,7 @@ double sf26436(double v1) {
 }
 
 double sf39369(double v1) {
-  VORN_ENTER(trace_screen_words, 39369, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 39369, v1);
   double R = Ring();
   Values(v1, 130911, R);
   sfIsEmpty(R);
@@ -92,24 +85,21 @@ double sf39369(double v1) {
 }
 
 double sf19795(double v1) {
-  VORN_ENTER(trace_screen_words, 19795, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 19795, v1);
   sfPrtWord(126242);
   sfPrtCodeWord(v1);
   return Leave(r7s);
 }
 
 double sf19802(double v1) {
-  VORN_ENTER(trace_screen_words, 19802, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 19802, v1);
   sfPrtWord(126427);
   sfPrtCodeWord(v1);
   return Leave(r7s);
 }
 
 double sf19829(double v1) {
-  VORN_ENTER(trace_screen_words, 19829, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(trace_screen_words, 19829, v1);
   sfPrtWord(125135);
   Walk(v1, [&](double x) {
     sfPrtWord(125093);

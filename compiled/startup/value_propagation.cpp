@@ -11,9 +11,8 @@ using namespace library;
 }  // namespace value_propagation
 
 double sf20183(double v1) {
-  VORN_ENTER(value_propagation, 20183, v1);
+  VORN_ENTER_ANSWER(value_propagation, 20183, v1);
   const double noChild = oVC(138568), product0 = oVC(138554), max0 = oVC(138479);
-  double r7s = 0.0;
   double P = Ring();
   // Carried from one object to the next: an object of another kind stores
   // what the previous object made, 0 for the first.
@@ -74,10 +73,9 @@ double sf20226(double v1) {
 }
 
 double sf20236(double v1, double v2) {
-  VORN_ENTER(value_propagation, 20236, v1, v2);
+  VORN_ENTER_ANSWER(value_propagation, 20236, v1, v2);
   const double noObject = oVC(138641), rNoObject = oVC(138650), noParent = oVC(138655), rNoParent = oVC(138660);
   const double noGrand = oVC(138673), rNoGrand = oVC(138685), rOther = oVC(138692);
-  double r7s = 0.0;
   sfPrtWord(132675);
   do {
     double c = FirstHolder(v2, 97737);
@@ -106,9 +104,8 @@ double sf20236(double v1, double v2) {
 }
 
 double sf20244(double v1, double v2) {
-  VORN_ENTER(value_propagation, 20244, v1, v2);
+  VORN_ENTER_ANSWER(value_propagation, 20244, v1, v2);
   const double qualifies = oVC(138137), factor = oVC(137629);
-  double r7s = 0.0;
   double k = Get(v2, 97837);
   sfPrtWord(137257);
   sfPrtWord(k);

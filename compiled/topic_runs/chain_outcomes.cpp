@@ -23,10 +23,9 @@ using namespace chain_steps;
 }  // namespace chain_outcomes
 
 double sf25431(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(chain_outcomes, 25431, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(chain_outcomes, 25431, v1, v2, v3, v4, v5);
   const double none = oVC(277182), start = oVC(273113), step = oVC(10289), limit = oVC(275538);
   const double noParent = oVC(274988);
-  double r7s = 0.0;
   sfClearRing(v5);
   double i = start;
   double o = v1;
@@ -68,24 +67,21 @@ inline void GatherOnRoot(double x, double a) {
 }  // namespace chain_outcomes
 
 double sf19644(double v1) {
-  VORN_ENTER(chain_outcomes, 19644, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_outcomes, 19644, v1);
   GatherOnRoot(v1, 100546);
   return Leave(r7s);
 }
 
 double sf19654(double v1) {
-  VORN_ENTER(chain_outcomes, 19654, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_outcomes, 19654, v1);
   GatherOnRoot(v1, 263762);
   return Leave(r7s);
 }
 
 double sf26334(double v1) {
-  VORN_ENTER(chain_outcomes, 26334, v1);
+  VORN_ENTER_ANSWER(chain_outcomes, 26334, v1);
   const double noSucc = oVC(270403), oStart = oVC(269824), uStart = oVC(273313), uHit = oVC(271628);
   const double uSet = oVC(270242), uNo = oVC(279481), uOpen = oVC(279282), oOpen = oVC(272514);
-  double r7s = 0.0;
   double S = Ring();
   Values(v1, kLink, S);
   if (Empty(S)) {
@@ -124,9 +120,8 @@ double sf26318(double v1) {
 }
 
 double sf26326(double v1) {
-  VORN_ENTER(chain_outcomes, 26326, v1);
+  VORN_ENTER_ANSWER(chain_outcomes, 26326, v1);
   const double fStart = oVC(275549), fOpen = oVC(269444), want = oVC(270069);
-  double r7s = 0.0;
   double S = Ring();
   Values(v1, kLink, S);
   double f = fStart;
@@ -140,8 +135,7 @@ double sf26326(double v1) {
 }
 
 double sf25412(double v1) {
-  VORN_ENTER(chain_outcomes, 25412, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(chain_outcomes, 25412, v1);
   Store(v1, 105040, 112351);
   Store(v1, 274764, 274764);
   return Leave(r7s);

@@ -33,13 +33,12 @@ inline double MidpointDistance(double c, double e) {
 }  // namespace edge_selection
 
 double sf25818(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(edge_selection, 25818, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(edge_selection, 25818, v1, v2, v3, v4);
   const double tagNone = oVC(248519), tagEnds = oVC(251364), tagOther = oVC(247999);
   const double tagA = oVC(250350), kA1 = oVC(251272), kA2 = oVC(247303);
   const double tagB = oVC(247409), kB1 = oVC(247178), kB2 = oVC(249014);
   const double lengthMode = oVC(247139), at1 = oVC(250870), at2 = oVC(247809);
   const double noP1 = oVC(250326), noP2 = oVC(251645), noP = oVC(250995);
-  double r7s = 0.0;
   double K = Ring(), T = Ring();
   Walk(v1, [&](double e) {
     double tag = tagNone;
@@ -83,12 +82,11 @@ double sf25818(double v1, double v2, double v3, double v4) {
 }
 
 double sf25644(double v1, double v2, double v3) {
-  VORN_ENTER(edge_selection, 25644, v1, v2, v3);
+  VORN_ENTER_ANSWER(edge_selection, 25644, v1, v2, v3);
   const double part = oVC(253542), p1At = oVC(249439), p2At = oVC(253461);
   const double q1At = oVC(245963), q2At = oVC(251333), share = oVC(254220);
   const double n11 = oVC(254245), n12 = oVC(254270), n21 = oVC(250214), n22 = oVC(251120);
   const double rNear = oVC(251468), ifNear = oVC(253537), rFar = oVC(250180), ifFar = oVC(250824);
-  double r7s = 0.0;
   double t = sfdiv(sf25625(v1), sfdiv(g90495, part));
   double E = Ring(), F = Ring();
   Values(v2, kOtherEnds, E);
@@ -117,9 +115,8 @@ double sf25644(double v1, double v2, double v3) {
 }
 
 double sf25830(double v1, double v2, double v3) {
-  VORN_ENTER(edge_selection, 25830, v1, v2, v3);
+  VORN_ENTER_ANSWER(edge_selection, 25830, v1, v2, v3);
   const double least = oVC(254436);
-  double r7s = 0.0;
   double T = Ring(), P = Ring();
   sf25718(v2, T);
   sf25728(T, P);
@@ -140,9 +137,8 @@ double sf25830(double v1, double v2, double v3) {
 }
 
 double sf25974(double v1, double v2, double v3) {
-  VORN_ENTER(edge_selection, 25974, v1, v2, v3);
+  VORN_ENTER_ANSWER(edge_selection, 25974, v1, v2, v3);
   const double least = oVC(256316);
-  double r7s = 0.0;
   double T = Ring(), A = Ring();
   sfClearRing(v3);
   Walk(v2, [&](double f) {
@@ -168,10 +164,9 @@ double sf25974(double v1, double v2, double v3) {
 }
 
 double sf25710(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(edge_selection, 25710, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(edge_selection, 25710, v1, v2, v3, v4);
   const double noP1 = oVC(257046), rNoP1 = oVC(257070), noP2 = oVC(257075), rNoP2 = oVC(257096);
   const double least = oVC(257116), noQ1 = oVC(257168), noQ2 = oVC(257173);
-  double r7s = 0.0;
   sfClearRing(v4);
   double P1 = Get(v1, kPoint);
   double P2 = 0.0;

@@ -32,9 +32,8 @@ using topic_steps::StoreValue;
 }  // namespace element_groups
 
 double sf26272(double v1, double v2) {
-  VORN_ENTER(element_groups, 26272, v1, v2);
+  VORN_ENTER_ANSWER(element_groups, 26272, v1, v2);
   const double three = oVC(256022);
-  double r7s = 0.0;
   double W = Ring();
   sf26006(v1, v2, W);
   double n = sf26203(v1);
@@ -52,23 +51,20 @@ double sf26272(double v1, double v2) {
 }
 
 double sf26133(double v1, double v2) {
-  VORN_ENTER(element_groups, 26133, v1, v2);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_groups, 26133, v1, v2);
   if (!Holds(v1, kFeatureList)) sf25998(v1);
   if (!Holds(v1, kOwnPoints)) sf26272(v1, v2);
   return Leave(r7s);
 }
 
 double sf26142(double v1) {
-  VORN_ENTER(element_groups, 26142, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_groups, 26142, v1);
   Walk(v1, [&](double o) { sf26133(o, v1); });
   return Leave(r7s);
 }
 
 double sf26149(double v1) {
-  VORN_ENTER(element_groups, 26149, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_groups, 26149, v1);
   Walk(v1, [&](double o) {
     if (!Holds(o, kFeatureList)) sf25998(o);
   });
@@ -76,8 +72,7 @@ double sf26149(double v1) {
 }
 
 double sf26195(double v1) {
-  VORN_ENTER(element_groups, 26195, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_groups, 26195, v1);
   sfDelAtr(v1, kFeatureList);
   double V = Ring();
   Values(v1, kOwnPoints, V);
@@ -89,10 +84,9 @@ double sf26195(double v1) {
 }
 
 double sf26213(double v1, double v2, double v3) {
-  VORN_ENTER(element_groups, 26213, v1, v2, v3);
+  VORN_ENTER_ANSWER(element_groups, 26213, v1, v2, v3);
   const double start = oVC(259222), step = oVC(10289), limit = oVC(260295);
   const double three = oVC(256013), pairs = oVC(256099), triples = oVC(258964);
-  double r7s = 0.0;
   sfClearRing(v3);
   double n = sf26203(v1);
   double i = start;
@@ -139,8 +133,7 @@ double sf26213(double v1, double v2, double v3) {
 }
 
 double sf26221(double v1) {
-  VORN_ENTER(element_groups, 26221, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_groups, 26221, v1);
   double V = Ring();
   Walk(v1, [&](double g) {
     Values(g, kGroupValues, V);

@@ -39,14 +39,13 @@ using library::AnswerWith;
 }  // namespace element_pair_tests
 
 double sf25983(double v1, double v2) {
-  VORN_ENTER(element_pair_tests, 25983, v1, v2);
+  VORN_ENTER_ANSWER(element_pair_tests, 25983, v1, v2);
   const double laMode = oVC(258908), lbMode = oVC(256144), halves = oVC(258943);
   const double rShort = oVC(256773), ifShort = oVC(257890);
   const double low = oVC(255829), high = oVC(259936), rRatio = oVC(259869), ifRatio = oVC(259904);
   const double xaAt = oVC(259832), yaAt = oVC(259816), xbAt = oVC(259774), ybAt = oVC(259738);
   const double rApart = oVC(257442), ifApart = oVC(258144);
   const double rSame = oVC(257865), ifSame = oVC(257424), rTurned = oVC(259934), ifTurned = oVC(256550);
-  double r7s = 0.0;
   UL cond = 0;
   bool answered = false;
   double ka = KindOf(v1), kb = KindOf(v2);
@@ -110,14 +109,13 @@ double sf25983(double v1, double v2) {
 }
 
 double sf26030(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(element_pair_tests, 26030, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(element_pair_tests, 26030, v1, v2, v3, v4);
   const double noB = oVC(261523), noC = oVC(261648), rNone = oVC(260053), ifNone = oVC(260133);
   const double rKinds = oVC(260423), ifKinds = oVC(260083);
   const double m256010 = oVC(261242), m257000 = oVC(261367), m260221 = oVC(261467), mComposite = oVC(261323);
   const double t1Pass = oVC(261048), t2Pass = oVC(262163), t3Pass = oVC(262124);
   const double both1 = oVC(261117), both2 = oVC(262068);
   const double rPass = oVC(260120), ifPass = oVC(261966), rFail = oVC(256770), ifFail = oVC(261421);
-  double r7s = 0.0;
   UL cond = 0;
   double kb = KindOf(v2), kc = KindOf(v3);
   if (sfOr(sfEqint(kb, noB), sfEqint(kc, noC)) == 1) {
@@ -167,7 +165,7 @@ double sf25894(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf26014(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
-  VORN_ENTER(element_pair_tests, 26014, v1, v2, v3, v4, v5, v6, v7);
+  VORN_ENTER_ANSWER(element_pair_tests, 26014, v1, v2, v3, v4, v5, v6, v7);
   const double qLine = oVC(261586), qOther = oVC(261680);
   const double sAt = oVC(261399), tAt = oVC(259325);
   const double a1At = oVC(258255), b1At = oVC(259429), c1If = oVC(261305), c1At = oVC(261617);
@@ -176,7 +174,6 @@ double sf26014(double v1, double v2, double v3, double v4, double v5, double v6,
   const double eyAt = oVC(262933), exAt = oVC(262978);
   const double gy1 = oVC(262708), gy2 = oVC(262653), gx1 = oVC(262748), gx2 = oVC(262758);
   const double matrixIf = oVC(262663), fourIf = oVC(262563), withMatrixIf = oVC(262598);
-  double r7s = 0.0;
   double Nx = Ring(), Ny = Ring(), M = Ring();
   double kx = KindOf(v1);
   double q = AnyOf(kx, {256010, 257993, 257000}) ? qLine : qOther;

@@ -45,37 +45,32 @@ constexpr TracedMark kMarks[] = {
 }  // namespace element_prints
 
 double sf26229(double v1) {
-  VORN_ENTER(element_prints, 26229, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_prints, 26229, v1);
   PrintPoints(255819, Get(v1, 257426), v1, 255535);
   return Leave(r7s);
 }
 
 double sf26238(double v1) {
-  VORN_ENTER(element_prints, 26238, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_prints, 26238, v1);
   PrintPoints(255869, v1, v1, 259890);
   return Leave(r7s);
 }
 
 double sf26245(double v1) {
-  VORN_ENTER(element_prints, 26245, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_prints, 26245, v1);
   PrintNumbers(259671, v1, 108520);
   return Leave(r7s);
 }
 
 double sf26253(double v1) {
-  VORN_ENTER(element_prints, 26253, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(element_prints, 26253, v1);
   PrintNumbers(259625, v1, 108526);
   return Leave(r7s);
 }
 
 double sf22838(double v1) {
-  VORN_ENTER(element_prints, 22838, v1);
+  VORN_ENTER_ANSWER(element_prints, 22838, v1);
   const double unsetMark = oVC(261733);
-  double r7s = 0.0;
   for (const TracedMark& m : kMarks)
     if (Eq(Get(v1, m.atr), m.value)) sfTrWord(m.word);
   if (sfNeInt(Get(v1, 210415), unsetMark) == 1) sfTrWord(233080);

@@ -27,9 +27,8 @@ inline double MeasureAt(double x, double k) {
 }  // namespace extreme_selections
 
 double sf26099(double v1, double v2) {
-  VORN_ENTER(extreme_selections, 26099, v1, v2);
+  VORN_ENTER_ANSWER(extreme_selections, 26099, v1, v2);
   const double maxStart = oVC(262795), bestStart = oVC(262820), kMax = oVC(262885), kSel = oVC(262990);
-  double r7s = 0.0;
   double max = maxStart, best = bestStart;
   Walk(v1, [&](double x) {
     double v = MeasureAt(x, kMax);
@@ -48,9 +47,8 @@ double sf26099(double v1, double v2) {
 }
 
 double sf25854(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(extreme_selections, 25854, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(extreme_selections, 25854, v1, v2, v3, v4);
   const double dStart = oVC(257571);
-  double r7s = 0.0;
   double E = Ring(), T = Ring();
   Values(v2, kParts, E);
   // The distance of part e from the point object c, for a part of kind
@@ -85,9 +83,8 @@ double sf25854(double v1, double v2, double v3, double v4) {
 }
 
 double sf26281(double v1, double v2, double v3) {
-  VORN_ENTER(extreme_selections, 26281, v1, v2, v3);
+  VORN_ENTER_ANSWER(extreme_selections, 26281, v1, v2, v3);
   const double factor = oVC(265375);
-  double r7s = 0.0;
   sfClearRing(v3);
   double dmin = g90482;
   Walk(v2, [&](double e) {

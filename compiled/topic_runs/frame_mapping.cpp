@@ -129,8 +129,7 @@ double sf25998(double v1) {
 }
 
 double sf26082(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(frame_mapping, 26082, v1, v2, v3, v4, v5, v6);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(frame_mapping, 26082, v1, v2, v3, v4, v5, v6);
   Walk(v3, [&](double v) { sf26022(v1, v2, v, v4, v5, v6); });
   return Leave(r7s);
 }
@@ -237,8 +236,7 @@ double sf26022(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf26262(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(frame_mapping, 26262, v1, v2, v3, v4, v5, v6);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(frame_mapping, 26262, v1, v2, v3, v4, v5, v6);
   const double p = v1, s = v2, x = v3, y = v4, M = v5, b = v6;
   Xyz cx = CentreOf(x), cy = CentreOf(y), pp = PointOf(p);
   sf25991(p);
@@ -254,8 +252,7 @@ double sf26262(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf26047(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_ENTER(frame_mapping, 26047, v1, v2, v3, v4, v5, v6, v7, v8);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(frame_mapping, 26047, v1, v2, v3, v4, v5, v6, v7, v8);
   Xyz p = PointOf(v1);
   sf25991(v1);
   r7s = sf26617(sfplus(sfdiv(sfminus(p.x, v3), v2), v6), sfplus(sfdiv(sfminus(p.y, v4), v2), v7),

@@ -27,8 +27,7 @@ constexpr double kGoalRec = 174154, kItems = 100696, kGoal = 100821;
 }  // namespace goal_trees
 
 double sf19684(double v1) {
-  VORN_ENTER(goal_trees, 19684, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(goal_trees, 19684, v1);
   double n = sfNewRing();
   Store(n, kClass, kGoalRec);
   Store(n, kRootMark, kRootMark);
@@ -45,8 +44,7 @@ double sf26354(double v1) {
 }
 
 double sf19690(double v1) {
-  VORN_ENTER(goal_trees, 19690, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(goal_trees, 19690, v1);
   double root = sf19684(v1);
   sf19567(root, kItems, v1);
   double G = Ring();
@@ -67,10 +65,9 @@ double sf19690(double v1) {
 }
 
 double sf26344(double v1) {
-  VORN_ENTER(goal_trees, 26344, v1);
+  VORN_ENTER_ANSWER(goal_trees, 26344, v1);
   const double levelStart = oVC(274544), step = oVC(10289), levelLimit = oVC(271049);
   const double recStart = oVC(272808), recLimit = oVC(266982);
-  double r7s = 0.0;
   double Q = Ring(), N = Ring(), F = Ring();
   Values(v1, kLink, Q);
   Visited taken;
@@ -109,9 +106,8 @@ double sf26344(double v1) {
 }
 
 double sf19676(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(goal_trees, 19676, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(goal_trees, 19676, v1, v2, v3, v4);
   const double noItems = oVC(275017), rNone = oVC(272418), rDone = oVC(279499);
-  double r7s = 0.0;
   double h = sf19581(v2, kItems);
   if (Eq(h, noItems)) {
     sf22818(270224);

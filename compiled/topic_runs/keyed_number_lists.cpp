@@ -36,10 +36,9 @@ inline void Detach(double o, double k, double v) {
 }  // namespace keyed_number_lists
 
 double sf25675(double v1, double v2, double v3) {
-  VORN_ENTER(keyed_number_lists, 25675, v1, v2, v3);
+  VORN_ENTER_ANSWER(keyed_number_lists, 25675, v1, v2, v3);
   const double noOwner = oVC(249135), rNoOwner = oVC(247201);
   const double start = oVC(247326), open = oVC(247551), notFound = oVC(247876), rDefault = oVC(248026);
-  double r7s = 0.0;
   sfClearRing(v3);
   if (Eq(v1, noOwner)) {
     r7s = rNoOwner;
@@ -68,9 +67,8 @@ double sf25675(double v1, double v2, double v3) {
 }
 
 double sf25668(double v1, double v2, double v3) {
-  VORN_ENTER(keyed_number_lists, 25668, v1, v2, v3);
+  VORN_ENTER_ANSWER(keyed_number_lists, 25668, v1, v2, v3);
   const double noOwner = oVC(250307), none1 = oVC(252182), none2 = oVC(247331);
-  double r7s = 0.0;
   if (Eq(v1, noOwner)) {
     sf22818(251932);
   } else {
@@ -89,9 +87,8 @@ double sf25668(double v1, double v2, double v3) {
 }
 
 double sf25682(double v1, double v2) {
-  VORN_ENTER(keyed_number_lists, 25682, v1, v2);
+  VORN_ENTER_ANSWER(keyed_number_lists, 25682, v1, v2);
   const double noOwner = oVC(249736), none1 = oVC(250121), none2 = oVC(250246);
-  double r7s = 0.0;
   bool done = false;
   if (sfNeInt(v1, noOwner) == 1) {
     double e = EntryOf(v1, v2);
@@ -110,8 +107,7 @@ double sf25682(double v1, double v2) {
 }
 
 double sf25661(double v1) {
-  VORN_ENTER(keyed_number_lists, 25661, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(keyed_number_lists, 25661, v1);
   sfPrtWord(249506);
   sfPrtRingWords(v1);
   double E = Ring(), N = Ring();
@@ -138,8 +134,7 @@ double sf26115(double v1) {
 }
 
 double sf26124(double v1) {
-  VORN_ENTER(keyed_number_lists, 26124, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(keyed_number_lists, 26124, v1);
   Store(v1, 105040, 112351);
   Store(v1, 161949, 161949);
   Store(v1, 251608, 251608);

@@ -108,9 +108,8 @@ double sf25653(double v1, double v2, double v3, double v4) {
 }
 
 double sf25586(double v1, double v2) {
-  VORN_ENTER(match_tests, 25586, v1, v2);
+  VORN_ENTER_ANSWER(match_tests, 25586, v1, v2);
   const double start = oVC(10390), count = oVC(267339), step = oVC(10402), noPoint = oVC(267964);
-  double r7s = 0.0;
   sfClearRing(v2);
   double T = Ring();
   LoopGuard g;

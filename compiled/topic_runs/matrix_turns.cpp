@@ -42,8 +42,7 @@ inline Xyz At(double r, double k1, double k2, double k3) { return Xyz{sfNthNum(r
 }  // namespace matrix_turns
 
 double sf25481(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(matrix_turns, 25481, v1, v2, v3, v4, v5);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(matrix_turns, 25481, v1, v2, v3, v4, v5);
   double S = Ring();
   // Without a ring to save the matrix in (a full store) the kernel is not
   // touched at all: its matrix could not be given back.
@@ -66,21 +65,19 @@ double sf25481(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf26288(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(matrix_turns, 26288, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(matrix_turns, 26288, v1, v2, v3, v4);
   PutTriple(v4, v1, v2, v3);
   return Leave(r7s);
 }
 
 double sf26298(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(matrix_turns, 26298, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(matrix_turns, 26298, v1, v2, v3, v4);
   const double kx = oVC(254881), ky = oVC(256485), kz = oVC(255394);
   const double k1 = oVC(256202), k2 = oVC(255319), k3 = oVC(256731);
   const double u1x = oVC(259052), u1y = oVC(256224), u1z = oVC(255477);
   const double u2x = oVC(259411), u2y = oVC(256506), u2z = oVC(256777);
   const double u3x = oVC(259370), u3y = oVC(257998), u3z = oVC(257337);
   const double toFixed = oVC(256245), fromFixed = oVC(258248);
-  double r7s = 0.0;
   double T = Ring(), M = Ring();
   sfClearRing(v4);
   Xyz v = At(v1, kx, ky, kz);
@@ -107,14 +104,13 @@ double sf26298(double v1, double v2, double v3, double v4) {
 }
 
 double sf25776(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(matrix_turns, 25776, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(matrix_turns, 25776, v1, v2, v3, v4, v5);
   const double px = oVC(260272), py = oVC(260402), pz = oVC(254762);
   const double before = oVC(258063), beforeDir = oVC(255569);
   const double w1 = oVC(260387), w2 = oVC(260372), w3 = oVC(260412);
   const double r1 = oVC(260362), r2 = oVC(260302), r3 = oVC(260267);
   const double after = oVC(260277), afterDir = oVC(260242);
   const double a1 = oVC(260197), a2 = oVC(260207), a3 = oVC(260157);
-  double r7s = 0.0;
   double V = Ring(), W = Ring(), R = Ring();
   double c = sf25767(v1);
   double cx = sf26624(c), cy = sf26631(c), cz = sf26638(c);
@@ -151,11 +147,10 @@ double sf25776(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf26056(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8) {
-  VORN_ENTER(matrix_turns, 26056, v1, v2, v3, v4, v5, v6, v7, v8);
+  VORN_ENTER_ANSWER(matrix_turns, 26056, v1, v2, v3, v4, v5, v6, v7, v8);
   const double degrees = oVC(258287), period = oVC(258292);
   const double none = oVC(258297), plane = oVC(258326), planeZ = oVC(258331), matrix = oVC(258361);
   const double k1 = oVC(258373), k2 = oVC(258380), k3 = oVC(258392);
-  double r7s = 0.0;
   double t = v7;
   if (Eq(v8, degrees)) t = sfdiv(t, sfdiv(g90495, period));
   double cx = sf26624(v1), cy = sf26631(v1), cz = sf26638(v1);

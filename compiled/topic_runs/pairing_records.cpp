@@ -32,8 +32,7 @@ using topic_steps::StoreValue;
 }  // namespace pairing_records
 
 double sf26065(double v1, double v2, double v3) {
-  VORN_ENTER(pairing_records, 26065, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(pairing_records, 26065, v1, v2, v3);
   double R = sfNewRing();
   Store(R, kRootMark, kRootMark);
   Store(R, 105040, 112351);
@@ -48,8 +47,7 @@ double sf26065(double v1, double v2, double v3) {
 }
 
 double sf26159(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(pairing_records, 26159, v1, v2, v3, v4);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(pairing_records, 26159, v1, v2, v3, v4);
   Walk(v3, [&](double x) {
     double n = sfNewRing();
     Store(v1, kLink, n);
@@ -61,10 +59,9 @@ double sf26159(double v1, double v2, double v3, double v4) {
 }
 
 double sf26169(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(pairing_records, 26169, v1, v2, v3, v4, v5);
+  VORN_ENTER_ANSWER(pairing_records, 26169, v1, v2, v3, v4, v5);
   const double start = oVC(256808), step = oVC(10289), limit = oVC(258937);
   const double three = oVC(257932), pairs = oVC(255789), triples = oVC(257519);
-  double r7s = 0.0;
   double i = start;
   double c = sfNextCell(v3);
   Visited starts;
@@ -110,9 +107,8 @@ double sf26169(double v1, double v2, double v3, double v4, double v5) {
 }
 
 double sf26177(double v1, double v2) {
-  VORN_ENTER(pairing_records, 26177, v1, v2);
+  VORN_ENTER_ANSWER(pairing_records, 26177, v1, v2);
   const double lacks = oVC(255465), atRoot = oVC(257920), none = oVC(258704), broken = oVC(258829);
-  double r7s = 0.0;
   double r = v1;
   Visited seen;
   seen.Seen(r);
@@ -141,9 +137,8 @@ double sf26177(double v1, double v2) {
 }
 
 double sf26187(double v1, double v2) {
-  VORN_ENTER(pairing_records, 26187, v1, v2);
+  VORN_ENTER_ANSWER(pairing_records, 26187, v1, v2);
   const double none = oVC(260999), absent = oVC(259371);
-  double r7s = 0.0;
   double k = sf26177(v1, v2);
   if (Eq(k, none))
     r7s = absent;
@@ -153,10 +148,9 @@ double sf26187(double v1, double v2) {
 }
 
 double sf26090(double v1) {
-  VORN_ENTER(pairing_records, 26090, v1);
+  VORN_ENTER_ANSWER(pairing_records, 26090, v1);
   const double noRoot = oVC(259528), rNoRoot = oVC(259553), noP = oVC(259563), rNoP = oVC(259568);
   const double rAllPaired = oVC(259573), place = oVC(259578);
-  double r7s = 0.0;
   double U = Ring(), P = Ring(), D = Ring();
   sf25431(v1, 259518, kRootMark, kRootMark, U);
   double R = sf18557(v1);

@@ -38,7 +38,7 @@ inline double Successor(double r, double s) {
 }  // namespace pairing_step
 
 double sf26073(double v1) {
-  VORN_ENTER(pairing_step, 26073, v1);
+  VORN_ENTER_ANSWER(pairing_step, 26073, v1);
   const double noRoot = oVC(264336), noP = oVC(264241), noQ = oVC(264136), noMode = oVC(263991);
   const double noState = oVC(263846), withParts = oVC(263806), withoutParts = oVC(263701);
   const double directNot = oVC(263631), selectXA = oVC(265642), messagesNot = oVC(265899), selectXB = oVC(261499);
@@ -58,7 +58,6 @@ double sf26073(double v1) {
   const double noOwner = oVC(265506), groupHit = oVC(262514), innerFound = oVC(262951);
   const double innerDone = oVC(262984), groupFound = oVC(263255);
   const double noPair = oVC(260135), paired = oVC(262197);
-  double r7s = 0.0;
   const double r = v1;
   double P = Ring(), Q = Ring(), Gx = Ring(), Gy = Ring(), N = Ring(), Sp = Ring(), Sq = Ring();
   double W = Ring(), G = Ring(), A = Ring();

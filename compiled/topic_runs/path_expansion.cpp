@@ -68,10 +68,9 @@ double sf26694(double v1, double v2) {
 }
 
 double sf26702(double v1) {
-  VORN_ENTER(path_expansion, 26702, v1);
+  VORN_ENTER_ANSWER(path_expansion, 26702, v1);
   const double noPred = oVC(269348), rNoPred = oVC(269473), atA = oVC(269798), atB = oVC(269923);
   const double noEdge = oVC(270298), rNeither = oVC(270423);
-  double r7s = 0.0;
   {
     OwnRings own;
     double v = Get(v1, 269298);
@@ -99,10 +98,9 @@ double sf26702(double v1) {
 }
 
 double sf26494(double v1) {
-  VORN_ENTER(path_expansion, 26494, v1);
+  VORN_ENTER_ANSWER(path_expansion, 26494, v1);
   const double common = oVC(281327), rNotOne = oVC(281403), atX = oVC(272745), atA = oVC(281425);
   const double atB = oVC(268520), rNeither = oVC(276100);
-  double r7s = 0.0;
   {
     OwnRings own;
     double Q = own.New();
@@ -153,10 +151,9 @@ double sf25456(double v1) {
 }
 
 double sf26566(double v1, double v2) {
-  VORN_ENTER(path_expansion, 26566, v1, v2);
+  VORN_ENTER_ANSWER(path_expansion, 26566, v1, v2);
   const double noRoot = oVC(273445), rNoRoot = oVC(269130), rNoEdges = oVC(281221);
   const double flagStart = oVC(276775), resStart = oVC(281143), looking = oVC(281008), found = oVC(275651);
-  double r7s = 0.0;
   {
     OwnRings own;
     double t = sf18557(v1);
@@ -185,9 +182,8 @@ double sf26566(double v1, double v2) {
 }
 
 double sf26531(double v1, double v2) {
-  VORN_ENTER(path_expansion, 26531, v1, v2);
+  VORN_ENTER_ANSWER(path_expansion, 26531, v1, v2);
   const double rNoEdges = oVC(281178), noEnd = oVC(281622), rNoEnd = oVC(281627);
-  double r7s = 0.0;
   {
     OwnRings own;
     double R = own.New();
@@ -203,13 +199,12 @@ double sf26531(double v1, double v2) {
 }
 
 double sf26520(double v1, double v2) {
-  VORN_ENTER(path_expansion, 26520, v1, v2);
+  VORN_ENTER_ANSWER(path_expansion, 26520, v1, v2);
   const double users1 = oVC(271720), none1 = oVC(275125), users2 = oVC(281192), none2 = oVC(280827);
   const double rNoStart = oVC(266961), twoEnds = oVC(276356), rNotTwo = oVC(281211);
   const double atA = oVC(281752), atB = oVC(281812);
   const double noNextA = oVC(281847), rNoNextA = oVC(281917), newA = oVC(282037);
   const double noNextB = oVC(282072), rNoNextB = oVC(282132), newB = oVC(282157), rUsed = oVC(282097);
-  double r7s = 0.0;
   {
     OwnRings own;
     sfClearRing(v2);
@@ -276,10 +271,9 @@ double sf26806(double v1) {
 }
 
 double sf26815(double v1) {
-  VORN_ENTER(path_expansion, 26815, v1);
+  VORN_ENTER_ANSWER(path_expansion, 26815, v1);
   const double noTip = oVC(282228), rNoTip = oVC(282551), shortest = oVC(282576), rShort = oVC(282711);
   const double at = oVC(282736), noEdge = oVC(282761), rNoEdge = oVC(282526);
-  double r7s = 0.0;
   {
     OwnRings own;
     double p = sf26702(v1);
@@ -309,11 +303,10 @@ double sf26815(double v1) {
 }
 
 double sf25447(double v1) {
-  VORN_ENTER(path_expansion, 25447, v1);
+  VORN_ENTER_ANSWER(path_expansion, 25447, v1);
   const double noStart = oVC(281790), at1 = oVC(281176), at2 = oVC(282060), noNext = oVC(281542);
   const double noRoot = oVC(282033), noPair = oVC(282232), at3 = oVC(282539), at4 = oVC(282484);
   const double allDone = oVC(282499);
-  double r7s = 0.0;
   {
     OwnRings own;
     double PAIR = own.New();

@@ -118,10 +118,9 @@ double sf26600(double v1, double v2) {
 }
 
 double sf26581(double v1) {
-  VORN_ENTER(shape_steps, 26581, v1);
+  VORN_ENTER_ANSWER(shape_steps, 26581, v1);
   const double countStart = oVC(283462), fewest = oVC(284576), tooFew = oVC(284452);
   const double sumStart = oVC(284046), step = oVC(10289), limit = oVC(283413);
-  double r7s = 0.0;
   {
     OwnRings own;
     double count = countStart;

@@ -45,7 +45,7 @@ double sf26446(double v1, double v2, double v3) {
 }
 
 double sf26797(double v1) {
-  VORN_ENTER(shape_steps, 26797, v1);
+  VORN_ENTER_ANSWER(shape_steps, 26797, v1);
   const double noPolygon = oVC(277617), rNoPolygon = oVC(274651), alone = oVC(278031);
   const double rAlone = oVC(276281), unread = oVC(277656), rNoBorder = oVC(275281);
   const double statusStart = oVC(274656), stStart = oVC(268762), flStart = oVC(277166);
@@ -55,7 +55,6 @@ double sf26797(double v1) {
   const double flS1 = oVC(275181), flSet = oVC(269481);
   const double stA = oVC(268331), statusA = oVC(276426), stB = oVC(271326), statusB = oVC(274546);
   const double flC = oVC(277671), stC = oVC(271186), statusC = oVC(275161), rewrite = oVC(275841);
-  double r7s = 0.0;
   {
     OwnRings own;
     double f = Get(v1, 273134);

@@ -24,11 +24,10 @@ constexpr long kSentenceCap = 10000;
 }  // namespace record_sentence
 
 double sf21647(double v1, double v2, double v3) {
-  VORN_ENTER(record_sentence, 21647, v1, v2, v3);
+  VORN_ENTER_ANSWER(record_sentence, 21647, v1, v2, v3);
   const double via74 = oVC(286610), noKind = oVC(282593), rNoKind = oVC(293094);
   const double first = oVC(292987), from = oVC(10390), step = oVC(10289), count = oVC(10402);
   const double noVerb = oVC(283525), rNoVerb = oVC(290064), keep = oVC(293085);
-  double r7s = 0.0;
   double W = Ring(), E = Ring(), S = Ring();
   double k = Get(v1, 108596);
   if (Eq(k, via74)) k = Get(v1, 108574);

@@ -53,9 +53,8 @@ inline bool FarGroups(GroupPoint& c, GroupPoint& h, double G, double H, double T
 }  // namespace reference_groups
 
 double sf26006(double v1, double v2, double v3) {
-  VORN_ENTER(reference_groups, 26006, v1, v2, v3);
+  VORN_ENTER_ANSWER(reference_groups, 26006, v1, v2, v3);
   const double kNone = oVC(271504), selEnds = oVC(269004), selParts = oVC(271032);
-  double r7s = 0.0;
   const double o = v1, T = v3;
   sfClearRing(T);
   double k = Get(o, kShapeKind);

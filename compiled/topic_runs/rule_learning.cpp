@@ -37,10 +37,9 @@ inline void AddOnce(double v, double w) {
 }  // namespace rule_learning
 
 double sf26830(double v1, double v2) {
-  VORN_ENTER(rule_learning, 26830, v1, v2);
+  VORN_ENTER_ANSWER(rule_learning, 26830, v1, v2);
   const double i0 = oVC(283313), few = oVC(283674), at1 = oVC(286816), at2 = oVC(286991);
   const double firstIf = oVC(287266), step = oVC(10289), weight = oVC(285781);
-  double r7s = 0.0;
   double L = Ring(), C = Ring(), T = Ring(), U = Ring(), V = Ring();
   sfClearRing(L);
   sfApndVal(v1, L);
@@ -93,13 +92,12 @@ double sf26830(double v1, double v2) {
 }
 
 double sf22231(double v1, double v2) {
-  VORN_ENTER(rule_learning, 22231, v1, v2);
+  VORN_ENTER_ANSWER(rule_learning, 22231, v1, v2);
   const double lvl1 = oVC(290220), lvl1b = oVC(290225), sw1 = oVC(290230), sw2 = oVC(290235);
   const double lvl2 = oVC(290240), guard = oVC(290249), noRule = oVC(290262), raise = oVC(290267);
   const double noLast = oVC(290272), noOutcome = oVC(290301), noRec = oVC(290308), sw3 = oVC(290322);
   const double noRec2 = oVC(290329), noKind2 = oVC(290334), noEntries2 = oVC(290346), noVerbClass = oVC(290388);
   const double noRec3 = oVC(290395), noKind3 = oVC(290400), noEntries3 = oVC(290427), sw4 = oVC(290450);
-  double r7s = 0.0;
   double R = Ring(), Q = Ring();
   sf18718(v1, R);
   if (sfAnd(sfGeInt(g90695, lvl1), sfGeInt(g89833, lvl1b)) == 1) {
@@ -156,9 +154,8 @@ double sf22231(double v1, double v2) {
 }
 
 double sf26893(double v1, double v2) {
-  VORN_ENTER(rule_learning, 26893, v1, v2);
+  VORN_ENTER_ANSWER(rule_learning, 26893, v1, v2);
   const double noRule = oVC(292514);
-  double r7s = 0.0;
   double L = Ring(), G = Ring(), S = Ring();
   sf22735(v1, L);
   sfClearRing(G);
@@ -180,9 +177,8 @@ double sf26893(double v1, double v2) {
 }
 
 double sf26900() {
-  VORN_ENTER(rule_learning, 26900);
+  VORN_ENTER_ANSWER(rule_learning, 26900);
   const double w1 = oVC(288278), w2 = oVC(289246);
-  double r7s = 0.0;
   Store(290116, kCond, 284843);
   Store(290116, kConcl, 285218);
   Store(290116, kWeight, w1);

@@ -39,8 +39,7 @@ inline void KeepIn(double r, double f) {
 }  // namespace rule_matching
 
 double sf26838(double v1, double v2, double v3) {
-  VORN_ENTER(rule_matching, 26838, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(rule_matching, 26838, v1, v2, v3);
   sfClearRing(v3);
   WalkPairs(v1, [&](double a1, double a2) {
     WalkPairs(v2, [&](double b1, double b2) {
@@ -54,9 +53,8 @@ double sf26838(double v1, double v2, double v3) {
 }
 
 double sf26865(double v1, double v2) {
-  VORN_ENTER(rule_matching, 26865, v1, v2);
+  VORN_ENTER_ANSWER(rule_matching, 26865, v1, v2);
   const double e0 = oVC(282555), firstIf = oVC(284017), step = oVC(10289);
-  double r7s = 0.0;
   double R = Ring(), S = Ring(), I = Ring();
   double e = e0;
   WalkPairs(v1, [&](double A, double V) {
@@ -80,11 +78,10 @@ double sf26865(double v1, double v2) {
 }
 
 double sf26857(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(rule_matching, 26857, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(rule_matching, 26857, v1, v2, v3, v4);
   const double noRef = oVC(286146), noKind = oVC(284804), pairMode = oVC(281600);
   const double noFilterP = oVC(283718), rPairs = oVC(284093), anyMode = oVC(284318), rOther = oVC(284018);
   const double noFilter = oVC(283943), rDirect = oVC(283518);
-  double r7s = 0.0;
   sfClearRing(v4);
   double Q = Ring(), P = Ring();
   // the steps in order; each answer ends them
@@ -128,11 +125,10 @@ double sf26857(double v1, double v2, double v3, double v4) {
 }
 
 double sf26873(double v1, double v2, double v3, double v4, double v5, double v6) {
-  VORN_ENTER(rule_matching, 26873, v1, v2, v3, v4, v5, v6);
+  VORN_ENTER_ANSWER(rule_matching, 26873, v1, v2, v3, v4, v5, v6);
   const double noConcl = oVC(287468), filterT = oVC(287473), modeT = oVC(287488), rPairs = oVC(287502);
   const double bonus = oVC(287514), anyValue = oVC(287521), simMode = oVC(287533), unlike = oVC(287554);
   const double anyKind = oVC(287573);
-  double r7s = 0.0;
   double L = Ring(), S = Ring(), P = Ring(), N = Ring(), T = Ring(), U = Ring();
   sf22735(v2, L);
   sfClearRing(S);
@@ -188,9 +184,8 @@ double sf26873(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf26848(double v1, double v2) {
-  VORN_ENTER(rule_matching, 26848, v1, v2);
+  VORN_ENTER_ANSWER(rule_matching, 26848, v1, v2);
   const double noRule = oVC(289222), least = oVC(289227), noConcl = oVC(289232), filter = oVC(289249);
-  double r7s = 0.0;
   sfClearRing(v2);
   double S = Ring(), T = Ring();
   Holders(v1, kRefers, S);
@@ -212,14 +207,13 @@ double sf26848(double v1, double v2) {
 }
 
 double sf26882(double v1, double v2, double v3) {
-  VORN_ENTER(rule_matching, 26882, v1, v2, v3);
+  VORN_ENTER_ANSWER(rule_matching, 26882, v1, v2, v3);
   const double none = oVC(288060), rNone = oVC(288105), noHolder = oVC(288130);
   const double rNoHolder = oVC(288175), stop96 = oVC(288220), rStop96 = oVC(288250), flat = oVC(288275);
   const double kept = oVC(288355), cut = oVC(288415), rNoRules = oVC(288495);
   const double f0 = oVC(288545), pairDone = oVC(288570), pairMode = oVC(288745), noRuleP = oVC(288770);
   const double fPair = oVC(288950), directDone = oVC(288980), noRuleD = oVC(289005), fDirect = oVC(289090);
   const double rDone = oVC(289115);
-  double r7s = 0.0;
   if (Eq(v2, none)) {
     return Leave(rNone);
   }

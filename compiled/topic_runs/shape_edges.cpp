@@ -23,9 +23,8 @@ using library::LeaveWith;
 }  // namespace shape_edges
 
 double sf26662(double v1, double v2, double v3) {
-  VORN_ENTER(shape_edges, 26662, v1, v2, v3);
+  VORN_ENTER_ANSWER(shape_edges, 26662, v1, v2, v3);
   const double byCode = oVC(276189), plainIf = oVC(269117);
-  double r7s = 0.0;
   double A = Eq(v3, byCode) ? kEnds : kOtherEnds;
   double e = sfNewRing();
   Store(e, A, v1);
@@ -100,8 +99,7 @@ double sf26475(double v1, double v2) {
 }
 
 double sf26484(double v1, double v2, double v3) {
-  VORN_ENTER(shape_edges, 26484, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(shape_edges, 26484, v1, v2, v3);
   double q = sf26475(v1, v2);
   double H = Ring();
   Holders(q, kEnds, H);
@@ -136,8 +134,7 @@ double sf26395(double v1, double v2) {
 }
 
 double sf26763(double v1) {
-  VORN_ENTER(shape_edges, 26763, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(shape_edges, 26763, v1);
   double E = Ring();
   Values(v1, kEnds, E);
   if (sfIsEmpty(E) == 1) {

@@ -35,8 +35,7 @@ inline double Coord(double o, double none, Read&& read) {
 }  // namespace shape_points
 
 double sf26617(double v1, double v2, double v3) {
-  VORN_ENTER(shape_points, 26617, v1, v2, v3);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(shape_points, 26617, v1, v2, v3);
   double p = sfNewPoi(v1, v2, v3);
   double o = sfNewRing();
   Store(o, kPoint, p);
@@ -66,10 +65,9 @@ double sf26638(double v1) {
 }
 
 double sf26646(double v1, double v2) {
-  VORN_ENTER(shape_points, 26646, v1, v2);
+  VORN_ENTER_ANSWER(shape_points, 26646, v1, v2);
   const double rSame = oVC(266702), ifSame = oVC(270939), noP = oVC(269827), noQ = oVC(267019);
   const double rNoPoint = oVC(273269);
-  double r7s = 0.0;
   UL cond = 0;
   if (Eq(v1, v2)) {
     r7s = rSame;
@@ -88,9 +86,8 @@ double sf26646(double v1, double v2) {
 }
 
 double sf26654(double v1) {
-  VORN_ENTER(shape_points, 26654, v1);
+  VORN_ENTER_ANSWER(shape_points, 26654, v1);
   const double none = oVC(273394);
-  double r7s = 0.0;
   double p = Get(v1, kPoint);
   if (sfNeInt(p, none) == 1) sf19850(p);
   return Leave(r7s);
@@ -105,9 +102,8 @@ double sf26370(double v1) {
 }
 
 double sf26466(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(shape_points, 26466, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(shape_points, 26466, v1, v2, v3, v4);
   const double none = oVC(270995);
-  double r7s = 0.0;
   double x = sfplus(sf26624(v1), v2);
   double y = sfplus(sf26631(v1), v3);
   double z = sfplus(sf26638(v1), v4);
@@ -120,8 +116,7 @@ double sf26466(double v1, double v2, double v3, double v4) {
 }
 
 double sf26361(double v1, double v2, double v3, double v4, double v5) {
-  VORN_ENTER(shape_points, 26361, v1, v2, v3, v4, v5);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(shape_points, 26361, v1, v2, v3, v4, v5);
   double N = sfNodeCount(), F = sfFaceCount();
   double ax = sf26624(v1), ay = sf26631(v1), az = sf26638(v1);
   double bx = sf26624(v2), by = sf26631(v2), bz = sf26638(v2);

@@ -13,12 +13,11 @@
 #include "compiled/topic_runs/shape_steps.h"
 
 double sf26308(double v1, double v2) {
-  VORN_ENTER(shape_steps, 26308, v1, v2);
+  VORN_ENTER_ANSWER(shape_steps, 26308, v1, v2);
   const double noSucc2 = oVC(282535), mixed = oVC(283421), noSucc3 = oVC(281904), stop3 = oVC(283005);
   const double noSucc4 = oVC(281562), pairMode = oVC(281086), expandMode = oVC(274625);
   const double rEnd = oVC(282177), halted = oVC(283038), rHalted = oVC(283456), noPick = oVC(283516);
   const double rNoPick = oVC(283601), noPred = oVC(283481), rNoPred = oVC(283446);
-  double r7s = 0.0;
   bool up = false;
   double c = Get(v1, kLink);
   double a = sfNeInt(c, noSucc2);
@@ -75,8 +74,7 @@ double sf26308(double v1, double v2) {
 }
 
 double sf25404(double v1) {
-  VORN_ENTER(shape_steps, 25404, v1);
-  double r7s = 0.0;
+  VORN_ENTER_ANSWER(shape_steps, 25404, v1);
   if (Marked(v1, 281195)) {
     if (Marked(v1, 104140)) {
       double c = NewSuccessor(v1);
@@ -109,10 +107,9 @@ double sf25396(double v1, double v2) {
 }
 
 double sf25439(double v1, double v2, double v3) {
-  VORN_ENTER(shape_steps, 25439, v1, v2, v3);
+  VORN_ENTER_ANSWER(shape_steps, 25439, v1, v2, v3);
   const double noRecord = oVC(277943), rNoRecord = oVC(272693), noPred = oVC(267749);
   const double rNotFound = oVC(271238);
-  double r7s = 0.0;
   if (Eq(v1, noRecord)) {
     r7s = rNoRecord;
   } else {

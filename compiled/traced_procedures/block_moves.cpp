@@ -31,13 +31,12 @@ inline Centre CentreOf(double name) {
 }  // namespace block_moves
 
 double sf28621(double v1, double v2) {
-  VORN_ENTER(block_moves, 28621, v1, v2);
+  VORN_ENTER_ANSWER(block_moves, 28621, v1, v2);
   const double done = oVC(339198);
   const double ox = oVC(356699), dvx = oVC(361744);
   const double oy = oVC(360738), dvy = oVC(357746);
   const double oz = oVC(359616), dvz = oVC(361738);
   const double angle = oVC(362713), none = oVC(347443), sw = oVC(351118);
-  double r7s = 0.0;
   sfTrWord(363202);
   Centre a = CentreOf(v1), b = CentreOf(v2);
   double dx = sfminus(ox, sfdiv(sfminus(a.x, b.x), dvx));
@@ -54,10 +53,9 @@ double sf28621(double v1, double v2) {
 }
 
 double sf28630(double v1, double v2, double v3) {
-  VORN_ENTER(block_moves, 28630, v1, v2, v3);
+  VORN_ENTER_ANSWER(block_moves, 28630, v1, v2, v3);
   const double s1 = oVC(362308), s2 = oVC(362933), s3 = oVC(349093);
   const double unknown = oVC(352218), noBlock = oVC(353272), done = oVC(358352);
-  double r7s = 0.0;
   double s = 0.0;
   if (Eq(v2, 314965))
     s = s1;
@@ -80,11 +78,10 @@ double sf28630(double v1, double v2, double v3) {
 }
 
 double sf28643(double v1, double v2) {
-  VORN_ENTER(block_moves, 28643, v1, v2);
+  VORN_ENTER_ANSWER(block_moves, 28643, v1, v2);
   const double noLink = oVC(361501), rNoLink = oVC(362738);
   const double noHanger = oVC(347493), rNoHanger = oVC(361078);
   const double index = oVC(362552), done = oVC(359996);
-  double r7s = 0.0;
   double p = Get(v1, kLink);
   if (Eq(p, noLink)) {
     sf22818(362639);
@@ -125,9 +122,8 @@ double sf28695(double v1, double v2, double v3, double v4, double v5, double v6)
 }
 
 double sf24979() {
-  VORN_ENTER(block_moves, 24979);
+  VORN_ENTER_ANSWER(block_moves, 24979);
   const double win = oVC(357929);
-  double r7s = 0.0;
   sfDrawAllPlanesWin(win);
   return Leave(r7s);
 }

@@ -53,9 +53,8 @@ inline void KindsInPairs(double x, double F, double K, double C) {
 }  // namespace holder_items
 
 double sf29198(double v1) {
-  VORN_ENTER(holder_items, 29198, v1);
+  VORN_ENTER_ANSWER(holder_items, 29198, v1);
   const double noSource = oVC(370321), atRoot = oVC(365799), noParent = oVC(353888), ranOut = oVC(369369);
-  double r7s = 0.0;
   Visited seen;
   double x = v1;
   for (;;) {

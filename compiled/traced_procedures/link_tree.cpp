@@ -119,12 +119,11 @@ double sf27844(double v1) {
 }
 
 double sf27892(double v1, double v2, double v3) {
-  VORN_ENTER(link_tree, 27892, v1, v2, v3);
+  VORN_ENTER_ANSWER(link_tree, 27892, v1, v2, v3);
   const double noS = oVC(384547), rNoS = oVC(384552), noR = oVC(384561), rNoR = oVC(384566);
   const double other = oVC(384571), noPairs = oVC(384576), all0 = oVC(384581), allOff = oVC(384586);
   const double found0 = oVC(384591), foundOn = oVC(384596), hit = oVC(384601), miss = oVC(384606);
   const double failed = oVC(384611);
-  double r7s = 0.0;
   double P1 = Ring(), P2 = Ring();
   if (Eq(v2, noS)) {
     r7s = rNoS;
@@ -171,10 +170,9 @@ double sf28761(double v1, double v2) {
 }
 
 double sf27911(double v1, double v2, double v3) {
-  VORN_ENTER(link_tree, 27911, v1, v2, v3);
+  VORN_ENTER_ANSWER(link_tree, 27911, v1, v2, v3);
   const double top = oVC(381734), all = oVC(381652), one = oVC(382984), four = oVC(381698);
   const double holder = oVC(384538), plainSwitch = oVC(375034);
-  double r7s = 0.0;
   (void)v2;
   sfClearRing(v3);
   double X = Ring();

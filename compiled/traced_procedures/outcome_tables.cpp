@@ -232,10 +232,9 @@ double sf28306(double v1) {
 }
 
 double sf28238(double v1) {
-  VORN_ENTER(outcome_tables, 28238, v1);
+  VORN_ENTER_ANSWER(outcome_tables, 28238, v1);
   const double notReady = oVC(355759), first = oVC(344170), firstN = oVC(344295), step = oVC(10289);
   const double limit = oVC(344420), noChoice = oVC(344845), rNoChoice = oVC(345645);
-  double r7s = 0.0;
   sf28306(v1);
   if (oifret == 0) {
     r7s = notReady;

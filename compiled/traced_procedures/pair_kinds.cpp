@@ -132,10 +132,9 @@ double sf28856(double v1, double v2) {
 }
 
 double sf28900(double v1) {
-  VORN_ENTER(pair_kinds, 28900, v1);
+  VORN_ENTER_ANSWER(pair_kinds, 28900, v1);
   const double noRec = oVC(368145), rNoRec = oVC(366564), noKind = oVC(365876), rNoKind = oVC(358310);
   const double r0 = oVC(366170), open = oVC(366013);
-  double r7s = 0.0;
   double c = Get(v1, kKnowRec);
   if (Eq(c, noRec)) {
     r7s = rNoRec;

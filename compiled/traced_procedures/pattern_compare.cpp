@@ -48,12 +48,11 @@ double sf29272(double v1, double v2) {
 }
 
 double sf29243(double v1, double v2, double v3, double v4) {
-  VORN_ENTER(library, 29243, v1, v2, v3, v4);
+  VORN_ENTER_ANSWER(library, 29243, v1, v2, v3, v4);
   const double noT = oVC(373580), mNoT = oVC(373705), noH = oVC(371351), mNoH = oVC(373029);
   const double noT2 = oVC(372622), nNoT = oVC(372574), noH2 = oVC(373524), nNoH = oVC(372543);
   const double rOther = oVC(372027), mSkip = oVC(372308), same = oVC(371979), rSame = oVC(372094);
   const double rEmpty = oVC(371459), stop = oVC(372118);
-  double r7s = 0.0;
   double A = Ring(), B = Ring(), P = Ring(), Q = Ring(), V = Ring();
   Values(v1, v3, A);
   Values(v2, v3, B);

@@ -321,9 +321,8 @@ double sf29315(double v1, double v2) {
 }
 
 double sf29346(double v1, double v2) {
-  VORN_ENTER(pattern_records, 29346, v1, v2);
+  VORN_ENTER_ANSWER(pattern_records, 29346, v1, v2);
   const double noMembers = oVC(380154), plain = oVC(379984), rPlain = oVC(380084), common = oVC(380109);
-  double r7s = 0.0;
   if (Empty(v2)) {
     r7s = noMembers;
   } else if (Eq(v1, plain)) {

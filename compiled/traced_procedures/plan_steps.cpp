@@ -105,9 +105,8 @@ double sf28881(double v1, double v2, double v3) {
 }
 
 double sf29004(double v1) {
-  VORN_ENTER(plan_steps, 29004, v1);
+  VORN_ENTER_ANSWER(plan_steps, 29004, v1);
   const double noEnd = oVC(369023), rNoEnd = oVC(366577), rNoPlan = oVC(366387), rNoTop = oVC(369292);
-  double r7s = 0.0;
   double r = sf18557(v1);
   if (Eq(r, noEnd)) {
     r7s = rNoEnd;

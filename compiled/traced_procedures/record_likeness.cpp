@@ -177,9 +177,8 @@ double sf22074(double v1, double v2, double v3) {
 }
 
 double sf22922(double v1, double v2) {
-  VORN_ENTER(record_likeness, 22922, v1, v2);
+  VORN_ENTER_ANSWER(record_likeness, 22922, v1, v2);
   const double noSource = oVC(342078);
-  double r7s = 0.0;
   double d = Get(v2, kSource);
   if (Eq(d, noSource)) {
     sfPrtWord(342398);

@@ -35,10 +35,9 @@ inline void Carry(double R, double RD, double b, double direct) {
 }  // namespace step_search
 
 double sf28688(double v1, double v2, double v3) {
-  VORN_ENTER(step_search, 28688, v1, v2, v3);
+  VORN_ENTER_ANSWER(step_search, 28688, v1, v2, v3);
   const double f0 = oVC(356624), noName = oVC(359749), fSet = oVC(362874), fNone = oVC(358144);
   const double rNoParam = oVC(353273), which = oVC(364377), none = oVC(346903), rNoEntry = oVC(359039);
-  double r7s = 0.0;
   double L = Ring();
   Values(v2, 141316, L);
   double found = f0, name = 0.0;
@@ -82,7 +81,7 @@ double sf29015(double v1) {
 }
 
 double sf28680(double v1, double v2) {
-  VORN_ENTER(step_search, 28680, v1, v2);
+  VORN_ENTER_ANSWER(step_search, 28680, v1, v2);
   const double qNone = oVC(346753), rQNone = oVC(362263), rQSkip = oVC(346172);
   const double rNone = oVC(349297), rRNone = oVC(360344), rRSkip = oVC(362574);
   const double qdNone = oVC(364226), rQdNone = oVC(351798), lvPick = oVC(358039), qdPicked = oVC(348272);
@@ -91,7 +90,6 @@ double sf28680(double v1, double v2) {
   const double div = oVC(362099), rNoTarget = oVC(359507), group = oVC(346457), rounds0 = oVC(353378);
   const double one = oVC(10289), maxRounds = oVC(361508), direct = oVC(360136), measureArg = oVC(352298);
   const double scale = oVC(348253), margin = oVC(360907), directFinal = oVC(350748), done = oVC(353068);
-  double r7s = 0.0;
   // Each failed check shows its word and ends the search before anything moves.
   auto fail = [&](double word, double lit) {
     sf22818(word);

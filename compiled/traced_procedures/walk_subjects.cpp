@@ -21,11 +21,10 @@ constexpr UL kPartOf = 344072, kSubjectWord = 349893;
 }  // namespace walk_subjects
 
 double sf28205(double v1, double v2) {
-  VORN_ENTER(walk_subjects, 28205, v1, v2);
+  VORN_ENTER_ANSWER(walk_subjects, 28205, v1, v2);
   const double level = oVC(351143), self = oVC(358202), other = oVC(353122);
   const double empty = oVC(356592), first = oVC(357467), absent = oVC(359342);
   const double notOn = oVC(359967), last = oVC(361717);
-  double r7s = 0.0;
   if (sfGeReal(g90695, level) == 1) {
     r7s = Eq(v2, self) ? v1 : other;
     return Leave(r7s);
@@ -62,10 +61,9 @@ double sf28817(double v1) {
 }
 
 double sf28575(double v1) {
-  VORN_ENTER(walk_subjects, 28575, v1);
+  VORN_ENTER_ANSWER(walk_subjects, 28575, v1);
   const double which = oVC(356959), none = oVC(358434);
   const double filled = oVC(357509), closed = oVC(357059), noEntry = oVC(358109);
-  double r7s = 0.0;
   double e = sf18780(v1, which, kSubject);
   if (Eq(e, none)) {
     r7s = noEntry;
@@ -87,9 +85,8 @@ double sf28583(double v1) {
 }
 
 double sf28824(double v1) {
-  VORN_ENTER(walk_subjects, 28824, v1);
+  VORN_ENTER_ANSWER(walk_subjects, 28824, v1);
   const double plain = oVC(361033), noEnd = oVC(349658), noRec = oVC(362496);
-  double r7s = 0.0;
   if (Eq(v1, plain) || Eq(v1, 242521)) {
     r7s = g90237;
   } else {
@@ -102,10 +99,9 @@ double sf28824(double v1) {
 }
 
 double sf28810(double v1) {
-  VORN_ENTER(walk_subjects, 28810, v1);
+  VORN_ENTER_ANSWER(walk_subjects, 28810, v1);
   const double none = oVC(346808), rNone = oVC(358447);
   const double which = oVC(359072), noEntry = oVC(359697), rNoEntry = oVC(360322);
-  double r7s = 0.0;
   double r = Get(v1, kKnowRec);
   if (Eq(r, none)) {
     r7s = rNone;
