@@ -91,17 +91,16 @@ int iStandIn(UL code, const double* args, UL n, double* r);
 // the stand-in hook, the names of the word's own file (the namespace ns) and
 // the word's mark in the register (sCSR). Literal loads follow it; every way
 // out of the word then goes through Leave, or sDSR where the word deletes
-// its own lists after the frame. VORN_ENTER_WORD is the same for a word whose
-// file has no names of its own.
+// its own lists after the frame.
 #define VORN_ENTER(ns, code, ...)  \
   VORN_STANDIN(code, __VA_ARGS__); \
   using namespace ns;              \
   sCSR()
-// VORN_ENTER_ANSWER opens the same way and declares the word's answer, r7s,
-// 0.0 until a path of the word sets it.
+// The same opening, and the word's answer r7s, 0.0 until a path sets it.
 #define VORN_ENTER_ANSWER(ns, code, ...) \
   VORN_ENTER(ns, code, __VA_ARGS__);     \
   double r7s = 0.0
+// The same opening for a word whose file has no names of its own.
 #define VORN_ENTER_WORD(code, ...) \
   VORN_STANDIN(code, __VA_ARGS__); \
   sCSR()
