@@ -25,6 +25,24 @@
 
 Framebuffer* gPaintFb = nullptr;
 
+namespace headless {
+
+// Draws the view into fb: the view takes fb's size as its client area, the
+// ground is white, then draw(dc) paints through the view.
+template <class Draw>
+void DrawView(CView* v, Framebuffer& fb, Draw draw) {
+  v->clientW = fb.w;
+  v->clientH = fb.h;
+  std::fill(fb.px.begin(), fb.px.end(), RGB(255, 255, 255));
+  Framebuffer* outer = gPaintFb;
+  gPaintFb = &fb;
+  CDC dc(&fb);
+  draw(&dc);
+  gPaintFb = outer;
+}
+
+}  // namespace headless
+
 void RepaintView(CWinApp* app, Framebuffer& fb) {
   CView* v = app ? app->View() : nullptr;
   if (!v) return;
@@ -32,14 +50,7 @@ void RepaintView(CWinApp* app, Framebuffer& fb) {
     HostOptions deflt;
     fb.Resize(deflt.width, deflt.height);
   }
-  v->clientW = fb.w;
-  v->clientH = fb.h;
-  std::fill(fb.px.begin(), fb.px.end(), RGB(255, 255, 255));
-  Framebuffer* outer = gPaintFb;
-  gPaintFb = &fb;
-  CDC dc(&fb);
-  v->OnDraw(&dc);
-  gPaintFb = outer;
+  headless::DrawView(v, fb, [v](CDC* dc) { v->OnDraw(dc); });
   v->dirty = false;
 }
 
@@ -56,14 +67,7 @@ void ResizeAndRepaint(CWinApp* app, Framebuffer& fb, int w, int h) {
   ResizeKeeping(fb, w, h);
   CView* v = app ? app->View() : nullptr;
   if (!v || fb.w <= 0 || fb.h <= 0) return;
-  v->clientW = fb.w;
-  v->clientH = fb.h;
-  std::fill(fb.px.begin(), fb.px.end(), RGB(255, 255, 255));
-  Framebuffer* outer = gPaintFb;
-  gPaintFb = &fb;
-  CDC dc(&fb);
-  v->OnSize(&dc);
-  gPaintFb = outer;
+  headless::DrawView(v, fb, [v](CDC* dc) { v->OnSize(dc); });
 }
 
 int DispatchHostEvent(CWinApp* app, Framebuffer& fb, const HostEvent& ev) {
