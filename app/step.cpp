@@ -193,6 +193,10 @@ int InitInterface(CDC* dc) {
   memset(UMenuBoxWin, 0, sizeof UMenuBoxWin);
   ClrAllWnTxt();
   StatusWin = 0;
+  // No candidate block or robot of the block files is shown.
+  iCurBlk = 0;
+  iCurBlkRbpfl = 0;
+  CurCandRobot = 0;
   // The display switches.
   IniDispSws();
   // Menu items through the menu-id routing; the drawing area.
