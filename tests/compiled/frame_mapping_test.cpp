@@ -134,7 +134,9 @@ TEST_F(FrameMap, PlanarEdgeTurnedAndItsAngleFolded) {
   };
   int i = 0;
   for (const auto& k : kCases) {
-    UL o = Object(("pe" + std::to_string(i++)).c_str(), i % 2 ? 256010 : 257993, {8, 14, 24, k.angle});
+    const std::string name = "pe" + std::to_string(i);
+    UL o = Object(name.c_str(), i % 2 ? 256010 : 257993, {8, 14, 24, k.angle});
+    i++;
     Map(o, 1, kNumTriple + 3 * kNumValue);
     ExpectNums(NumsOf(o, 108526),
                {4, 2 * std::cos(w) - 2 * std::sin(w) + 100, 2 * std::sin(w) + 2 * std::cos(w) + 200, k.want}, k.what);
