@@ -19,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "geometry/geometry.h"
@@ -307,19 +306,6 @@ std::vector<std::pair<UL, int32_t>> OrderByVerb(int32_t node) {
   return out;
 }
 
-// Whether the sources define the ordering verb; when they do not, the
-// message window says so once (and the trace), in place of the running text
-// cursor, which may lie outside every window.
-bool OrderVerbDefined() {
-  if (UL w = FindWordCode(OrderVerb); w != 0 && KindOfWord(w) != 0) return true;
-  const std::string m = std::string("ErNoVerb.") + OrderVerb + " ";
-  if (SaidOnce("MissingVerb", m.c_str())) {
-    ShowInMsgWin(m.c_str());
-    PrnLabelNum(m.c_str(), 0);
-  }
-  return false;
-}
-
 }  // namespace painting
 
 int PaintPen(unsigned char c) {
@@ -353,7 +339,9 @@ void PaintWindow(int wn, int32_t node) {
   for (int i = 0; i < 3; i++) ResultPoi[i] = WinObReprPoi[wn][i];
   // The verb works on a copy of the store; without the verb the store is
   // never touched and needs no copy.
-  const bool byVerb = OrderVerbDefined();
+  // Without the ordering verb the message window says so once (not the
+  // running text cursor, which may lie outside every window).
+  const bool byVerb = VerbDefinedOrSay(OrderVerb, "ErNoVerb.", ShowInMsgWin);
   if (byVerb) SaveBaseInMem();
   const std::vector<std::pair<UL, int32_t>> order = byVerb ? OrderByVerb(node) : OrderByDepth(wn);
   ClipToWin(wn);

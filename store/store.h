@@ -456,10 +456,10 @@ void TraceNotYetAvailable(const char* what, double n);
 extern double (*TLanVerbHook)(unsigned sentence);
 double RunTLanSentence(unsigned sentence);
 // 1 when the working directory's sources define the verb (its word has a
-// kind cell). Otherwise 0, and the verb is named after the label (on the
-// screen and in the trace) the first time it is asked for;
-// ForgetMissingVerbs lets it be named again.
-bool VerbDefinedOrSay(const char* verb, const char* label);
+// kind cell). Otherwise 0, and the verb is named after the label (by say,
+// at the text cursor unless another is given, and in the trace) the first
+// time it is asked for; ForgetMissingVerbs lets it be named again.
+bool VerbDefinedOrSay(const char* verb, const char* label, void (*say)(const char*) = PrnText);
 void ForgetMissingVerbs();
 
 // ---------------------------------------------------------------------------

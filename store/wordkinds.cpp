@@ -20,11 +20,11 @@ double (*TLanVerbHook)(unsigned sentence) = nullptr;
 
 double RunTLanSentence(unsigned sentence) { return TLanVerbHook ? TLanVerbHook(sentence) : 0.0; }
 
-bool VerbDefinedOrSay(const char* verb, const char* label) {
+bool VerbDefinedOrSay(const char* verb, const char* label, void (*say)(const char*)) {
   if (UL w = FindWordCode(verb); w != 0 && KindOfWord(w) != 0) return true;
   const std::string m = std::string(label) + verb + " ";
   if (SaidOnce("MissingVerb", m.c_str())) {
-    PrnText(m.c_str());
+    say(m.c_str());
     PrnLabelNum(m.c_str(), 0);
   }
   return false;
