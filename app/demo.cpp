@@ -99,10 +99,6 @@ int32_t GetLE32(const unsigned char* p) {
   return (int32_t)u;
 }
 
-}  // namespace demo
-
-namespace demo {
-
 const size_t RecBytes = 17;
 
 // The label of a write that stopped after `done` bytes of the record: the
@@ -124,7 +120,7 @@ const char* WriteFailLabel(ssize_t done) {
 void WrJDemoFile() {
   using namespace demo;
   if (DemoRecStopped) return;
-  int fd = open("JDemo.b", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = open("JDemo.b", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) {
     PrnLabelNum("ErJDemoFile.Out ", 0);
     return;
