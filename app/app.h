@@ -37,6 +37,7 @@ extern int SavedViewCursor[2];
 // Control file and demonstrations.
 
 extern int32_t DemoFileNo;      // 2, 3, 4: "JDemo2.b"...; else "JDemo.b"
+extern int32_t DemoRecStopped;  // 1 once a failed write has ended the recording of this run
 
 struct DemoEventRec {
   int32_t ms, x, y, ks;

@@ -4,7 +4,14 @@
 // message level, delay level). A demonstration file is a row of 17-byte
 // little-endian records (mouse kind, x, y, key flag: 32-bit; key code: 8-bit)
 // with no header; "JDemo.b" is appended to while recording, one record an
-// event, and is the file the run modes 2 and 3 play.
+// event, and is the file the run modes 2 and 3 play. A recording that
+// cannot be written stops, said once; a playback in a run that is to end
+// stops between two events.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +23,7 @@
 #include "tlan/tlan.h"
 
 int32_t DemoFileNo = 0;
+int32_t DemoRecStopped = 0;
 DemoEventRec DemoArea[1000];
 
 namespace demo {
@@ -76,7 +84,7 @@ int PutDemoArea(int n, int ms, int x, int y, int ks, int key) {
     return 0;
   }
   WrJDemoFile();
-  return 1;
+  return DemoRecStopped ? 0 : 1;
 }
 
 namespace demo {
@@ -91,34 +99,64 @@ int32_t GetLE32(const unsigned char* p) {
   return (int32_t)u;
 }
 
-}  // namespace demo
+const size_t RecBytes = 17;
 
-void WrJDemoFile() {
-  using namespace demo;
-  FILE* f = fopen("JDemo.b", "ab");
-  if (!f) {
-    PrnLabelNum("ErJDemoFile.Out ", 0);
-    return;
-  }
+// The label of a write that stopped after `done` bytes of the record: the
+// field that was not stored whole.
+const char* WriteFailLabel(ssize_t done) {
   static const char* const kFail[5] = {
       "NotErJDemoFileO.FileEnda= ", "NotErJDemoFileO.FileEndb= ", "NotErJDemoFileO.FileEndc= ",
       "NotErJDemoFileO.FileEndd= ", "NotErJDemoFileO.FileEnde= "};
+  size_t field = done <= 0 ? 0 : (size_t)done / 4;
+  return kFail[field < 4 ? field : 4];
+}
+
+}  // namespace demo
+
+// The record goes to the file in one write, whole or not at all: a write
+// that stores part of it is taken back, so the file holds whole records
+// only. A failed write or close is reported once and ends the recording for
+// the rest of the run.
+void WrJDemoFile() {
+  using namespace demo;
+  if (DemoRecStopped) return;
+  int fd = open("JDemo.b", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    PrnLabelNum("ErJDemoFile.Out ", 0);
+    return;
+  }
   const DemoEventRec& e = DemoArea[RecordPos];
-  unsigned char rec[17];
+  unsigned char rec[RecBytes];
   PutLE32(rec, e.ms);
   PutLE32(rec + 4, e.x);
   PutLE32(rec + 8, e.y);
   PutLE32(rec + 12, e.ks);
   rec[16] = e.key;
-  static const int kOff[6] = {0, 4, 8, 12, 16, 17};
-  for (int k = 0; k < 5; k++) {
-    size_t len = (size_t)(kOff[k + 1] - kOff[k]);
-    if (fwrite(rec + kOff[k], 1, len, f) != len) {
-      ReportErrValue(kFail[k], RecordPos);
-      break;
+  struct stat st;
+  off_t before = fstat(fd, &st) == 0 ? st.st_size : -1;
+  // A record cut short in an older file would put every record after it
+  // out of step: its bytes go before the next record is added.
+  if (before > 0 && before % (off_t)RecBytes != 0) {
+    off_t whole = before - before % (off_t)RecBytes;
+    if (ftruncate(fd, whole) == 0) {
+      PrnLabelNum("NotErJDemoFileO.CutRecord= ", (double)(before - whole));
+      before = whole;
     }
   }
-  fclose(f);
+  ssize_t done;
+  do {
+    done = write(fd, rec, RecBytes);
+  } while (done < 0 && errno == EINTR);
+  bool ok = done == (ssize_t)RecBytes;
+  if (!ok && done > 0 && before >= 0) (void)ftruncate(fd, before);
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    done = 0;  // the record may not have been stored at all
+  }
+  if (!ok) {
+    ReportErrValue(WriteFailLabel(done), RecordPos);
+    DemoRecStopped = 1;
+  }
 }
 
 void ClrDemoArea() { memset(DemoArea, 0, sizeof DemoArea); }
@@ -175,6 +213,14 @@ void RdJDemoFile() {
 
 namespace demo {
 
+// Asks the host whether the run is to end, as the interpreter does between
+// statements; a request seen is traced with the slot it stopped.
+bool QuitBefore(int slot) {
+  if (!HostQuitRequested()) return false;
+  TraceLabelNumber("Tr.On.QuitRequested.DemoSlot=", slot);
+  return true;
+}
+
 void PutEventRec(const DemoEventRec& e) {
   iMS = e.ms;
   EvX = e.x;
@@ -209,6 +255,9 @@ void ShowDemoMarks(CDC* dc) {
   DemoEventRec prev{};
   bool first = true;
   for (int i = 0; i < 1000; i++) {
+    // A run that is to end (the close button, Alt+F4, an end signal) plays
+    // no further event and waits no more.
+    if (demo::QuitBefore(i)) break;
     const DemoEventRec e = DemoArea[i];
     demo::PutEventRec(e);
     if (e.ms == 0 && e.ks == 0) {
@@ -222,7 +271,7 @@ void ShowDemoMarks(CDC* dc) {
       char ch[2] = {(char)e.key, 0};
       PrnTextXY(keyX, keyY, ch);
       Delay(14000);
-      if (e.key == 13 || e.key == 8) {
+      if ((e.key == 13 || e.key == 8) && !HostQuitRequested()) {
         PrnTextXY(280, 40, e.key == 13 ? " HitEnterKey " : " HitBackKey ");
         DrawDemoMark(1, 280, 48, 4, 5);
         bool same = !first && prev.ks == e.ks && prev.key == e.key;
@@ -233,6 +282,8 @@ void ShowDemoMarks(CDC* dc) {
       Delay(40000);
       DrawDemoMark(1, e.x, e.y, 8, 4);
     }
+    // An event whose pauses saw the request is not run.
+    if (demo::QuitBefore(i)) break;
     prev = e;
     first = false;
     RngArnd(dc);

@@ -70,11 +70,12 @@ void MainStep(CDC* dc) {
     return;
   }
 
-  if (DemoRecSw == 1) RecDemoEvent();
-
+  // The step's context first: a recording that fails says so on the screen.
   ViewDC = dc;
   SelectPenDefault();
   SelectBrushDefault();
+
+  if (DemoRecSw == 1) RecDemoEvent();
 
   if (IWTextTraceSw == 1) {
     PrnLabelNum("Mn.Top.iMS=", iMS);
@@ -140,6 +141,7 @@ void ResetEngineState() {
   DemoRecSw = 0;
   DemoEndSw = 0;
   DemoFileNo = 0;
+  DemoRecStopped = 0;
   IWTextTraceSw = 0;
   iMS = iKS = 0;
   EvX = EvY = 0;

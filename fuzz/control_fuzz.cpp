@@ -3,7 +3,11 @@
 // after it), the rest is the demonstration file "JDemo.b". The engine then
 // starts as the window starts it and gets a few Enter keys and clicks, so a
 // playback, a recording or the first-screen demonstration runs as the
-// control file asks.
+// control file asks. A recording leaves whole records behind it: a
+// "JDemo.b" that the run wrote to is a whole number of records long.
+#include <cstdlib>
+#include <filesystem>
+
 #include "fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -26,5 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                       {HE_KEY, 0, 0, 13}, {HE_KEY, 0, 0, 65},    {HE_KEY, 0, 0, 13}};
   DriveHeadless(&app, fb, evs);
   ViewDC = nullptr;
+  std::error_code ec;
+  uintmax_t left = std::filesystem::file_size("JDemo.b", ec);
+  if (!ec && left != size - 1 - n && left % 17 != 0) abort();
   return 0;
 }

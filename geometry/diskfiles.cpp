@@ -7,30 +7,40 @@
 // write leaves the old file as it was. The files are little-endian; the
 // hosts vorn runs on are too.
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
 
 #include "geometry/geometry.h"
+#include "store/store.h"
 
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
 
-int ReadWholeFile(const char* name, std::vector<uint8_t>& out) {
+int ReadWholeFile(const char* name, std::vector<uint8_t>& out, uint64_t limit) {
   out.clear();
-  FILE* f = fopen(name, "rb");
-  if (!f) return 0;
-  // The size first, so that the bytes come in one read; a file that grows or
-  // shrinks meanwhile is read to its end all the same.
-  if (fseek(f, 0, SEEK_END) == 0) {
-    long size = ftell(f);
-    if (size > 0) out.reserve((size_t)size);
-  }
-  rewind(f);
+  int fd;
+  uint64_t size;
+  WholeFileOpen o = OpenWholeFile(name, limit, &fd, &size);
+  if (o == WholeFileMissing || o == WholeFileNotRegular) return 0;
+  if (o == WholeFileTooLong) return -1;
+  // The size first, so that the bytes come in one read; a file that grows
+  // meanwhile is read to the limit, one that shrinks to its end.
+  out.reserve((size_t)size);
   uint8_t buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool bad = ferror(f) != 0;
-  fclose(f);
+  bool bad = false;
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) bad = true;
+    if (n <= 0) break;
+    if (out.size() + (size_t)n > limit) {
+      bad = true;  // it grew past what its format can have
+      break;
+    }
+    out.insert(out.end(), buf, buf + n);
+  }
+  close(fd);
   return bad ? -1 : 1;
 }
 

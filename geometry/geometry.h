@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "store/store.h"
+
 // ---------------------------------------------------------------------------
 // Sizes.
 
@@ -1149,12 +1151,14 @@ int32_t TouchPoiCount();
 
 // ---------------------------------------------------------------------------
 // Whole files of the working directory (the scene, view, block and motion
-// files). ReadWholeFile: 1 and the bytes, 0 when the file cannot be opened,
-// -1 when reading failed part way. ReplaceFile writes "<name>.tmp" and
+// files). ReadWholeFile: 1 and the bytes, 0 when the file cannot be opened
+// or what stands under its name is no regular file (a folder), -1 when it is
+// longer than limit bytes (the most its format can have; nothing is read or
+// reserved then, out stays empty) or reading failed part way. ReplaceFile writes "<name>.tmp" and
 // renames it over the file: 1, or 0 with the old file untouched.
 // AppendToFile appends the bytes whole or not at all: 1, or 0.
 
-int ReadWholeFile(const char* name, std::vector<uint8_t>& out);
+int ReadWholeFile(const char* name, std::vector<uint8_t>& out, uint64_t limit = WholeFileMax);
 int ReplaceFile(const char* name, const void* data, size_t n);
 int AppendToFile(const char* name, const void* data, size_t n);
 

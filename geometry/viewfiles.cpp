@@ -4,8 +4,9 @@
 // "ViewObjc.b" is 450 little-endian doubles: for windows 0 to 29 the four
 // view points (origin, ends of the x, y and z axes), then for windows 0 to 29
 // the view object point. It holds neither the scale nor the turn angle. The
-// loader reads the whole file and takes it only when it is all there and
-// every value is a finite number; otherwise it reports and the views stay.
+// loader reads the whole file and takes it only when it is all there, no
+// longer, and every value is a finite number; otherwise it reports and the
+// views stay.
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -44,7 +45,7 @@ int SvVwObj() {
 int LdVwObj() {
   using namespace viewfiles;
   std::vector<uint8_t> b;
-  int r = ReadWholeFile(kViewFile, b);
+  int r = ReadWholeFile(kViewFile, b, ViewFileDoubles * sizeof(double));
   if (r == 0) {
     PrnText("ErLdVwObj.FileOpen ");
     PrnLabelNum("ErLdVwObj.FileOpen ", 0);

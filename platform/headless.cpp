@@ -220,17 +220,41 @@ void ReadTextEvents(const std::string& d, std::vector<HostEvent>& evs,
   }
 }
 
+// No window, however large or wherever the mouse is dragged, gives a point
+// this far out.
+const int32_t kPointFar = 1000000;
+
 // 17-byte records: mouse kind, x, y, key flag (int32 each), key code (byte).
-void ReadDemoEvents(const std::string& d, std::vector<HostEvent>& evs) {
+// A key record is a key event whatever its mouse kind; a record with mouse
+// kind 1, 2 or 3 and no key flag is that mouse event. A record that is
+// neither (a mouse kind or key flag no event has, or neither a mouse event
+// nor a key), or whose point is farther than any window reaches, is skipped
+// and told by its number, as a bad line of a text list is.
+void ReadDemoEvents(const std::string& d, std::vector<HostEvent>& evs,
+                    std::vector<std::string>* faults) {
   const unsigned char* b = (const unsigned char*)d.data();
+  size_t no = 0;
   for (size_t off = 0; off + 17 <= d.size(); off += 17) {
+    no++;
     int32_t ms = Le32(b + off), x = Le32(b + off + 4), y = Le32(b + off + 8);
     int32_t ks = Le32(b + off + 12);
     unsigned code = b[off + 16];
+    const char* bad = nullptr;
+    if (ks != 0 && ks != 1) bad = "key flag is neither 0 nor 1";
+    else if (ms < 0 || ms > 3) bad = "mouse kind is not 0 to 3";
+    else if (ms == 0 && ks == 0) bad = "is neither a mouse event nor a key";
+    else if (x < -kPointFar || x > kPointFar || y < -kPointFar || y > kPointFar) bad = "point is out of reach";
+    if (bad) {
+      if (faults)
+        faults->push_back("record " + std::to_string(no) + ": " + (bad[0] == 'i' ? "it " : "its ") + bad +
+                          ": " + std::to_string(ms) + " " + std::to_string(x) + " " + std::to_string(y) +
+                          " " + std::to_string(ks) + " " + std::to_string(code));
+      continue;
+    }
     if (ks == 1) evs.push_back({HE_KEY, x, y, code});
     else if (ms == 1) evs.push_back({HE_LDOWN, x, y, 0});
     else if (ms == 2) evs.push_back({HE_LUP, x, y, 0});
-    else if (ms == 3) evs.push_back({HE_RDOWN, x, y, 0});
+    else evs.push_back({HE_RDOWN, x, y, 0});
   }
 }
 
@@ -245,7 +269,7 @@ std::vector<HostEvent> ReadHostEvents(const std::string& path, std::vector<std::
   if (LooksLikeText(d)) {
     ReadTextEvents(d, evs, faults);
   } else {
-    ReadDemoEvents(d, evs);
+    ReadDemoEvents(d, evs, faults);
     if (faults && d.size() % 17 != 0)
       faults->push_back("the last " + std::to_string(d.size() % 17) +
                         " bytes are not a whole 17-byte record");
@@ -266,8 +290,10 @@ int LoadEventFile(const std::string& path, std::vector<HostEvent>& evs) {
   const size_t kShown = 20;
   for (size_t i = 0; i < faults.size() && i < kShown; i++)
     fprintf(stderr, "vorn: %s %s\n", path.c_str(), faults[i].c_str());
-  if (faults.size() > kShown)
-    fprintf(stderr, "vorn: %s: %zu more lines are not events\n", path.c_str(), faults.size() - kShown);
+  if (faults.size() > kShown) {
+    const char* what = faults[kShown].compare(0, 7, "record ") == 0 ? "records" : "lines";
+    fprintf(stderr, "vorn: %s: %zu more %s are not events\n", path.c_str(), faults.size() - kShown, what);
+  }
   return faults.empty() ? 1 : 0;
 }
 

@@ -305,8 +305,9 @@ struct HostEvent {
 // flag, key code) or a text list, one event a line: "L x y", "U x y", "R x y",
 // "K code", "T" (timer tick), "E" (expose), "A" (about), "S w h" (resize),
 // "#" comment. A line that is not an event is skipped and, with faults, told
-// there as "line N: what is wrong: the line"; a partial record at the end is
-// dropped and told too.
+// there as "line N: what is wrong: the line"; so is a record that holds a
+// mouse kind, key flag or point no event has ("record N: what is wrong: its
+// five fields"), and a partial record at the end is dropped and told too.
 std::vector<HostEvent> ReadHostEvents(const std::string& path,
                                       std::vector<std::string>* faults = nullptr);
 // Runs the events through the application's view as the window would: each

@@ -133,19 +133,19 @@ void Bytes::Free() {
 
 int MapWholeFile(const char* name, Bytes& out, size_t limit) {
   out.Free();
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat st;
+  int fd;
+  uint64_t size;
+  WholeFileOpen o = OpenWholeFile(name, limit, &fd, &size);
+  if (o == WholeFileMissing) return 0;
+  if (o != WholeFileReady) return 2;
   int r = 1;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 || (uint64_t)st.st_size > limit) {
-    r = 2;
-  } else if (st.st_size > 0) {
-    void* m = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (size > 0) {
+    void* m = mmap(nullptr, (size_t)size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (m == MAP_FAILED) {
       r = 2;
     } else {
       out.p = (const unsigned char*)m;
-      out.n = (size_t)st.st_size;
+      out.n = (size_t)size;
     }
   }
   close(fd);

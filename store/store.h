@@ -511,6 +511,29 @@ bool CheckFailed(const char* tag, const char* file, int line);
 extern void (*StaticCountHook)(UL count);
 
 // ---------------------------------------------------------------------------
+// Files of the working directory read whole.
+//
+// A reader that holds a whole file in memory opens it here: what stands
+// under the name must be a regular file (not a folder, a device or a pipe)
+// of at most `limit` bytes, and only then is its size known to be one to
+// reserve memory for. The one check for every such reader.
+
+// The most any file of the working directory read whole may hold, where its
+// format sets no smaller bound: far above what the program writes into any
+// of them.
+inline constexpr uint64_t WholeFileMax = 256ull << 20;
+
+enum WholeFileOpen {
+  WholeFileMissing = 0,     // the name does not open
+  WholeFileReady = 1,       // open: *fd and *size hold the file and its size
+  WholeFileNotRegular = 2,  // a folder or another thing that is no regular file
+  WholeFileTooLong = 3,     // a regular file longer than the limit
+};
+// Opens name for reading; on WholeFileReady the caller closes *fd, on every
+// other answer nothing is left open and *fd is -1.
+WholeFileOpen OpenWholeFile(const char* name, uint64_t limit, int* fd, uint64_t* size);
+
+// ---------------------------------------------------------------------------
 // Trace file "TestOut.txt".
 
 extern UL TraceSw;    // the writers write only while it is not 0

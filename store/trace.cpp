@@ -17,13 +17,15 @@
 // is written no more; its further repeats are counted and given as one line
 // when other text comes or at the next flush. And the file does not
 // grow past a limit (256 MB; a trace is far smaller): text that would pass it
-// is cut after its last whole line that fits, one line says that the trace
-// stops there, and nothing more is written until TraceOpen empties the file.
+// is cut after its last whole line that fits together with the one line
+// that says the trace stops there, and nothing more is written until
+// TraceOpen empties the file.
 // The program runs on.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +72,7 @@ bool FileReady() {
     close(Fd);
     Fd = -1;
   }
-  Fd = open(TraceFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  Fd = open(TraceFile, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (Fd < 0) return false;
   struct stat st;
   FileSize = fstat(Fd, &st) == 0 ? (uint64_t)st.st_size : 0;
@@ -89,30 +91,58 @@ void WriteAll(const char* p, size_t n) {
   FileSize += done;
 }
 
+// Where the file's last whole line ends: the place after the last line
+// break before `end` (0 when there is none), found by reading the file back;
+// false when the file cannot be read.
+bool LineEndBefore(uint64_t end, uint64_t* at) {
+  char chunk[4096];
+  *at = 0;
+  while (end > 0) {
+    size_t k = end < sizeof chunk ? (size_t)end : sizeof chunk;
+    ssize_t got = pread(Fd, chunk, k, (off_t)(end - k));
+    if (got != (ssize_t)k) return false;
+    for (size_t i = k; i > 0; i--)
+      if (chunk[i - 1] == '\n') {
+        *at = end - k + i;
+        return true;
+      }
+    end -= k;
+  }
+  return true;
+}
+
 // Writes the gathered text. Text that would take the file past the limit is
-// cut after its last whole line that fits, and the line saying that the
-// trace stops there ends the file.
+// cut after its last whole line that leaves room for the line saying that
+// the trace stops there, which ends the file: the file ends with whole lines
+// and is no longer than the limit. When no gathered line fits, the file is
+// cut back to its own last whole line that does.
 void WriteOut() {
   if (BufLen == 0) return;
   if (!FileReady()) {
     BufLen = 0;
     return;
   }
-  size_t n = BufLen;
-  bool stop = FileSize + n > Limit;
-  if (stop) {
-    n = FileSize < Limit ? (size_t)(Limit - FileSize) : 0;
-    while (n > 0 && Buf[n - 1] != '\n') n--;
+  if (FileSize + BufLen <= Limit) {
+    WriteAll(Buf, BufLen);
+    BufLen = 0;
+    return;
   }
-  WriteAll(Buf, n);
+  char line[160];
+  size_t k = (size_t)snprintf(line, sizeof line, "Trace stopped: the file reached its limit of %llu bytes.\r\n",
+                              (unsigned long long)Limit);
+  uint64_t room = Limit > k ? Limit - k : 0;  // for the text before the line
+  size_t n = FileSize < room ? (size_t)std::min<uint64_t>(room - FileSize, BufLen) : 0;
+  while (n > 0 && Buf[n - 1] != '\n') n--;
+  if (n > 0) {
+    WriteAll(Buf, n);
+  } else {
+    uint64_t keep;
+    if (LineEndBefore(std::min(FileSize, room), &keep) && keep < FileSize && ftruncate(Fd, (off_t)keep) == 0)
+      FileSize = keep;
+  }
   BufLen = 0;
-  if (stop) {
-    char line[160];
-    int k = snprintf(line, sizeof line, "%sTrace stopped: the file reached its limit of %llu bytes.\r\n",
-                     n > 0 ? "" : "\r\n", (unsigned long long)Limit);
-    WriteAll(line, (size_t)k);
-    Stopped = true;
-  }
+  if (FileSize + k <= Limit) WriteAll(line, k);
+  Stopped = true;
 }
 
 void Emit(const char* p, size_t n) {
@@ -223,7 +253,7 @@ void TraceOpen() {
   BufLen = 0;
   ResetLines();
   if (Fd >= 0) close(Fd);
-  Fd = open(TraceFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+  Fd = open(TraceFile, O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
   if (Fd < 0) return;
   FileSize = 0;
   Stopped = false;

@@ -149,4 +149,60 @@ TEST(CommandLine, EventLinesThatAreNotEventsAreToldByNumber) {
       << r.err;
 }
 
+// A demonstration file that is not one: random bytes, a length that is not
+// a whole number of records, a record no event has. Each is told by its
+// record and the run ends with status 1; the good records still run.
+TEST(CommandLine, DemonstrationRecordsThatAreNotEventsAreToldByNumber) {
+  CopyData("home");
+  WriteFileBytes("home/JCntrlMaiin.txt", "0000");
+  auto rec = [](int32_t ms, int32_t x, int32_t y, int32_t ks, int key) {
+    std::string r(17, '\0');
+    const int32_t f[4] = {ms, x, y, ks};
+    for (int k = 0; k < 4; k++)
+      for (int b = 0; b < 4; b++) r[4 * k + b] = (char)(((uint32_t)f[k] >> (8 * b)) & 255);
+    r[16] = (char)key;
+    return r;
+  };
+  std::string noise;
+  uint32_t v = 7;
+  for (int i = 0; i < 17 * 30; i++) {
+    v = v * 1664525u + 1013904223u;
+    noise += (char)(v >> 24);
+  }
+  noise[1] = 0;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* told;  // the first report
+    int frames;        // the frames of the events that ran, the first paint's too
+  };
+  const Case kCases[] = {
+      {"random bytes", noise, " record 1: ", 1},
+      {"a cut record", rec(1, 700, 470, 0, 0) + rec(2, 700, 470, 0, 0).substr(0, 5),
+       " the last 5 bytes are not a whole 17-byte record", 2},
+      {"a kind no event has", rec(1, 700, 470, 0, 0) + rec(9, 700, 470, 0, 0) + rec(2, 700, 470, 0, 0),
+       " record 2: its mouse kind is not 0 to 3: 9 700 470 0 0", 3},
+      {"a point out of reach", rec(1, 700, 470, 0, 0) + rec(2, 700, 470000000, 0, 0),
+       " record 2: its point is out of reach: 2 700 470000000 0 0", 2},
+      {"whole and sound", rec(1, 700, 470, 0, 0) + rec(2, 700, 470, 0, 0), nullptr, 3},
+  };
+  const std::string ev = (fs::current_path() / "ev.b").string();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("frames");
+    WriteFileBytes("ev.b", c.bytes);
+    Ran r = Vorn("--home home --headless --events ev.b --frames frames");
+    if (!c.told) {
+      EXPECT_EQ(r.rc, 0);
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_EQ(r.rc, 1);
+      EXPECT_EQ(r.err.rfind("vorn: " + ev + c.told, 0), 0u) << r.err;
+    }
+    int frames = 0;
+    while (fs::exists("frames/frame-000" + std::to_string(frames) + ".png")) frames++;
+    if (std::string(c.what) != "random bytes") EXPECT_EQ(frames, c.frames);
+  }
+}
+
 }  // namespace cmdline_test

@@ -2,6 +2,9 @@
 #include "engine.h"
 
 #include <cstring>
+#include <filesystem>
+
+#include "smalldisk.h"
 
 namespace demo_test {
 
@@ -168,6 +171,103 @@ TEST_F(Engine, MarksOfPointsFarOutsideDrawNothingOutside) {
   WriteFileBytes("JCntrlMaiin.txt", "2000");
   Start();
   EXPECT_EQ(RunMode, 0);
+}
+
+// How many drawn texts hold part.
+int DrawnWith(const std::string& part) {
+  int n = 0;
+  for (const TextDraw& t : gTextLog) n += t.bytes.find(part) != std::string::npos;
+  return n;
+}
+
+// A disk that fills while a run records: the record that does not fit is
+// taken back whole, the failure is said once, and the recording stops for
+// the rest of the run, even when room comes back.
+TEST_F(Engine, RecordingOnAFullDiskKeepsWholeRecordsAndStops) {
+  SmallDisk disk(1 << 20);
+  if (!disk.Ready()) GTEST_SKIP() << disk.Why();
+  WriteFileBytes("JCntrlMaiin.txt", "1000");
+  Start();
+  // 240 records fill one page of 4,096 bytes but for 16; the next record
+  // needs a page the disk no longer has.
+  std::string kept;
+  for (int i = 0; i < 240; i++) kept += Record(1, i, i, 0, 0);
+  WriteFileBytes("JDemo.b", kept);
+  TraceFlush();
+  disk.Fill(0);
+  Drive({LDown(10, 20), LUp(10, 20), RDown(30, 40), Key(65)});
+  EXPECT_EQ(ReadFileBytes("JDemo.b"), kept);
+  EXPECT_EQ(DrawnWith("NotErJDemoFileO.FileEnd"), 1);
+  EXPECT_EQ(DemoRecStopped, 1);
+  // Room again: this run records no more.
+  disk.Unfill();
+  Drive({LDown(50, 60), Key(66)});
+  EXPECT_EQ(ReadFileBytes("JDemo.b"), kept);
+  EXPECT_EQ(DrawnWith("NotErJDemoFileO.FileEnd"), 1);
+  // A new run records again, after the whole records.
+  ResetEngine();
+  app = std::make_unique<CVornApp>();
+  ASSERT_TRUE(app->InitInstance());
+  Start();
+  Drive({LDown(70, 80)});
+  EXPECT_EQ(ReadFileBytes("JDemo.b"), kept + Record(1, 70, 80, 0, 0));
+}
+
+// A record cut short by an older failure is dropped before the next one is
+// added, so that the records after it are read in step.
+TEST_F(Engine, RecordingAfterACutRecordStaysInStep) {
+  std::string two = Record(1, 10, 10, 0, 0) + Record(2, 11, 11, 0, 0);
+  WriteFileBytes("JDemo.b", two + Record(1, 12, 12, 0, 0).substr(0, 9));
+  WriteFileBytes("JCntrlMaiin.txt", "1000");
+  Start();
+  Drive({RDown(300, 200), Key(13)});
+  EXPECT_EQ(ReadFileBytes("JDemo.b"), two + Record(3, 300, 200, 0, 0) + Record(0, 300, 200, 1, 13));
+  EXPECT_EQ(DemoRecStopped, 0);
+  ClrDemoArea();
+  RdJDemoFile();
+  EXPECT_EQ(DemoArea[2].ms, 3);
+  EXPECT_EQ(DemoArea[2].x, 300);
+  EXPECT_EQ(DemoArea[3].key, 13);
+}
+
+// The close button, Alt+F4 or an end signal during a whole-file playback:
+// the event being played is the last, no further event is dispatched or
+// waited for, and the host runs nothing after the step.
+bool gQuitNow = false;
+int gQuitAt = 0;
+int gPauses = 0;
+
+TEST_F(Engine, AQuitEndsAWholeFilePlaybackAtOnce) {
+  std::string many;
+  for (int i = 0; i < 1000; i++) many += Record(1 + i % 3, 100 + i % 500, 100 + i % 300, 0, 0);
+  for (int quitAt : {1, 2, 40}) {
+    SCOPED_TRACE(quitAt);
+    ResetEngine();
+    WriteFileBytes("JDemo.b", many);
+    WriteFileBytes("JCntrlMaiin.txt", "2000");
+    app = std::make_unique<CVornApp>();
+    ASSERT_TRUE(app->InitInstance());
+    ClearHostQuit();
+    gQuitNow = false;
+    gPauses = 0;
+    gQuitAt = quitAt;
+    DelayHook = [](unsigned n) {
+      // the request comes while the quitAt-th event pauses
+      if (n == 40000 && ++gPauses == gQuitAt) gQuitNow = true;
+    };
+    QuitPollHook = [] { return gQuitNow; };
+    Start();
+    QuitPollHook = nullptr;
+    EXPECT_TRUE(HostQuitSeen());
+    EXPECT_EQ(gPauses, quitAt);  // no event after the one that saw it
+    EXPECT_NE(ReadFileBytes("TestOut.txt").find("Tr.On.QuitRequested.DemoSlot= " + std::to_string(quitAt - 1) + ".000"),
+              std::string::npos);
+    EXPECT_EQ(RunMode, 0);
+    gTextLog.clear();
+    Drive({LDown(700, 470), Key(65)});
+    EXPECT_TRUE(gTextLog.empty());
+    ClearHostQuit();
+  }
 }
 
 }  // namespace demo_test

@@ -90,4 +90,29 @@ TEST(EndlessStartUpWindow, TheWindowSystemsQuitEndsTheProgram) {
   EXPECT_NE(ReadFileBytes("home/TestOut.txt").find("Tr.On.QuitRequested"), std::string::npos);
 }
 
+// A whole-file playback of 1,000 events (minutes of pauses) in a window
+// under Xvfb is sent an end signal: it stops between two events and the
+// program ends with status 0 within seconds.
+TEST(PlaybackWindow, AnEndSignalEndsALongPlayback) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  fs::create_directories("home");
+  for (const auto& e : fs::directory_iterator(fs::path(VORN_SOURCE_DIR) / "data"))
+    fs::copy_file(e.path(), fs::path("home") / e.path().filename(), fs::copy_options::overwrite_existing);
+  WriteFileBytes("home/JCntrlMaiin.txt", "2000");
+  std::string demo;
+  for (int i = 0; i < 1000; i++) demo += DemoRecord(1 + i % 3, 100 + i % 400, 300 + i % 200, 0, 0);
+  WriteFileBytes("home/JDemo.b", demo);
+  const std::string script =
+      std::string(VORN_BINARY) + " --home home >run.log 2>&1 & p=$!; i=0; "
+      "while [ ! -e home/tlaninC.txt ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done; sleep 2; "
+      "kill -TERM $p; i=0; "
+      "while kill -0 $p 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done; "
+      "if kill -0 $p 2>/dev/null; then kill -KILL $p; echo running >rc; else wait $p; echo $? >rc; fi";
+  WriteFileBytes("playback.sh", script);
+  std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' sh playback.sh >xvfb.log 2>&1";
+  std::system(cmd.c_str());
+  EXPECT_EQ(ReadFileBytes("rc"), "0\n") << ReadFileBytes("run.log") << ReadFileBytes("xvfb.log");
+  EXPECT_NE(ReadFileBytes("home/TestOut.txt").find("Tr.On.QuitRequested.DemoSlot="), std::string::npos);
+}
+
 }  // namespace quit_test

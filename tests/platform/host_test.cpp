@@ -253,10 +253,50 @@ TEST(PlatformEvents, DemoRecords) {
                                            {HE_KEY, 0, 0, 190}});
   std::vector<std::string> faults;
   ReadHostEvents("JDemo.b", &faults);
-  EXPECT_EQ(faults, std::vector<std::string>{"the last 16 bytes are not a whole 17-byte record"});
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "record 3: it is neither a mouse event nor a key: 0 0 0 0 0",
+                        "record 6: its mouse kind is not 0 to 3: 7 1 1 0 0",
+                        "the last 16 bytes are not a whole 17-byte record"}));
   WriteFileBytes("short.b", Rec(1, 9, 9, 0, 0).substr(0, 10));
   EXPECT_TRUE(ReadHostEvents("short.b").empty());
   EXPECT_TRUE(ReadHostEvents("missing.b").empty());
+}
+
+// A record no event has is told by its number and skipped; the others run.
+TEST(PlatformEvents, DemoRecordsThatNoEventHas) {
+  struct Case {
+    std::string rec;
+    const char* told;
+  };
+  const Case kCases[] = {
+      {Rec(4, 1, 1, 0, 0), "record 2: its mouse kind is not 0 to 3: 4 1 1 0 0"},
+      {Rec(-1, 1, 1, 0, 0), "record 2: its mouse kind is not 0 to 3: -1 1 1 0 0"},
+      {Rec(1, 1, 1, 2, 0), "record 2: its key flag is neither 0 nor 1: 1 1 1 2 0"},
+      {Rec(0, 1, 1, -1, 65), "record 2: its key flag is neither 0 nor 1: 0 1 1 -1 65"},
+      {Rec(0, 5, 5, 0, 65), "record 2: it is neither a mouse event nor a key: 0 5 5 0 65"},
+      {Rec(1, 1000001, 1, 0, 0), "record 2: its point is out of reach: 1 1000001 1 0 0"},
+      {Rec(2, 1, -1000001, 0, 0), "record 2: its point is out of reach: 2 1 -1000001 0 0"},
+      {Rec(0, -2000000000, 7, 1, 13), "record 2: its point is out of reach: 0 -2000000000 7 1 13"},
+  };
+  for (const Case& c : kCases) {
+    WriteFileBytes("JDemo.b", Rec(1, 1000000, -1000000, 0, 0) + c.rec + Rec(0, 3, 4, 1, 13));
+    std::vector<std::string> faults;
+    ExpectEvents(ReadHostEvents("JDemo.b", &faults), {{HE_LDOWN, 1000000, -1000000, 0}, {HE_KEY, 3, 4, 13}});
+    EXPECT_EQ(faults, std::vector<std::string>{c.told});
+  }
+  // Random bytes are no demonstration: nearly every record is told.
+  std::string noise;
+  uint32_t v = 12345;
+  for (int i = 0; i < 17 * 200; i++) {
+    v = v * 1103515245u + 12345u;
+    noise += (char)(v >> 16);
+  }
+  noise[0] = 0;  // read as records, not as a text list
+  WriteFileBytes("noise.b", noise);
+  std::vector<std::string> faults;
+  std::vector<HostEvent> evs = ReadHostEvents("noise.b", &faults);
+  EXPECT_EQ(evs.size() + faults.size(), 200u);
+  EXPECT_GE(faults.size(), 195u);
 }
 
 TEST(PlatformEvents, TextList) {

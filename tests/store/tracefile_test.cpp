@@ -121,6 +121,46 @@ TEST_F(TraceFileTest, NothingPastTheLimitButOneLine) {
   EXPECT_EQ(Trace(), "\r\nfresh");
 }
 
+// Whatever the limit and wherever the flushes fall (mid-number too), the
+// stopped file holds whole lines only, ends with the line that says it
+// stopped, and is no longer than the limit.
+TEST_F(TraceFileTest, TheStoppedFileEndsWithWholeLinesWithinTheLimit) {
+  const std::string stop = "Trace stopped: the file reached its limit of ";
+  for (uint64_t limit = 60; limit < 1400; limit += 37) {
+    for (int flushEvery : {1, 3, 7}) {
+      SCOPED_TRACE("limit " + std::to_string(limit) + ", a flush every " + std::to_string(flushEvery));
+      SetTraceLimit(limit);
+      TraceOpen();
+      for (int i = 0; i < 200; i++) {
+        TraceNewLine();
+        TraceStr("report number ");
+        if (i % flushEvery == 0) TraceFlush();  // the line is on the disk in part
+        TraceStr(std::to_string(1000 + i * 7919 % 9000).c_str());
+        if (i % flushEvery == 1) TraceFlush();
+      }
+      std::string t = Trace();
+      EXPECT_LE(t.size(), limit);
+      size_t at = t.rfind(stop);
+      ASSERT_NE(at, std::string::npos) << t;
+      EXPECT_EQ(t.substr(at + stop.size()), std::to_string(limit) + " bytes.\r\n");
+      std::string before = t.substr(0, at);
+      if (!before.empty()) EXPECT_EQ(before.back(), '\n') << before;
+      // every line before it is a whole report, or the empty first line
+      size_t from = 0;
+      while (from < before.size()) {
+        size_t end = before.find("\r\n", from);
+        ASSERT_NE(end, std::string::npos);
+        std::string line = before.substr(from, end - from);
+        if (!line.empty()) {
+          EXPECT_EQ(line.size(), 18u) << line;
+          EXPECT_EQ(line.rfind("report number ", 0), 0u) << line;
+        }
+        from = end + 2;
+      }
+    }
+  }
+}
+
 TEST_F(TraceFileTest, TheLimitCountsWhatTheFileHeldBefore) {
   remove("TestOut.txt");
   WriteFileBytes("TestOut.txt", std::string(900, 'o'));
