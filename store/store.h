@@ -480,6 +480,7 @@ enum StoreResetSlot {
   RsProcessLists,     // InitBase, next: the process-list objects
   RsInterpModes,      // the end of InitBase: the interpreter's run and code-file modes
   RsTranslatorModes,  // the end of InitBase, next: the translator's file modes
+  RsRephraser,        // ResetBaseState: the rephraser's counters and the cells it keeps
   RsSlotCount
 };
 extern void (*StoreResetHooks[RsSlotCount])();
