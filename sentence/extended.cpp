@@ -31,22 +31,17 @@ UL (*RephNumVarHook)(double x) = nullptr;
 
 namespace extended {
 
-constexpr UL kQ = 5;
+constexpr UL kQ = CdQue;
 
 // The words of extended rules, looked up once per call (a new store may give
 // them new codes).
 struct Words {
-  UL anyWords, ser1, reg, exeFunc, fType1, fType2;
+  UL fType1, fType2;
   UL startSPG, stopSPG, verb, seqSPG, crsb, funcArgs, rpFunc;
-  UL qn[NQNAnswers];
 };
 Words W;
 
 void LookUpWords() {
-  W.anyWords = WordCode("cAnyWords");
-  W.ser1 = WordCode("cSer1");
-  W.reg = WordCode("cReg");
-  W.exeFunc = WordCode("cExeFunc");
   W.fType1 = WordCode("cFType1");
   W.fType2 = WordCode("cFType2");
   W.startSPG = WordCode("cStartRegSPG");
@@ -56,18 +51,9 @@ void LookUpWords() {
   W.crsb = WordCode("cCRSB");
   W.funcArgs = WordCode("cFuncArgs");
   W.rpFunc = WordCode("cRPFunc");
-  char name[8];
-  for (int i = 0; i < NQNAnswers; i++) {
-    snprintf(name, sizeof name, "QN%d", i + 1);
-    W.qn[i] = WordCode(name);
-  }
 }
 
-int QNIndex(UL w) {
-  for (int i = 0; i < NQNAnswers; i++)
-    if (w != 0 && w == W.qn[i]) return i;
-  return -1;
-}
+int QNIndex(UL w) { return w >= CdQN1 && w <= CdQN8 ? (int)(w - CdQN1) : -1; }
 
 void Report(const char* text) { ErMsgT(text, text, 0); }
 
@@ -192,12 +178,15 @@ void CallAction(UL j, UL end) {
     SPGRecording = 0;
     SPGObject = 0;
   } else if (SPGRecording == 1) {
+    // the recorded arguments stay in the store with the call
     RecordCall(name, args);
+    args.clear();
   } else if (ring != 0) {
     RunTLanSentence(ring);
   }
-  for (UL a : args)
-    if (LinkOk(a) && IfVar(a) && a >= FirstFreeCell) DelVarRing(a);
+  // the number variables that the argument reader made for the call
+  for (size_t i = 0; i < args.size(); i++)
+    if (args[i] != words[i] && LinkOk(args[i]) && IfVar(args[i])) DelVarRing(args[i]);
   if (ring != 0) oValiDelRing(ring);
 }
 
@@ -296,7 +285,7 @@ int MatchRfrExtAt(int i, UL cell, UL ring) {
       if (tc[c] != CdSemi) return 0;
       RestCell = c;
       return 1;
-    } else if (p == W.anyWords) {
+    } else if (p == CdAnyWords) {
       UL p2 = rfr[++k];
       if (p2 == CdAssign) {
         Report("ErLeftIdentAnyWords.Any:= ");
@@ -362,7 +351,7 @@ void RightParPrc(UL j) {
     return;
   }
   UL kind = rfr[j + 1];
-  if (kind == W.ser1 && j + 4 < end) {
+  if (kind == CdSer1 && j + 4 < end) {
     UL a = RfrWordValue(rfr[j + 2]), b = RfrWordValue(rfr[j + 3]), c = RfrWordValue(rfr[j + 4]);
     if (a == kQ) {
       ta = b;
@@ -383,10 +372,10 @@ void RightParPrc(UL j) {
       ta = b;
       AddAnswer(otq3First(), "Er.rQNpOvr3 ");
     }
-  } else if (kind == W.reg && j + 4 < end) {
+  } else if (kind == CdReg && j + 4 < end) {
     UL a = RfrWordValue(rfr[j + 2]), b = RfrWordValue(rfr[j + 3]), c = RfrWordValue(rfr[j + 4]);
     PutTriple(a, b, c);
-  } else if (kind == W.exeFunc && j + 3 < end) {
+  } else if (kind == CdExeFunc && j + 3 < end) {
     CallAction(j, end);
   }
 }

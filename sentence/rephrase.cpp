@@ -101,6 +101,8 @@ int ReadRephraserFile() {
         if (dCodesIn[k] == CdSemi) break;
       }
       if (k == (UL)RfrLen) {
+        // a rule cut short is no rule: its row is not kept
+        memset(rfrs[rows], 0, sizeof rfrs[rows]);
         ErMsgN("lrf=%ld", (long)RfrLen);
         return 0;
       }

@@ -60,7 +60,7 @@ void DropRule(UL o, UL seqAtr) {
 
 // Stores the statement in dCodesIn; 0 when it is too long (reported).
 int StoreRephraser(long stmt, long line) {
-  const UL kReg = WordCode("cReg"), kRephraser = WordCode("cRephraser");
+  const UL kReg = CdReg, kRephraser = WordCode("cRephraser");
   const UL kRephsers = WordCode("cRephsers"), kRephName = WordCode("cRephName");
   const UL kPriority = WordCode("cRephrPriority1"), kRefSeq = WordCode("cRefSeq");
   UL name = dCodesIn[0];
@@ -236,7 +236,7 @@ int rDWordsInNToDWordsIn(int n) {
 }
 
 int rDCodesInToAry(UL ring) {
-  if (!IsRingHead(ring)) return 0;
+  if (ring == 0 || ring >= DDTC || te[ring] == TeFree) return 0;
   ClearRing(ring);
   for (UL i = 0; i < DCODESN && dCodesIn[i] != 0; i++) {
     if (i >= DCODESN - 1) {

@@ -50,6 +50,9 @@ inline constexpr int NQQSlots = 10, NNSlots = 8, NQNAnswers = 8;
 // The fixed codes of the rule words QQ, ":=", U1 to U6; N1 to N8 and N1OLD to
 // N8OLD by their index 0 to 7 (-1 for any other word).
 inline constexpr UL CdQQ = 37, CdAssign = 38, CdU1 = 39, CdU6 = 44;
+// The reserved words of extended rules: cAnyWords, cSer1, cReg, QN1 to QN8,
+// cExeFunc ("q" is the store's CdQue).
+inline constexpr UL CdAnyWords = 128, CdSer1 = 129, CdReg = 130, CdQN1 = 132, CdQN8 = 139, CdExeFunc = 140;
 inline int RfrNIndex(UL w) {
   if (w == 45) return 0;
   if (w == 47) return 1;

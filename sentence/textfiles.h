@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-inline bool IsCp932Lead(unsigned c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-inline bool IsCp932Trail(unsigned c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+#include "store/store.h"
+
 
 // A byte that ends a word of the texts.
 inline bool IsWordEdge(unsigned c) { return c <= 0x20 || c == ';' || c == '(' || c == ')'; }

@@ -554,6 +554,10 @@ extern double dValsIn[DCODESN];          // SplitLineFile: the words' values, 1e
 extern UL LitMant, LitExp;               // the number pair of the numeric word just read
 extern UL RetWordCode, RetlWordCode;     // the codes of "ret" and "retl" once looked up
 
+// Code page 932: a lead byte and the trail byte after it are one character.
+inline bool IsCp932Lead(unsigned c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+inline bool IsCp932Trail(unsigned c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
 void ClearLineBuf();
 void ClearRephBuf();
 // 1 when the statement in LineBuf ended with ";" (dCodesIn filled, new words
