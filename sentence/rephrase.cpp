@@ -125,8 +125,10 @@ int ReadRephraserFile() {
 // ---------------------------------------------------------------------------
 // The shared steps.
 
+// A row holds at most RfrLen codes, so only that much of rfr is ever written
+// and cleared.
 void LoadRfr(int i) {
-  memset(rfr, 0, sizeof rfr);
+  memset(rfr, 0, RfrLen * sizeof rfr[0]);
   if (i < 0 || i >= NRfrs) return;
   for (int k = 0; k < RfrLen; k++) {
     rfr[k] = rfrs[i][k];

@@ -194,3 +194,30 @@ TEST_F(SentenceTest, RuleFileLimitsAreReported) {
 }
 
 }  // namespace rephrase_test
+
+namespace rephrase_test {
+
+// The rephraser's counters and the cells it remembers name cells of one
+// store: the reset of the store's working state (a new or loaded store)
+// forgets them.
+TEST_F(SentenceTest, StoreResetClearsTheRephrasersCounters) {
+  QQCount = 3;
+  QQSlots[0][0] = 5000;
+  RestCell = 5001;
+  NSlots[2] = 5002;
+  QNCount = 4;
+  QNAnswers[0] = 5003;
+  SPGRecording = 1;
+  SPGObject = 5004;
+  ResetBaseState();
+  EXPECT_EQ(QQCount, 0);
+  EXPECT_EQ(QQSlots[0][0], 0u);
+  EXPECT_EQ(RestCell, 0u);
+  EXPECT_EQ(NSlots[2], 0u);
+  EXPECT_EQ(QNCount, 0);
+  EXPECT_EQ(QNAnswers[0], 0u);
+  EXPECT_EQ(SPGRecording, 0);
+  EXPECT_EQ(SPGObject, 0u);
+}
+
+}  // namespace rephrase_test
