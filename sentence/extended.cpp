@@ -157,7 +157,16 @@ void CallAction(UL j, UL end) {
   }
   UL kind = RfrWordValue(rfr[j + 2]), name = RfrWordValue(rfr[j + 3]);
   std::vector<UL> words;
-  for (UL k = j + 4; k < end && words.size() < 9; k++) words.push_back(RfrWordValue(rfr[k]));
+  for (UL k = j + 4; k < end && words.size() < 9; k++) {
+    UL w = RfrWordValue(rfr[k]);
+    // a number of the rule itself goes as a copy: the commands' readers
+    // delete the number variables they read, and the rule is read again
+    if (w == rfr[k] && LinkOk(w) && IfVar(w) && CheckVarCode(w) && RephNumVarHook) {
+      UL copy = RephNumVarHook(NumberToDouble(NumMant, NumExp));
+      if (copy) w = copy;
+    }
+    words.push_back(w);
+  }
   Kept kept;
   if (kind == W.fType1) {
     if (RephCommandHook) RephCommandHook(kind, name, words.data(), (int)words.size());

@@ -2,6 +2,8 @@
 // and call actions of replacements.
 #include "sentence_fixture.h"
 
+#include "app/app.h"
+
 namespace extended_test {
 
 struct Call {
@@ -186,6 +188,25 @@ TEST_F(ExtendedTest, VerbCallsRunOrAreRecorded) {
   EXPECT_EQ(SPGRecording, 0);
   EXPECT_FALSE(Drawn("77"));
   EXPECT_TRUE(Traced("ErRightParnProcSPGName0"));
+}
+
+// The commands' argument reader deletes the number variables it reads: a
+// number written in the rule goes to it as a copy, so the rule keeps it.
+TEST_F(ExtendedTest, NumbersOfTheRuleSurviveTheCalls) {
+  HookSentenceCommands();
+  Def("shout", 4, "( 77 prnum )");
+  Rules({"say := ( cExeFunc cFType2 shout 5 ) ( cExeFunc cFType1 cFuncTimer 2 ) said ;"});
+  UL five = rfrs[0][6], two = rfrs[0][12];
+  ASSERT_TRUE(IfVar(five) && IfVar(two));
+  for (int round = 0; round < 2; round++) {
+    Statement("say ;");
+    SaveWordsIn();
+    EXPECT_EQ(ApplyRephrasings(), 1);
+    EXPECT_EQ(Rfr3Text(), "said ;");
+    ASSERT_TRUE(IfVar(five) && IfVar(two)) << round;
+    EXPECT_DOUBLE_EQ(GVC(five), 5.0);
+    EXPECT_DOUBLE_EQ(GVC(two), 2.0);
+  }
 }
 
 TEST_F(ExtendedTest, RephraseeRunsTheSourcesVerb) {
