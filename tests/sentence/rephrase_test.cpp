@@ -147,6 +147,7 @@ const FileCase kFiles[] = {
     // code page 932 characters stay whole, their second bytes "|" and "\"
     // included
     {"\x83\x7c := \x95\x5c ;", 1, {"\x83\x7c := \x95\x5c ;"}},
+    {"a\x81\x5b\x81\x5d := \x8f\x7b ;", 1, {"a\x81\x5b\x81\x5d := \x8f\x7b ;"}},
     {"\x83" "END := b ;", 1, {"\x83" "END := b ;"}},
 };
 
