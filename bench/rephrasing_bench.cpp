@@ -31,7 +31,10 @@ std::string Statement(int i) {
          " QQ QQ := U2 x" + std::to_string(i % 31) + " U1 ;";
 }
 
+// A fresh store, laid out in the benchmark's own directory (the layout
+// writes a file there).
 void FreshStore() {
+  EnterBenchDir("vorn-rephrasing");
   ClearHashAr();
   ClearWordBuf();
   InitBase();
