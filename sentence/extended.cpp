@@ -295,7 +295,8 @@ int MatchRfrExtAt(int i, UL cell, UL ring) {
       RestCell = c;
       return 1;
     } else if (p == CdAnyWords) {
-      UL p2 = rfr[++k];
+      if (++k >= RfrBufN) return 0;
+      UL p2 = rfr[k];
       if (p2 == CdAssign) {
         Report("ErLeftIdentAnyWords.Any:= ");
         return 0;
