@@ -79,6 +79,8 @@ const ExtCase kExtCases[] = {
     // a run skipped up to a word, captured first
     {{"go cAnyWords to QQ := U2 U1 ;"}, "go a b c to d ;", "d a b c ;", 1},
     {{"go cAnyWords to QQ := U2 U1 ;"}, "go a b c d ;", "go a b c d ;", 2},
+    // a run of no words is an empty capture, no failure
+    {{"go cAnyWords to QQ := U1 U2 ;"}, "go to d ;", "d ;", 1},
     // cAnyWords before ":=" is reported and never matches
     {{"go cAnyWords := x ;"}, "go a ;", "go a ;", 2},
     {{"go cAnyWords QQ := x ;"}, "go a ;", "go a ;", 2},
