@@ -156,7 +156,8 @@ void StopDefNewVerbFAM(int id);
 void RunTProg(int id);
 void RunCProgHook(int id);
 void ReplayNewTriples(int id);
-void SentenceFileLater(int id);
+// Menu line 363: runs the sentence file "JSIWs.txt", then draws every window.
+void RunSentenceFile(int id);
 void ScrollBoardLater(int id);
 void ShowColorBar(int id);
 void RotHoliBA(int id);
@@ -355,3 +356,9 @@ class CVornView : public CView {
   void OnTimer(unsigned id) override;
   void OnSize(CDC* dc) override;
 };
+
+// The code file "JTlanCodes.txt", run once in a run of the program.
+void iDoInterpreterFile();
+// Puts the named-command dispatcher and its argument readers into the
+// rephraser's hooks (also done before main in every program that links it).
+void HookSentenceCommands();

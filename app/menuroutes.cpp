@@ -286,9 +286,6 @@ void RunCProgHook(int id) {
 
 void ReplayNewTriples(int) { iDoTF(0, 0); }
 
-// "JSIWs.txt" runs through the rephraser of the sentence input.
-void SentenceFileLater(int id) { NotYetAvailable("SentenceFile", id); }
-
 void ScrollBoardLater(int id) { NotYetAvailable("ScrollBoard", id); }
 
 void ShowColorBar(int) {

@@ -147,6 +147,7 @@ double Pb413(const double* a) {
   SetPrnXY(BI(a[0]), BI(a[1]));
   return 1.0;
 }
+double Pb414(const double* a) { return D(GiveRfrs((UL)BI(a[0]), BI(a[1]))); }
 double Pb415(const double*) {
   ReadRephraserFileSA();
   return 1.0;
@@ -418,11 +419,31 @@ double Pb532(const double*) {
   RestoreGeomSlot2();
   return 1.0;
 }
+double Pb533(const double*) { return D(rReadInRephraseeFileToWordsInN()); }
 double Pb534(const double*) { return D((int16_t)SplitLine()); }
+double Pb535(const double* a) { return D(rDCodesInToAry((UL)BI(a[0]))); }
+double Pb536(const double* a) { return D(rDWordsInNToDWordsIn(BI(a[0]))); }
+double Pb537(const double* a) {
+  ShowRfrs(BI(a[0]));
+  return 1.0;
+}
+double Pb538(const double*) {
+  ShowDWordsIn();
+  return 1.0;
+}
+double Pb539(const double*) {
+  ShowDCodesIn();
+  return 1.0;
+}
+double Pb540(const double*) {
+  ShowRfr3();
+  return 1.0;
+}
 double Pb541(const double*) {
   SaveWordsIn();
   return 1.0;
 }
+double Pb542(const double*) { return D(ApplyRephrasings()); }
 double Pb543(const double*) {
   ClearPrimitiveUse();
   return 1.0;

@@ -14,7 +14,6 @@ int SIWBoxLeft = 44, SIWBoxTop = 318, SIWBoxWidth = 540, SIWBoxHeight = 20;
 int AuAModeSw = 0, AuASmallAreaSw = 0, iAuANum = 0, iAuANthInArg = 0, CandBlkDispSw = 0;
 int iAuANumOfArgs = 0, iAuACurArgMax = 0;
 
-void ReadRephraserFileSA() {}
 void IniSenWordCodes() {}
 void IniCandLists() {}
 

@@ -65,10 +65,11 @@ void ResetBaseState() {
   RetWordCode = 0;
   RetlWordCode = 0;
   LevelStop = 0;
-  // the registers the interpreter, the reader and the argument slots keep
-  // about the store's contents, and the geometry's work list
+  // the registers the interpreter, the reader, the argument slots and the
+  // rephraser keep about the store's contents, and the geometry's work list
   RunStoreReset(RsInterpRegisters);
   RunStoreReset(RsGeoWorkList);
+  RunStoreReset(RsRephraser);
 }
 
 // Cells from tzmx up are all 0 (nothing writes past the cells taken), so the

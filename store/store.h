@@ -480,6 +480,7 @@ enum StoreResetSlot {
   RsProcessLists,     // InitBase, next: the process-list objects
   RsInterpModes,      // the end of InitBase: the interpreter's run and code-file modes
   RsTranslatorModes,  // the end of InitBase, next: the translator's file modes
+  RsRephraser,        // ResetBaseState: the rephraser's counters and the cells it keeps
   RsSlotCount
 };
 extern void (*StoreResetHooks[RsSlotCount])();
@@ -575,6 +576,10 @@ extern UL dCodesIn[DCODESN];             // the codes of the statement's words, 
 extern double dValsIn[DCODESN];          // SplitLineFile: the words' values, 1e6 after ";"
 extern UL LitMant, LitExp;               // the number pair of the numeric word just read
 extern UL RetWordCode, RetlWordCode;     // the codes of "ret" and "retl" once looked up
+
+// Code page 932: a lead byte and the trail byte after it are one character.
+inline bool IsCp932Lead(unsigned c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+inline bool IsCp932Trail(unsigned c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
 
 void ClearLineBuf();
 void ClearRephBuf();

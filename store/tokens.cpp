@@ -74,6 +74,15 @@ int SpaceOutLine() {
       CopyBackLine();
       return 1;
     }
+    // a code page 932 character: its second byte is never a bracket, "|" or
+    // any other character set apart
+    if (IsCp932Lead(c) && IsCp932Trail(n)) {
+      PadBuf[o + 1] = n;
+      i += 2;
+      o += 2;
+      if (i >= 31996 || o >= 31990) return 0;
+      continue;
+    }
     if (BracketClass(c, n, p) != 0 || IsSetApartChar(c, n, p) == 1) {
       PadBuf[o] = ' ';
       PadBuf[o + 1] = c;

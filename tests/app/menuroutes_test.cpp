@@ -169,7 +169,7 @@ const struct {
   int id;
   const char* waitsFor;
 } kLater[] = {
-    {103, "sentence window"}, {512, "sentence window"}, {363, "rephraser (sentence file)"},
+    {103, "sentence window"}, {512, "sentence window"},
     {367, "sentence window"}, {580, "scroll boards"},   {119, "sentence window"},
     {185, "sentence window"}, {186, "sentence window"}, {187, "sentence window"},
     {188, "sentence window"}, {189, "sentence window"}, {190, "sentence window"},

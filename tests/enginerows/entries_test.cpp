@@ -390,12 +390,12 @@ TEST_F(Entries, ArcSineAndCosineGiveNoNaN) {
 // Entries whose routine is not built yet.
 
 TEST_F(Entries, AnEntryNotBuiltYetSaysSoOnce) {
-  EXPECT_EQ(sPVb414(1, 2), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.GiveRfrs"));
+  EXPECT_EQ(sPVb621(1, 2), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.Blk1Nr"));
   TraceOpen();
-  EXPECT_EQ(sPVb414(1, 2), 0);
-  EXPECT_EQ(InterpretNum(414, {1, 2}), 0);
-  EXPECT_FALSE(Traced("NotYetAvailable.GiveRfrs"));
+  EXPECT_EQ(sPVb621(1, 2), 0);
+  EXPECT_EQ(InterpretNum(621, {1, 2}), 0);
+  EXPECT_FALSE(Traced("NotYetAvailable.Blk1Nr"));
   EXPECT_EQ(CallPrimitive549(620), 0);
   EXPECT_TRUE(Traced("NotYetAvailable.If2BD2D"));
 }
