@@ -273,8 +273,9 @@ int iPutBackSet(const SetPaths& p) {
     SyncDir();
     if (SetStep()) return 0;
   }
-  // a pending seal of generation 0 is that of a put-back of such kept files:
-  // the seal in place does not name them
+  // a pending seal of generation 0 is a put-back's own (a commit writes 1 and
+  // up): the kept files it puts back are named by no seal, and the seal in
+  // place, which names other files, goes
   bool staleSeal = r == 0 || (r == 1 && ps.gen == 0);
   bool ok = true;
   for (int f = 0; f < SetFileCount; f++) {

@@ -280,13 +280,13 @@ TEST_F(SceneSet, SaveLeavesTheSixFilesAndTheirSeal) {
   EXPECT_EQ(f["GeoSet.b"].size(), 128u);
   EXPECT_TRUE(Leftovers().empty());
   // the files are the areas as packed: the seal changes none of them
-  EXPECT_EQ(f["GeoHdr.b"], Bytes(&LGMCount, 4) + Bytes(&DBMCount, 4) + Bytes(&SHMCount, 4) + Bytes(&CHMCount, 4) +
-                               Bytes(&ULMCount, 4));
-  EXPECT_EQ(f["GeoDB.b"], Bytes(DBM, (size_t)DBMCount * 8));
+  EXPECT_TRUE(f["GeoHdr.b"] == Bytes(&LGMCount, 4) + Bytes(&DBMCount, 4) + Bytes(&SHMCount, 4) +
+                                  Bytes(&CHMCount, 4) + Bytes(&ULMCount, 4));
+  EXPECT_TRUE(f["GeoDB.b"] == Bytes(DBM, (size_t)DBMCount * 8));
   std::string old = SceneBytes();
   NewScene();
   ASSERT_EQ(SaveGeoFiles(), 1);
-  EXPECT_NE(ReadFileBytes("GeoSet.b"), f["GeoSet.b"]);
+  EXPECT_TRUE(ReadFileBytes("GeoSet.b") != f["GeoSet.b"]);
   OtherScene();
   ClearReports();
   ASSERT_EQ(LoadGeoFiles(), 1);
@@ -502,7 +502,7 @@ TEST_F(SceneSet, APlaceThatCannotBeReplaced) {
   EXPECT_TRUE(Drawn("ErSvGF.SH "));
   auto now = Files();
   EXPECT_EQ(now.count("GeoSH.b"), 0u);
-  for (auto& [n, b] : now) EXPECT_EQ(b, before.at(n)) << n;
+  for (auto& [n, b] : now) EXPECT_TRUE(b == before.at(n)) << n;
   EXPECT_TRUE(Leftovers().empty());
   std::filesystem::remove("GeoSH.b");
   WriteFileBytes("GeoSH.b", before.at("GeoSH.b"));

@@ -385,7 +385,7 @@ TEST_F(SetCommitTest, SetsWithoutAMatchingSeal) {
   EXPECT_TRUE(Image() == other);
   EXPECT_TRUE(Drawn("Er.database.Unsealed=0"));
   EXPECT_TRUE(Traced("Error database load.NotLoaded"));
-  EXPECT_EQ(ReadFileBytes("ott.b"), tt);
+  EXPECT_TRUE(ReadFileBytes("ott.b") == tt);
   TraceOpen();
   ASSERT_EQ(LoadAllB(), 0);
   EXPECT_FALSE(Traced("Unsealed"));
@@ -449,7 +449,7 @@ TEST_F(SetCommitTest, DamagedSealedSetIsRefusedWhole) {
       EXPECT_TRUE(Image() == live);
       EXPECT_TRUE(Drawn(b ? "Er.database.Unsealed.B=0" : "Er.database.Unsealed=0")) << Trace();
       EXPECT_TRUE(Traced(b ? "Error database load.NotLoaded.B" : "Error database load.NotLoaded"));
-      for (auto& [n, want] : files) EXPECT_EQ(ReadFileBytes(n), want) << n;
+      for (auto& [n, want] : files) EXPECT_TRUE(ReadFileBytes(n) == want) << n;
     }
   }
 }
