@@ -165,6 +165,7 @@ inline void HashBlock(uint64_t v[4], const unsigned char* p) {
 
 void SetHasher::Add(const void* data, size_t n) {
   using namespace setcommit;
+  if (n == 0) return;  // an empty file's bytes may have no address
   const unsigned char* p = (const unsigned char*)data;
   total_ += n;
   if (have_ > 0) {

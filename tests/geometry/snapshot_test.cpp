@@ -350,6 +350,15 @@ TEST_F(SceneSet, ADamagedSealedSceneIsRefusedWhole) {
     EXPECT_FALSE(gTextLog.empty());
     EXPECT_TRUE(Files() == onDisk);
   }
+  // an area counted empty and its file empty: no bytes to compare
+  for (auto& [n, b] : good) WriteFileBytes(n, b);
+  std::string hdr = good.at("GeoHdr.b");
+  hdr.replace(12, 4, I32(0));
+  WriteFileBytes("GeoHdr.b", hdr);
+  WriteFileBytes("GeoCH.b", "");
+  ClearReports();
+  EXPECT_EQ(LoadGeoFiles(), 0);
+  EXPECT_TRUE(Drawn("ErLdGF.Unsealed "));
   // a flipped bit that the checks alone would take: the seal's report
   for (auto& [n, b] : good) WriteFileBytes(n, b);
   std::string db = good.at("GeoDB.b");
