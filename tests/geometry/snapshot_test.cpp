@@ -427,6 +427,40 @@ TEST_F(SceneSet, AKilledSaveLeavesTheOldOrTheNewScene) {
   }
 }
 
+// The put-back of a killed save, itself killed after each of its steps: the
+// load after that finishes it and gives the old scene.
+TEST_F(SceneSet, AKilledPutBackIsFinishedByTheNextLoad) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::string oldBytes = SceneBytes();
+  NewScene();
+  StopAfter(12);  // some of the old files kept, none of the new moved yet
+  ASSERT_EQ(SaveGeoFiles(), 0);
+  ASSERT_TRUE(SetStopped);
+  NoStop();
+  const auto left = Files();
+  ASSERT_TRUE(left.count("GeoSet.b.tmp"));
+  for (long j = 1;; j++) {
+    RemoveSceneFiles();
+    for (auto& [n, b] : left) WriteFileBytes(n, b);
+    OtherScene();
+    StopAfter(j);
+    int loaded = LoadGeoFiles();
+    bool stopped = SetStopped;
+    NoStop();
+    if (!stopped) {
+      EXPECT_EQ(loaded, 1);
+      EXPECT_TRUE(SceneBytes() == oldBytes);
+      break;
+    }
+    EXPECT_EQ(loaded, 0);
+    OtherScene();
+    ASSERT_EQ(LoadGeoFiles(), 1) << "put-back stopped at " << j;
+    EXPECT_TRUE(SceneBytes() == oldBytes) << "put-back stopped at " << j;
+    EXPECT_TRUE(Leftovers().empty()) << j;
+  }
+}
+
 // A save after a save that was killed: the old scene is put back first and
 // the new one saved over it.
 TEST_F(SceneSet, ASaveAfterAKilledSave) {

@@ -506,6 +506,37 @@ TEST_F(SetCommitTest, DamagedSetWithKeptFilesGivesTheKeptSet) {
   EXPECT_EQ(ReadSetSeal("oset.b", s), 1);
 }
 
+// The same put-back stopped after each of its own steps: the next load
+// finishes it and gives the kept set, never the damaged one under the seal
+// that named the other files.
+TEST_F(SetCommitTest, PutBackOfKeptFilesStoppedAndFinishedLater) {
+  Fill("A", 40);
+  ASSERT_EQ(SaveAll(), 1);
+  StoreImage a = Image();
+  std::map<std::string, std::string> files;
+  for (const char* base : kBases) files[SetName(base, "") + ".old"] = ReadFileBytes(SetName(base, ""));
+  Fill("B", 30);
+  ASSERT_EQ(SaveAll(), 1);
+  for (const char* base : kBases) files[SetName(base, "")] = ReadFileBytes(SetName(base, ""));
+  files["oset.b"] = ReadFileBytes("oset.b");
+  files["ott.b"][files["ott.b"].size() / 3] ^= 8;
+  for (long j = 1;; j++) {
+    RemoveSetFiles();
+    for (auto& [n, bytes] : files) WriteFileBytes(n, bytes);
+    Fresh();
+    StopAfter(j);
+    LoadAll();
+    bool stopped = SetStopped;
+    NoStop();
+    if (!stopped) break;
+    Fresh();
+    ASSERT_EQ(LoadAll(), 1) << "put-back stopped at " << j;
+    EXPECT_TRUE(Image() == a) << "put-back stopped at " << j;
+    EXPECT_TRUE(Leftovers().empty()) << j;
+    EXPECT_FALSE(fs::exists("oset.b")) << j;
+  }
+}
+
 // A save after a save that stopped (while it wrote its files, after its
 // pending seal, among its moves): the set before is put back first where
 // anything had moved, then the new one is saved over it.
