@@ -3,7 +3,9 @@
 // (the file number modulo 7: the header, the five area files, the view
 // file), a 32-bit offset (modulo the file's size), a length byte and that
 // many bytes; a patch whose length byte is 255 cuts the file at the offset
-// instead. The scene and the view file are then loaded.
+// instead. The scene's seal "GeoSet.b" is removed, so that the patched files
+// reach the reader's own checks as a scene saved before seals does (the
+// sceneset target keeps it). The scene and the view file are then loaded.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at += n;
   }
   for (int i = 0; i < 7; i++) fz::WriteFile(kFiles[i], files[i]);
+  remove("GeoSet.b");
   LoadGeoFiles();
   LdVwObj();
   return 0;

@@ -1257,10 +1257,10 @@ void PackGeo();
 // 1 when the areas held a whole, sound stream and it was stored; 0 (reported)
 // leaves every table as it was.
 int UnpackGeo();
-int SvGF();
-int LdGF();
-int SvHd();
-int LdHd();
+// The scene snapshot's six files, saved and loaded as one set with the seal
+// "GeoSet.b": 1 when the whole scene was written or loaded, else 0 with the
+// report shown; a failed save leaves the previous files, a failed load every
+// table, as they were.
 int SaveGeoFiles();
 int LoadGeoFiles();
 // The trace dump of the self-test: axis points 0 to 8 of blocks 0 to 7, their

@@ -18,6 +18,14 @@
 // snapshot's own, so that the files keep their layout and those values come
 // back as they were packed.
 //
+// The six files are one set (the store's SaveFileSet): a save writes them
+// beside their places and commits them with their seal "GeoSet.b" in one
+// step, so that a save that fails or is killed leaves the previous scene or
+// the new one, never a mixture; a load first puts back the scene before a
+// save that stopped. A scene whose files are not the ones its seal names is
+// refused whole; one saved before seals (no "GeoSet.b") is taken on its
+// checks.
+//
 // Loading is checked before anything changes: the header's counts must lie
 // within the areas and the files must hold them; the files are read into
 // scratch areas; UnpackGeo first walks the stream without storing, checking
@@ -25,6 +33,7 @@
 // holds, and the values that become table places; only a stream that passes
 // is stored. A bad file or stream is reported and the scene stays as it was.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -806,6 +815,7 @@ namespace snapshot {
 
 const char* const kHdr = "GeoHdr.b";
 const char* const kAreaFile[5] = {"GeoLG.b", "GeoDB.b", "GeoSH.b", "GeoCH.b", "GeoUL.b"};
+const char* const kSeal = "GeoSet.b";
 const char* const kSvTag[5] = {"ErSvGF.LG ", "ErSvGF.DB ", "ErSvGF.SH ", "ErSvGF.CH ", "ErSvGF.UL "};
 const char* const kLdTag[5] = {"ErLdGF.LG ", "ErLdGF.DB ", "ErLdGF.SH ", "ErLdGF.CH ", "ErLdGF.UL "};
 const size_t kElem[5] = {4, 8, 2, 1, 4};
@@ -825,49 +835,31 @@ void FileReport(const char* tag, double v) {
   PrnLabelNum(tag, v);
 }
 
-}  // namespace snapshot
-
-int SvGF() {
-  using namespace snapshot;
-  for (int k = 0; k < 5; k++) {
-    int32_t c = *CountPtr(k);
-    if (c < 0) c = 0;
-    if (c > kCap[k]) c = kCap[k];
-    if (!ReplaceFile(kAreaFile[k], AreaPtr(k), (size_t)c * kElem[k])) {
-      FileReport(kSvTag[k], 0);
-      return 0;
-    }
-  }
-  return 1;
+// The scene set: the five area files, the header last, and the seal.
+const SetPaths& ScenePaths() {
+  static const SetPaths p = [] {
+    SetPaths q{};
+    for (int k = 0; k < 5; k++) snprintf(q.file[k], sizeof q.file[k], "%s", kAreaFile[k]);
+    snprintf(q.file[5], sizeof q.file[5], "%s", kHdr);
+    snprintf(q.seal, sizeof q.seal, "%s", kSeal);
+    return q;
+  }();
+  return p;
 }
 
-int SvHd() {
-  using namespace snapshot;
-  int32_t c[5] = {LGMCount, DBMCount, SHMCount, CHMCount, ULMCount};
-  if (!ReplaceFile(kHdr, c, sizeof c)) {
-    FileReport("ErSvHd1 ", 0);
-    return 0;
-  }
-  return 1;
+// Makes the scene set whole before it is read or replaced: a save that
+// stopped is put back to the scene before it, and said so. false when it
+// cannot be used (reported with `failTag`, or stopped by the tests' seam).
+bool SceneSetWhole(const char* failTag) {
+  int r = MakeFileSetWhole(ScenePaths());
+  if (r == 0) FileReport(failTag, 0);
+  if (r == 2) FileReport("WarnGF.PutBack ", 0);
+  return r > 0;
 }
 
-int SaveGeoFiles() {
-  PackGeo();
-  int r = SvGF();
-  return SvHd() && r;
-}
-
-namespace snapshot {
-
-// The header's five counts, checked against the areas.
-bool ReadHeader(int32_t* c) {
-  std::vector<uint8_t> b;
-  int r = ReadWholeFile(kHdr, b);
-  if (r == 0) {
-    FileReport("ErLdHd.FileOpen ", 0);
-    return false;
-  }
-  if (r < 0 || b.size() != 20) {
+// The header's five counts from its bytes, checked against the areas.
+bool ReadHeader(const std::vector<uint8_t>& b, int32_t* c) {
+  if (b.size() != 20) {
     FileReport(b.size() < 20 ? (const char*)"ErLdHd5 " : "ErLdHd.Size ", (double)b.size());
     return false;
   }
@@ -883,44 +875,60 @@ bool ReadHeader(int32_t* c) {
 
 }  // namespace snapshot
 
-int LdHd() {
+int SaveGeoFiles() {
   using namespace snapshot;
+  PackGeo();
+  if (!SceneSetWhole("ErSvGF.PutBack ")) return 0;
   int32_t c[5];
-  if (!ReadHeader(c)) return 0;
-  for (int k = 0; k < 5; k++) *CountPtr(k) = c[k];
-  return 1;
-}
-
-int LdGF() {
-  using namespace snapshot;
+  const void* data[SetFileCount];
+  size_t size[SetFileCount];
   for (int k = 0; k < 5; k++) {
-    std::vector<uint8_t> b;
-    int r = ReadWholeFile(kAreaFile[k], b);
-    size_t want = (size_t)*CountPtr(k) * kElem[k];
-    if (r != 1 || b.size() < want) {
-      FileReport(kLdTag[k], (double)b.size());
-      return 0;
-    }
-    memcpy(AreaPtr(k), b.data(), want);
+    c[k] = *CountPtr(k);
+    if (c[k] < 0) c[k] = 0;
+    if (c[k] > kCap[k]) c[k] = kCap[k];
+    data[k] = AreaPtr(k);
+    size[k] = (size_t)c[k] * kElem[k];
   }
-  return 1;
+  data[5] = c;
+  size[5] = sizeof c;
+  int bad = SaveFileSet(ScenePaths(), data, size);
+  if (bad == -1) return 1;
+  if (bad >= 0) FileReport(bad < 5 ? kSvTag[bad] : "ErSvHd1 ", 0);
+  return 0;
 }
 
 int LoadGeoFiles() {
   using namespace snapshot;
+  if (!SceneSetWhole("ErLdGF.PutBack ")) return 0;
+  // The six files as they are: nothing live changes unless all of them are
+  // the set's own, whole, and the stream unpacks.
+  std::vector<std::vector<uint8_t>> data(SetFileCount);
+  int r = ReadWholeFile(kHdr, data[5]);
+  if (r == 0) {
+    FileReport("ErLdHd.FileOpen ", 0);
+    return 0;
+  }
+  if (r < 0) data[5].clear();
   int32_t c[5];
-  if (!ReadHeader(c)) return 0;
-  // The files into scratch areas; nothing live changes unless all of them
-  // are whole and the stream unpacks.
-  std::vector<std::vector<uint8_t>> data(5);
+  if (!ReadHeader(data[5], c)) return 0;
   for (int k = 0; k < 5; k++) {
-    int r = ReadWholeFile(kAreaFile[k], data[k]);
-    if (r != 1 || data[k].size() < (size_t)c[k] * kElem[k]) {
+    if (ReadWholeFile(kAreaFile[k], data[k]) != 1 || data[k].size() < (size_t)c[k] * kElem[k]) {
       FileReport(kLdTag[k], (double)data[k].size());
       return 0;
     }
-    data[k].resize((size_t)c[k] * kElem[k] + 8);
   }
+  const unsigned char* bytes[SetFileCount];
+  size_t size[SetFileCount];
+  for (int f = 0; f < SetFileCount; f++) {
+    bytes[f] = data[f].data();
+    size[f] = data[f].size();
+  }
+  // a scene saved before seals has none and is taken on its checks
+  if (FileSetSealed(ScenePaths(), bytes, size) < 0) {
+    FileReport("ErLdGF.Unsealed ", 0);
+    return 0;
+  }
+  for (int k = 0; k < 5; k++) data[k].resize((size_t)c[k] * kElem[k] + 8);
   std::vector<int32_t> lg(c[0] + 1);
   std::vector<double> db(c[1] + 1);
   std::vector<int16_t> sh(c[2] + 1);

@@ -16,8 +16,10 @@
 // them: that they are the files their seal names, their sizes, tz and tzmx,
 // the bucket heads, the links, the free list, the kind of every cell and the
 // fixed rings 1 to 140; the live store is replaced only when all of it is
-// good, otherwise it stays as it was and the report says why. A set without a
-// seal (written before seals were kept) is checked the same way.
+// good, otherwise it stays as it was and the report says why. A set whose
+// files are not the ones its seal names is damaged and refused whole; a set
+// without a seal (written before seals were kept) is checked the same way as
+// a sealed one.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -214,14 +216,6 @@ void PathsOf(SetPaths& p, int num, bool b) {
   SealName(p.seal, sizeof p.seal, num, b);
 }
 
-void RemoveTemps(const SetPaths& p) {
-  char t[SetNameLen + 8];
-  for (int f = 0; f < NFiles; f++) {
-    snprintf(t, sizeof t, "%s.tmp", p.file[f]);
-    unlink(t);
-  }
-}
-
 // A note about set num on the screen and in the trace:
 // "Warn.database.PutBack=3", "Warn.database.PutBack.B=0".
 void SayOfSet(const char* tag, int num, bool b) {
@@ -237,21 +231,14 @@ void SayOfSet(const char* tag, int num, bool b) {
 // state to be used, 2 when it is so after a put-back, 0 when a put-back
 // failed (reported), -1 when the stop seam stopped it.
 int iMakeSetWhole(const SetPaths& p, int num, bool b, int sealMatch) {
-  if (SetUnfinished(p, sealMatch)) {
-    int r = iPutBackSet(p);
-    if (SetStopped) return -1;
-    if (!r) {
-      char t[64];
-      snprintf(t, sizeof t, "Er.database.PutBack%s=%%ld", b ? ".B" : "");
-      ErMsgN(t, num);
-      return 0;
-    }
-    SayOfSet("Warn.database.PutBack", num, b);
-    TidySet(p);
-    return 2;
+  int r = MakeFileSetWhole(p, sealMatch);
+  if (r == 0) {
+    char t[64];
+    snprintf(t, sizeof t, "Er.database.PutBack%s=%%ld", b ? ".B" : "");
+    ErMsgN(t, num);
   }
-  TidySet(p);
-  return 1;
+  if (r == 2) SayOfSet("Warn.database.PutBack", num, b);
+  return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -470,7 +457,8 @@ int SaveSet(bool b) {
   }
   SetPaths p;
   PathsOf(p, 0, b);
-  if (iMakeSetWhole(p, 0, b, -1) != 1) return 0;
+  // after a put-back the save goes on over the set put back
+  if (iMakeSetWhole(p, 0, b, -1) <= 0) return 0;
   // the order of the files as the system has always written them
   char t[SetNameLen + 8];
   SetSeal seal;
@@ -479,16 +467,16 @@ int SaveSet(bool b) {
     int r = WriteBaseFile(t, f, n, seal);
     if (r != 0) {
       Report(r == 1 ? SaveOpenTag[f] : SaveWriteTag[f], b, r == 1);
-      RemoveTemps(p);
+      RemoveSetTemps(p);
       return 0;
     }
-      if (SetStep()) return 0;
+    if (SetStep()) return 0;
   }
   int bad = CommitSet(p, seal);
   if (bad == -2) return 0;
   if (bad >= 0) {
     Report(SaveWriteTag[bad < NFiles ? bad : FHd], b, false);
-    RemoveTemps(p);
+    RemoveSetTemps(p);
     return 0;
   }
   return 1;
@@ -529,9 +517,13 @@ int LoadSet(bool b) {
     return 0;
   }
   if (whole == 2) stage();
-  // files that do not match their seal and no set to go back to: taken as
-  // they are, as a set without a seal, and checked as such
-  if (ok && sealState != 0 && !sealed) SayOfSet("Warn.database.Unsealed", 0, b);
+  // files that are not the ones their seal names, and no kept set to go
+  // back to: damaged, whatever their checks would say
+  if (ok && sealState != 0 && !sealed) {
+    ErMsgN(b ? "Er.database.Unsealed.B=%ld" : "Er.database.Unsealed=%ld", 0);
+    Report("Error database load.NotLoaded", b, false);
+    return 0;
+  }
   for (int i = 0; i < rep.n; i++) {
     int f = rep.f[i];
     if (rep.what[i] == 0) {
@@ -610,18 +602,10 @@ int CopySet(bool b, long from, long to) {
   SetSeal seal;
   for (int f = 0; f < NFiles; f++) {
     snprintf(t, sizeof t, "%s.tmp", dst.file[f]);
-    SetOut o;
-    o.fp = fopen(t, "w+b");
-    if (!o.fp) {
-      Report(CopyTag[f][CDest], b, true);
-      RemoveTemps(dst);
-      return 0;
-    }
-    bool w = WriteHashed(o, s.bytes[f].data(), s.bytes[f].size());
-    if (!CloseWritten(o, f, seal)) w = false;
-    if (!w) {
-      Report(CopyTag[f][CWrite], b, f == FHash);
-      RemoveTemps(dst);
+    int w = WriteSetFile(t, s.bytes[f].data(), s.bytes[f].size(), f, seal);
+    if (w != 0) {
+      Report(w == 1 ? CopyTag[f][CDest] : CopyTag[f][CWrite], b, w == 1 || f == FHash);
+      RemoveSetTemps(dst);
       return 0;
     }
     if (SetStep()) return 0;
@@ -631,7 +615,7 @@ int CopySet(bool b, long from, long to) {
   if (bad >= 0) {
     if (bad >= NFiles) bad = FHd;
     Report(CopyTag[bad][CWrite], b, bad == FHash);
-    RemoveTemps(dst);
+    RemoveSetTemps(dst);
     return 0;
   }
   return 1;

@@ -165,6 +165,7 @@ inline void HashBlock(uint64_t v[4], const unsigned char* p) {
 
 void SetHasher::Add(const void* data, size_t n) {
   using namespace setcommit;
+  if (n == 0) return;  // an empty file's bytes may have no address
   const unsigned char* p = (const unsigned char*)data;
   total_ += n;
   if (have_ > 0) {
@@ -273,6 +274,10 @@ int iPutBackSet(const SetPaths& p) {
     SyncDir();
     if (SetStep()) return 0;
   }
+  // a pending seal of generation 0 is a put-back's own (a commit writes 1 and
+  // up): the kept files it puts back are named by no seal, and the seal in
+  // place, which names other files, goes
+  bool staleSeal = r == 0 || (r == 1 && ps.gen == 0);
   bool ok = true;
   for (int f = 0; f < SetFileCount; f++) {
     Derived(t, sizeof t, p.file[f], ".old");
@@ -295,6 +300,10 @@ int iPutBackSet(const SetPaths& p) {
   for (int f = 0; f < SetFileCount; f++) {
     Derived(t, sizeof t, p.file[f], ".tmp");
     unlink(t);
+  }
+  if (staleSeal) {
+    if (unlink(p.seal) != 0 && errno != ENOENT) return 0;
+    if (SetStep()) return 0;
   }
   SyncDir();
   if (unlink(pend) != 0 && errno != ENOENT) return 0;
@@ -383,4 +392,67 @@ int CommitSet(const SetPaths& p, const SetSeal& written) {
     if (SetStep()) return -2;
   }
   return -1;
+}
+
+// ---------------------------------------------------------------------------
+// A set of byte arrays, and the face of the store for such sets.
+
+void RemoveSetTemps(const SetPaths& p) {
+  using namespace setcommit;
+  char t[SetNameLen + 8];
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    unlink(t);
+  }
+}
+
+int WriteSetFile(const char* name, const void* data, size_t n, int f, SetSeal& seal) {
+  FILE* fp = fopen(name, "w+b");
+  if (!fp) return 1;
+  SetHasher h;
+  h.Add(data, n);
+  bool ok = n == 0 || fwrite(data, 1, n, fp) == n;
+  if (fflush(fp) != 0) ok = false;
+  if (ok) StartWriteback(fileno(fp));
+  if (fclose(fp) != 0) ok = false;
+  seal.size[f] = h.Size();
+  seal.hash[f] = h.Final();
+  return ok ? 0 : 2;
+}
+
+int MakeFileSetWhole(const SetPaths& p, int sealMatch) {
+  if (SetUnfinished(p, sealMatch)) {
+    int r = iPutBackSet(p);
+    if (SetStopped) return -1;
+    if (!r) return 0;
+    TidySet(p);
+    return 2;
+  }
+  TidySet(p);
+  return 1;
+}
+
+int SaveFileSet(const SetPaths& p, const void* const data[SetFileCount], const size_t size[SetFileCount]) {
+  using namespace setcommit;
+  char t[SetNameLen + 8];
+  SetSeal seal;
+  for (int f = 0; f < SetFileCount; f++) {
+    Derived(t, sizeof t, p.file[f], ".tmp");
+    if (WriteSetFile(t, data[f], size[f], f, seal) != 0) {
+      RemoveSetTemps(p);
+      return f;
+    }
+    if (SetStep()) return -2;
+  }
+  int bad = CommitSet(p, seal);
+  if (bad >= 0) RemoveSetTemps(p);
+  return bad;
+}
+
+int FileSetSealed(const SetPaths& p, const unsigned char* const data[SetFileCount],
+                  const size_t size[SetFileCount]) {
+  SetSeal s;
+  int r = ReadSetSeal(p.seal, s);
+  if (r == 0) return 0;
+  return r == 1 && SealMatches(s, data, size) ? 1 : -1;
 }

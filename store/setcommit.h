@@ -1,6 +1,7 @@
-// Committing a database set in one step, and finding the whole set again
+// Committing a set of six files in one step, and finding the whole set again
 // after a save that stopped part-way. Shared by the database files
-// (basefiles.cpp) and their tests; nothing outside the store uses it.
+// (basefiles.cpp) and their tests; the scene snapshot reaches it through the
+// store's face (store.h).
 //
 // A set is its six files and its seal, a small file of 128 bytes that names
 // the set's generation and, for each of the six files, its length and a hash
@@ -24,24 +25,21 @@
 // part-way is finished by the next one. Six kept files with no pending seal
 // and a seal that does not match are what a save of the older kind (no seal,
 // all six files kept until its renames were done) left when it stopped; they
-// are put back the same way. A set without a seal and without such leftovers
-// is taken as it is, as sets always were.
+// are put back the same way, and as the seal in place does not name them, it
+// goes with the put-back (the set is then one without a seal). A set without
+// a seal and without such leftovers is taken as it is, as sets always were;
+// a set whose seal does not name its files is damaged, and its readers
+// refuse it.
+//
+// The functions for a whole set of byte arrays (SaveFileSet,
+// MakeFileSetWhole, FileSetSealed) are the store's face for the other rooms;
+// this header is the store's own.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "store/store.h"
-
-inline constexpr int SetFileCount = 6;
-inline constexpr size_t SetNameLen = 32;
-
-// The names of one set: its six files in the order of the database files,
-// and its seal.
-struct SetPaths {
-  char file[SetFileCount][SetNameLen];
-  char seal[SetNameLen];
-};
 
 // What a seal holds.
 struct SetSeal {
@@ -102,6 +100,14 @@ bool SetUnfinished(const SetPaths& p, int sealMatch);
 // Puts back the set that an unfinished save was replacing: 1 done, 0 when a
 // file could not be moved (the leftovers stay for the next try).
 int iPutBackSet(const SetPaths& p);
+
+// Writes n bytes into the file `name` (a written file beside place f of a
+// set) and notes them in the seal; its pages start on their way to the disk.
+// 0, or the open (1) or write (2) failure.
+int WriteSetFile(const char* name, const void* data, size_t n, int f, SetSeal& seal);
+
+// Removes the written files beside the places of a set (name + ".tmp").
+void RemoveSetTemps(const SetPaths& p);
 
 // Removes what a finished save or put-back left beside the set: written
 // files not moved, kept files, a pending seal. Only for a set that is not

@@ -662,6 +662,42 @@ int CopyBaseFilesB(long from, long to);   // 0 the B set, 1 to 4 its copies
 // Looks only at names unless something was left.
 void TidyBaseFiles();
 
+// A set of six files that is saved and read as one unit, with a seal beside
+// it that names the bytes of each file: the database sets are such sets, and
+// so is the scene snapshot. A save writes the six files beside their places,
+// syncs them and commits them in one step (store/setcommit.h has the steps);
+// a save that fails or is killed leaves the previous set or the new one,
+// never a mixture, once MakeFileSetWhole has run.
+inline constexpr int SetFileCount = 6;
+inline constexpr size_t SetNameLen = 32;
+
+// The names of one set: its six files, and its seal.
+struct SetPaths {
+  char file[SetFileCount][SetNameLen];
+  char seal[SetNameLen];
+};
+
+// Before a set is read or replaced: the set before a save that stopped is
+// put back and what saves left beside the set is removed. sealMatch is 1 or
+// 0 when the caller has compared the seal with the six files in place, -1 to
+// have it compared here when it matters. 1 when the set is ready, 2 when it
+// is so after a put-back, 0 when a put-back could not move a file (the
+// leftovers stay for the next try), -1 when the tests' stop seam stopped it.
+int MakeFileSetWhole(const SetPaths& p, int sealMatch = -1);
+
+// Writes the six byte arrays as the set and commits them; for a set made
+// whole first. -1 when committed; 0 to 5 the file that could not be written,
+// synced, kept or moved, SetFileCount the seal: the previous set is in place
+// and nothing of the save is left beside it. -2 when the stop seam stopped it.
+int SaveFileSet(const SetPaths& p, const void* const data[SetFileCount], const size_t size[SetFileCount]);
+
+// The set's seal against its six files as they were read: 1 the set has a
+// seal and these are the bytes it names, 0 the set has no seal (a set saved
+// before seals were kept), -1 it has a seal and these are not its bytes, or
+// the seal itself is damaged.
+int FileSetSealed(const SetPaths& p, const unsigned char* const data[SetFileCount],
+                  const size_t size[SetFileCount]);
+
 // ---------------------------------------------------------------------------
 // The triple journal "JTriplesNew.txt".
 

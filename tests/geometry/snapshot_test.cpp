@@ -2,9 +2,14 @@
 // damaged files that change nothing.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "geometry/geo_fixture.h"
+#include "smalldisk.h"
+#include "store/setcommit.h"
 
 namespace snapshot_test {
 
@@ -130,15 +135,22 @@ const Damage kDamage[] = {
     {"two node counts that differ", "GeoLG.b", 8, I32(12), false},
 };
 
+// With the seal the damage is refused as the seal's, or by the check that
+// sees it first; without it (a scene saved before seals), by the checks.
 TEST_F(Snapshot, ADamagedOrShortFileChangesNothing) {
   SmallScene();
   ASSERT_EQ(SaveGeoFiles(), 1);
   std::string files[6];
   const char* names[6] = {"GeoHdr.b", "GeoLG.b", "GeoDB.b", "GeoSH.b", "GeoCH.b", "GeoUL.b"};
   for (int i = 0; i < 6; i++) files[i] = ReadFileBytes(names[i]);
+  std::string seal = ReadFileBytes("GeoSet.b");
+  ASSERT_EQ(seal.size(), 128u);
   BoxAt(3, 0, 500, 0, 10, 10, 10);   // a scene that differs from the snapshot
+  for (bool sealed : {true, false})
   for (const Damage& d : kDamage) {
-    SCOPED_TRACE(d.name);
+    SCOPED_TRACE(std::string(d.name) + (sealed ? ", sealed" : ", without a seal"));
+    if (sealed) WriteFileBytes("GeoSet.b", seal);
+    else remove("GeoSet.b");
     for (int i = 0; i < 6; i++) {
       std::string b = files[i];
       if (d.file == std::string(names[i])) {
@@ -168,6 +180,378 @@ TEST_F(Snapshot, AFullAreaDropsTheValueAndSaysSo) {
   PutLGMn(3, 1, 2, 3, 4, 5, 6);
   EXPECT_EQ(LGMCount, 3);
   EXPECT_EQ(LGM[2], 3);
+}
+
+// ---------------------------------------------------------------------------
+// The six files as one set, with their seal "GeoSet.b".
+
+const char* const kSceneFiles[6] = {"GeoHdr.b", "GeoLG.b", "GeoDB.b", "GeoSH.b", "GeoCH.b", "GeoUL.b"};
+
+class SceneSet : public Snapshot {
+ protected:
+  void TearDown() override {
+    NoStop();
+    Snapshot::TearDown();
+  }
+  static void StopAfter(long k) {
+    SetStopAt = k;
+    SetStepCount = 0;
+    SetStopped = false;
+  }
+  static void NoStop() { StopAfter(-1); }
+  // The scene of the first save: four blocks (three boxes on block 0's
+  // place), eighteen faces.
+  void OldScene() {
+    ClearScene();
+    ResetGeoState();
+    rgh = NodeReserved;
+    rbpfl = 0;
+    rbpf[0][0] = PolyEnd;
+    BoxAt(1, 0, 0, 0, 100, 50, 20);
+    BoxAt(2, 300, 0, 0, 40, 40, 40);
+    BoxAt(3, 0, 400, 0, 60, 60, 10);
+    strcpy(WinText[3], "the old scene");
+  }
+  // The scene saved over it: three blocks, twelve faces.
+  void NewScene() {
+    ClearScene();
+    ResetGeoState();
+    rgh = NodeReserved;
+    rbpfl = 0;
+    rbpf[0][0] = PolyEnd;
+    BoxAt(1, 50, 50, 0, 10, 20, 30);
+    BoxAt(2, -300, 0, 0, 80, 40, 20);
+    WinAxis[0][0][0] = 77;
+    strcpy(WinText[3], "the new scene");
+  }
+  // A third scene, live while the files are loaded.
+  void OtherScene() {
+    ClearScene();
+    ResetGeoState();
+    rgh = NodeReserved;
+    rbpfl = 0;
+    rbpf[0][0] = PolyEnd;
+    BoxAt(1, 0, 0, 900, 5, 5, 5);
+    strcpy(WinText[3], "live");
+  }
+  // Files that a save leaves only while it runs.
+  static std::vector<std::string> Leftovers() {
+    std::vector<std::string> v;
+    for (auto& e : std::filesystem::directory_iterator(".")) {
+      std::string ext = e.path().extension().string();
+      if (ext == ".tmp" || ext == ".old") v.push_back(e.path().filename().string());
+    }
+    return v;
+  }
+  static void RemoveSceneFiles() {
+    for (auto& e : std::filesystem::directory_iterator(".")) {
+      std::string n = e.path().filename().string();
+      if (n.rfind("Geo", 0) == 0) std::filesystem::remove_all(e.path());
+    }
+  }
+  // The files of the scene by name, read in one piece each.
+  static std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> m;
+    for (auto& e : std::filesystem::directory_iterator(".")) {
+      std::string n = e.path().filename().string();
+      if (n.rfind("Geo", 0) != 0 || !e.is_regular_file()) continue;
+      std::string& b = m[n];
+      b.resize(e.file_size());
+      FILE* f = fopen(n.c_str(), "rb");
+      if (!f) continue;
+      b.resize(fread(b.data(), 1, b.size(), f));
+      fclose(f);
+    }
+    return m;
+  }
+  static bool SaidFailedSave() {
+    for (const char* t : {"ErSvGF.LG ", "ErSvGF.DB ", "ErSvGF.SH ", "ErSvGF.CH ", "ErSvGF.UL ", "ErSvHd1 "})
+      if (Drawn(t)) return true;
+    return false;
+  }
+};
+
+TEST_F(SceneSet, SaveLeavesTheSixFilesAndTheirSeal) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  auto f = Files();
+  EXPECT_EQ(f.size(), 7u);
+  for (const char* n : kSceneFiles) EXPECT_TRUE(f.count(n)) << n;
+  EXPECT_EQ(f["GeoSet.b"].size(), 128u);
+  EXPECT_TRUE(Leftovers().empty());
+  // the files are the areas as packed: the seal changes none of them
+  EXPECT_TRUE(f["GeoHdr.b"] == Bytes(&LGMCount, 4) + Bytes(&DBMCount, 4) + Bytes(&SHMCount, 4) +
+                                  Bytes(&CHMCount, 4) + Bytes(&ULMCount, 4));
+  EXPECT_TRUE(f["GeoDB.b"] == Bytes(DBM, (size_t)DBMCount * 8));
+  std::string old = SceneBytes();
+  NewScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  EXPECT_TRUE(ReadFileBytes("GeoSet.b") != f["GeoSet.b"]);
+  OtherScene();
+  ClearReports();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_TRUE(gTextLog.empty());
+  EXPECT_EQ(rbpfl, 12);
+  EXPECT_EQ(rbblknum, 3);
+  EXPECT_FALSE(SceneBytes() == old);
+}
+
+// A scene saved before seals were kept (no "GeoSet.b") loads as it always
+// did, without a word.
+TEST_F(SceneSet, ASceneWithoutASealLoads) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::string saved = SceneBytes();
+  remove("GeoSet.b");
+  OtherScene();
+  ClearReports();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_TRUE(SceneBytes() == saved);
+  EXPECT_TRUE(gTextLog.empty());
+}
+
+// A sealed scene whose files are not the ones its seal names (a file of
+// random bytes of the same length, a bit flipped in any file, a damaged
+// seal) is refused whole: the live scene and the files stay as they were.
+TEST_F(SceneSet, ADamagedSealedSceneIsRefusedWhole) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  const auto good = Files();
+  struct Case {
+    const char* file;
+    bool random;
+    double at;  // the flipped bit's place, as a part of the file's length
+  };
+  const Case kCases[] = {
+      {"GeoDB.b", true, 0},   {"GeoUL.b", true, 0},   {"GeoCH.b", true, 0},  {"GeoDB.b", false, 0.99},
+      {"GeoDB.b", false, 0.5}, {"GeoLG.b", false, 0.9}, {"GeoSH.b", false, 0.5}, {"GeoCH.b", false, 0.2},
+      {"GeoUL.b", false, 0.7}, {"GeoHdr.b", false, 0.05}, {"GeoSet.b", false, 0.5},
+  };
+  OtherScene();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.file) + (c.random ? " random" : " one bit"));
+    for (auto& [n, b] : good) WriteFileBytes(n, b);
+    std::string b = good.at(c.file);
+    if (c.random) {
+      uint32_t x = 88172645u;
+      for (char& ch : b) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        ch = (char)x;
+      }
+    } else {
+      b[std::min(b.size() - 1, (size_t)(c.at * (double)b.size()))] ^= 0x02;
+    }
+    WriteFileBytes(c.file, b);
+    const auto onDisk = Files();
+    std::string live = SceneBytes();
+    ClearReports();
+    EXPECT_EQ(LoadGeoFiles(), 0);
+    EXPECT_TRUE(SceneBytes() == live);
+    EXPECT_FALSE(gTextLog.empty());
+    EXPECT_TRUE(Files() == onDisk);
+  }
+  // an area counted empty and its file empty: no bytes to compare
+  for (auto& [n, b] : good) WriteFileBytes(n, b);
+  std::string hdr = good.at("GeoHdr.b");
+  hdr.replace(12, 4, I32(0));
+  WriteFileBytes("GeoHdr.b", hdr);
+  WriteFileBytes("GeoCH.b", "");
+  ClearReports();
+  EXPECT_EQ(LoadGeoFiles(), 0);
+  EXPECT_TRUE(Drawn("ErLdGF.Unsealed "));
+  // a flipped bit that the checks alone would take: the seal's report
+  for (auto& [n, b] : good) WriteFileBytes(n, b);
+  std::string db = good.at("GeoDB.b");
+  db[db.size() / 2] ^= 0x02;
+  WriteFileBytes("GeoDB.b", db);
+  ClearReports();
+  EXPECT_EQ(LoadGeoFiles(), 0);
+  EXPECT_TRUE(Drawn("ErLdGF.Unsealed "));
+  remove("GeoSet.b");
+  EXPECT_EQ(LoadGeoFiles(), 1);
+}
+
+// A save killed after each of its steps: the next load gives exactly the old
+// scene up to some step and exactly the new one from there on, says when it
+// put the old one back, and leaves nothing beside the set.
+TEST_F(SceneSet, AKilledSaveLeavesTheOldOrTheNewScene) {
+  for (bool first : {false, true}) {
+    SCOPED_TRACE(first ? "the first save" : "over a saved scene");
+    bool sawNew = false, saidPutBack = false;
+    long k = 1;
+    for (;; k++) {
+      RemoveSceneFiles();
+      OldScene();
+      if (!first) ASSERT_EQ(SaveGeoFiles(), 1);
+      std::string oldBytes = SceneBytes();
+      NewScene();
+      std::string newBytes = SceneBytes();
+      StopAfter(k);
+      int saved = SaveGeoFiles();
+      bool stopped = SetStopped;
+      NoStop();
+      if (!stopped) {
+        EXPECT_EQ(saved, 1);
+        EXPECT_TRUE(Leftovers().empty());
+        break;
+      }
+      ASSERT_EQ(saved, 0) << "step " << k;
+      OtherScene();
+      std::string live = SceneBytes();
+      ClearReports();
+      int loaded = LoadGeoFiles();
+      if (Drawn("WarnGF.PutBack ")) saidPutBack = true;
+      std::string now = SceneBytes();
+      if (first && !sawNew && loaded == 0) {
+        EXPECT_TRUE(now == live) << "step " << k;
+      } else {
+        ASSERT_EQ(loaded, 1) << "step " << k;
+        bool isNew = now == newBytes;
+        EXPECT_TRUE(isNew || now == oldBytes) << "a mixture after step " << k;
+        EXPECT_FALSE(sawNew && !isNew) << "the old scene again after step " << k;
+        sawNew = sawNew || isNew;
+      }
+      EXPECT_TRUE(Leftovers().empty()) << "step " << k;
+      // the next load finds the same and says nothing
+      if (loaded) {
+        OtherScene();
+        ClearReports();
+        EXPECT_EQ(LoadGeoFiles(), 1);
+        EXPECT_TRUE(SceneBytes() == now) << "step " << k;
+        EXPECT_FALSE(Drawn("WarnGF.PutBack ")) << "step " << k;
+      }
+    }
+    EXPECT_TRUE(sawNew);
+    if (!first) EXPECT_TRUE(saidPutBack);
+    EXPECT_GT(k, 14);  // six files written, the pending seal, the moves, the commit
+  }
+}
+
+// The put-back of a killed save, itself killed after each of its steps: the
+// load after that finishes it and gives the old scene.
+TEST_F(SceneSet, AKilledPutBackIsFinishedByTheNextLoad) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::string oldBytes = SceneBytes();
+  NewScene();
+  StopAfter(12);  // some of the old files kept, none of the new moved yet
+  ASSERT_EQ(SaveGeoFiles(), 0);
+  ASSERT_TRUE(SetStopped);
+  NoStop();
+  const auto left = Files();
+  ASSERT_TRUE(left.count("GeoSet.b.tmp"));
+  for (long j = 1;; j++) {
+    RemoveSceneFiles();
+    for (auto& [n, b] : left) WriteFileBytes(n, b);
+    OtherScene();
+    StopAfter(j);
+    int loaded = LoadGeoFiles();
+    bool stopped = SetStopped;
+    NoStop();
+    if (!stopped) {
+      EXPECT_EQ(loaded, 1);
+      EXPECT_TRUE(SceneBytes() == oldBytes);
+      break;
+    }
+    EXPECT_EQ(loaded, 0);
+    OtherScene();
+    ASSERT_EQ(LoadGeoFiles(), 1) << "put-back stopped at " << j;
+    EXPECT_TRUE(SceneBytes() == oldBytes) << "put-back stopped at " << j;
+    EXPECT_TRUE(Leftovers().empty()) << j;
+  }
+}
+
+// A save after a save that was killed: the old scene is put back first and
+// the new one saved over it.
+TEST_F(SceneSet, ASaveAfterAKilledSave) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  NewScene();
+  StopAfter(9);
+  EXPECT_EQ(SaveGeoFiles(), 0);
+  ASSERT_TRUE(SetStopped);
+  NoStop();
+  ASSERT_FALSE(Leftovers().empty());
+  std::string want = SceneBytes();
+  ClearReports();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  EXPECT_TRUE(Drawn("WarnGF.PutBack "));
+  EXPECT_TRUE(Leftovers().empty());
+  OtherScene();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_TRUE(SceneBytes() == want);
+}
+
+// A disk that fills during the save, at every size it can have: the save
+// says so and leaves the old scene loadable bit for bit, or it is whole.
+TEST_F(SceneSet, AFullDiskLeavesTheOldScene) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  const auto oldFiles = Files();
+  size_t total = 0;
+  for (auto& [n, b] : oldFiles) total += b.size();
+  // room for the old set and a new one beside it, a little more
+  SmallDisk disk(2 * total + (256 << 10));
+  if (!disk.Ready()) GTEST_SKIP() << disk.Why();
+  std::string oldBytes = SceneBytes();
+  NewScene();
+  std::string newBytes = SceneBytes();
+  int failed = 0, whole = 0;
+  // the free room in pages, from none to more than a second set needs
+  for (size_t leave = 0; whole < 2; leave += 4096) {
+    ASSERT_LT(leave, total + (128 << 10)) << "a save never fitted";
+    SCOPED_TRACE("free " + std::to_string(leave));
+    disk.Unfill();
+    RemoveSceneFiles();
+    for (auto& [n, b] : oldFiles) WriteFileBytes(n, b);
+    disk.Fill(leave);
+    NewScene();
+    ClearReports();
+    int saved = SaveGeoFiles();
+    disk.Unfill();
+    EXPECT_TRUE(Leftovers().empty());
+    if (!saved) {
+      // the old files bit for bit, which load as the old scene (below)
+      failed++;
+      EXPECT_TRUE(SaidFailedSave());
+      ASSERT_TRUE(Files() == oldFiles);
+      continue;
+    }
+    whole++;
+    OtherScene();
+    ASSERT_EQ(LoadGeoFiles(), 1);
+    EXPECT_TRUE(SceneBytes() == newBytes);
+  }
+  EXPECT_GT(failed, 10);
+  RemoveSceneFiles();
+  for (auto& [n, b] : oldFiles) WriteFileBytes(n, b);
+  OtherScene();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_TRUE(SceneBytes() == oldBytes);
+}
+
+// A place of the set that holds a folder: the save is refused before anything
+// moves.
+TEST_F(SceneSet, APlaceThatCannotBeReplaced) {
+  OldScene();
+  ASSERT_EQ(SaveGeoFiles(), 1);
+  std::string oldBytes = SceneBytes();
+  const auto before = Files();
+  remove("GeoSH.b");
+  std::filesystem::create_directory("GeoSH.b");
+  NewScene();
+  ClearReports();
+  EXPECT_EQ(SaveGeoFiles(), 0);
+  EXPECT_TRUE(Drawn("ErSvGF.SH "));
+  auto now = Files();
+  EXPECT_EQ(now.count("GeoSH.b"), 0u);
+  for (auto& [n, b] : now) EXPECT_TRUE(b == before.at(n)) << n;
+  EXPECT_TRUE(Leftovers().empty());
+  std::filesystem::remove("GeoSH.b");
+  WriteFileBytes("GeoSH.b", before.at("GeoSH.b"));
+  OtherScene();
+  ASSERT_EQ(LoadGeoFiles(), 1);
+  EXPECT_TRUE(SceneBytes() == oldBytes);
 }
 
 // ---------------------------------------------------------------------------

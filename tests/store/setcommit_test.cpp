@@ -361,8 +361,8 @@ TEST_F(SetCommitTest, HashSeesEveryByteAndTheLength) {
 }
 
 // A set saved before seals were kept loads as before; one whose files do not
-// match its seal (a file put back by hand, say) loads when its checks pass,
-// with a note that it is not the sealed set.
+// match its seal (a file changed by hand, say) is damaged and refused, even
+// where its checks would pass.
 TEST_F(SetCommitTest, SetsWithoutAMatchingSeal) {
   Fill("A", 40);
   ASSERT_EQ(SaveAll(), 1);
@@ -379,13 +379,189 @@ TEST_F(SetCommitTest, SetsWithoutAMatchingSeal) {
   tt[2 * 3000] ^= 1;  // the time stamp of a cell: the same length, other bytes
   WriteFileBytes("ott.b", tt);
   Fresh();
+  StoreImage other = Image();
   TraceOpen();
-  ASSERT_EQ(LoadAll(), 1);
-  EXPECT_TRUE(Traced("Warn.database.Unsealed=0"));
-  EXPECT_TRUE(Drawn("Warn.database.Unsealed=0"));
+  ASSERT_EQ(LoadAll(), 0);
+  EXPECT_TRUE(Image() == other);
+  EXPECT_TRUE(Drawn("Er.database.Unsealed=0"));
+  EXPECT_TRUE(Traced("Error database load.NotLoaded"));
+  EXPECT_TRUE(ReadFileBytes("ott.b") == tt);
   TraceOpen();
   ASSERT_EQ(LoadAllB(), 0);
+  EXPECT_FALSE(Traced("Unsealed"));
+  // without the seal the same files are a set of the older kind
+  fs::remove("oset.b");
+  TraceOpen();
+  ASSERT_EQ(LoadAll(), 1);
+  EXPECT_FALSE(Traced("Unsealed"));
+}
+
+// A sealed set whose files are not the ones the seal names: a file of random
+// bytes of the same length, or one bit flipped in any of the six files or in
+// the seal. Refused whole, in either set: the live store stays, and so do
+// the files.
+struct Damaged {
+  const char* name;
+  const char* base;  // the damaged file ("oset" the seal)
+  bool random;       // all bytes random, else one bit flipped
+  double at;         // where the bit is, as a part of the file's length
+};
+
+const Damaged kDamaged[] = {
+    {"RandomTt", "ott", true, 0},       {"RandomTsf", "otsf", true, 0},
+    {"FlipTsf", "otsf", false, 0.5},    {"FlipTe", "ote", false, 0.9},
+    {"FlipTctp", "otctp", false, 0.7},  {"FlipTctpFirstByte", "otctp", false, 0},
+    {"FlipHash", "oHashAr", false, 0.3}, {"FlipHashLastByte", "oHashAr", false, 1},
+    {"FlipHd", "ohd", false, 0},         {"FlipSeal", "oset", false, 0.5},
+};
+
+TEST_F(SetCommitTest, DamagedSealedSetIsRefusedWhole) {
+  for (bool b : {false, true}) {
+    for (const Damaged& d : kDamaged) {
+      SCOPED_TRACE(std::string(d.name) + (b ? " B" : ""));
+      const char* set = b ? "B" : "";
+      RemoveSetFiles();
+      Fresh();
+      Fill("A", 40);
+      ASSERT_EQ(Save(b), 1);
+      std::string name = SetName(d.base, set);
+      std::string bytes = ReadFileBytes(name);
+      ASSERT_FALSE(bytes.empty());
+      if (d.random) {
+        uint32_t x = 2463534242u;
+        for (char& c : bytes) {
+          x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+          c = (char)x;
+        }
+      } else {
+        size_t at = std::min(bytes.size() - 1, (size_t)(d.at * (double)bytes.size()));
+        bytes[at] ^= 0x10;
+      }
+      WriteFileBytes(name, bytes);
+      std::map<std::string, std::string> files;
+      for (auto& e : fs::directory_iterator("."))
+        if (e.path().extension() == ".b") files[e.path().filename().string()] = ReadFileBytes(e.path());
+      Fresh();
+      Fill("Other", 5);
+      StoreImage live = Image();
+      TraceOpen();
+      EXPECT_EQ(Load(b), 0);
+      EXPECT_TRUE(Image() == live);
+      EXPECT_TRUE(Drawn(b ? "Er.database.Unsealed.B=0" : "Er.database.Unsealed=0")) << Trace();
+      EXPECT_TRUE(Traced(b ? "Error database load.NotLoaded.B" : "Error database load.NotLoaded"));
+      for (auto& [n, want] : files) EXPECT_TRUE(ReadFileBytes(n) == want) << n;
+    }
+  }
+}
+
+// A damaged sealed set beside the kept files of the set before it (a save
+// that stopped after its commit, before it removed them): the kept set goes
+// back in place and is loaded; it has no seal of its own.
+TEST_F(SetCommitTest, DamagedSetWithKeptFilesGivesTheKeptSet) {
+  Fill("A", 40);
+  ASSERT_EQ(SaveAll(), 1);
+  StoreImage a = Image();
+  Fill("B", 30);
+  // the save stopped at the first step after which the new seal is in place
+  // and all six files of the set before are still kept
+  bool found = false;
+  for (long k = 1; !found; k++) {
+    StopAfter(k);
+    SaveAll();
+    bool stopped = SetStopped;
+    NoStop();
+    ASSERT_TRUE(stopped) << "no step left the kept files beside the new set";
+    SetSeal s;
+    found = ReadSetSeal("oset.b", s) == 1 && s.gen == 2;
+    for (const char* base : kBases) found = found && fs::exists(SetName(base, "") + ".old");
+    if (!found) {
+      Fresh();
+      ASSERT_EQ(LoadAll(), 1);  // whichever set it is, the next try starts from the first again
+      RemoveSetFiles();
+      Fresh();
+      Fill("A", 40);
+      ASSERT_EQ(SaveAll(), 1);
+      Fill("B", 30);
+    }
+  }
+  std::string tt = ReadFileBytes("ott.b");
+  tt[tt.size() / 2] ^= 4;
+  WriteFileBytes("ott.b", tt);
+  Fresh();
+  TraceOpen();
+  ASSERT_EQ(LoadAll(), 1) << Trace();
+  EXPECT_TRUE(Image() == a);
+  EXPECT_TRUE(Traced("Warn.database.PutBack=0"));
+  EXPECT_FALSE(Traced("Unsealed"));
+  EXPECT_TRUE(Leftovers().empty());
+  EXPECT_FALSE(fs::exists("oset.b"));
+  // the kept set stays as it was put back, and a save seals it again
+  Fresh();
+  TraceOpen();
+  ASSERT_EQ(LoadAll(), 1);
+  EXPECT_TRUE(Image() == a);
   EXPECT_FALSE(Traced("Warn.database"));
+  ASSERT_EQ(SaveAll(), 1);
+  SetSeal s;
+  EXPECT_EQ(ReadSetSeal("oset.b", s), 1);
+}
+
+// The same put-back stopped after each of its own steps: the next load
+// finishes it and gives the kept set, never the damaged one under the seal
+// that named the other files.
+TEST_F(SetCommitTest, PutBackOfKeptFilesStoppedAndFinishedLater) {
+  Fill("A", 40);
+  ASSERT_EQ(SaveAll(), 1);
+  StoreImage a = Image();
+  std::map<std::string, std::string> files;
+  for (const char* base : kBases) files[SetName(base, "") + ".old"] = ReadFileBytes(SetName(base, ""));
+  Fill("B", 30);
+  ASSERT_EQ(SaveAll(), 1);
+  for (const char* base : kBases) files[SetName(base, "")] = ReadFileBytes(SetName(base, ""));
+  files["oset.b"] = ReadFileBytes("oset.b");
+  files["ott.b"][files["ott.b"].size() / 3] ^= 8;
+  for (long j = 1;; j++) {
+    RemoveSetFiles();
+    for (auto& [n, bytes] : files) WriteFileBytes(n, bytes);
+    Fresh();
+    StopAfter(j);
+    LoadAll();
+    bool stopped = SetStopped;
+    NoStop();
+    if (!stopped) break;
+    Fresh();
+    ASSERT_EQ(LoadAll(), 1) << "put-back stopped at " << j;
+    EXPECT_TRUE(Image() == a) << "put-back stopped at " << j;
+    EXPECT_TRUE(Leftovers().empty()) << j;
+    EXPECT_FALSE(fs::exists("oset.b")) << j;
+  }
+}
+
+// A save after a save that stopped (while it wrote its files, after its
+// pending seal, among its moves): the set before is put back first where
+// anything had moved, then the new one is saved over it.
+TEST_F(SetCommitTest, SaveAfterAStoppedSave) {
+  for (long k : {3, 10, 16}) {
+    bool putBack = k > 6;
+    RemoveSetFiles();
+    Fresh();
+    Fill("A", 40);
+    ASSERT_EQ(SaveAll(), 1);
+    Fill("B", 30);
+    StopAfter(k);
+    SaveAll();
+    ASSERT_TRUE(SetStopped) << k;
+    NoStop();
+    StoreImage b = Image();
+    TraceOpen();
+    EXPECT_EQ(SaveAll(), 1) << k;
+    EXPECT_EQ(Traced("Warn.database.PutBack=0"), putBack) << k;
+    EXPECT_TRUE(Traced("SaveAll.tzmx=")) << k;
+    EXPECT_TRUE(Leftovers().empty()) << k;
+    Fresh();
+    ASSERT_EQ(LoadAll(), 1) << k;
+    EXPECT_TRUE(Image() == b) << k;
+  }
 }
 
 // What saves leave beside the sets goes at the start of the program; the
