@@ -133,15 +133,17 @@ void oCopyFile(UL from, UL to) {
     Progress("oCopyFile", from, to);
     LevelPause(false);
   }
-  if (a->base < 0 || b->base < 0) return;
-  CopyBaseFiles(a->base, b->base);
-  if (TrCopyLevels.msg == 1) {
-    snprintf(MsgBuf, sizeof MsgBuf, "oCopyFile>oCopyTBase.Num1=%d,Num2=%d", (int)a->base, (int)b->base);
-    PrnMsg(MsgBuf);
-    TraceLabelNumber("oCopyFile>oCopyTBase.Num1=", (double)a->base);
-    TraceLabelNumber(",Num2=", (double)b->base);
+  // the blank skeleton has no store set
+  if (a->base >= 0 && b->base >= 0) {
+    CopyBaseFiles(a->base, b->base);
+    if (TrCopyLevels.msg == 1) {
+      snprintf(MsgBuf, sizeof MsgBuf, "oCopyFile>oCopyTBase.Num1=%d,Num2=%d", (int)a->base, (int)b->base);
+      PrnMsg(MsgBuf);
+      TraceLabelNumber("oCopyFile>oCopyTBase.Num1=", (double)a->base);
+      TraceLabelNumber(",Num2=", (double)b->base);
+    }
+    LevelPause(false);
   }
-  LevelPause(false);
   if (MultiFileMode[0] == 0) return;
   if (!a->jump) return ErMsg("Er.CopyJmpFile.NotOpen.In ");
   if (!b->jump) return ErMsg("Er.CopyFile2Jmp.NotOpen.Out ");

@@ -57,6 +57,7 @@ class TranslationTest : public TLanTest {
     for (auto& p : pairs) WriteFileBytes(p[1], ReadFileBytes(p[0]));
     for (int k = 0; k < 3; k++) MultiFileMode[k] = keep[k];
   }
+  static bool Holds(const char* o, const char* a, const char* v) { return IsTripleByNames(o, a, v) != 0; }
   static std::string File(const char* name) { return ReadFileBytes(name); }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   static size_t Count(const std::string& text, const std::string& part) {
