@@ -297,7 +297,7 @@ void Merge() {
   if (RunSpoiled) {
     PrnMsg("sErTrOutKept ");
     TrErReport();
-    return;
+    return WriteBlankSet();
   }
   // Both headers are written first beside their files, so a failure leaves
   // the pair as it was.
