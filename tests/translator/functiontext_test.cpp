@@ -56,6 +56,36 @@ TEST_F(FunctionText, HeadDeclarationAndDispatcherLine) {
   EXPECT_TRUE(Has(t, "sDSR();return(r7s);}"));
 }
 
+// The whole text of a small word, as it goes to the scratch file of bodies.
+TEST_F(FunctionText, GoldenTextOfASmallWord) {
+  UL v = Def("mid", 5, "if ( arg1 arg2 LtReal ) then ( ( ( arg1 arg2 + ) 2 - ) ret ) else ( arg2 ret ) ;");
+  UL first = TrStaticCount[0];
+  TranslateFunction(v);
+  std::string c = Code("mid"), x = "x" + std::to_string(first + 1);
+  UL two = 0;
+  to = v;
+  ta = CdSeq;
+  tv = oque;
+  SetTrpLinkMode();
+  if (tq3())
+    for (UL e : Elems(u1h))
+      if (IfVar(e) && e >= FirstFreeCell) two = e;
+  FreeTq3Rings();
+  VLinkSw = ALinkSw = 1;
+  EXPECT_EQ(WordText(),
+            "\r\nDB sf" + c + "(DB v1,DB v2)\r\n"
+            "{DB r7s=0.0;DB v3=0.0;DB v4=0.0;\r\n"
+            "DB v5=0.0;" + x + "=oVC(" + std::to_string(two) + ");sCSR();v3=sfLtReal(v1,v2);\r\n"
+            "\r\nif(oifret==1){v4=sfplus(v1,v2);\r\n"
+            "v5=sfminus(v4," + x + ");r7s=v5;}else{r7s=v2;\r\n"
+            "}\r\n"
+            " /*NumbOfVerbs>NotDefinedDVerb,DefinedDVb,NotDfPVerb,DfPVb=0,0,0,3 */\r\n"
+            "sDSR();return(r7s);}\r\n");
+  const std::string& decls = BufContents(SBf0);
+  EXPECT_TRUE(Has(decls, "DB " + x + ";")) << decls;
+  EXPECT_EQ(decls.substr(decls.size() - 22 - c.size()), "extern DB sf" + c + "(DB,DB);\r\n");
+}
+
 TEST_F(FunctionText, ParametersCountUpToTheFirstMissingArgument) {
   std::string t = Translate("gap", 5, "( ( arg1 arg3 + ) ret ) ;");
   std::string c = Code("gap");
@@ -227,6 +257,15 @@ TEST_F(FunctionText, AGlobalIsItsSharedStatic) {
   t = Translate("use", 4, "( ( gCount 1 + ) ret ) ;");
   EXPECT_TRUE(Has(t, "=sfplus(" + g + ",x")) << "a later function names the same static: " << t;
   EXPECT_EQ(Count(t, "=oVC("), 1u) << "the global is not loaded";
+}
+
+TEST_F(FunctionText, AListWordNotDeclaredAsAListIsWarnedOf) {
+  Declare(W("glist"), 3, 30);
+  Translate("warned", 4, "( arA glist ) ( ( arA arB + ) ret ) ;");
+  EXPECT_TRUE(Drawn("WrAr="));
+  EXPECT_TRUE(Drawn("arB"));
+  EXPECT_FALSE(Drawn("arA")) << "a declared list is no warning";
+  EXPECT_TRUE(IsListRing(W("arA")));
 }
 
 TEST_F(FunctionText, ALongLocalListBreaksItsLines) {

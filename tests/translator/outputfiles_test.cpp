@@ -216,6 +216,15 @@ TEST_F(OutputFiles, MultiFileRunsShareTheDispatcher) {
   EXPECT_TRUE(Has(File("TrOut2NonExt.h"), "DB x1;")) << "the statics of the reading";
 }
 
+TEST_F(OutputFiles, AMultiFileRunWithoutItsDispatcherKeepsTheOutputAndWritesTheBlanks) {
+  Sources(Decls() + "_VERBD d1;\n_MULTIFILE F0 F0;\n_TRANSLATERON;\n_REG d1 seq ( 1 ret );\n_TRANSLATEROFF;\n//^^");
+  StartTLanSystem();
+  EXPECT_TRUE(Drawn("sErOpen12 "));
+  EXPECT_FALSE(fs::exists("TrOut.cpp"));
+  EXPECT_FALSE(fs::exists("TrJump.cpp"));
+  EXPECT_TRUE(Has(File("TrJumpB.cpp"), "{DB d;//JB")) << "the next run can start from the blank";
+}
+
 TEST_F(OutputFiles, AnOutputFileNumberOfFourWritesNothing) {
   StartFromBlankMulti();
   Sources(Decls() + "_VERBD c1;\n_MULTIFILE F4 F0;\n_TRANSLATERON;\n_REG c1 seq ( 1 ret );\n_TRANSLATEROFF;\n//^^");
