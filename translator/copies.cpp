@@ -218,9 +218,14 @@ void CopyTrVarexBack() {
 // ---------------------------------------------------------------------------
 // The verb-name header.
 
+namespace copies {
+
 inline constexpr const char* TrVerbNamesFile = "TrVerbNames.h";
 
+}  // namespace copies
+
 void PutTrVerbNames() {
+  using namespace copies;
   const unsigned char* s = LineBuf;
   size_t n = strnlen((const char*)s, LINEBUFN);
   auto at = [&](size_t i) { return i < n ? s[i] : 0; };

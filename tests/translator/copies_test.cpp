@@ -42,6 +42,9 @@ TEST_F(Copies, BackUpsAndTheirFailures) {
   WriteFileBytes("TrVarex.cpp", "vx?");
   oSaveTrOut(W("VX"));
   EXPECT_EQ(File("TrVarexBack.cpp"), "vx?");
+  WriteFileBytes("TrVarex.cpp", "vx2");
+  CopyTrVarexBack();
+  EXPECT_EQ(File("TrVarexBack.cpp"), "vx2?");
   oSaveTrOut(W("B1"));
   EXPECT_TRUE(Drawn("Er.SvTrOut.NotOpen "));
   oLoadTrOut(W("Q9"));
@@ -89,6 +92,19 @@ TEST_F(Copies, SetWordsAndTheirReports) {
   MultiFileMode[0] = 0;
   oCopyFile(W("FB"), W("F1"));
   EXPECT_EQ(File("TrOut1.cpp"), "blank?");
+}
+
+TEST_F(Copies, ProgressIsShownAtMessageLevelOne) {
+  WriteFileBytes("TrOut.cpp", "p?");
+  oCopyFile(W("F0"), W("F1"));
+  EXPECT_FALSE(Drawn("oCopyFile"));
+  TrCopyLevels.msg = 1;
+  oCopyFile(W("F0"), W("F1"));
+  oSaveTrOut(W("F1"));
+  TrCopyLevels.msg = 0;
+  EXPECT_TRUE(Drawn("oCopyFile"));
+  EXPECT_TRUE(Drawn("oSaveTrOut"));
+  EXPECT_TRUE(Traced("oCopyFile"));
 }
 
 TEST_F(Copies, AWorkingTranslationTakesItsStoreSetAlong) {
