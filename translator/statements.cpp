@@ -4,8 +4,8 @@
 // Control words and brackets become control flow ("goto l7b<label>;",
 // "if(oifret==1){ ... }else{ ... }"); the statement forms of built-in verbs
 // become inline store operations and assignments; every other verb becomes a
-// call: a TLan-defined verb sf<code>(...), a built-in verb with a run-time
-// function sf<name>(...), any other built-in verb a call back into the
+// call: a translated TLan-defined verb sf<code>(...), a built-in verb with a
+// run-time function sf<name>(...), any other verb a call back into the
 // interpreter through sCallDVerb. Each call leaves a new local, which takes
 // the place of its group in the ring, so that an enclosing call takes it as
 // an argument.
@@ -220,9 +220,10 @@ size_t CallL(size_t i) {
 
 size_t CallThroughInterpreter(size_t i) {
   UL verb = WorkRing[i];
-  gCount[2]++;
+  bool builtin = IsBuiltin(verb);
+  gCount[builtin ? 2 : 0]++;
   BufNewLine(SBf2);
-  BufText(SBf2, " /*NP.");
+  BufText(SBf2, builtin ? " /*NP." : " /*ND.");
   BufWord(SBf2, verb);
   BufText(SBf2, "*/");
   bool over = false;
@@ -485,8 +486,9 @@ void Finish() {
   BufNewLineIfLong(SBf2);
 }
 
-bool HasRuntimeFunction(UL verb) {
-  UL atr = FindWordCode("cifSFuncExist"), yes = FindWordCode("cYes");
+// 1 when the verb's first value of the attribute is "cYes".
+bool Marked(UL verb, const char* attribute) {
+  UL atr = FindWordCode(attribute), yes = FindWordCode("cYes");
   if (atr == 0 || yes == 0) return false;
   to = verb;
   ta = atr;
@@ -561,8 +563,10 @@ void TranslateStatements() {
       continue;
     }
     if (int form = FormOf(e)) {
+      // A built-in verb without a run-time function, and a TLan-defined verb
+      // that no translation compiles, are called through the interpreter.
       bool builtin = IsBuiltin(e);
-      bool direct = !builtin || HasRuntimeFunction(e);
+      bool direct = Marked(e, builtin ? "cifSFuncExist" : "cifTranslated");
       size_t next;
       if (!direct) next = CallThroughInterpreter(i);
       else {

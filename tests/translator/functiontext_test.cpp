@@ -184,6 +184,24 @@ TEST_F(FunctionText, ABuiltInWithoutRunTimeFunctionGoesThroughTheInterpreter) {
   EXPECT_TRUE(Has(t, "/*NumbOfVerbs>NotDefinedDVerb,DefinedDVb,NotDfPVerb,DfPVb=0,0,1,0 */")) << t;
 }
 
+// A TLan-defined verb is called as a compiled word when a translation
+// compiles it (its translated mark), else through the interpreter.
+TEST_F(FunctionText, TLanDefinedVerbsByTheirTranslatedMark) {
+  UL done = Def("done", 6, "( arg1 ret ) ;"), other = Def("other", 6, "( arg1 ret ) ;");
+  to = done;
+  ta = W("cifTranslated");
+  tv = W("cYes");
+  SetTrpLinkMode();
+  StoreTriple();
+  VLinkSw = ALinkSw = 1;
+  std::string t = Translate("caller", 6, "( ( ( arg1 done ) other ) ret ) ;");
+  EXPECT_TRUE(Has(t, "v2=sf" + std::to_string(done) + "(v1);")) << t;
+  EXPECT_TRUE(Has(t, " /*ND.other*/v3=sMakeRing();oANA(v2,v3);oAA(" + std::to_string(other) + ",v3);")) << t;
+  EXPECT_TRUE(Has(t, "v4=sCallDVerb(v3);"));
+  EXPECT_TRUE(Has(t, "r7s=v4;"));
+  EXPECT_TRUE(Has(t, "DfPVb=1,1,0,0 */")) << t;
+}
+
 TEST_F(FunctionText, AssignmentAndLocalVariables) {
   std::string t = Translate("asg", 6, "( n varin ) ( n arg1 setq ) ( s varin ) ( s ( n n + ) setq ) ( s ret ) ;");
   EXPECT_TRUE(Has(t, "DB v2=0.0;")) << t;

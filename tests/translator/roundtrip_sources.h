@@ -12,7 +12,7 @@
 inline std::string RoundTripSource() {
   return TranslationTest::Decls() +
          "_TVERBD fib;\n_LVERBD add3;\n_VERBD count;\n_VERBD facts;\n_VERBD lists;\n_TVERBD show;\n_VERBD total;\n"
-         "_LVERBD pick;\n"
+         "_LVERBD pick;\n_TVERBD outside;\n_TVERBD callsout;\n"
          "_TRANSLATERON;\n"
          "_REG fib seq ( n varin ) ( n arg1 setq ) if ( n 2 LtReal ) then ( n ret )\n"
          "  else ( ( ( ( n 1 minus ) fib ) ( ( n 2 minus ) fib ) plus ) ret );\n"
@@ -25,7 +25,10 @@ inline std::string RoundTripSource() {
          "_REG show seq ( ( arg1 prnum ) ret );\n"
          "_REG total seq ( ( ( 5 fib ) ( 1 2 3 add3 ) multi ) ret );\n"
          "_REG pick seq if ( arg1 arg2 LtReal ) then ( arg2 ret ) else ( arg1 ret );\n"
-         "_TRANSLATEROFF;\n_SAVEBASE;\n//^^";
+         "_REG callsout seq ( ( ( arg1 outside ) 1 plus ) ret );\n"
+         "_TRANSLATEROFF;\n"
+         "_REG outside seq ( ( arg1 arg1 multi ) ret );\n"
+         "_SAVEBASE;\n//^^";
 }
 
 // Starts the system from the round-trip sources in the working directory,

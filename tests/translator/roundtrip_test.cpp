@@ -74,7 +74,7 @@ TEST_F(RoundTrip, EachVerbGivesTheSameAnswerBothWays) {
       {"0 fib", 0},          {"1 fib", 0},         {"2 fib", 0},          {"7 fib", 0},
       {"12 fib", 0},         {"1 2 3 add3", 0},    {"-4.5 2 0.25 add3", 0}, {"1e6 1 1e6 add3", 0.02},
       {"total", 0},          {"3 9 pick", 0},      {"9 3 pick", 0},       {"-2 -2 pick", 0},
-      {"0.5 0.25 pick", 0},  {"lists", 0},
+      {"0.5 0.25 pick", 0},  {"lists", 0},         {"6 callsout", 0},     {"-1.5 callsout", 0},
   };
   for (const Call& c : kCalls) {
     Outcome in = Run(c.call, false), out = Run(c.call, true);
@@ -83,6 +83,7 @@ TEST_F(RoundTrip, EachVerbGivesTheSameAnswerBothWays) {
   }
   EXPECT_EQ(Run("12 fib", true).result, 144.0);
   EXPECT_EQ(Run("-4.5 2 0.25 add3", true).result, -2.75);
+  EXPECT_EQ(Run("6 callsout", true).result, 37.0) << "a verb no translation compiles runs interpreted";
 }
 
 TEST_F(RoundTrip, AGlobalKeepsItsValueFromCallToCall) {
