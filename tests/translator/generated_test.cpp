@@ -57,12 +57,17 @@ TEST_F(Generated, SingleFileOutputCompiles) {
   EXPECT_TRUE(Has(out, "sf" + Code("fib") + "(")) << "fib calls itself by its code";
   EXPECT_FALSE(Drawn("sEr")) << Screen();
   EXPECT_EQ(Compile("TrOut.cpp"), "");
+  const UL statics = TrStaticCount[0];
+  ASSERT_GT(statics, 0u);
   // and a second run over it, from the store the first one saved, still compiles
   Sources("_LOADBASE;\n" + Decls() + "_TVERBD fib;\n_LVERBD add3;\n_VERBD count;\n_VERBD facts;\n_VERBD lists;\n_TVERBD show;\n"
                     "_VERBD total;\n_VERBD more;\n_TRANSLATERON;\n_REG more seq ( ( 2 fib ) ret );\n"
                     "_TRANSLATEROFF;\n//^^");
   StartTLanSystem();
   EXPECT_TRUE(Has(File("TrOut.cpp"), "\nDB sf" + Code("more") + "("));
+  EXPECT_EQ(TrStaticCount[1], statics) << "the loaded store carries the count of statics";
+  EXPECT_EQ(TrStaticCount[0], statics + 1) << "the new literal takes the next static";
+  EXPECT_TRUE(Has(File("TrOut.cpp"), "x" + std::to_string(statics + 1) + "=oVC("));
   EXPECT_EQ(Compile("TrOut.cpp"), "");
 }
 
