@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "sentence/sentence.h"
+#include "settings/settings.h"
 #include "store/store.h"
 #include "tlan/tlan.h"
 #include "translator/translator.h"
@@ -29,6 +30,12 @@ void StoreYes(UL w, const char* atr) {
   SetTrpLinkMode();
   StoreTriple();
   VLinkSw = ALinkSw = 1;
+}
+
+// The control file's levels for the translator's copies.
+void SetCopyLevels() {
+  TrCopyLevels.msg = TrMsgLevel;
+  TrCopyLevels.delay = CopyDelayLevel;
 }
 
 }  // namespace readin
@@ -165,6 +172,7 @@ void DoDirective(UL n) {
       UL from = FileWordOf(a), dst = FileWordOf(b);
       if (from == 0 || dst == 0) return;
       if ((a == 'T' && b == '4') || a == '0' || a == 'B') return;  // done in pass 2
+      SetCopyLevels();
       oCopyFile(from, dst);
       return;
     }
@@ -502,16 +510,17 @@ int Readin(UL n) {
       return 1;
     case DiCopyFile: {
       UL a = dCodesIn[1], b = dCodesIn[2];
-      if (a == WordCode("FT") && b == WordCode("F4")) CopyFileFT();
+      SetCopyLevels();
+      if (a == WordCode("FT") && b == WordCode("F4")) CopyFileFT(a, b);
       else if (a == WordCode("F0") || a == WordCode("FB")) oCopyFile(a, b);
       return 1;
     }
     case DiSvTrOut:
     case DiLdTrOut:
       if (MultiFileMode[0] && ReadPass == 2) {
-        UL k = IfVar(dCodesIn[1]) ? CodeOf(oVC(dCodesIn[1])) : 0;
-        if (dCodesIn[0] == DiSvTrOut) oSaveTrOut(k);
-        else oLoadTrOut(k);
+        SetCopyLevels();
+        if (dCodesIn[0] == DiSvTrOut) oSaveTrOut(dCodesIn[1]);
+        else oLoadTrOut(dCodesIn[1]);
       }
       return 1;
   }

@@ -307,18 +307,37 @@ void HookTranslatorResets();
 
 extern UL TrSwitch;          // 1 while programs read are translated
 extern UL AsmVerbNamesMode;  // 1: pass-1 statements go to PutTrVerbNames only
+// Opens a translation run: single-file or multi-file by MultiFileMode.
 void OpenTranslatorFiles();
+// Closes the run: its output replaces the generated files, each whole. A run
+// whose opening failed or whose text overflowed a buffer leaves them as they
+// were.
 void CloseTranslatorFiles();
+// Makes sure "TrOut.cpp" can be replaced ("sErOpen29 " when not); the close
+// replaces it.
 void ClearTrOut();
-// Hands a verb whose program was just stored to the translator.
+// Hands a verb whose program was just stored to the translator; a verb
+// already translated in this translation is reported and left out.
 void TranslateFunctionEntry(UL verb);
-// Copies the generated file FT to F4; copies between the words FB, F0 to F4
-// and FT (codes of those words).
-void CopyFileFT();
+// The message level and the pause level of the copies below (the control
+// file's), set by the reader before it asks for a copy.
+struct CopyLevels {
+  int msg = 0;
+  int delay = 0;
+};
+extern CopyLevels TrCopyLevels;
+// Copies between the set words (their codes): "FB" the blank skeleton, "F0"
+// to "F3" the translations with their store sets and, in multi-file mode,
+// their jump files; "FT" and "F4" store sets only (CopyFileFT).
+void CopyFileFT(UL from, UL to);
 void oCopyFile(UL from, UL to);
-void oSaveTrOut(UL n);
-void oLoadTrOut(UL n);
-// Appends the statement in LineBuf to the verb-name file when it declares a
+// Back-up copies of a generated file ("F0" to "F3", "VX"), and copies of a
+// back-up, a blank skeleton or a numbered jump file onto the working file
+// ("F0" to "F3", "B0" to "B3", "JB", "J1" to "J3").
+void oSaveTrOut(UL set);
+void oLoadTrOut(UL set);
+void CopyTrVarexBack();
+// Appends the statement in LineBuf to "TrVerbNames.h" when it declares a
 // TLan-defined verb.
 void PutTrVerbNames();
 

@@ -11,15 +11,15 @@
 #include <cstdio>
 
 #include "store/walk.h"
-#include "translator/translator.h"
+#include "translator/generation.h"
 
 UL TrFuncCode = 0;
 
 void TrErReport() {
   PrnMsg("InFunc=");
-  if (TrFuncCode != 0) {
-    PrnWordByCode(TrFuncCode);
-    TrErrCount++;
+  if (TrFuncCode != 0 && TrFuncCode < DDTC && dCodeToChars(TrFuncCode)) {
+    snprintf(MsgBuf, sizeof MsgBuf, " %s", (const char*)WordBuf);
+    PrnMsg(MsgBuf);
   }
 }
 
@@ -169,4 +169,32 @@ void sVx2VarStrAll(UL sw) {
   using namespace varex;
   UL s = sw;
   for (UL i = 0; i < gRowCount; i++) *gRows[i].value = sSV(s, gRows[i].code, *gRows[i].value);
+}
+
+// ---------------------------------------------------------------------------
+// The translation of "varex": the word before the verb becomes a global of
+// compiled code, a static shared by every word, with its row in the table and
+// its line in the exchange function.
+
+void DeclareVarex(size_t i) {
+  UL w = i > 2 && i <= WorkRing.size() ? WorkRing[i - 1] : 0;
+  // A word declared before already stands as its static in the ring.
+  if (!IsWordEl(w) || w >= DDTC) return;
+  if (IfVar(w)) {
+    PrnMsg("Warn.Dupl.varex:");
+    TrErReport();
+  }
+  UL s = NewStatic();
+  BufNewLineIfLong(SBf0);
+  BufNewLine(SBf5);
+  BufText(SBf5, " x");
+  BufNumber(SBf5, s - VarexStaticBase);
+  BufText(SBf5, "=sSV(s,");
+  BufNumber(SBf5, w);
+  BufText(SBf5, ",x");
+  BufNumber(SBf5, s - VarexStaticBase);
+  BufText(SBf5, ");//");
+  BufWord(SBf5, w);
+  AddVarex(w, s);
+  ReplaceElements(w, s);
 }

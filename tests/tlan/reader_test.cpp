@@ -138,9 +138,10 @@ TEST_F(ReaderTest, TranslatorAndDisplayDirectives) {
   EXPECT_TRUE(Drawn("Er._SHOWLINECHARS"));
   EXPECT_TRUE(Holds("tv", "cifTranslated", "cYes"));
   EXPECT_FALSE(Holds("plainv", "cifTranslated", "cYes"));
-  EXPECT_TRUE(Traced("Tr.Translate.NotYetAvailable"));
-  EXPECT_TRUE(Traced("Tr.CopyFile.NotYetAvailable"));
-  EXPECT_TRUE(Traced("Tr.CopyFileFT.NotYetAvailable"));
+  EXPECT_TRUE(Drawn("sErOpen2 ")) << "the run finds no output to carry forward";
+  EXPECT_FALSE(std::filesystem::exists("TrOut.cpp")) << "and leaves none half-written";
+  EXPECT_TRUE(Drawn("Er.CopyFile.NotOpen.In=3 ")) << "F1 has no generated file to copy";
+  EXPECT_FALSE(Drawn("Er.CopyFileFT")) << "FT and F4 name store sets";
   EXPECT_EQ(IntrMode, 1u);
   EXPECT_EQ(TrSwitch, 0u);
   IntrMode = intr;
