@@ -396,8 +396,8 @@ TEST_F(Entries, AnEntryNotBuiltYetSaysSoOnce) {
   EXPECT_EQ(sPVb414(1, 2), 0);
   EXPECT_EQ(InterpretNum(414, {1, 2}), 0);
   EXPECT_FALSE(Traced("NotYetAvailable.GiveRfrs"));
-  EXPECT_EQ(CallPrimitive549(620), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.If2BD2D"));
+  EXPECT_EQ(CallPrimitive549(676), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.iSBActionRegister"));
 }
 
 // ---------------------------------------------------------------------------
