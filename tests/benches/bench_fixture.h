@@ -28,6 +28,9 @@ struct BenchTest : WinDC {
     pltxoff = pltyoff = 0;
     pltreset();
     plnfirst = PLNLEN = 1;
+    OutShiftX = 0;
+    OutShiftY = 0;
+    pltresume = 0;
     GridPaint = 2;
     GridMode = 'r';
     StepCounter = 1;
