@@ -204,6 +204,19 @@ double arcangle(GPt a, GPt b, GPt c);
 void arcpoint(GPt a, GPt b, GPt c, double t);
 void elemarcpoint(int32_t i, double f);
 void linecircle();
+void elemlinecircle();
+void elemcirclecircle();
+int lineint2(int32_t a, int32_t b);
+int inchord(int32_t i, double x, double y);
+int insector(int32_t i, double x, double y);
+int atend(int32_t i, double x, double y);
+int onelement(int32_t i, double x, double y);
+// Without a caller in the bench.
+int plnperp(int32_t a, int32_t b, double limit);
+void inbox();
+void sameside();
+void sagitta();
+void arcdist();
 
 // ---------------------------------------------------------------------------
 // Finishing the element table (finishing.cpp).
@@ -222,3 +235,26 @@ void pltshift(int32_t i);
 int dirprobe(int x, int y, int dir);
 int inkwalk(int x1, int y1, int x2, int y2, int minscore, int maxmiss);
 int inkextend(int x1, int y1, int x2, int y2, int minscore);
+
+// The tip bridge (while tipjoin is 1): the tips of the two elements, their
+// sides (1 start, 2 end) and the crossing of their lines in gint.
+extern GPt tipa, tipb;
+extern int16_t tipsidea, tipsideb;
+void pltips(int32_t a, int32_t b);
+int plntips(int32_t a, int32_t b);
+void plt2tip(int32_t a, int32_t b, int arc);
+
+// The crossing join (while crossjoin is 1): the crossings elemcross leaves
+// (garc and garc2, the kind in gsign: 1 lines, 2 a line and an arc, 3 arcs)
+// and the middle of two close crossings.
+extern GPt garc2, crossmid;
+void pltcross(int32_t a, int32_t b, int n);
+int elemcross(int32_t a, int32_t b);
+int plnsplitline(int32_t i, GPt p);
+int plnsplitarc(int32_t i, GPt p);
+void pltcrossjoin(int32_t a, int32_t b, int n);
+int crossisnear(int kind, int reach);
+int nearline(int32_t i, double x, double y, double band);
+// Pn into pn; 1 unless it falls on (x, y).
+int crosspoint(int32_t v, double x, double y, GPt* pn);
+int arcextend(int32_t l, double x, double y, GPt pn);

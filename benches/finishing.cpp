@@ -79,6 +79,8 @@ void plnpair(int32_t i, int32_t j) {
     int32_t kept = plnmergeapply(i, j);
     if (drawelems == 1) DrawElement(kept);
   }
+  if (tipjoin == 1) pltips(i, j);
+  if (crossjoin == 1) pltcross(i, j, 2);
 }
 
 // A table whose live elements would pass slot 998 is left as it is, unpacked,
@@ -271,4 +273,301 @@ int inkextend(int x1, int y1, int x2, int y2, int minscore) {
   pprevx = kpx;
   pprevy = kpy;
   return gone;
+}
+
+// ---------------------------------------------------------------------------
+// Bridges between the tips of two elements that meet at about a right angle.
+
+GPt tipa, tipb;
+int16_t tipsidea, tipsideb;
+
+namespace finishing {
+
+GPt EndOf(int32_t i, int side) { return side == 1 ? GPt{pln[i].x1, pln[i].y1} : GPt{pln[i].x2, pln[i].y2}; }
+void SetEnd(int32_t i, int side, GPt p) {
+  if (side == 1)
+    pln[i].x1 = p.x, pln[i].y1 = p.y;
+  else
+    pln[i].x2 = p.x, pln[i].y2 = p.y;
+}
+
+}  // namespace finishing
+
+int plntips(int32_t a, int32_t b) {
+  using namespace finishing;
+  if (plnparallel(a, b, tipsin) != 0) return 0;
+  if (plnlen1(a) < tipminlen || plnlen1(b) < tipminlen) return 0;
+  double best = -1;
+  for (int sa = 1; sa <= 2; sa++)
+    for (int sb = 1; sb <= 2; sb++) {
+      GPt p = EndOf(a, sa), q = EndOf(b, sb);
+      double dx = std::fabs(p.x - q.x), dy = std::fabs(p.y - q.y);
+      if (dx >= tipgap || dy >= tipgap) continue;
+      if (best >= 0 && dx + dy >= best) continue;
+      best = dx + dy;
+      tipa = p;
+      tipb = q;
+      tipsidea = (int16_t)sa;
+      tipsideb = (int16_t)sb;
+    }
+  if (best < 0) return 0;
+  return lineint2(a, b);
+}
+
+void plt2tip(int32_t a, int32_t b, int arc) {
+  using namespace finishing;
+  const GPt X{(double)gint[0], (double)gint[1]};
+  const GPt ta{std::trunc(tipa.x), std::trunc(tipa.y)}, tb{std::trunc(tipb.x), std::trunc(tipb.y)};
+  double d1 = std::hypot(ta.x - X.x, ta.y - X.y), d2 = std::hypot(tb.x - X.x, tb.y - X.y);
+  if (d1 == 0) d1 = 1;
+  if (d2 == 0) d2 = 1;
+  const double B = (d1 + d2) / 2;
+  const GPt P1{X.x + (ta.x - X.x) * B / d1, X.y + (ta.y - X.y) * B / d1};
+  const GPt P2{X.x + (tb.x - X.x) * B / d2, X.y + (tb.y - X.y) * B / d2};
+  double x3 = StraightMark, y3 = 0;
+  if (arc) {
+    const GPt N{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    double w = std::hypot(N.x - X.x, N.y - X.y);
+    if (w == 0) w = 0.0001;
+    const double k = B * B / w, root = std::sqrt(std::fmax(0.0, k * k - B * B));
+    x3 = X.x + (N.x - X.x) * (k - root) / w;
+    y3 = X.y + (N.y - X.y) * (k - root) / w;
+  }
+  if (PLNLEN >= PlnMax - 1) {
+    BenchSay(false, "ov.pln.2tip ");
+    return;
+  }
+  SetEnd(a, tipsidea, P1);
+  SetEnd(b, tipsideb, P2);
+  int32_t k = plnappend(P1.x, P1.y, P2.x, P2.y, x3, y3, 0);
+  if (drawelems == 1) DrawElement(k);
+}
+
+void pltips(int32_t a, int32_t b) {
+  if (tipjoin != 1 || a == b) return;
+  if (!plntips(a, b)) return;
+  const GPt X{(double)gint[0], (double)gint[1]};
+  if (inchord(a, X.x, X.y) || inchord(b, X.x, X.y)) return;
+  const int ax = (int)std::trunc(tipa.x), ay = (int)std::trunc(tipa.y);
+  const int bx = (int)std::trunc(tipb.x), by = (int)std::trunc(tipb.y);
+  const int mx = (int)std::trunc((tipa.x + tipb.x) / 2), my = (int)std::trunc((tipa.y + tipb.y) / 2);
+  if (pltnear(mx, my, tipradius) && inkwalk(ax, ay, mx, my, tipscore, tipmiss) &&
+      inkwalk(bx, by, mx, my, tipscore, tipmiss)) {
+    plt2tip(a, b, 0);
+    return;
+  }
+  const int ux = (mx + gint[0]) / 2, uy = (my + gint[1]) / 2;
+  if (pltnear(ux, uy, tipradius2) && inkwalk(ax, ay, ux, uy, tipscore, tipmiss2) &&
+      inkwalk(bx, by, ux, uy, tipscore, tipmiss2))
+    plt2tip(a, b, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Joins of elements at their crossings.
+
+GPt garc2, crossmid;
+
+int elemcross(int32_t a, int32_t b) {
+  const bool sa = plnstraight(a), sb = plnstraight(b);
+  garc2 = {0, 0};
+  if (sa && sb) {
+    gline1[0] = {pln[a].x1, pln[a].y1};
+    gline1[1] = {pln[a].x2, pln[a].y2};
+    gline2[0] = {pln[b].x1, pln[b].y1};
+    gline2[1] = {pln[b].x2, pln[b].y2};
+    lineint();
+    garc = gpt;
+    gsign = 1;
+    return gflag != 0 ? 1 : 0;
+  }
+  gidx = a;
+  gidx2 = b;
+  if (sa || sb) {
+    elemlinecircle();
+    gsign = 2;
+  } else {
+    elemcirclecircle();
+    gsign = 3;
+  }
+  garc = gpt;
+  garc2 = gpt2;
+  return gflag != 0 ? 1 : 0;
+}
+
+int plnsplitline(int32_t i, GPt P) {
+  const GPt old{pln[i].x2, pln[i].y2};
+  pln[i].x2 = P.x;
+  pln[i].y2 = P.y;
+  if (PLNLEN > PlnMax - 1) return 0;
+  const int32_t before = PLNLEN;
+  plnappend(old.x, old.y, P.x, P.y, StraightMark, 0, 0);
+  return PLNLEN == before + 1 ? 1 : 0;
+}
+
+int plnsplitarc(int32_t i, GPt P) {
+  if (plnstraight(i)) return 0;
+  const GPt keep = garc;
+  gidx = i;
+  plncircle();
+  if (gflag == 0) return 0;
+  const GPt C = gpt, S{pln[i].x1, pln[i].y1}, E{pln[i].x2, pln[i].y2};
+  arcpoint(S, P, C, 0.5);
+  const GPt t1 = garc;
+  arcpoint(P, E, C, 0.5);
+  const GPt t2 = garc;
+  garc = keep;
+  pln[i].x2 = P.x, pln[i].y2 = P.y, pln[i].x3 = t1.x, pln[i].y3 = t1.y;
+  if (PLNLEN > PlnMax - 1) return 0;
+  const int32_t before = PLNLEN;
+  plnappend(P.x, P.y, E.x, E.y, t2.x, t2.y, 0);
+  return PLNLEN == before + 1 ? 1 : 0;
+}
+
+int crossisnear(int kind, int reach) {
+  if (kind == 1) return 0;
+  const int ax = (int)std::trunc(garc.x), ay = (int)std::trunc(garc.y);
+  const int bx = (int)std::trunc(garc2.x), by = (int)std::trunc(garc2.y);
+  if (std::abs(ax - bx) > crossnear || std::abs(ay - by) > crossnear) return 0;
+  if (pltnear((ax + bx) / 2, (ay + by) / 2, reach) == 0) return 0;
+  crossmid = {(double)px, (double)py};
+  return 1;
+}
+
+int nearline(int32_t i, double x, double y, double band) {
+  GPt L1, L2;
+  if (plnstraight(i)) {
+    L1 = {std::trunc(pln[i].x1), std::trunc(pln[i].y1)};
+    L2 = {std::trunc(pln[i].x2), std::trunc(pln[i].y2)};
+  } else {
+    const bool startNear = plnnearend(i, x, y) == 1;
+    const GPt E = startNear ? GPt{pln[i].x1, pln[i].y1} : GPt{pln[i].x2, pln[i].y2};
+    // The arc point at 0.7 of the way from the other end.
+    elemarcpoint(i, startNear ? 0.3 : 0.7);
+    const GPt P = garc;
+    L1 = E;
+    L2 = {4 * P.x - 3 * E.x, 4 * P.y - 3 * E.y};
+  }
+  auto inside = [&](double ex, double ey) {
+    return ex >= std::fmin(L1.x, L2.x) && ex <= std::fmax(L1.x, L2.x) && ey >= std::fmin(L1.y, L2.y) &&
+           ey <= std::fmax(L1.y, L2.y);
+  };
+  for (double ex : {x + band, x - band}) {
+    if (L2.x == L1.x) break;
+    double ey = L1.y + (ex - L1.x) * (L2.y - L1.y) / (L2.x - L1.x);
+    if (std::fabs(ey - y) <= band && inside(ex, ey)) {
+      walkpt = {ex, ey};
+      return 1;
+    }
+  }
+  for (double ey : {y + band, y - band}) {
+    if (L2.y == L1.y) break;
+    double ex = L1.x + (ey - L1.y) * (L2.x - L1.x) / (L2.y - L1.y);
+    if (std::fabs(ex - x) <= band && inside(ex, ey)) {
+      walkpt = {ex, ey};
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int crosspoint(int32_t v, double x, double y, GPt* pn) {
+  if (!plnstraight(v)) {
+    gidx = v;
+    plncircle();
+    *pn = gflag != 0 ? gpt : GPt{0, 0};
+  } else {
+    GPt o = pln[v].x1 == x && pln[v].y1 == y ? GPt{pln[v].x2, pln[v].y2} : GPt{pln[v].x1, pln[v].y1};
+    *pn = {x - (o.y - y), y + (o.x - x)};
+  }
+  return pn->x == x && pn->y == y ? 0 : 1;
+}
+
+int arcextend(int32_t l, double x, double y, GPt pn) {
+  if (plnnearend(l, x, y) == 1) {
+    std::swap(pln[l].x1, pln[l].x2);
+    std::swap(pln[l].y1, pln[l].y2);
+  }
+  elemarcpoint(l, 0.5);
+  const GPt half = garc, C = gpt;
+  elemarcpoint(l, 0.25);
+  const GPt quarter = garc;
+  pln[l].x2 = half.x, pln[l].y2 = half.y, pln[l].x3 = quarter.x, pln[l].y3 = quarter.y;
+  gline1[0] = {x, y};
+  gline1[1] = pn;
+  gline2[0] = C;
+  gline2[1] = half;
+  lineint();
+  if (gflag == 0 || PLNLEN >= PlnMax) return 0;
+  const GPt Q = gpt;
+  const double r = std::hypot(x - Q.x, y - Q.y), d = std::hypot(half.x - Q.x, half.y - Q.y);
+  if (d == 0) return 0;
+  const GPt S{Q.x + (half.x - Q.x) * r / d, Q.y + (half.y - Q.y) * r / d};
+  pln[l].x2 = S.x, pln[l].y2 = S.y;
+  arcpoint(S, {x, y}, Q, 0.5);
+  plnappend(S.x, S.y, x, y, garc.x, garc.y, 0);
+  return 1;
+}
+
+void pltcrossjoin(int32_t a, int32_t b, int n) {
+  using namespace finishing;
+  if (a == b || !elemcross(a, b)) return;
+  const int kind = gsign;
+  const GPt first = garc, second = garc2;
+  for (int c = 0; c < (kind == 1 ? 1 : 2); c++) {
+    garc = c == 0 ? first : second;
+    garc2 = c == 0 ? second : first;
+    bool fromNear = false;
+    GPt point = garc;
+    if (crossisnear(kind, crossmidreach)) {
+      point = crossmid;
+      fromNear = true;
+    }
+    if (pltnear(Trunc(point.x + 0.5), Trunc(point.y + 0.5), crossradius) == 0) {
+      if (fromNear) break;
+      continue;
+    }
+    const GPt B{(double)px, (double)py};
+    for (int32_t l : {a, b}) {
+      const int32_t v = l == a ? b : a;
+      const int F = plnnearend(l, B.x, B.y);
+      GPt s = B;
+      if (nearline(l, B.x, B.y, crossband)) s = walkpt;
+      if (pltnear(Trunc(s.x + 0.5), Trunc(s.y + 0.5), crossradius2) == 0) continue;
+      const int Ix = px, Iy = py;
+      const int K = inkwalk(Ix, Iy, (int)B.x, (int)B.y, crossscore, n);
+      if (K) inkextend(Ix, Iy, (int)B.x, (int)B.y, crossextend);
+      const GPt E = walkpt;
+      if (plnstraight(l)) {
+        SetEnd(l, F, E);
+      } else if (plnlen1(l) > crossminlen) {
+        if (K == 1 && fromNear) {
+          GPt pn;
+          if (crosspoint(v, B.x, B.y, &pn)) arcextend(l, B.x, B.y, pn);
+        } else {
+          SetEnd(l, F, E);
+        }
+      } else if (PLNLEN < PlnMax) {
+        SetEnd(l, F, s);
+        plnappend(s.x, s.y, E.x, E.y, StraightMark, 0, 0);
+      }
+    }
+    if (fromNear) break;
+  }
+}
+
+void pltcross(int32_t a, int32_t b, int n) {
+  if (crossjoin != 1 || a == b || !elemcross(a, b)) return;
+  const int kind = gsign;
+  if (kind != 1 && (std::fabs(garc.x - garc2.x) > 4 || std::fabs(garc.y - garc2.y) > 4)) return;
+  const GPt P = garc;
+  int32_t pa = 0, pb = 0;
+  if (onelement(a, P.x, P.y) && (plnstraight(a) ? plnsplitline(a, P) : plnsplitarc(a, P))) pa = PLNLEN - 1;
+  if (onelement(b, P.x, P.y) && (plnstraight(b) ? plnsplitline(b, P) : plnsplitarc(b, P))) pb = PLNLEN - 1;
+  pltcrossjoin(a, b, n);
+  if (pa && pb) {
+    pltcrossjoin(pa, pb, n);
+  } else {
+    if (pa) pltcrossjoin(pa, b, n);
+    if (pb) pltcrossjoin(a, pb, n);
+  }
 }

@@ -3,6 +3,7 @@
 // and of arc elements, and points along an arc. A degenerate input (a chord of
 // length 0, parallel lines) gives a flag of 0 and never divides by zero.
 #include <cmath>
+#include <utility>
 
 #include "benches/benches.h"
 
@@ -148,4 +149,183 @@ void linecircle() {
   gpt = {F.x + h * D.x, F.y + h * D.y};
   gpt2 = {F.x - h * D.x, F.y - h * D.y};
   gflag = 1;
+}
+
+// ---------------------------------------------------------------------------
+// Crossings of elements and their extent.
+
+void elemlinecircle() {
+  int32_t a = planekit::Elem(gidx), b = planekit::Elem(gidx2);
+  gflag = 0;
+  if (a == 0 || b == 0) return;
+  if (!plnstraight(a)) std::swap(a, b);
+  gidx = b;
+  plncircle();
+  gidx = a;
+  gidx2 = b;
+  if (gflag == 0) return;
+  gcentre = gpt;
+  const double r = gradius;
+  footchord();
+  const GPt F = gpt;
+  const double d = std::hypot(F.x - gcentre.x, F.y - gcentre.y);
+  if (r < d && d < r + arcgap) {
+    gflag = 2;
+    gpt = gpt2 = F;
+    return;
+  }
+  gradius = r;
+  linecircle();
+}
+
+void elemcirclecircle() {
+  int32_t a = planekit::Elem(gidx), b = planekit::Elem(gidx2);
+  gflag = 0;
+  if (a == 0 || b == 0) return;
+  gidx = b;
+  plncircle();
+  const GPt C2 = gpt;
+  const double r2 = gradius, f2 = gflag;
+  gidx = a;
+  plncircle();
+  const GPt C1 = gpt;
+  const double r1 = gradius;
+  if (gflag == 0 || f2 == 0) {
+    gflag = 0;
+    return;
+  }
+  const double d = std::hypot(C2.x - C1.x, C2.y - C1.y);
+  if (d == 0 || d >= r1 + r2 + arcgap2) {
+    gpt.x = StraightMark;
+    gflag = 0;
+    return;
+  }
+  if (r1 + r2 < d) {
+    gflag = 2;
+    gpt = gpt2 = {C1.x + (C2.x - C1.x) * r1 / (r1 + r2), C1.y + (C2.y - C1.y) * r1 / (r1 + r2)};
+    return;
+  }
+  const double t = (d * d - r2 * r2 + r1 * r1) / (2 * d) / d;
+  gpt = {C1.x + (C2.x - C1.x) * t, C1.y + (C2.y - C1.y) * t};
+  gcentre = C1;
+  gradius = r1;
+  linecircle();
+}
+
+int lineint2(int32_t a, int32_t b) {
+  const GPt A1{pln[a].x1, pln[a].y1}, A2{pln[a].x2, pln[a].y2};
+  const GPt B1{pln[b].x1, pln[b].y1}, B2{pln[b].x2, pln[b].y2};
+  auto set = [](GPt p) {
+    gint[0] = (int16_t)std::trunc(std::fmax(-30000, std::fmin(30000, p.x)));
+    gint[1] = (int16_t)std::trunc(std::fmax(-30000, std::fmin(30000, p.y)));
+    return 1;
+  };
+  if (B1.x == B2.x && B1.y == B2.y) return set(B1);
+  if (A1.x == A2.x && A1.y == A2.y) return set(A1);
+  const GPt F = planekit::Foot(A1, B1, B2), G = planekit::Foot(F, A1, A2);
+  if (G.x == A1.x && G.y == A1.y) return 0;
+  const double fg = (F.x - G.x) * (F.x - G.x) + (F.y - G.y) * (F.y - G.y);
+  const double ga = (G.x - A1.x) * (G.x - A1.x) + (G.y - A1.y) * (G.y - A1.y);
+  const double k = 1 + fg / ga;
+  return set({A1.x + (G.x - A1.x) * k, A1.y + (G.y - A1.y) * k});
+}
+
+int inchord(int32_t i, double x, double y) {
+  const PlnElem& e = pln[i];
+  double mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
+  return std::hypot(x - mx, y - my) <= std::hypot(e.x2 - e.x1, e.y2 - e.y1) / 2 ? 1 : 0;
+}
+
+int insector(int32_t i, double x, double y) {
+  if (plnstraight(i)) return 0;
+  gidx = i;
+  plncircle();
+  if (gflag == 0) return 0;
+  const GPt C = gpt;
+  const PlnElem& e = pln[i];
+  auto cross = [&](GPt u, GPt v) { return (u.x - C.x) * (v.y - C.y) - (u.y - C.y) * (v.x - C.x); };
+  auto between = [&](GPt u, GPt v, GPt p) {
+    double uv = cross(u, v);
+    return cross(u, p) * uv >= 0 && cross(p, v) * uv >= 0;
+  };
+  const GPt s{e.x1, e.y1}, t{e.x3, e.y3}, n{e.x2, e.y2}, p{x, y};
+  return between(s, t, p) || between(t, n, p) ? 1 : 0;
+}
+
+int atend(int32_t i, double x, double y) {
+  const PlnElem& e = pln[i];
+  bool s = std::fabs(x - e.x1) <= crossends && std::fabs(y - e.y1) <= crossends;
+  bool n = std::fabs(x - e.x2) <= crossends && std::fabs(y - e.y2) <= crossends;
+  return s || n ? 1 : 0;
+}
+
+int onelement(int32_t i, double x, double y) {
+  bool on = plnstraight(i) ? inchord(i, x, y) != 0 : insector(i, x, y) != 0;
+  return on && !atend(i, x, y) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Constructions of the kit that the bench does not call.
+
+int plnperp(int32_t a, int32_t b, double limit) {
+  double ax = pln[a].x2 - pln[a].x1, ay = pln[a].y2 - pln[a].y1;
+  double bx = pln[b].x2 - pln[b].x1, by = pln[b].y2 - pln[b].y1;
+  double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la == 0 || lb == 0) return 1;
+  return std::fabs(ax * bx + ay * by) / (la * lb) <= limit ? 1 : 0;
+}
+
+void inbox() {
+  int32_t i = planekit::Elem(gidx);
+  gflag = i != 0 && plninbox(gpt.x, gpt.y, i) ? 1.0 : 0.0;
+}
+
+void sameside() {
+  int32_t i = planekit::Elem(gidx);
+  gflag = 0;
+  if (i == 0) return;
+  const PlnElem& e = pln[i];
+  double dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+  double s1 = dx * (gpt.y - e.y1) - dy * (gpt.x - e.x1), s2 = dx * (e.y3 - e.y1) - dy * (e.x3 - e.x1);
+  gflag = s1 * s2 > 0 ? 1.0 : 0.0;
+}
+
+void sagitta() {
+  int32_t i = planekit::Elem(gidx);
+  plncircle();
+  if (i == 0 || gflag == 0) {
+    gflag = 0;
+    return;
+  }
+  const PlnElem& e = pln[i];
+  double len = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+  double d = len == 0 ? std::hypot(gpt.x - e.x1, gpt.y - e.y1)
+                      : std::fabs((e.x2 - e.x1) * (gpt.y - e.y1) - (e.y2 - e.y1) * (gpt.x - e.x1)) / len;
+  gflag = (gradius - d) * 5;
+}
+
+void arcdist() {
+  int32_t i = planekit::Elem(gidx);
+  const GPt old = gpt;
+  plncircle();
+  if (i == 0 || gflag == 0) {
+    gpt = old;
+    gflag = 0;
+    return;
+  }
+  const GPt C = gpt;
+  const double r = gradius, d = std::hypot(old.x - C.x, old.y - C.y);
+  if (d == 0) {
+    gpt = old;
+    gflag = r;
+    return;
+  }
+  gpt = {C.x + (old.x - C.x) * r / d, C.y + (old.y - C.y) * r / d};
+  const PlnElem& e = pln[i];
+  double dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+  double s1 = dx * (gpt.y - e.y1) - dy * (gpt.x - e.x1), s2 = dx * (e.y3 - e.y1) - dy * (e.x3 - e.x1);
+  double best = s1 * s2 < 0 ? 10000 : std::fabs(d - r);
+  best = std::fmin(best, std::hypot(old.x - e.x1, old.y - e.y1));
+  best = std::fmin(best, std::hypot(old.x - e.x2, old.y - e.y2));
+  gflag = best;
 }
