@@ -291,6 +291,15 @@ void SetEnd(int32_t i, int side, GPt p) {
     pln[i].x2 = p.x, pln[i].y2 = p.y;
 }
 
+// The end of l on side F moved to E, unless that would leave l a point: an
+// element that already runs through the crossing can be walked back onto its
+// own other end.
+void MoveEnd(int32_t l, int side, GPt e) {
+  const GPt other = EndOf(l, 3 - side);
+  if (other.x == e.x && other.y == e.y) return;
+  SetEnd(l, side, e);
+}
+
 }  // namespace finishing
 
 int plntips(int32_t a, int32_t b) {
@@ -538,16 +547,16 @@ void pltcrossjoin(int32_t a, int32_t b, int n) {
       if (K) inkextend(Ix, Iy, (int)B.x, (int)B.y, crossextend);
       const GPt E = walkpt;
       if (plnstraight(l)) {
-        SetEnd(l, F, E);
+        MoveEnd(l, F, E);
       } else if (plnlen1(l) > crossminlen) {
         if (K == 1 && fromNear) {
           GPt pn;
           if (crosspoint(v, B.x, B.y, &pn)) arcextend(l, B.x, B.y, pn);
         } else {
-          SetEnd(l, F, E);
+          MoveEnd(l, F, E);
         }
       } else if (PLNLEN < PlnMax) {
-        SetEnd(l, F, s);
+        MoveEnd(l, F, s);
         plnappend(s.x, s.y, E.x, E.y, StraightMark, 0, 0);
       }
     }

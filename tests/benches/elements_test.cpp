@@ -260,3 +260,137 @@ TEST_F(BenchTest, TwoStrokesAcrossAGapMergeInThePairPass) {
 }
 
 }  // namespace elements_test
+
+namespace elements_test {
+
+int32_t Arc(double x1, double y1, double x3, double y3, double x2, double y2) {
+  return plnappend(x1, y1, x2, y2, x3, y3, 0);
+}
+
+TEST_F(BenchTest, CrossingsOfLinesAndArcs) {
+  // The lines of two elements.
+  int32_t a = Line(0, 0, 4, 0), b = Line(2, -3, 2, -1);
+  ASSERT_EQ(lineint2(a, b), 1);
+  EXPECT_EQ(gint[0], 2);
+  EXPECT_EQ(gint[1], 0);
+  int32_t c = Line(0, 2, 9, 2);
+  EXPECT_EQ(lineint2(a, c), 0);   // parallel
+  int32_t d = Line(7, 7, 7, 7);
+  ASSERT_EQ(lineint2(a, d), 1);   // a point: itself
+  EXPECT_EQ(gint[0], 7);
+
+  // A line and an arc of the circle of radius 5 about (0, 0).
+  int32_t up = Arc(3, 4, 0, 5, -3, 4);
+  int32_t low = Line(-6, 1, 6, 1);
+  gidx = up;   // either order: the straight one is taken first
+  gidx2 = low;
+  elemlinecircle();
+  EXPECT_EQ(gflag, 1);
+  EXPECT_EQ(gidx, low);
+  EXPECT_NEAR(std::fabs(gpt.x), std::sqrt(24.0), 1e-9);
+  EXPECT_NEAR(gpt.x, -gpt2.x, 1e-9);
+  EXPECT_NEAR(gpt.y, 1, 1e-9);
+  int32_t above = Line(-6, 6, 6, 6);   // passes 1 outside the circle: a near miss
+  gidx = above;
+  gidx2 = up;
+  elemlinecircle();
+  EXPECT_EQ(gflag, 2);
+  EXPECT_NEAR(gpt.x, 0, 1e-9);
+  EXPECT_NEAR(gpt.y, 6, 1e-9);
+  int32_t far = Line(-6, 9, 6, 9);
+  gidx = far;
+  gidx2 = up;
+  elemlinecircle();
+  EXPECT_EQ(gflag, 0);
+
+  // Two arcs.
+  int32_t r1 = Arc(5, 0, 0, 5, -5, 0);
+  int32_t r2 = Arc(13, 0, 8, 5, 3, 0);
+  gidx = r1;
+  gidx2 = r2;
+  elemcirclecircle();
+  EXPECT_EQ(gflag, 1);
+  EXPECT_NEAR(gpt.x, 4, 1e-9);
+  EXPECT_NEAR(gpt2.x, 4, 1e-9);
+  EXPECT_NEAR(std::fabs(gpt.y), 3, 1e-9);
+  EXPECT_NEAR(gpt.y, -gpt2.y, 1e-9);
+  int32_t r3 = Arc(16, 0, 11, 5, 6, 0);   // 11 apart: within the gap
+  gidx = r1;
+  gidx2 = r3;
+  elemcirclecircle();
+  EXPECT_EQ(gflag, 2);
+  EXPECT_NEAR(gpt.x, 5.5, 1e-9);
+  int32_t r4 = Arc(5, 1, 0, 6, -5, 1);   // concentric with r1 but one up: not concentric
+  (void)r4;
+  int32_t r5 = Arc(4, 3, 0, 5, -4, 3);    // the same circle as r1
+  gidx = r1;
+  gidx2 = r5;
+  elemcirclecircle();
+  EXPECT_EQ(gflag, 0);
+  EXPECT_EQ(gpt.x, StraightMark);
+
+  // Extent of an arc and of a line.
+  EXPECT_EQ(insector(r1, 0, 7), 1);
+  EXPECT_EQ(insector(r1, 0, -7), 0);
+  EXPECT_EQ(onelement(r1, 0, 5), 1);
+  EXPECT_EQ(onelement(r1, 5, 0.5), 0);   // at its start
+  EXPECT_EQ(onelement(low, 0, 1), 1);
+  EXPECT_EQ(onelement(low, 0, 8), 0);
+}
+
+TEST_F(BenchTest, TheTipsOfTwoElementsAtARightAngleAreBridged) {
+  std::vector<std::string> r(16, std::string(16, '.'));
+  for (int k = 3; k <= 15; k++) {
+    r[15 - 0][k] = '#';   // y = 0
+    r[15 - k][0] = '#';   // x = 0
+  }
+  r[15 - 1][1] = r[15 - 1][2] = r[15 - 2][1] = '#';
+  Paint(r);
+  int32_t a = Line(3, 0, 15, 0), b = Line(0, 3, 0, 15);
+  tipjoin = 1;
+  pltips(a, b);
+  ASSERT_EQ(PLNLEN, 4);
+  EXPECT_TRUE(plnstraight(3));
+  EXPECT_EQ(pln[3].x1, 3);
+  EXPECT_EQ(pln[3].y1, 0);
+  EXPECT_EQ(pln[3].x2, 0);
+  EXPECT_EQ(pln[3].y2, 3);
+  // Where the lines cross inside a chord nothing is bridged.
+  PLNLEN = 1;
+  a = Line(-3, 0, 15, 0);
+  b = Line(0, 3, 0, 15);
+  pltips(a, b);
+  EXPECT_EQ(PLNLEN, 3);
+  // Parallel elements have no tips to bridge.
+  EXPECT_EQ(plntips(a, Line(3, 2, 15, 2)), 0);
+}
+
+TEST_F(BenchTest, TwoCrossingElementsAreSplitAndJoinedOnTheInk) {
+  std::vector<std::string> r(11, std::string(11, '.'));
+  for (int k = 0; k <= 10; k++) {
+    r[10 - 5][k] = '#';
+    r[10 - k][5] = '#';
+  }
+  Paint(r);
+  int32_t a = Line(0, 5, 10, 5), b = Line(5, 0, 5, 10);
+  crossjoin = 1;
+  pltcross(a, b, 2);
+  EXPECT_EQ(PLNLEN, 5);   // each split at (5, 5)
+  for (int32_t i = 1; i < PLNLEN; i++) {
+    EXPECT_TRUE(Ink(pln[i].x1, pln[i].y1)) << i;
+    EXPECT_TRUE(Ink(pln[i].x2, pln[i].y2)) << i;
+  }
+  // An element that stops short of the other is carried over the crossing
+  // along the ink, and walked back over it never shrinks to a point.
+  PLNLEN = 1;
+  a = Line(0, 5, 4, 5);
+  b = Line(5, 0, 5, 10);
+  pltcross(a, b, 2);
+  EXPECT_EQ(PLNLEN, 4) << Describe(Elements());   // b split at (5, 5)
+  EXPECT_EQ(pln[a].x1, 0);
+  EXPECT_EQ(pln[a].x2, 10) << Describe(Elements());
+  for (int32_t i = 1; i < PLNLEN; i++)
+    EXPECT_GT(plnlen1(i), 0) << Describe(Elements());
+}
+
+}  // namespace elements_test

@@ -277,3 +277,33 @@ TEST_F(BenchTest, TheLargeRasterIsTracedWithinItsReach) {
 }
 
 }  // namespace tracing_test
+
+namespace tracing_test {
+
+// Every optional stage switched on: the trace ends, the table stays within its
+// slots and every element is made of finite points.
+TEST_F(BenchTest, EveryStageSwitchedOnTracesToTheEnd) {
+  const Raster shapes[] = {
+      kRing,
+      {"#####.#####", "....#.#....", "....#.#....", "###########", "....#.#....", "#####.#####"},
+      {"#.#.#.#.#.", ".#.#.#.#.#", "#.#.#.#.#.", ".#.#.#.#.#"},
+      {"####################", "#..................#", "#..######..####....#", "#..#....#..#..#....#",
+       "#..######..####....#", "####################"},
+  };
+  for (const Raster& r : shapes) {
+    Paint(r);
+    tipjoin = crossjoin = joinpass1 = joinpass2 = 1;
+    nearsplit = lonepoint = 1;
+    snapscore = 4;
+    axisround = 10;
+    segtol = 0;
+    GridBenchTest();
+    EXPECT_GE(PLNLEN, 1);
+    EXPECT_LT(PLNLEN, PlnMax);
+    for (int32_t i = plnfirst; i < PLNLEN; i++)
+      for (double v : {pln[i].x1, pln[i].y1, pln[i].x2, pln[i].y2}) ASSERT_TRUE(std::isfinite(v)) << i;
+    pltreset();
+  }
+}
+
+}  // namespace tracing_test
