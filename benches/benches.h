@@ -258,3 +258,12 @@ int nearline(int32_t i, double x, double y, double band);
 // Pn into pn; 1 unless it falls on (x, y).
 int crosspoint(int32_t v, double x, double y, GPt* pn);
 int arcextend(int32_t l, double x, double y, GPt pn);
+
+// Element edits without a caller in the bench.
+int plnfarend(int32_t i, double x, double y);
+int plnendsink(int32_t i, int32_t j);
+void plnsnapend(int32_t i, double x, double y);
+void plnarcjoin(int32_t i, int32_t j, double tol);
+void plnfuse(int32_t i, int32_t j, double tol);
+void plnsplit(int32_t i);
+int plnarcink(int32_t i, int score, int misses);

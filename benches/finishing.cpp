@@ -580,3 +580,86 @@ void pltcross(int32_t a, int32_t b, int n) {
     if (pb) pltcrossjoin(a, pb, n);
   }
 }
+
+// ---------------------------------------------------------------------------
+// Element edits that the bench does not call.
+
+int plnfarend(int32_t i, double x, double y) { return plnnearend(i, x, y) == 1 ? 2 : 1; }
+
+int plnendsink(int32_t i, int32_t j) {
+  using namespace finishing;
+  const GPt a = EndOf(i, plnnearend(i, pln[j].x2, pln[j].y2));
+  const GPt b = EndOf(j, plnnearend(j, pln[i].x1, pln[i].y1));
+  return pltnear(Trunc((a.x + b.x) / 2), Trunc((a.y + b.y) / 2), 1) != 0 ? 1 : 0;
+}
+
+void plnsnapend(int32_t i, double x, double y) { finishing::SetEnd(i, plnnearend(i, x, y), {x, y}); }
+
+void plnarcjoin(int32_t i, int32_t j, double tol) {
+  gidx = j;
+  plncircle();
+  const GPt cj = gpt;
+  const double fj = gflag;
+  gidx = i;
+  plncircle();
+  if (gflag == 0 || fj == 0 || std::fabs(gpt.x - cj.x) > tol || std::fabs(gpt.y - cj.y) > tol) return;
+  plnorient(i, j);
+  const GPt P = gp, R = gline1[0], Q = gq;
+  pln[i].x1 = P.x, pln[i].y1 = P.y, pln[i].x2 = Q.x, pln[i].y2 = Q.y, pln[i].x3 = R.x, pln[i].y3 = R.y;
+  pln[j].y3 = DeletedMark;
+  pln[j].link = 0;
+}
+
+void plnfuse(int32_t i, int32_t j, double tol) {
+  const bool si = plnstraight(i), sj = plnstraight(j);
+  if (!si && !sj) {
+    plnarcjoin(i, j, tol);
+    return;
+  }
+  plnorient(i, j);
+  const GPt P = gp, R = gline1[0], Q = gq;
+  pln[i].x1 = P.x, pln[i].y1 = P.y, pln[i].x2 = Q.x, pln[i].y2 = Q.y;
+  if (si && sj) {
+    pln[i].x3 = StraightMark;
+    pln[i].y3 = 0;
+  } else {
+    pln[i].x3 = R.x;
+    pln[i].y3 = R.y;
+  }
+  pln[i].mark = 0;
+  pln[j].y3 = DeletedMark;
+  pln[j].link = 0;
+}
+
+void plnsplit(int32_t i) {
+  if (PLNLEN > PlnMax - 1) return;
+  PlnElem& e = pln[i];
+  if (plnstraight(i)) {
+    const GPt m{(e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2}, end{e.x2, e.y2};
+    e.x2 = m.x, e.y2 = m.y;
+    plnappend(m.x, m.y, end.x, end.y, StraightMark, 0, 0);
+    return;
+  }
+  elemarcpoint(i, 0.25);
+  const GPt q1 = garc;
+  elemarcpoint(i, 0.5);
+  const GPt h = garc;
+  elemarcpoint(i, 0.75);
+  const GPt q3 = garc;
+  const GPt end{e.x2, e.y2};
+  e.x2 = h.x, e.y2 = h.y, e.x3 = q1.x, e.y3 = q1.y;
+  plnappend(h.x, h.y, end.x, end.y, q3.x, q3.y, 0);
+}
+
+int plnarcink(int32_t i, int score, int misses) {
+  using namespace finishing;
+  GPt pts[5] = {{pln[i].x1, pln[i].y1}, {}, {}, {}, {pln[i].x2, pln[i].y2}};
+  for (int k = 1; k <= 3; k++) {
+    elemarcpoint(i, 0.25 * k);
+    pts[k] = garc;
+  }
+  for (int k = 0; k < 4; k++)
+    if (!inkwalk(Trunc(pts[k].x), Trunc(pts[k].y), Trunc(pts[k + 1].x), Trunc(pts[k + 1].y), score, misses))
+      return 0;
+  return 1;
+}

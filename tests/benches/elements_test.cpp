@@ -394,3 +394,40 @@ TEST_F(BenchTest, TwoCrossingElementsAreSplitAndJoinedOnTheInk) {
 }
 
 }  // namespace elements_test
+
+namespace elements_test {
+
+TEST_F(BenchTest, SplitsAndFusesOfElements) {
+  int32_t a = Line(0, 0, 10, 0);
+  plnsplit(a);
+  ASSERT_EQ(PLNLEN, 3);
+  EXPECT_EQ(pln[a].x2, 5);
+  EXPECT_EQ(pln[2].x1, 5);
+  EXPECT_EQ(pln[2].x2, 10);
+  // Two straight halves fuse back into one.
+  plnfuse(a, 2, 1);
+  EXPECT_EQ(std::fabs(pln[a].x2 - pln[a].x1), 10);
+  EXPECT_TRUE(plndeleted(2));
+  EXPECT_EQ(pln[2].link, 0);
+  // An arc splits at its middle into two arcs of its circle, which join again.
+  PLNLEN = 1;
+  int32_t r = Arc(5, 0, 4, 3, 0, 5);   // a quarter of the circle of radius 5
+  plnsplit(r);
+  ASSERT_EQ(PLNLEN, 3);
+  const double h = 5 / std::sqrt(2.0);
+  EXPECT_NEAR(pln[r].x2, h, 1e-9);
+  EXPECT_NEAR(pln[r].y2, h, 1e-9);
+  EXPECT_NEAR(pln[2].x2, 0, 1e-9);
+  EXPECT_NEAR(std::hypot(pln[2].x3, pln[2].y3), 5, 1e-9);
+  plnarcjoin(r, 2, 0.01);
+  EXPECT_TRUE(plndeleted(2));
+  EXPECT_NEAR(std::hypot(pln[r].x1 - pln[r].x2, pln[r].y1 - pln[r].y2), 5 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(pln[r].x3, h, 1e-9);   // through the joint
+  // A full table splits nothing.
+  PLNLEN = PlnMax;
+  pln[r].x2 = 3;
+  plnsplit(r);
+  EXPECT_EQ(PLNLEN, PlnMax);
+}
+
+}  // namespace elements_test
