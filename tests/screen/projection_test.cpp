@@ -350,6 +350,29 @@ TEST_F(Proj, TheSelfTestProjectsTheSevenBlocksAndLeavesTheTablesFilled) {
   EXPECT_EQ(Faces(4), 0);
 }
 
+// In window 2, the window the nearness tests name: block 12 stands nearer an
+// eye on +x (view 1), block 7 nearer an eye on -x (view 2); side by side from
+// +y and -y neither is in front.
+TEST_F(Proj, TheSelfTestTracesTheNearnessOfBlocks12And7InTheFourViews) {
+  CurGWin = 2;
+  IniWinAxis(2);
+  Box(7, 100, 100, 100, 0, 0, 0);
+  Box(12, 100, 100, 100, 300, 0, 0);
+  TraceSw = 1;
+  GeometrySelfTest();
+  TraceSw = 0;
+  std::string t = FlushedTrace();
+  size_t at = 0;
+  for (const char* item : {" jNewLinkNum2DAft1.jNewLinkNum2D= 48.000", " LB5RB4lret= 1.000", " RB4LB5lret= 0.000",
+                           " LB5RB4lret= 0.000", " RB4LB5lret= 1.000", " LB5RB4lret= 0.000",
+                           " jNewLinkNum2DAft2.jNewLinkNum2D= 48.000"}) {
+    size_t p = t.find(item, at);
+    ASSERT_NE(p, std::string::npos) << item << "\n" << t;
+    at = p + 1;
+  }
+  EXPECT_EQ(t.find("lret= 1.000", at), std::string::npos) << t;   // none in views 3 and 4
+}
+
 TEST_F(Proj, TheSnapshotCarriesTheProjectionTables) {
   Box(1, 100, 100, 100, 0, 0, 0);
   ASSERT_EQ(BProjXY(wn, 1), 1);
