@@ -307,3 +307,40 @@ TEST_F(BenchTest, EveryStageSwitchedOnTracesToTheEnd) {
 }
 
 }  // namespace tracing_test
+
+namespace tracing_test {
+
+// With segtol 0 a turn of 150 or more between two chain steps ends an element
+// at the corner.
+TEST_F(BenchTest, ASharpTurnEndsAnElementAtTheCornerWhenSegtolIsZero) {
+  const int pts[][3] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {3, 1, 250}, {3, 2, 250}, {3, 3, 250},
+                        {3, 4, 250}, {3, 5, 250}};
+  Paint({"...#", "...#", "...#", "...#", "...#", "####"});
+  pltclear();
+  for (const auto& p : pts) {
+    int n = plax[0];
+    plax[n] = (int16_t)p[0];
+    play[n] = (int16_t)p[1];
+    plang[n] = (int16_t)p[2];
+    plax[0] = (int16_t)(n + 1);
+  }
+  segtol = 0;
+  segjoin = 0;
+  pltseg();
+  auto atCorner = [] {
+    bool at = false;
+    for (int32_t i = 1; i < PLNLEN; i++) at |= (pln[i].x2 == 3 && pln[i].y2 == 0) || (pln[i].x1 == 3 && pln[i].y1 == 0);
+    return at;
+  };
+  EXPECT_TRUE(atCorner()) << Describe(Elements());
+  // With the reset's segtol the segments grow over the corner and cut it.
+  PLNLEN = 1;
+  segtol = 4;
+  pltseg();
+  EXPECT_FALSE(atCorner()) << Describe(Elements());
+  EXPECT_EQ(dirdiff(4, 5), 249);
+  EXPECT_EQ(dirclose(990, 10, 30), 1);   // across the turn
+  EXPECT_EQ(dirclose(990, 10, 10), 0);
+}
+
+}  // namespace tracing_test
