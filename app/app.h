@@ -25,6 +25,8 @@ extern int32_t DemoEndSw;      // 1 once a playback by Enter keys has ended
 extern int32_t IWTextTraceSw;  // the interface trace switch
 
 void MainStep(CDC* dc);
+// The step every repaint runs: MainStep, or a bench built in its place.
+extern void (*EngineStep)(CDC* dc);
 // The number of the step's and the sentence window's values that the scene
 // snapshot packs (9).
 int StepTablesInSnapshot();

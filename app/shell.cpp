@@ -94,6 +94,7 @@ void CVornView::OnSize(CDC* dc) {
   ClientW = r.right;
   ClientH = r.bottom;
   if (StepCounter == 0) return;  // the first step draws the first picture
+  if (EngineStep != MainStep) return;  // a bench draws its own picture
   ViewDC = dc;
   SelectPenDefault();
   SelectBrushDefault();
@@ -107,7 +108,7 @@ void CVornView::OnDraw(CDC* dc) {
   GetClientRect(&r);
   ClientW = r.right;
   ClientH = r.bottom;
-  MainStep(dc);
+  EngineStep(dc);
   // The context lives only as long as this repaint.
   ReleaseViewDC();
 }

@@ -38,6 +38,8 @@ const int kStepInSnapshot =
 }  // namespace step
 int StepTablesInSnapshot() { return step::kStepInSnapshot; }
 
+void (*EngineStep)(CDC* dc) = MainStep;
+
 void MainStep(CDC* dc) {
   TraceFlushAtEnd flushTrace;
   RunMode = ReadCntrlFile();

@@ -305,6 +305,10 @@ void PvSMPBlk(const PrimCall&) { SetNumber(D(SMPBlk(ArgC(0), ArgC(1), ArgIdx(2),
 
 void PvOrthoBlkAxis(const PrimCall&) { SetNumber(D(OrthoBlkAxisChk(ArgX(0), ArgIdx(1), "OrthoBlkAxis"))); }
 
+// The projection and nearness test of the scene that is loaded; the
+// statement's arguments play no part.
+void PvGeometrySelfTest(const PrimCall&) { SetNumber((double)(uint32_t)GeometrySelfTest()); }
+
 void PvAbsVal(const PrimCall&) {
   double x = ArgX(0);
   SetNumber(x >= 0 ? x : -x);

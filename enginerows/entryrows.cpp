@@ -206,6 +206,18 @@ double Pb616(const double* a) { return D(AnsAryToFromVarDef(BI(a[0]))); }
 double Pb617(const double* a) { return D(AnsAryToFromBlkDef(BI(a[0]))); }
 double Pb618(const double* a) { return RegisterTrpByAnsAry(BU(a[0]), BU(a[1])); }
 double Pb619(const double* a) { return D(WrAdWTxtCd3(BI(a[0]), BU(a[1]))); }
+// The two-dimensional projection of blocks in the current graphic window.
+double Pb620(const double* a) { return D(If2BD2D(BI(a[0]), BI(a[1]))); }
+double Pb621(const double* a) { return D(Blk1Nr(CurGWin, BI(a[0]), BI(a[1]))); }
+double Pb622(const double* a) {
+  BlkNameOfNum(BI(a[0]));
+  return 1.0;
+}
+double Pb623(const double* a) { return D(BProjXY(CurGWin, BI(a[0]))); }
+double Pb624(const double*) {
+  ClrProj2D();
+  return 1.0;
+}
 double Pb625(const double*) { return D(CurGWin); }
 double Pb626(const double*) { return D(iWn1stTx); }
 double Pb627(const double*) {

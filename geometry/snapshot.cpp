@@ -348,14 +348,18 @@ void BuildFields() {
   F(UL_, sI32, 1, &rbFaceFrom);
   F(UL_, sI32, 1, &rbFaceTo);
   H(UL_, 1);
-  H(DB, 2);
-  H(DB, 200 * 2);
-  H(DB, 200);
-  H(UL_, 200 * 30);
-  H(DB, 2 * 1200 * 3);
-  H(UL_, 1200 * 80);
-  H(DB, 2400 * 6);
-  H(DB, 2 * 2000 * 2);
+  // The screen's two-dimensional projection tables.
+  F(DB, sF64, 1, &Proj2DLimit);
+  F(DB, sF64, 1, &jNewLinkNum2D);
+  F(DB, sF64, BlkMax * 2, BlkCen2D);
+  F(DB, sF64, BlkMax, BlkRad2D);
+  F(UL_, sI32, BlkMax * Proj2DBlkFaces, BlkFace2D);
+  F(DB, sF64, FaceMax * 3, FaceMidPoi);
+  F(DB, sF64, FaceMax * 3, FaceNormVec);
+  F(UL_, sI32, FaceMax * Proj2DFaceLinks, FaceLink2D);
+  F(DB, sF64, Proj2DLinkMax * 6, Link2D);
+  F(DB, sF64, Proj2DTempMax * 2, TempPoi2DA);
+  F(DB, sF64, Proj2DTempMax * 2, TempPoi2DB);
   F(DB, sF64, 1, &rbLineVal);
   F(DB, sF64, 1, &rbLineSlope);
   H(UL_, 4);

@@ -418,6 +418,65 @@ void WinAxisToNodes(int wn, int32_t p, int32_t q);
 // drawing of the window passes them; the first is answered, -1 when the node
 // area is full.
 int32_t WinViewNodes(int wn);
+
+// ---------------------------------------------------------------------------
+// Two-dimensional projection of blocks (projection.cpp).
+//
+// BProjXY projects the faces of a block onto the view plane of a window, in
+// the view co-ordinates of WCS2WinCood (world units, not pixels), into nine
+// tables; the overlap and nearness tests of two blocks read them. A caller
+// clears the tables (ClrProj2D), projects every block it wants to test in one
+// window, then asks. The empty value of every table is Proj2DEmpty; a list
+// ends at its first entry that is not below Proj2DListEnd, or at an entry
+// that names no row of the table it indexes.
+
+inline constexpr int32_t Proj2DBlks = 200;      // rows by block (the kernel's blocks)
+inline constexpr int32_t Proj2DFaces = 1200;    // rows by face (the kernel's faces)
+inline constexpr int32_t Proj2DBlkFaces = 30;    // faces of a block's list
+inline constexpr int32_t Proj2DFaceLinks = 80;   // links of a face's figure
+inline constexpr int32_t Proj2DLinkMax = 2400;   // rows of Link2D
+inline constexpr int32_t Proj2DTempMax = 2000;   // points of each temporary list
+inline constexpr double Proj2DEmpty = 1000000.0;
+inline constexpr double Proj2DListEnd = 999999.0;
+
+extern int32_t BlkFace2D[Proj2DBlks][Proj2DBlkFaces];
+extern int32_t FaceLink2D[Proj2DFaces][Proj2DFaceLinks];
+extern double Link2D[Proj2DLinkMax][6];       // (x1, y1, x2, y2), two empty
+extern double FaceMidPoi[Proj2DFaces][3];         // world centre of the face's box
+extern double FaceNormVec[Proj2DFaces][3];        // world unit normal
+extern double BlkCen2D[Proj2DBlks][2];            // view (x, y) of the volume centre
+extern double BlkRad2D[Proj2DBlks];               // largest vertex distance from it
+extern double TempPoi2DA[Proj2DTempMax][2];
+extern double TempPoi2DB[Proj2DTempMax][2];
+extern double jNewLinkNum2D;                  // the next free row of Link2D
+// A limit that the scene snapshot carries beside jNewLinkNum2D (1e6).
+extern double Proj2DLimit;
+
+void ClrProj2DTab1(); void ClrProj2DTab2(); void ClrProj2DTab3();
+void ClrProj2DTab4(); void ClrProj2DTab5(); void ClrProj2DTab6();
+void ClrProj2DTab7(); void ClrProj2DTab8(); void ClrProj2DTab9();
+// All nine, and jNewLinkNum2D := 0.
+void ClrProj2D();
+// 1 when the faces of block b were projected in window wn, 0 on a bad face.
+int BProjXY(int wn, int32_t b);
+double BlkMaxRad(int32_t b);
+// The unsigned angle in degrees at p between p->b and p->c.
+double AngleVec2D(double px, double py, double bx, double by, double cx, double cy);
+int PoiInFig2D(double x, double y, int32_t f);
+// 1 when the two links cross, the crossing in ResultPoi (else (0, 0, 0)).
+int If2LinksCrs2DVw(int32_t l1, int32_t l2);
+int IfExistTP(double x, double y, double tol, int list);
+void Face2DToP2D(int32_t f, int list);
+int If2Figs2DOvr(int32_t f1, int32_t f2);
+int If2BlksDD(int32_t b1, int32_t b2, double d);
+int If2BD2D(int32_t b1, int32_t b2);
+// 1 when block b1 is in front of block b2 as seen in window wn.
+int Blk1Nr(int wn, int32_t b1, int32_t b2);
+void BlkNameOfNum(int32_t b);
+// The projection and nearness test of blocks 2, 4, 7, 11, 8, 12 and 15 in the
+// current graphic window under the four standard views, traced to
+// "TestOut.txt"; 0.
+int32_t GeometrySelfTest();
 void ShowWinAxWcs(int wn, int i);
 
 // ---------------------------------------------------------------------------

@@ -390,14 +390,14 @@ TEST_F(Entries, ArcSineAndCosineGiveNoNaN) {
 // Entries whose routine is not built yet.
 
 TEST_F(Entries, AnEntryNotBuiltYetSaysSoOnce) {
-  EXPECT_EQ(sPVb621(1, 2), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.Blk1Nr"));
+  EXPECT_EQ(sPVb582(), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.OvrComAccum2DWords"));
   TraceOpen();
-  EXPECT_EQ(sPVb621(1, 2), 0);
-  EXPECT_EQ(InterpretNum(621, {1, 2}), 0);
-  EXPECT_FALSE(Traced("NotYetAvailable.Blk1Nr"));
-  EXPECT_EQ(CallPrimitive549(620), 0);
-  EXPECT_TRUE(Traced("NotYetAvailable.If2BD2D"));
+  EXPECT_EQ(sPVb582(), 0);
+  EXPECT_EQ(InterpretNum(582, {}), 0);
+  EXPECT_FALSE(Traced("NotYetAvailable.OvrComAccum2DWords"));
+  EXPECT_EQ(CallPrimitive549(676), 0);
+  EXPECT_TRUE(Traced("NotYetAvailable.iSBActionRegister"));
 }
 
 // ---------------------------------------------------------------------------

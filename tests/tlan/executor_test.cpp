@@ -26,12 +26,12 @@ TEST_F(ExecutorTest, NoBodyKeepsTheResult) {
 }
 
 TEST_F(ExecutorTest, PrimitivesNotBuiltYetSaySo) {
-  Declare(W("prim365"), 2, 365);
+  Declare(W("prim677"), 2, 677);
   Declare(W("prim800"), 2, 800);
-  UL v = Prog("later", "( 5 ret ) ( 1 2 prim800 ) ( 1 2 prim365 )");
+  UL v = Prog("later", "( 5 ret ) ( 1 2 prim800 ) ( 1 2 prim677 )");
   EXPECT_NEAR(RunNum(v), 0, 1e-9);  // the declared row's neutral number
   EXPECT_TRUE(Traced("NotYetAvailable.Primitive=800"));
-  EXPECT_TRUE(Traced("NotYetAvailable.GeometrySelfTest"));
+  EXPECT_TRUE(Traced("NotYetAvailable.SnapshotWord"));
   EXPECT_EQ(PVUseI[800], 1u);
 }
 
