@@ -247,15 +247,14 @@ void NoCommand(int) {}
 
 void SaveViewObj(int) {
   iPickMode = 0;
-  SvVwObj();
-  PrnText("SavedViewObjcReprPoi");
+  // Each save reports its own failure; only a save that was made says so.
+  if (SvVwObj()) PrnText("SavedViewObjcReprPoi");
   SaveGeoFiles();
 }
 
 void LoadViewObj(int) {
   iPickMode = 0;
-  LdVwObj();
-  PrnText("LoadedViewObjcReprPoi");
+  if (LdVwObj()) PrnText("LoadedViewObjcReprPoi");
   LoadGeoFiles();
 }
 

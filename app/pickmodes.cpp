@@ -327,7 +327,11 @@ void RunVerbNoArgs(const char* name) {
 void QuestionAction(int m) {
   switch (m) {
     case 120:
-      SaveAllB();
+      // A save that failed has said why; the files before it stay in place.
+      if (!SaveAllB()) {
+        PickText("NotSaved.TriplesDataFilesKeptAsBefore.");
+        return;
+      }
       PickText("SaveTriplesData.ToFile.ohd.b,otctp.b,etc.");
       return;
     case 121:
@@ -340,7 +344,10 @@ void QuestionAction(int m) {
       TextNum("LoadTriplesData.FromFile.ohd.b,otctp.b,etc. tzmx(CurntMaxCellNum)=", (double)tzmx, true);
       return;
     case 122:
-      SaveGeoFiles();
+      if (!SaveGeoFiles()) {
+        PickText("NotSaved.GeometricDataFilesKeptAsBefore.");
+        return;
+      }
       PickText("SaveInterfaceParameters&GeometricData.ToFile.GeoDB.b,GeoHdr.b,etc.");
       return;
     case 123:

@@ -63,6 +63,7 @@ struct SceneFiles : Engine {
 };
 
 const char* const kSaved = "SaveInterfaceParameters&GeometricData.ToFile.GeoDB.b,GeoHdr.b,etc.";
+const char* const kNotSaved = "NotSaved.GeometricDataFilesKeptAsBefore.";
 const char* const kLoaded = "LoadInterfaceParameters&GeometricData.FromFile.GeoDB.b,GeoHdr.b,etc.";
 const char* const kNotLoaded = "NothingSaved(orDamaged).GeometricDataNotLoaded.";
 
@@ -104,6 +105,8 @@ TEST_F(SceneFiles, AFullDiskKeepsTheOldScene) {
     bool saidFailure = false;
     for (const char* t : {"ErSvGF.LG ", "ErSvGF.DB ", "ErSvGF.SH ", "ErSvGF.CH ", "ErSvGF.UL ", "ErSvHd1 "})
       saidFailure = saidFailure || Drew(t);
+    // The question's answer says what happened: saved, or nothing saved.
+    EXPECT_EQ(Text1st(), saidFailure ? kNotSaved : kSaved);
     disk.Unfill();
     fitted = !saidFailure;
     failed += saidFailure;
@@ -183,6 +186,30 @@ TEST_F(SceneFiles, ADamagedDatabaseSetIsNotLoaded) {
   EXPECT_EQ(Text1st(), std::string("NothingSaved(orDamaged).TriplesDataNotLoaded."));
   EXPECT_EQ(tzmx, cells);
   EXPECT_EQ(FindWordCode("aWordAfterTheSave"), word);
+}
+
+// The B set saved onto a disk with no room for it: the answer says nothing
+// was saved, and the set saved before is still there, byte for byte.
+TEST_F(SceneFiles, ADatabaseSaveWithoutRoomSaysNothingWasSaved) {
+  Start();
+  Answer(120);
+  ASSERT_EQ(Text1st(), std::string("SaveTriplesData.ToFile.ohd.b,otctp.b,etc."));
+  std::map<std::string, std::string> before;
+  size_t total = 0;
+  for (auto& e : fs::directory_iterator("."))
+    if (e.is_regular_file()) {
+      before[e.path().filename().string()] = ReadFileBytes(e.path());
+      total += e.file_size();
+    }
+  SmallDisk disk(2 * total + (256 << 10));
+  if (!disk.Ready()) GTEST_SKIP() << disk.Why();
+  for (auto& [n, b] : before) WriteFileBytes(n, b);
+  ASSERT_EQ(ReadFileBytes("ottB.b"), before["ottB.b"]) << "the small disk holds the set saved before";
+  disk.Fill(0);
+  Answer(120);
+  EXPECT_EQ(Text1st(), std::string("NotSaved.TriplesDataFilesKeptAsBefore."));
+  for (auto& [n, b] : before)
+    if (n.find(".b") != std::string::npos) EXPECT_TRUE(ReadFileBytes(n) == b) << n;
 }
 
 }  // namespace scenefiles_test
