@@ -8,12 +8,18 @@
 // A list-reach record keeps three lists, each as the values of one attribute
 // in ring order: numbers (87976), words (589198) and points (587394); the
 // step picks its operands by position.
+//
+// The self-scheduling path and list processes count their own steps: a
+// step ends the process when the count reaches the limit or the hand
+// reports the target reached (sf36206), and otherwise clears the old record
+// and hands on a new one with its own action word.
 #include "compiled/captioned_sequences/captioned_sequences.h"
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/library/library.h"
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/motion_processes/motion_processes.h"
 #include "compiled/point_library/point_library.h"
+#include "compiled/process_steps/process_steps.h"
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
@@ -27,6 +33,7 @@ constexpr UL kRequest = 581926, kFreshRequest = 579959, kKindWord = 582097, kAct
 constexpr UL kStepCount = 87948, kNumbers = 87976, kWords = 589198, kPoints = 587394;
 constexpr UL kPathKind = 581450, kListKind = 587367, kScriptKind = 587851, kStagedAction = 589635;
 constexpr UL kScriptHand = 357021, kScriptBlock = 541204, kScriptLine = 537238;
+constexpr UL kDivisor = 87935, kSmallAngle = 87942, kPathAction = 586084, kListAction = 591866;
 
 // The state of the path-reach process, in the creator's order.
 constexpr UL kPathState[9] = {579499, 582123, 584855, 584846, 88001, 562479, 88008, 88014, 88021};
@@ -284,4 +291,133 @@ double sf35760(double v1) {
     return Leave(ended);
   }
   return Leave(idle);
+}
+
+double sf36269(double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8,
+               double v9) {
+  VORN_STANDIN(36269, v1, v2, v3, v4, v5, v6, v7, v8, v9);
+  using namespace reach_processes;
+  const double r = sfNewRing();
+  const double state[9] = {v1, v2, v3, v4, v5, v6, v7, v8, v9};
+  for (int k = 0; k < 9; k++) Store(r, kPathState[k], state[k]);
+  Store(r, kDivisor, oVC(588872));
+  Store(r, kSmallAngle, oVC(588506));
+  return sf36282(r);
+}
+
+double sf36282(double v1) {
+  VORN_ENTER(reach_processes, 36282, v1);
+  const double traceSw = oVC(589669), step = oVC(10289), rLimit = oVC(586086), noticeUpTo = oVC(586931),
+               moveUpTo = oVC(586135);
+  const double tried = oVC(588010), reachFailed = oVC(588260), outcomeFailed = oVC(586218),
+               rFailed = oVC(586440), reached = oVC(587486), rReached = oVC(586585);
+  double s[9];
+  for (int k = 0; k < 9; k++) s[k] = Get(v1, kPathState[k]);
+  const double divisor = Get(v1, kDivisor), small = Get(v1, kSmallAngle);
+  if (Eq(g87910, traceSw)) {
+    for (double x : s) sf22805(x);
+    sfTrNum(divisor);
+    sfTrNum(small);
+  }
+  const double n = sfplus(Get(v1, kStepCount), step);
+  if (Ge(n, s[kPathLimit])) {
+    sf35802(v1);
+    return Leave(rLimit);
+  }
+  const double hand = s[kPathHand], target = s[kPathTarget], line = s[kPathLine];
+  if (Le(n, noticeUpTo)) AlignmentNotice(hand, target, line, 581451, 587556);
+  if (Le(n, moveUpTo)) sf35772(target, s[kPathStart], s[kPathEnd], s[kPathParam]);
+  const double r = sf36206(hand, target, line, s[kPathExtra1], s[kPathExtra2], divisor, small);
+  g87880 = tried;
+  if (Eq(r, reachFailed)) {
+    ReachFailed({586033, 586916, 586309}, {588113, 585958, 588587});
+    sf22805(target);
+    sf22805(hand);
+    g87880 = outcomeFailed;
+    return Leave(rFailed);
+  }
+  sf35802(v1);
+  if (Eq(r, reached)) return Leave(rReached);
+  Store(r, kAction, kPathAction);
+  for (int k = 0; k < 9; k++) Store(r, kPathState[k], s[k]);
+  Store(r, kDivisor, divisor);
+  Store(r, kSmallAngle, small);
+  Store(r, kStepCount, n);
+  return Leave(r);
+}
+
+double sf36296(double v1, double v2, double v3) {
+  VORN_STANDIN(36296, v1, v2, v3);
+  using namespace reach_processes;
+  if (Eq(g87910, oVC(589531))) {
+    sf22812(v1);
+    sf22812(v2);
+    sf22812(v3);
+  }
+  const double r = sfNewRing();
+  sf19574(r, kNumbers, v1);
+  sf19567(r, kWords, v2);
+  sf19567(r, kPoints, v3);
+  if (Eq(g87910, oVC(591523))) {
+    sCSR();
+    double stored = Ring();
+    NumberCopy(r, kNumbers, stored);
+    sf22812(stored);
+    Drop(stored, true);
+    sDSR();
+  }
+  Store(r, kDivisor, oVC(591536));
+  Store(r, kSmallAngle, oVC(591563));
+  return sf36310(r);
+}
+
+double sf36310(double v1) {
+  VORN_ENTER(reach_processes, 36310, v1);
+  const double traceSw = oVC(590717), step = oVC(10289), rLimit = oVC(591167), noticeUpTo = oVC(590802),
+               geometrySw = oVC(591975), moveUpTo = oVC(591999);
+  const double tried = oVC(591608), reachFailed = oVC(591582), outcomeFailed = oVC(587646),
+               rFailed = oVC(587225), reached = oVC(590367), rReached = oVC(591948);
+  const Lists l = CopyLists(v1);
+  if (Eq(g87910, traceSw)) {
+    sf22812(l.nums);
+    sf22812(l.words);
+    sf22812(l.points);
+  }
+  const double hand = sfNthVal(l.words, oVC(591202)), target = sfNthVal(l.words, oVC(591212)),
+               line = sfNthVal(l.words, oVC(591257));
+  const double p1 = sfNthNum(l.nums, oVC(591312)), p2 = sfNthNum(l.nums, oVC(591292)),
+               limit = sfNthNum(l.nums, oVC(591132)), kind = sfNthNum(l.nums, oVC(591152));
+  const double divisor = Get(v1, kDivisor), small = Get(v1, kSmallAngle);
+  const double n = sfplus(Get(v1, kStepCount), step);
+  double r = 0.0;
+  if (Ge(n, limit)) {
+    sf35802(v1);
+    r = rLimit;
+  } else {
+    if (Le(n, noticeUpTo)) {
+      AlignmentNotice(hand, target, line, 591940, 591950);
+      if (Eq(g88073, geometrySw)) sf34265(hand, target, line);
+    }
+    if (Le(n, moveUpTo)) sf35949(target, kind, n, l.points, l.words, l.nums);
+    r = sf36206(hand, target, line, p1, p2, divisor, small);
+    g87880 = tried;
+    if (Eq(r, reachFailed)) {
+      ReachFailed({586363, 586520, 589318}, {580580, 587324, 588553});
+      g87880 = outcomeFailed;
+      r = rFailed;
+    } else if (Eq(r, reached)) {
+      sf35802(v1);
+      r = rReached;
+    } else {
+      sf35802(v1);
+      Store(r, kAction, kListAction);
+      StoreLists(r, l);
+      Store(r, kDivisor, divisor);
+      Store(r, kSmallAngle, small);
+      Store(r, kStepCount, n);
+    }
+  }
+  sDSR();
+  DropLists(l);
+  return r;
 }

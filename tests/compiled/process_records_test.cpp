@@ -377,3 +377,118 @@ TEST_F(FaceSlide, TheCreatorMakesAFreshRequestAndRunsTheStepOnIt) {
 }
 
 }  // namespace process_records_test
+
+namespace process_records_test {
+
+constexpr UL kSubLimit = 87892, kSubSteps = 87898, kPhase = 87904, kDivisor = 87935, kSmall = 87942;
+
+// The self-scheduling face slide.
+class FaceSteps : public FaceSlide {
+ protected:
+  void SetUp() override {
+    FaceSlide::SetUp();
+    Words({kSubLimit, kSubSteps, kPhase, kDivisor, kSmall, 593068});
+    for (UL a : {kSubLimit, kSubSteps, kPhase, kDivisor, kSmall}) sfDeclNumAtr(a);
+    const std::pair<UL, double> lits[] = {
+        {590211, 61}, {590336, 62},  {590811, 5},   {591086, 6},   {591211, 9004}, {587686, 9101}, {589641, 63},
+        {586846, 0},  {587858, 3},   {586316, 0},   {589633, 64},  {592865, 6},    {592845, 9},    {593145, 1},
+        {593223, 1},  {590763, 41},  {591388, 9102}, {593322, 42}, {593314, 65},   {593255, 9103}, {593121, 7},
+        {593058, 8}};
+    for (const auto& [c, v] : lits) SetLit(c, v);
+    g87910 = 0;
+    arm_ = std::make_unique<StandIn>(36206, [this](const std::vector<double>&) {
+      if (!answers_.empty()) {
+        double r = answers_.front();
+        answers_.erase(answers_.begin());
+        return r;
+      }
+      return reachAnswer_;
+    });
+  }
+  void TearDown() override {
+    arm_.reset();
+    FaceSlide::TearDown();
+  }
+  // A face record at count n, sub-step s and phase p, limit and sub-step
+  // limit as given, divisor 8.
+  UL Record(double n, double s, double p, double limit = 20, double subLimit = 10) {
+    UL a = Request(false, n, limit);
+    PutNum(a, kSubSteps, s);
+    PutNum(a, kPhase, p);
+    PutNum(a, kSubLimit, subLimit);
+    PutNum(a, kDivisor, 8);
+    PutNum(a, kSmall, 0.5);
+    return a;
+  }
+  std::vector<double> answers_;
+  std::unique_ptr<StandIn> arm_;
+};
+
+TEST_F(FaceSteps, AReachedAnswerRepeatsTheStepWithinTheCall) {
+  UL a = Record(0, 0, 0);
+  answers_ = {9103, 9103};
+  EXPECT_EQ(sf36256(a), (double)next_);
+  EXPECT_EQ(arm_->Calls(), 3u);
+  // three placements, each one sub-step further along the face
+  ASSERT_EQ(placedA_.size(), 3u);
+  std::vector<double> p2 = Vertex(face1_, 6), p3 = Vertex(face1_, 9);
+  for (int k = 0; k < 3; k++) EXPECT_NEAR(placedA_[2][k] - placedA_[1][k], p3[k] - p2[k], 1e-6);
+  // the face geometry's divisor replaces the record's
+  EXPECT_EQ(arm_->Args(0)[5], 1);
+  EXPECT_TRUE(ValuesOf(a, kState[0]).empty());
+  EXPECT_EQ(ValuesOf(next_, kAction), (std::vector<UL>{593068}));
+  EXPECT_EQ(NumsOf(next_, kCount), (std::vector<double>{3}));
+  EXPECT_EQ(NumsOf(next_, kSubSteps), (std::vector<double>{3}));
+  EXPECT_EQ(NumsOf(next_, kPhase), (std::vector<double>{8}));
+  EXPECT_EQ(NumsOf(next_, kDivisor), (std::vector<double>{1}));
+  EXPECT_EQ(NumsOf(next_, kSubLimit), (std::vector<double>{10}));
+  EXPECT_EQ(ValuesOf(next_, kState[1]), (std::vector<UL>{faceObj_}));
+}
+
+TEST_F(FaceSteps, TheKeptPhaseSkipsTheFaceAndKeepsTheDivisor) {
+  UL a = Record(0, 2, 5);
+  EXPECT_EQ(sf36256(a), (double)next_);
+  EXPECT_EQ(face_->Calls(), 0u);
+  EXPECT_TRUE(placedA_.empty());
+  EXPECT_EQ(arm_->Args(0)[5], 8);
+  EXPECT_EQ(NumsOf(next_, kSubSteps), (std::vector<double>{2}));
+}
+
+TEST_F(FaceSteps, TheLimitsComeFirstAndEndTheProcessWithoutMotion) {
+  struct Case {
+    double n, s, limit, subLimit, want;
+  } cases[] = {{4, 0, 5, 10, 61}, {0, 11, 20, 10, 62}};
+  for (const Case& c : cases) {
+    UL a = Record(c.n, c.s, 0, c.limit, c.subLimit);
+    EXPECT_EQ(R6(sf36256(a)), c.want);
+    EXPECT_TRUE(ValuesOf(a, kState[0]).empty());
+  }
+  EXPECT_EQ(arm_->Calls(), 0u);
+  EXPECT_TRUE(placedA_.empty());
+  // a reached answer repeated up to the limit ends the process too
+  UL b = Record(0, 0, 0, 3);
+  reachAnswer_ = 9103;
+  EXPECT_EQ(R6(sf36256(b)), 61);
+  EXPECT_EQ(arm_->Calls(), 2u);
+}
+
+TEST_F(FaceSteps, AFailedReachKeepsTheRecord) {
+  UL a = Record(0, 0, 0);
+  reachAnswer_ = 9102;
+  EXPECT_EQ(R6(sf36256(a)), 65);
+  EXPECT_EQ(R6(g87880), 42);
+  EXPECT_EQ(message_->Calls(), 3u);
+  EXPECT_EQ(ValuesOf(a, kState[0]), (std::vector<UL>{hand_}));
+}
+
+TEST_F(FaceSteps, TheCreatorStoresTheStartingCounts) {
+  const std::pair<UL, double> lits[] = {{586312, 0}, {592913, 0}, {592918, 0}, {592923, 10}, {592928, 8},
+                                        {592933, 0.5}};
+  for (const auto& [c, v] : lits) SetLit(c, v);
+  EXPECT_EQ(sf36247(hand_, faceObj_, target_, 1.5, 2.5, line_, 3, 4, 7), (double)next_);
+  EXPECT_EQ(NumsOf(next_, kCount), (std::vector<double>{1}));
+  EXPECT_EQ(NumsOf(next_, kSubSteps), (std::vector<double>{1}));
+  EXPECT_EQ(NumsOf(next_, kSubLimit), (std::vector<double>{10}));
+}
+
+}  // namespace process_records_test

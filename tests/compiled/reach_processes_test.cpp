@@ -346,3 +346,118 @@ TEST_F(Scripts, AFailedStagedReachStoresNothingOnItsValue) {
 }
 
 }  // namespace reach_processes_test
+
+namespace reach_processes_test {
+
+constexpr UL kDivisor = 87935, kSmall = 87942;
+
+class SelfScheduling : public PathReach {
+ protected:
+  void SetUp() override {
+    PathReach::SetUp();
+    Words({kDivisor, kSmall, 586084, 591866});
+    sfDeclNumAtr(kDivisor);
+    sfDeclNumAtr(kSmall);
+    const std::pair<UL, double> lits[] = {
+        {588872, 8},    {588506, 0.5},  {589669, 9004}, {586086, 51},   {586931, 1},   {586135, 2},
+        {588010, 31},   {588260, 9001}, {586218, 32},   {586440, 52},   {587486, 9005}, {586585, 53},
+        {587556, 301},
+        // the list process: positions as the list-reach step's
+        {591202, 1},    {591212, 2},    {591257, 3},    {591312, 1},    {591292, 2},   {591132, 3},
+        {591152, 4},    {590717, 9004}, {591167, 54},   {590802, 1},    {591975, 9002}, {591999, 1},
+        {591608, 33},   {591582, 9001}, {587646, 34},   {587225, 55},   {590367, 9005}, {591948, 56},
+        {589531, 9004}, {591523, 9004}, {591536, 8},    {591563, 0.5}};
+    for (const auto& [c, v] : lits) SetLit(c, v);
+    g87910 = 0;
+    arm_ = std::make_unique<StandIn>(36206, [this](const std::vector<double>&) { return reachAnswer_; });
+    move_ = std::make_unique<StandIn>(35949, 0.0);
+  }
+  void TearDown() override {
+    arm_.reset();
+    move_.reset();
+    PathReach::TearDown();
+  }
+  UL PathRecord(double n, double limit) {
+    UL a = Request(false, n);
+    sfDelAtr(a, kPathState[8]);
+    PutNum(a, kPathState[8], limit);
+    PutNum(a, kDivisor, 8);
+    PutNum(a, kSmall, 0.5);
+    return a;
+  }
+  std::unique_ptr<StandIn> arm_, move_;
+};
+
+TEST_F(SelfScheduling, ALimitAtMostOneStepEndsAtTheCreatorsOwnCall) {
+  EXPECT_EQ(R6(sf36269(hand_, target_, start_, end_, 0.5, line_, 3, 4, 1)), 51);
+  EXPECT_EQ(path_->Calls(), 0u);
+  EXPECT_EQ(arm_->Calls(), 0u);
+  EXPECT_TRUE(Objects(kPathState[0], hand_).empty());  // the record was cleared
+}
+
+TEST_F(SelfScheduling, ThePathMoveStopsOnceTheCountPassesItsCellWhileTheReachesGoOn) {
+  UL a = PathRecord(0, 9);
+  aligned_ = 1;
+  EXPECT_EQ(sf36282(a), (double)next_);
+  EXPECT_EQ(path_->Calls(), 1u);
+  EXPECT_EQ(message_->Calls(), 1u);  // the alignment notice at the first step
+  EXPECT_EQ(arm_->Args(0), (std::vector<double>{(double)hand_, (double)target_, (double)line_, 3, 4, 8, 0.5}));
+  EXPECT_TRUE(ValuesOf(a, kPathState[0]).empty());  // the old record is cleared
+  EXPECT_EQ(ValuesOf(next_, kAction), (std::vector<UL>{586084}));
+  EXPECT_EQ(NumsOf(next_, kCount), (std::vector<double>{1}));
+  EXPECT_EQ(NumsOf(next_, kDivisor), (std::vector<double>{8}));
+  EXPECT_EQ(ValuesOf(next_, kPathState[2]), (std::vector<UL>{start_}));
+  // the record handed on, run again twice: moves once more, then only reaches
+  UL n2 = Obj(), n3 = Obj();
+  reachAnswer_ = n2;
+  EXPECT_EQ(sf36282(next_), (double)n2);
+  reachAnswer_ = n3;
+  EXPECT_EQ(sf36282(n2), (double)n3);
+  EXPECT_EQ(path_->Calls(), 2u);
+  EXPECT_EQ(arm_->Calls(), 3u);
+  EXPECT_EQ(NumsOf(n3, kCount), (std::vector<double>{3}));
+  EXPECT_EQ(message_->Calls(), 1u);
+}
+
+TEST_F(SelfScheduling, AFailedReachKeepsTheRecordAndReachingTheTargetEndsIt) {
+  UL a = PathRecord(4, 9);
+  reachAnswer_ = 9001;
+  EXPECT_EQ(R6(Checked([&] { return sf36282(a); })), 52);
+  EXPECT_EQ(message_->Calls(), 3u);
+  EXPECT_EQ(R6(g87880), 32);
+  EXPECT_EQ(ValuesOf(a, kPathState[0]), (std::vector<UL>{hand_}));
+  reachAnswer_ = 9005;
+  EXPECT_EQ(R6(sf36282(a)), 53);
+  EXPECT_TRUE(ValuesOf(a, kPathState[0]).empty());
+}
+
+TEST_F(SelfScheduling, TheListProcessHandsOnItsListsAndMovesWhileTheCountAllows) {
+  UL p = Obj();
+  double nums = ArgRing({}), words = ArgRing({hand_, target_, line_}), pts = ArgRing({p});
+  for (double x : {3.0, 4.0, 6.0, 2.0}) sfApndNum(x, nums);
+  EXPECT_EQ(sf36296(nums, words, pts), (double)next_);
+  ASSERT_EQ(move_->Calls(), 1u);
+  EXPECT_EQ(move_->Args(0)[0], target_);
+  EXPECT_EQ(move_->Args(0)[2], 1);
+  EXPECT_EQ(arm_->Args(0), (std::vector<double>{(double)hand_, (double)target_, (double)line_, 3, 4, 8, 0.5}));
+  EXPECT_EQ(ValuesOf(next_, kAction), (std::vector<UL>{591866}));
+  EXPECT_EQ(NumsOf(next_, kNumbers), (std::vector<double>{3, 4, 6, 2}));
+  EXPECT_EQ(ValuesOf(next_, kWords), (std::vector<UL>{hand_, target_, line_}));
+  EXPECT_EQ(ValuesOf(next_, kPoints), (std::vector<UL>{p}));
+  EXPECT_EQ(NumsOf(next_, kCount), (std::vector<double>{1}));
+  // the next step: no move past cell 591999, the reach goes on
+  UL n2 = Obj();
+  reachAnswer_ = n2;
+  EXPECT_EQ(sf36310(next_), (double)n2);
+  EXPECT_EQ(move_->Calls(), 1u);
+  // the limit (6) ends the process
+  UL last = Obj();
+  for (double x : {3.0, 4.0, 6.0, 2.0}) PutNum(last, kNumbers, x);
+  PutNum(last, kCount, 5);
+  EXPECT_EQ(R6(sf36310(last)), 54);
+  EXPECT_TRUE(ValuesOf(last, kNumbers).empty());
+  sfDelSubRings(nums);
+  for (double r : {nums, words, pts}) oValiDelRing(CodeOf(r));
+}
+
+}  // namespace reach_processes_test
