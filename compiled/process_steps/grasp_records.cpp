@@ -4,7 +4,8 @@
 // axis point in the hand's frame in the hand-point record of object 544628),
 // a grasp whose axis is two axis points of the hand, and the angle about
 // the grasp axis between the reference point that the hand carries and the
-// object's present centre.
+// object's present centre; and the point set-up of an approach: the
+// approach point, the aim point and the displacement handed to sf37098.
 //
 // Every point made here is deleted before the word returns, on every path.
 #include "compiled/block_axes/block_axes.h"
@@ -12,9 +13,11 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/library/library.h"
 #include "compiled/model_blocks/model_blocks.h"
+#include "compiled/motion_processes/motion_processes.h"
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/process_steps/process_steps.h"
+#include "compiled/record_builders/record_builders.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
@@ -153,4 +156,35 @@ double sf34170(double v1, double v2, double v3) {
   const double angle = sfdiv(sfmulti(sf31889(f1, p3, k, g), oVC(654729)), oVC(661254));
   DropAll({p1, p2, p3, pc, b1, b2, f1, f2, d, k, e, s, g});
   return Leave(angle);
+}
+
+double sf36743(double v1, double v2, double v3, double v4, double v5, double v6, double v7) {
+  VORN_ENTER(grasp_records, 36743, v1, v2, v3, v4, v5, v6, v7);
+  const double s = sf31898(v4, v3);
+  const double a0 = sf31484(v1, oVC(664096), oVC(664105));
+  const double v = sf29683(v5, a0);
+  const double w = sf29675(v, s);
+  if (TraceLine(664110)) {
+    TracePoint(664141, s);
+    sf46865(s, v1);
+    TracePoint(664162, a0);
+    TracePoint(664184, v);
+    TracePoint(664193, w);
+  }
+  const double qa = sf36707(v5, v4, v3);
+  const double ra = sf29675(qa, v6);
+  if (TraceLine(664196)) {
+    TracePoint(664233, qa);
+    sf46865(qa, v1);
+    TracePoint(664244, ra);
+    sf46865(ra, v1);
+  }
+  if (TraceLine(664253)) {
+    const double b = sf31484(v2, oVC(664265), oVC(664277));
+    TracePoint(664305, b);
+    DropPoint(b);
+  }
+  sf37098(v1, v2, qa, ra, w, v7);
+  DropAll({qa, ra, w, a0, v, s});
+  return Leave(oVC(664308));
 }

@@ -133,3 +133,25 @@ TEST_F(GraspRecords, AGraspFromTwoAxisPointsOfTheHand) {
 }
 
 }  // namespace grasp_records_test
+
+namespace grasp_records_test {
+
+TEST_F(GraspRecords, TheApproachPointsAreHandedOn) {
+  SetLit(664096, 1);
+  SetLit(664105, 0);
+  SetLit(664308, 51);
+  UL target = FrameBlock(1, {1, 1, 1}, {2, 1, 1}, {1, 2, 1}), part = Obj(), g = Obj();
+  std::vector<double> got;
+  StandIn place(37098, [&](const std::vector<double>& v) {
+    got = {v[0], v[1], sfPoiX(v[2]), sfPoiZ(v[2]), sfPoiX(v[3]), sfPoiY(v[3]), sfPoiX(v[4]), sfPoiZ(v[4]), v[5]};
+    return 0.0;
+  });
+  double n = Pt(0, 0, 1), e = Pt(4, 0, 0), f = Pt(0, 7, 0);
+  // approach point e + 2n = (4, 0, 2); aim point (4, 7, 2); displacement
+  // from the target's axis point (1, 1, 1): (3, -1, -1) + (0, 0, 2)
+  EXPECT_EQ(R6(Checked([&] { return sf36743(target, part, 2, n, e, f, g); })), 51);
+  EXPECT_EQ(R6(got), R6(std::vector<double>{(double)target, (double)part, 4, 2, 4, 7, 3, 1, (double)g}));
+  for (double x : {n, e, f}) sfDelPoi(x);
+}
+
+}  // namespace grasp_records_test
