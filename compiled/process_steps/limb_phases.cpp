@@ -22,7 +22,7 @@ namespace limb_phases {
 
 using namespace library;
 
-constexpr UL kHeldObject = 444077, kPendingHolder = 619631, kFound = 623184, kSceneList = 443202;
+constexpr UL kHeldObject = 444077, kPendingHolder = 619631, kFoundList = 623184, kSceneList = 443202;
 constexpr UL kFirstArm = 434664, kSecondArm = 479182;
 
 // A limb and its chain x1, x2, x3 (values of 104685, 0 when absent).
@@ -195,5 +195,141 @@ double sf37317(double v1, double v2, double v3) {
   g87430 = oVC(633057);
   g87435 = oVC(633078);
   g87383 = oVC(633096);
+  return Leave(r);
+}
+
+double sf37331(double v1, double v2, double v3, double v4) {
+  VORN_ENTER(limb_phases, 37331, v1, v2, v3, v4);
+  double found = Ring();
+  g87848 = oVC(617505);
+  const double root = sf30981(v2);
+  g87363 = v2;
+  g87368 = v3;
+  Chain p = ChainOf(v2), s = ChainOf(v3);
+  sfTrCRLF();
+  sfTrWord(616029);
+  for (double x : {p.x1, p.x2, p.x3}) sf22805(x);
+  sfTrCRLF();
+  sfTrWord(616179);
+  for (double x : {s.x1, s.x2, s.x3}) sf22805(x);
+  sfTrCRLF();
+  sfTrWord(616354);
+  sf22805(Get(kHand, kHeldObject));
+  double r = 0.0;
+  // The failures leave the phase and the totals as they were.
+  auto refuse = [&](double word, UL kind, UL code, UL result) {
+    sf35851(word, oVC(kind));
+    g87848 = oVC(code);
+    r = oVC(result);
+  };
+  int phase = -1;
+  if (Eq(p.x1, oVC(616404)) || Eq(p.x2, oVC(616529)) || Eq(p.x3, oVC(616654))) {
+    refuse(616929, 616979, 617104, 617854);
+  } else if (Eq(s.x1, oVC(618879)) || Eq(s.x2, oVC(619254)) || Eq(s.x3, oVC(619479))) {
+    refuse(620304, 620354, 620704, 621854);
+  } else if (Eq(v1, oVC(622704))) {
+    phase = 0;
+  } else if (Eq(v1, oVC(623054))) {
+    phase = 1;
+  } else if (Eq(v1, oVC(623229))) {
+    phase = 2;
+  } else if (Ge(v1, oVC(623404))) {
+    phase = 3;
+  } else if (Ge(v1, oVC(623654))) {
+    refuse(617145, 617195, 617320, 617545);
+  } else {
+    phase = 0;
+  }
+  if (phase == 0) {
+    sfTrCRLF();
+    sfTrWord(618745);
+    sfTrNum(v1);
+    TraceAxis(619020, p.x, 619070, 619270);
+    const double d = sfminus(oVC(619470), oVC(619645)), e = oVC(619820), f = sfminus(oVC(619945), oVC(619595));
+    const double r1 = sf37175(p.x, d, oVC(618945), sfminus(oVC(618670), d), oVC(618795));
+    sfTrCRLF();
+    sfTrWord(623729);
+    sfTrNum(r1);
+    r = sf37175(s.x, e, f, sfminus(oVC(618295), sfplus(f, e)), oVC(618245));
+    sfTrCRLF();
+    sfTrWord(617795);
+    sfTrNum(r);
+    g87405 = sfplus(g87405, d);
+    g87415 = sfplus(g87415, sfminus(oVC(623279), d));
+    g87425 = sfplus(g87425, e);
+    g87430 = sfplus(g87430, f);
+    g87435 = sfplus(g87435, sfminus(oVC(622254), sfplus(f, e)));
+    g87383 = oVC(622354);
+    g87848 = oVC(622479);
+  }
+  double phaseNumber = v1;
+  if (phase == 1) {
+    sfTrCRLF();
+    sfTrWord(621629);
+    sfTrNum(v1);
+    TraceAxis(619020, p.x, 622004, 621404);
+    Values(v4, kFoundList, found);
+    const double m1 = Member(kFurther, found) ? 1.0 : 0.0, m2 = Member(s.x1, found) ? 1.0 : 0.0,
+                 m3 = Member(s.x2, found) ? 1.0 : 0.0;
+    const double z1 = AxisCoord(p.x2, 621829, 621429, 2), z2 = AxisCoord(s.x2, 621504, 621229, 2);
+    const double apart = Ge(sfAbs(sfminus(z1, z2)), oVC(621254)) ? oVC(620979) : oVC(620529);
+    sfTrCRLF();
+    sfTrWord(620604);
+    for (double x : {m1, m2, m3, apart}) sfTrNum(x);
+    sf18500(v4, kFoundList);
+    if (Eq(m1, oVC(620004)) && Eq(apart, oVC(619904)) && (Eq(m2, oVC(619629)) || Eq(m3, oVC(619029)))) {
+      sfTrCRLF();
+      sfTrWord(619079);
+      Exchange(p, s, root);
+      phaseNumber = oVC(618629);
+      phase = 2;
+    } else {
+      const double d = sfminus(oVC(618429), oVC(618129));
+      r = sf37175(p.x, d, oVC(617929), sfminus(oVC(617629), d), oVC(617729));
+      g87405 = sfplus(g87405, d);
+      g87415 = sfplus(g87415, sfminus(oVC(617454), d));
+      g87383 = oVC(620755);
+      g87848 = oVC(623880);
+    }
+  }
+  if (phase == 2) {
+    sfTrCRLF();
+    sfTrWord(616609);
+    sfTrNum(phaseNumber);
+    TraceAxis(619020, p.x, 626024, 626340);
+    g87395 = oVC(624749);
+    const double k = oVC(618415), c = oVC(613388);
+    sf37175(p.x, sfmulti(sfminus(oVC(622144), g87425), k), sfmulti(sfminus(oVC(618260), g87430), k),
+            sfmulti(sfminus(oVC(621385), g87435), k), oVC(624510));
+    r = sf37175(s.x, sfplus(sfminus(oVC(617239), g87405), c), sfminus(sfminus(oVC(620364), g87410), c),
+                sfminus(oVC(623489), g87415), oVC(619605));
+    g87405 = oVC(626480);
+    g87410 = oVC(615459);
+    g87415 = oVC(624759);
+    g87425 = oVC(615819);
+    g87430 = oVC(618190);
+    g87435 = oVC(612703);
+    g87383 = oVC(620860);
+    g87848 = oVC(623985);
+  }
+  if (phase == 3) {
+    sfTrCRLF();
+    sfTrWord(616714);
+    sfTrNum(v1);
+    const double c = oVC(617964);
+    sf37175(p.x, sfminus(oVC(621089), g87425), sfminus(oVC(617205), g87430), sfminus(oVC(620330), g87435),
+            oVC(623455));
+    r = sf37175(s.x, sfminus(sfminus(oVC(626580), g87405), c), sfplus(sfminus(oVC(615559), g87410), c),
+                sfminus(oVC(624714), g87415), oVC(613523));
+    g87405 = oVC(618690);
+    g87410 = oVC(612948);
+    g87415 = oVC(622540);
+    g87425 = oVC(622969);
+    g87430 = oVC(619085);
+    g87435 = oVC(622210);
+    g87383 = oVC(614314);
+    g87848 = oVC(617439);
+  }
+  Drop(found);
   return Leave(r);
 }

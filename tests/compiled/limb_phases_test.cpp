@@ -164,3 +164,68 @@ TEST_F(LimbPhaseSteps, MeetingLimbsExchangeAndRunPhaseTwoAtOnce) {
 }
 
 }  // namespace limb_phases_test
+
+namespace limb_phases_test {
+
+class FourPhases : public LimbPhaseSteps {
+ protected:
+  void SetUp() override {
+    LimbPhaseSteps::SetUp();
+    const std::pair<UL, double> lits[] = {
+        {617505, 0},  {616404, 0},  {616529, 0},  {616654, 0},  {618879, 0},  {619254, 0},  {619479, 0},
+        {617104, 81}, {617854, 82}, {620704, 83}, {621854, 84}, {622704, 0},  {623054, 1},  {623229, 2},
+        {623404, 3},  {623654, 9},  {619470, 10}, {619645, 4},  {619820, 3},  {619945, 9},  {619595, 2},
+        {618945, 0},  {618670, 20}, {618795, 0},  {618295, 30}, {618245, 0},  {623279, 40}, {622254, 50},
+        {622354, 61}, {622479, 85}, {620004, 1},  {619904, 1},  {619629, 1},  {619029, 1},  {621254, 5},
+        {620979, 1},  {620529, 0},  {618629, 2},  {618429, 8},  {618129, 1},  {617929, 0},  {617629, 0},
+        {617729, 0},  {617454, 0},  {620755, 62}, {623880, 86}, {624749, 0},  {618415, 1},  {613388, 0},
+        {622144, 100}, {618260, 200}, {621385, 300}, {624510, 0}, {617239, 400}, {620364, 500}, {623489, 600},
+        {619605, 0},  {620860, 63}, {623985, 87}};
+    for (const auto& [c, v] : lits) SetLit(c, v);
+    for (UL c : {626480, 615459, 624759, 615819, 618190, 612703}) SetLit(c, 0);
+    Words({623184});
+    ticket_ = Obj();
+  }
+  UL ticket_ = 0;
+};
+
+TEST_F(FourPhases, PhaseZeroAndTheFailuresThatLeaveThePhase) {
+  EXPECT_EQ(sf37331(0, p_, s_, ticket_), 72);
+  EXPECT_EQ(R6(g87383), 61);
+  EXPECT_EQ(R6(g87848), 85);
+  UL shortLimb = Obj();
+  g87383 = 0;
+  EXPECT_EQ(R6(Checked([&] { return sf37331(0, shortLimb, s_, ticket_); })), 82);
+  EXPECT_EQ(R6(g87848), 81);
+  EXPECT_EQ(R6(g87383), 0);
+}
+
+TEST_F(FourPhases, ThePhaseOneTestConsumesTheFoundListAndExchangesWhenTheyMeet) {
+  StandIn rootOf(30981, (double)root_);
+  // the found list holds word 433508 and s's first link; the heights are
+  // far apart
+  Words({433508});
+  Put(ticket_, 623184, 433508);
+  Put(ticket_, 623184, ValuesOf(s_, kLink).at(0));
+  std::vector<double> zs = {0, 9};
+  StandIn axis(31484, [&](const std::vector<double>&) {
+    double z = zs.empty() ? 0 : zs.front();
+    if (!zs.empty()) zs.erase(zs.begin());
+    return sfNewPoi(0, 0, z);
+  });
+  EXPECT_EQ(sf37331(1, p_, s_, ticket_), 72);
+  EXPECT_TRUE(ValuesOf(ticket_, 623184).empty());
+  EXPECT_EQ(g87363, s_);
+  EXPECT_EQ(cancel_->Calls(), 2u);
+  EXPECT_EQ(R6(g87383), 63);
+  // without the meeting: the matching turn of p, the found list gone again
+  Put(ticket_, 623184, 433508);
+  zs = {0, 1};
+  queued_.clear();
+  EXPECT_EQ(sf37331(1, p_, s_, ticket_), 71);
+  EXPECT_EQ(queued_[0][1], 7);  // 8 - 1
+  EXPECT_TRUE(ValuesOf(ticket_, 623184).empty());
+  EXPECT_EQ(R6(g87383), 62);
+}
+
+}  // namespace limb_phases_test
