@@ -1,11 +1,15 @@
 // Pose records: the frame of a block object recorded under a holder (three
 // axis points in the frame of a reference object chosen by global 86864),
 // pose records found again by block or by two keys, and a word and four
-// numbers appended to the lists of an object.
+// numbers appended to the lists of an object; and a block turned to aim at
+// a stored point (azimuth, elevation, then a turn about a third axis).
 #include "compiled/block_axes/block_axes.h"
 #include "compiled/core_verbs/core_verbs.h"
 #include "compiled/library/library.h"
 #include "compiled/model_blocks/model_blocks.h"
+#include "compiled/core_motion/core_motion.h"
+#include "compiled/motion_processes/motion_processes.h"
+#include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/point_library/point_library.h"
 #include "compiled/process_steps/process_steps.h"
 #include "compiled/record_entries/record_entries.h"
@@ -126,4 +130,51 @@ double sf47032(double v1, double v2) {
   sf19574(n, kPoseNumbers, nums);
   Drop(nums, true);
   return Leave(oVC(671408));
+}
+
+namespace pose_records {
+
+// The point at positions (i, j, k) of the numbers of (a, list), taken in
+// the frame of f to world co-ordinates.
+inline double ListPoint(double a, double list, double f, UL i, UL j, UL k) {
+  double nums = Ring();
+  NumberCopy(a, list, nums);
+  const double local = sfNewPoi(sfNthNum(nums, oVC(i)), sfNthNum(nums, oVC(j)), sfNthNum(nums, oVC(k)));
+  Drop(nums, true);
+  const double w = sf29825(local, f);
+  DropPoint(local);
+  return w;
+}
+
+}  // namespace pose_records
+
+double sf46992(double v1, double v2, double v3, double v4, double v5) {
+  VORN_ENTER(pose_records, 46992, v1, v2, v3, v4, v5);
+  const double t = Eq(v4, oVC(674217)) ? v3 : v5;
+  const double list = Eq(v4, oVC(674257)) ? 643159 : 619173;
+  const double w = ListPoint(v1, list, v2, 674527, 674562, 674612);
+  const double local = sf29834(w, t);
+  const double x = sfPoiX(local), y = sfPoiY(local), z = sfPoiZ(local);
+  DropPoint(w);
+  DropPoint(local);
+  double h = sfAtan2(x, y);
+  const double r = sfSqrt(sfplus(sfmulti(x, x), sfmulti(y, y)));
+  double v = sfminus(oVC(676132), sfAtan2(r, z));
+  if (LtReal(h, oVC(676150))) h = sfplus(h, oVC(676168));
+  if (LtReal(v, oVC(676178))) v = sfplus(v, oVC(676183));
+  g90258 = sfdiv(sfmulti(h, oVC(676196)), oVC(676211));
+  g90253 = sfdiv(sfmulti(v, oVC(676219)), oVC(676234));
+  sf32332(t, oVC(676239), g90258);
+  sf32332(t, oVC(676232), g90253);
+  const double list2 = Eq(v4, oVC(676224)) ? 643159 : 619173;
+  const double w4 = ListPoint(v1, list2, v2, 676215, 676205, 676202);
+  const double q4 = sf31484(t, oVC(676173), oVC(676176));
+  const double g = sf36108(t, oVC(676163), q4, w4);
+  sf32332(t, oVC(676156), g);
+  g90248 = g;
+  DropPoint(w4);
+  DropPoint(q4);
+  if (TraceLine(676144, 676118)) sf46844(356726);
+  if (TraceLine(676119, 676107)) sf46844(402367);
+  return Leave(oVC(676108));
 }

@@ -80,3 +80,38 @@ TEST_F(PoseRecords, TheListsGrowAndStartAnewOnTheResetSwitch) {
 }
 
 }  // namespace pose_records_test
+
+namespace pose_records_test {
+
+TEST_F(PoseRecords, ABlockIsTurnedToAimAtAStoredPoint) {
+  Words({643159, 619173});
+  sfDeclNumAtr(643159);
+  sfDeclNumAtr(619173);
+  const std::pair<UL, double> lits[] = {{674217, 1}, {674257, 1}, {674527, 1}, {674562, 2}, {674612, 3},
+                                        {676132, 0.5}, {676150, -10}, {676178, -10}, {676196, 2}, {676211, 1},
+                                        {676219, 1}, {676234, 1}, {676239, 11}, {676232, 12}, {676224, 1},
+                                        {676215, 1}, {676205, 2}, {676202, 3}, {676173, 1}, {676176, 0},
+                                        {676163, 13}, {676156, 14}, {676108, 41}};
+  for (const auto& [c, v] : lits) SetLit(c, v);
+  UL a1 = Obj(), frame = FrameBlock(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}), t = FrameBlock(2, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  for (double x : {0.0, 1.0, 0.0}) PutNum(a1, 643159, x);
+  std::vector<std::vector<double>> turns;
+  StandIn turn(32332, [&](const std::vector<double>& v) {
+    turns.push_back({v[0], v[1], v[2]});
+    return 0.0;
+  });
+  StandIn third(36108, 0.25);
+  StandIn frames(46844, 0.0);
+  EXPECT_EQ(R6(Checked([&] { return sf46992(a1, frame, t, 1, 0); })), 41);
+  // the point (0, 1, 0): azimuth a right angle, elevation 0.5 less 0
+  ASSERT_EQ(turns.size(), 3u);
+  EXPECT_EQ(turns[0][0], t);
+  EXPECT_NEAR(turns[0][2], M_PI, 1e-9);
+  EXPECT_NEAR(turns[1][2], 0.5, 1e-9);
+  EXPECT_NEAR(turns[2][2], 0.25, 1e-9);
+  EXPECT_NEAR(g90258, M_PI, 1e-9);
+  EXPECT_NEAR(g90248, 0.25, 1e-9);
+  EXPECT_EQ(third.Args(0)[0], t);
+}
+
+}  // namespace pose_records_test
