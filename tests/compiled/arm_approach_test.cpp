@@ -193,3 +193,28 @@ TEST_F(ArmApproach, TheArmTrialIssuesTheTurnsAboveItsLimitFromTheRestoredWorld) 
 }
 
 }  // namespace arm_approach_test
+
+namespace arm_approach_test {
+
+TEST_F(ArmApproach, AMissingListRingEndsWithoutFreeingTheWordInItsPlace) {
+  Words({94702});
+  g87638 = 0;
+  EXPECT_EQ(R6(Create(6)), 70);
+  EXPECT_EQ(Messages(), (std::vector<double>{627487}));
+  EXPECT_NEAR(end_->Args(0)[2], 162, 1e-6);
+  EXPECT_FALSE(Freed(94702));
+}
+
+TEST_F(ArmApproach, ABoxWithoutABlockNumberDeletesNoBlock) {
+  StandIn clear(36789, 0.0), count(37244, 0.0), freeRing(37232, 0.0);
+  // block 0's axis points, which clearing block 0 would zero
+  rbAxis[0][1][0] = 1;
+  rbAxis[0][1][1] = 2;
+  rbAxis[0][1][2] = 3;
+  Put(target_, kBoxMark, kYes);  // a box, but no block number under 108712
+  EXPECT_EQ(R6(Create(0)), 70);
+  EXPECT_EQ(rbAxis[0][1][1], 2);
+  EXPECT_EQ(freeRing.Calls(), 1u);
+}
+
+}  // namespace arm_approach_test
