@@ -88,13 +88,13 @@ TEST_F(ItemEvaluation, AnItemsNumbersAndVerbWordRunThroughTheInterpreter) {
 TEST_F(ItemEvaluation, AnEntryIsEvaluatedByWhatItCarries) {
   UL a = Obj(), b = Obj(), c = Obj();
   {
-  StandIn second(47313, 1.0), items(38041, 2.0), sentence(32623, 3.0);
-  Put(a, kSecond, Obj());
-  Put(a, kVerbObject, Obj());
-  Put(b, kVerbObject, Obj());
-  EXPECT_EQ(Checked([&] { return sf38050(a); }), 1);
-  EXPECT_EQ(Checked([&] { return sf38050(b); }), 2);
-  EXPECT_EQ(Checked([&] { return sf38050(c); }), 3);
+    StandIn second(47313, 1.0), items(38041, 2.0), sentence(32623, 3.0);
+    Put(a, kSecond, Obj());
+    Put(a, kVerbObject, Obj());
+    Put(b, kVerbObject, Obj());
+    EXPECT_EQ(Checked([&] { return sf38050(a); }), 1);
+    EXPECT_EQ(Checked([&] { return sf38050(b); }), 2);
+    EXPECT_EQ(Checked([&] { return sf38050(c); }), 3);
   }
   // sub-items without a verb object are passed over
   UL g = Obj(), s1 = Obj(), s2 = Obj();
