@@ -40,8 +40,9 @@ constexpr UL HandTaskCell(UL place, UL k) { return 2800000 + 100 * place + k; }
 // (1-4) and the frame cells of the robot model (100 on).
 constexpr UL FixedCell(UL k) { return 2900000 + k; }
 
-// The switch cells of trace lines: the marker blocks (0-9) and the pending
-// tests of the reach checks (10-29).
+// The switch cells of trace lines: the marker blocks (0-9), the pending
+// tests of the reach checks (10-29), and the candidate-record and
+// record-verb lines of the motion processes (30-37).
 constexpr UL TraceCell(UL k) { return 3000000 + k; }
 inline double TraceLit(UL k) { return oVC(TraceCell(k)); }
 

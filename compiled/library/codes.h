@@ -154,4 +154,12 @@ inline constexpr UL kWorld = 198834;
 inline constexpr UL kXyz = 108662;
 inline constexpr UL kYes = 10802;
 
+// motion_processes, process_steps, record_builders and plane_geometry
+inline constexpr UL kBusy = 592503;
+inline constexpr UL kHeldWord = 597774;
+inline constexpr UL kNoOwner = 634201;
+inline constexpr UL kProcessRing = 600201;
+inline constexpr UL kProcessRegistry = 600182;
+inline constexpr UL kProcessTickets = 600188;
+
 }  // namespace codes

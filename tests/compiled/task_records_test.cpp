@@ -1,141 +1,142 @@
-// Task records: making a record with the arguments that are given, starting
-// a sub-task on the task list once, clearing every task attribute, deleting
-// the record, and the failure-report test against the accepted classes.
+// Composite task records: a task of a composite kind expands into a plan
+// with one step per item, in the items' order, each holding its derived
+// record; a kind that is not composite, has no template or no items
+// expands into nothing; the kind test answers through the condition word;
+// the summary of a plan's steps is decided by the first step that is not
+// done; and a part leaves the scene list everywhere, the rest in order.
+#include <memory>
 #include <vector>
 
-#include "hand_task_fixture.h"
+#include "compiled/motion_processes/motion_processes.h"
+#include "compiled/startup/globals.h"
+#include "record_section_fixture.h"
 
 namespace task_records_test {
 
-constexpr UL kTaskMark = 462630, kKind = 463080, kArg1 = 463830, kArg2 = 359513, kArg3 = 135140, kArg4 = 106724;
-constexpr UL kChild = 472434, kStage = 455773, kTaskList = 89063;
-constexpr UL kReportWord = 463292, kReportClass = 461100, kReportMark = 469448, kAccepted = 88765;
+constexpr UL kKindAtr = 108596, kComposite = 623672, kCompositeMark = 623297, kTemplate = 622297, kItems = 619922;
+constexpr UL kLink = 104685, kKnowRec = 97737, kOutcome = 100296, kSucceeded = 103510, kFailed = 90337;
+constexpr UL kScene = 426252, kSceneList = 443202;
 
-class TaskRecordWords : public HandTaskWords {
+class TaskRecords : public RecordSection {
  protected:
   void SetUp() override {
-    HandTaskWords::SetUp();
-    for (UL a : {kArg4, 106760u, 106778u, 106800u}) sfDeclNumAtr(a);
-    Words({kTaskMark, kKind, kArg1, kArg2, kArg3, kChild, kStage, kReportWord, kReportClass, kReportMark, 472429,
-           469676, 472424, 460267, 462745, 451947, 461125, 471189, 471509, 471869, 471134});
-    PlantList(kTaskList, {});
-    HandLits(32231, 5);
-    HandLit(32231, 0, 0);  // the none record
+    RecordSection::SetUp();
+    Words({kKindAtr, kComposite, kCompositeMark, kTemplate, kItems, kLink, kKnowRec, kOutcome, kSucceeded, kFailed,
+           kScene, kSceneList, 242283, 242481, 46629, 105040, 104736, 161949, 112378, 148287, 112342, 126028,
+           129373, 133935, 210415, 122651, 108574});
+    const std::pair<UL, double> lits[] = {{618881, 0},   {614686, 9001}, {616511, 0},  {619052, 9002}, {613002, 51},
+                                          {616127, 61},  {624111, 52},   {618157, 62}, {619231, 53},   {618732, 63},
+                                          {614102, 54},  {624296, 64},   {623847, 65}, {616062, 0},    {613611, 71},
+                                          {624216, 72},  {624551, 73},   {625797, 80}, {614162, 80},   {617046, 9003},
+                                          {628808, 81},  {617956, 82},   {625341, 83}, {613845, 0},    {615352, 0},
+                                          {620542, 84},  {614815, 0},    {626629, 85}};
+    for (const auto& [c, v] : lits) SetLit(c, v);
+    message_ = std::make_unique<StandIn>(35851, 0.0);
+    report_ = std::make_unique<StandIn>(22853, 0.0);
   }
+  void TearDown() override {
+    message_.reset();
+    report_.reset();
+    RecordSection::TearDown();
+  }
+  std::unique_ptr<StandIn> message_, report_;
 };
 
-TEST_F(TaskRecordWords, MakeStoresOnlyTheArgumentsGiven) {
-  const double noneC = Distinct(32231, 1), noneD = Distinct(32231, 2), noneE = Distinct(32231, 3);
-  const double made = Distinct(32231, 4);
-  struct {
-    bool c, d, e;
-  } const kCases[] = {{true, true, true}, {false, true, true}, {true, false, false}, {false, false, false}};
-  for (const auto& k : kCases) {
-    UL a = Obj(), kind = Obj(), b = Obj(), c = Obj(), d = Obj();
-    long kept = 3 * kTriple + (k.c ? kTriple : 0) + (k.d ? kTriple : 0) + (k.e ? kNumAtr + kNumVal : 0);
-    double r = Checked([&] { return sf32231(a, b, k.c ? c : noneC, k.d ? d : noneD, k.e ? 2.5 : noneE, 0, kind); },
-                       kept);
-    EXPECT_EQ(Whole(r), Whole(made));
-    EXPECT_EQ(ValuesOf(a, kTaskMark), std::vector<UL>{kTaskMark});
-    EXPECT_EQ(ValuesOf(a, kKind), std::vector<UL>{kind});
-    EXPECT_EQ(ValuesOf(a, kArg1), std::vector<UL>{b});
-    EXPECT_EQ(ValuesOf(a, kArg2).size(), k.c ? 1u : 0u);
-    EXPECT_EQ(ValuesOf(a, kArg3).size(), k.d ? 1u : 0u);
-    EXPECT_EQ(First(a, kArg4), k.e ? 2.5 : 0.0);
+TEST_F(TaskRecords, ACompositeTaskExpandsIntoOneStepPerItem) {
+  UL kind = Obj(), tmpl = Obj(), task = Obj(), holder = Obj(), old = Obj(), plan = Obj();
+  Put(kind, kComposite, kCompositeMark);
+  Put(kind, kTemplate, tmpl);
+  std::vector<UL> items = {Obj(), Obj(), Obj()}, derived = {Obj(), Obj(), Obj()};
+  for (UL i : items) Put(kind, kItems, i);
+  Put(task, kKindAtr, kind);
+  Put(holder, 242283, old);
+  StandIn make(32760, (double)plan);
+  StandIn derive(32656, [&](const std::vector<double>& a) {
+    EXPECT_EQ(a[0], task);
+    EXPECT_EQ(a[1], tmpl);
+    for (size_t k = 0; k < items.size(); k++)
+      if (a[2] == items[k]) return (double)derived[k];
+    return 0.0;
+  });
+  EXPECT_EQ(R6(sf37105(task, holder)), 65);
+  EXPECT_EQ(g87848, plan);
+  std::vector<UL> steps = ValuesOf(plan, kLink);
+  ASSERT_EQ(steps.size(), 3u);
+  for (size_t k = 0; k < 3; k++) {
+    EXPECT_EQ(ValuesOf(steps[k], kKnowRec), (std::vector<UL>{derived[k]}));
+    EXPECT_EQ(ValuesOf(steps[k], 112378), (std::vector<UL>{112342}));
   }
-  // the none record: nothing stored, message word 462505
-  UL b = Obj(), kind = Obj();
-  EXPECT_EQ(Whole(Checked([&] { return sf32231(0, b, noneC, noneD, noneE, 0, kind); })), Whole(made));
-  EXPECT_TRUE(WasShown(462505));
+  EXPECT_EQ(ValuesOf(plan, 112378), (std::vector<UL>{148287}));
+  EXPECT_EQ(ValuesOf(holder, 242283), (std::vector<UL>{plan}));
+  EXPECT_EQ(ValuesOf(holder, 242481), (std::vector<UL>{46629}));
 }
 
-TEST_F(TaskRecordWords, StartingTheSameChildTwiceListsItOnce) {
-  SetLit(476848, 41);
-  UL a = Obj(), b = Obj(), kind = Obj(), stage = Obj(), stage2 = Obj();
-  // four triples and the child's cell in the task list
-  EXPECT_EQ(Whole(Checked([&] { return sf32410(a, b, kind, stage); }, 4 * kTriple + 1)), 41);
-  EXPECT_EQ(Whole(Checked([&] { return sf32410(a, b, kind, stage2); })), 41);
-  EXPECT_EQ(Elems(kTaskList), std::vector<UL>{b});
-  EXPECT_EQ(ValuesOf(a, kChild), std::vector<UL>{b});
-  EXPECT_EQ(ValuesOf(a, kStage), std::vector<UL>{stage2});
-  EXPECT_EQ(ValuesOf(b, kTaskMark), std::vector<UL>{kTaskMark});
-  EXPECT_EQ(ValuesOf(b, kKind), std::vector<UL>{kind});
-  // the child gets neither arguments nor the ready mark
-  EXPECT_TRUE(ValuesOf(b, kArg1).empty());
-  EXPECT_TRUE(ValuesOf(b, 472429).empty());
+TEST_F(TaskRecords, AKindThatCannotExpandStoresNothing) {
+  UL plain = Obj(), noTemplate = Obj(), noItems = Obj(), tmpl = Obj();
+  Put(noTemplate, kComposite, kCompositeMark);
+  Put(noTemplate, kItems, Obj());
+  Put(noItems, kComposite, kCompositeMark);
+  Put(noItems, kTemplate, tmpl);
+  StandIn make(32760, 0.0);
+  struct Case {
+    UL kind;
+    double want, outcome;
+  } cases[] = {{plain, 61, 51}, {noTemplate, 63, 53}, {noItems, 64, 54}};
+  for (const Case& c : cases) {
+    UL task = Obj();
+    Put(task, kKindAtr, c.kind);
+    EXPECT_EQ(R6(Checked([&] { return sf37105(task, 9002); })), c.want);
+    EXPECT_EQ(R6(g87848), c.outcome);
+  }
+  EXPECT_EQ(make.Calls(), 0u);
+  EXPECT_EQ(message_->Calls(), 3u);
 }
 
-TEST_F(TaskRecordWords, ClearingRemovesEveryTaskAttributeAndDeletingFreesTheRecord) {
-  SetLit(471184, 52);
-  UL a = Obj();
-  UL plain[] = {kTaskMark, kKind, kArg1, kArg2, kArg3, 472429, 469676, kChild, kStage, 472424, kReportMark,
-                kReportWord, kReportClass, 471189, 471509, 471869, 471134};
-  std::vector<UL> vals;
-  for (size_t i = 0; i <= std::size(plain); i++) vals.push_back(Obj());
-  // the kept points are values the word removes but does not delete
-  UL p = (UL)Point(1, 2, 3);
-  WordMarks before = Marks();
-  for (size_t i = 0; i < std::size(plain); i++) Put(a, plain[i], vals[i]);
-  Put(a, 471509, vals.back());  // several task objects
-  for (UL atr : {kArg4, 106760u, 106778u, 106800u}) PutNum(a, atr, 3.5);
-  Put(a, 460267, p);
-  EXPECT_EQ(Whole(sf32224(a)), 52);
-  // every triple is gone with its cells: the store is as before them
-  EXPECT_TRUE(LeftAsFound(before));
-  for (UL atr : plain) EXPECT_TRUE(ValuesOf(a, atr).empty()) << atr;
-  for (UL atr : {kArg4, 106760u, 106778u, 106800u}) EXPECT_FALSE(sfHasPlainVal(a, atr) == 1) << atr;
-  EXPECT_TRUE(ValuesOf(a, 460267).empty());
-  EXPECT_EQ(XYZ(p), (std::vector<double>{1, 2, 3}));
-  sfDelPoi(p);
-  // deleting: candidate records, task attributes, the task list, then freeing
-  StandIn cands(32373, 0.0);
-  UL b = Obj();
-  Put(b, kTaskMark, kTaskMark);
-  Put(b, kStage, Obj());
-  sfApndVal(b, kTaskList);
-  sf32442(b);
-  EXPECT_EQ(cands.Calls(), 1u);
-  EXPECT_EQ(cands.Args(0).at(0), b);
-  EXPECT_TRUE(Elems(kTaskList).empty());
-  EXPECT_TRUE(Freed(b));
-  // a record that keeps other facts stays
-  UL c = Obj(), other = Obj();
-  Words({other});
-  Put(c, kTaskMark, kTaskMark);
-  Put(c, other, Obj());
-  sf32442(c);
-  EXPECT_FALSE(Freed(c));
-  EXPECT_FALSE(ValuesOf(c, other).empty());
-}
-
-TEST_F(TaskRecordWords, FailureReportHoldsOnlyForAnUnacceptedClass) {
-  SetLit(459890, Distinct(32433, 0));
-  SetLit(453604, Distinct(32433, 1));
-  SetLit(467274, Distinct(32433, 2));
-  SetLit(455027, Distinct(32433, 3));
-  SetLit(459890, 1);  // true
-  SetLit(453604, 0);  // false
-  UL accepted = Obj(), refused = Obj();
-  PlantList(kAccepted, {accepted});
-  struct {
-    bool mark;
-    UL cls;
-    bool holds;
-  } const kCases[] = {{false, refused, false}, {true, refused, true}, {true, accepted, false}, {false, 0, false}};
-  for (const auto& k : kCases) {
-    UL a = Obj();
-    Put(a, kReportWord, Obj());
-    if (k.mark) Put(a, kReportMark, kReportMark);
-    if (k.cls) Put(a, kReportClass, k.cls);
-    double r = Checked([&] { return sf32433(a); });
-    EXPECT_EQ(oifret, k.holds ? 1u : 0u) << k.mark << " " << k.cls;
-    EXPECT_EQ(Whole(r), Whole(k.holds ? Distinct(32433, 2) : Distinct(32433, 3)));
+TEST_F(TaskRecords, TheKindTestAnswersThroughTheConditionWord) {
+  UL composite = Obj(), plain = Obj(), a = Obj(), b = Obj(), c = Obj(), none = Obj();
+  Put(composite, kComposite, kCompositeMark);
+  Put(a, kKindAtr, composite);
+  Put(b, kKindAtr, plain);
+  Put(c, 108574, composite);  // the other kind attribute
+  struct Case {
+    UL rec;
+    UL want;
+  } cases[] = {{a, 72}, {b, 73}, {c, 72}, {none, 71}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(R6(Checked([&] { return sf37113(k.rec); })), k.want);
+    EXPECT_EQ(oifret, k.want);
   }
 }
 
-TEST_F(TaskRecordWords, ConstantWordReturnsItsLiteral) {
-  HandLit(32128, 0, 17);
-  EXPECT_EQ(Whole(Call(32128, {3, 4})), 17);
+TEST_F(TaskRecords, TheSummaryIsDecidedByTheFirstStepNotDone) {
+  auto plan = [&](std::vector<UL> statuses) {
+    UL p = Obj();
+    for (UL s : statuses) {
+      UL step = Obj();
+      Put(step, kOutcome, s);
+      Put(p, kLink, step);
+    }
+    return p;
+  };
+  UL other = Obj();
+  UL done = plan({kSucceeded, kSucceeded}), failed = plan({kSucceeded, kFailed, other}),
+     odd = plan({other, kFailed});
+  EXPECT_EQ(R6(Checked([&] { return sf37123(done); })), 80);
+  EXPECT_EQ(R6(Checked([&] { return sf37123(failed); })), 82);
+  EXPECT_EQ(message_->Calls(), 0u);  // decided before the third step
+  EXPECT_EQ(R6(Checked([&] { return sf37123(odd); })), 83);
+  EXPECT_EQ(message_->Calls(), 1u);
+  g89965 = 0;
+  EXPECT_EQ(R6(Checked([] { return sf37135(); })), 84);
+  g89965 = plan({kFailed});
+  EXPECT_EQ(R6(Checked([] { return sf37135(); })), 82);
+}
+
+TEST_F(TaskRecords, APartLeavesTheSceneListEverywhere) {
+  UL x = Obj(), y = Obj(), z = Obj();
+  for (UL v : {x, y, x, z}) Put(kScene, kSceneList, v);
+  EXPECT_EQ(R6(sf37633(x)), 85);
+  EXPECT_EQ(ValuesOf(kScene, kSceneList), (std::vector<UL>{y, z}));
 }
 
 }  // namespace task_records_test
