@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/benchdir.h"
+#include "bench/lua.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "store/store.h"
@@ -119,34 +120,6 @@ const char* kLuaLoop =
 const char* kLuaFib =
     "function fib(n) if n < 2 then return n else return fib(n - 1) + fib(n - 2) end end\n"
     "r = fib(20)\n";
-
-// Lua's best time of ten runs of the program, in seconds; 0 when lua5.4 is
-// not there.
-double LuaSeconds(const char* body) {
-  std::string path = (std::filesystem::temp_directory_path() / "vorn-tlanbench.lua").string();
-  FILE* f = fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  fprintf(f,
-          "local best = 1e9\n"
-          "for k = 1, 10 do\n"
-          "  local t0 = os.clock()\n"
-          "  %s\n"
-          "  local t = os.clock() - t0\n"
-          "  if t < best then best = t end\n"
-          "end\n"
-          "print(string.format('%%.9f', best))\n",
-          body);
-  fclose(f);
-  std::string cmd = "lua5.4 " + path + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return 0;
-  char buf[64] = {0};
-  double t = 0;
-  if (fgets(buf, sizeof buf, p)) t = atof(buf);
-  pclose(p);
-  std::remove(path.c_str());
-  return t;
-}
 
 void RunTLan(benchmark::State& state, bool fib) {
   Setup();
