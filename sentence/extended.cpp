@@ -396,17 +396,14 @@ int MakeRfr2Ext() {
   memset(QNAnswers, 0, sizeof QNAnswers);
   QNCount = 0;
   ClrRfr2();
-  UL j = 0;
-  while (j < RfrBufN && rfr[j] != CdAssign) j++;
   UL len = 0;
-  for (j++; j < RfrBufN - 3; j++) {
+  for (UL j = ReplacementStart(); j < RfrBufN - 3; j++) {
     UL w = rfr[j];
     if (w == CdSemi) {
       rfr2[len] = 0;
       return 1;
     }
     if (w == 0) return 0;
-    int n;
     if (w == CdOpen) {
       UL end = RfrParEnd(j);
       if (end == 0) return 0;
@@ -414,22 +411,13 @@ int MakeRfr2Ext() {
       j = end;
       continue;
     }
-    if (w >= CdU1 && w <= CdU6) {
-      long n2 = QQToRfr2((int)(w - CdU1), len);
-      if (n2 < 0) return 0;
-      len = (UL)n2;
-    } else if ((n = RfrNIndex(w)) >= 0) {
-      NSlots[n] = onew();
-      if (NSlots[n] == 0) return 0;
-      rfr2[len++] = NSlots[n];
-    } else if ((n = RfrNOldIndex(w)) >= 0) {
-      rfr2[len++] = NSlots[n];
-    } else if ((n = QNIndex(w)) >= 0) {
+    int n = QNIndex(w);
+    if (n >= 0) {
       rfr2[len++] = QNAnswers[n];
-    } else {
-      rfr2[len++] = w;
+      if (len >= RfrBufN - 3) return 0;
+    } else if (!PutReplacementWord(w, len)) {
+      return 0;
     }
-    if (len >= RfrBufN - 3) return 0;
   }
   return 0;
 }

@@ -236,35 +236,46 @@ int MatchRfrAt(int i, UL cell, UL ring) {
   }
 }
 
+}  // namespace rephrase
+
+UL ReplacementStart() {
+  UL j = 0;
+  while (j < RfrBufN && rfr[j] != CdAssign) j++;
+  return j + 1;
+}
+
+int PutReplacementWord(UL w, UL& len) {
+  int n;
+  if (w >= CdU1 && w <= CdU6) {
+    long n2 = QQToRfr2((int)(w - CdU1), len);
+    if (n2 < 0) return 0;
+    len = (UL)n2;
+  } else if ((n = RfrNIndex(w)) >= 0) {
+    NSlots[n] = onew();
+    if (NSlots[n] == 0) return 0;
+    rfr2[len++] = NSlots[n];
+  } else if ((n = RfrNOldIndex(w)) >= 0) {
+    rfr2[len++] = NSlots[n];
+  } else {
+    rfr2[len++] = w;
+  }
+  return len < RfrBufN - 3;
+}
+
+namespace rephrase {
+
 // rfr2 := the replacement of the rule in rfr: 1, 0 when it cannot be built.
 int MakeRfr2() {
   memset(NSlots, 0, sizeof NSlots);
   ClrRfr2();
-  UL j = 0;
-  while (j < RfrBufN && rfr[j] != CdAssign) j++;
   UL len = 0;
-  for (j++; j < RfrBufN - 3; j++) {
+  for (UL j = ReplacementStart(); j < RfrBufN - 3; j++) {
     UL w = rfr[j];
     if (w == CdSemi) {
       rfr2[len] = 0;
       return 1;
     }
-    if (w == 0) return 0;
-    int n;
-    if (w >= CdU1 && w <= CdU6) {
-      long n2 = QQToRfr2((int)(w - CdU1), len);
-      if (n2 < 0) return 0;
-      len = (UL)n2;
-    } else if ((n = RfrNIndex(w)) >= 0) {
-      NSlots[n] = onew();
-      if (NSlots[n] == 0) return 0;
-      rfr2[len++] = NSlots[n];
-    } else if ((n = RfrNOldIndex(w)) >= 0) {
-      rfr2[len++] = NSlots[n];
-    } else {
-      rfr2[len++] = w;
-    }
-    if (len >= RfrBufN - 3) return 0;
+    if (w == 0 || !PutReplacementWord(w, len)) return 0;
   }
   return 0;
 }

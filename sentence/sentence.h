@@ -104,6 +104,12 @@ void ClrRfr3();
 // on failure (no capture, a broken link, or past 4,000 codes). A capture can
 // be empty (a run of no words), so a length of 0 is no failure.
 long QQToRfr2(int s, UL k);
+// Where the replacement of the rule in rfr begins: the place after its ":=".
+UL ReplacementStart();
+// Puts one word of a replacement into rfr2 at len: what a `U` word took, a
+// new ring for an `N` word, the last one for an `N..OLD` word, any other
+// word as it stands. 1, or 0 when it cannot (no capture, no ring, no room).
+int PutReplacementWord(UL w, UL& len);
 // Appends the codes of rfr3 to the ring as value cells: 1, or 0 when the
 // store has no room or the ring is broken.
 int Rfr3ToRing(UL ring);
