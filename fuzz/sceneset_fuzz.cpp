@@ -92,9 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     oldAreas = Areas();
   }
   Scene(2);
-  SetStopAt = stop > 0 ? stop : -1;
-  SetStepCount = 0;
-  SetStopped = false;
+  StopSetAfter(stop);
   SaveGeoFiles();
   bool stopped = SetStopped;
   SetStopAt = -1;

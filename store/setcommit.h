@@ -139,5 +139,11 @@ void StartWriteback(int fd);
 extern long SetStopAt;
 extern long SetStepCount;
 extern bool SetStopped;
+// Arms the seam to stop after step k (k < 1: never), counting from now.
+inline void StopSetAfter(long k) {
+  SetStopAt = k >= 1 ? k : -1;
+  SetStepCount = 0;
+  SetStopped = false;
+}
 // Counts a step; true when the operation is to stop here.
 bool SetStep();

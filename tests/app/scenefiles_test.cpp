@@ -55,11 +55,7 @@ struct SceneFiles : Engine {
     s.append((const char*)rblay, (size_t)rbpfl * sizeof rblay[0]);
     return s;
   }
-  static void StopAfter(long k) {
-    SetStopAt = k;
-    SetStepCount = 0;
-    SetStopped = false;
-  }
+  static void StopAfter(long k) { StopSetAfter(k); }
 };
 
 const char* const kSaved = "SaveInterfaceParameters&GeometricData.ToFile.GeoDB.b,GeoHdr.b,etc.";

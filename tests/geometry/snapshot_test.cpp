@@ -193,11 +193,7 @@ class SceneSet : public Snapshot {
     NoStop();
     Snapshot::TearDown();
   }
-  static void StopAfter(long k) {
-    SetStopAt = k;
-    SetStepCount = 0;
-    SetStopped = false;
-  }
+  static void StopAfter(long k) { StopSetAfter(k); }
   static void NoStop() { StopAfter(-1); }
   // The scene of the first save: four blocks (three boxes on block 0's
   // place), eighteen faces.

@@ -21,11 +21,7 @@ class SetCommitTest : public StoreTest {
     NoStop();
     StoreTest::TearDown();
   }
-  static void StopAfter(long k) {
-    SetStopAt = k;
-    SetStepCount = 0;
-    SetStopped = false;
-  }
+  static void StopAfter(long k) { StopSetAfter(k); }
   static void NoStop() { StopAfter(-1); }
 
   // Objects "<tag>0", "<tag>1", ... with a colour each and a size; some
