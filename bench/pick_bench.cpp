@@ -13,12 +13,12 @@
 #include "app/app.h"
 #include "geometry/geometry.h"
 #include "menus/menus.h"
+#include "bench/benchscreen.h"
 #include "screen/screen.h"
 
 namespace {
 
-Framebuffer gFb;
-std::unique_ptr<CDC> gDc;
+BenchScreen* gScreen = nullptr;
 int gWn = 0;
 double gPx = 0, gPy = 0;
 
@@ -43,11 +43,8 @@ void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
-  gFb.Resize(780, 570);
-  ClientW = 780;
-  ClientH = 570;
-  gDc = std::make_unique<CDC>(&gFb);
-  ViewDC = gDc.get();
+  static BenchScreen screen;
+  gScreen = &screen;
   SelectPenDefault();
   SelectBrushDefault();
   IniWinTable();

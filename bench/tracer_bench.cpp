@@ -10,12 +10,12 @@
 
 #include "app/app.h"
 #include "benches/benches.h"
+#include "bench/benchscreen.h"
 #include "screen/screen.h"
 
 namespace {
 
-Framebuffer gFb;
-std::unique_ptr<CDC> gDc;
+BenchScreen* gScreen = nullptr;
 uint8_t gRaster[PltRasSize];
 int gElements = 0;
 
@@ -44,11 +44,8 @@ void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
-  gFb.Resize(780, 570);
-  ClientW = 780;
-  ClientH = 570;
-  gDc = std::make_unique<CDC>(&gFb);
-  ViewDC = gDc.get();
+  static BenchScreen screen;
+  gScreen = &screen;
   for (int i = 0; i < 6; i++) Circle(35 + 65 * i, 40, 12 + 4 * i);
   for (int i = 0; i < 8; i++) Line(5 + 48 * i, 80, 40 + 48 * i, 80 + 5 * i);
   Line(0, 120, 399, 120);

@@ -13,12 +13,12 @@
 #include "geometry/geometry.h"
 #include "menus/menus.h"
 #include "robot/robot.h"
+#include "bench/benchscreen.h"
 #include "screen/screen.h"
 
 namespace {
 
-Framebuffer gFb;
-std::unique_ptr<CDC> gDc;
+BenchScreen* gScreen = nullptr;
 int gWn = 0;
 
 // Box i of a 20 x 10 grid of 80 x 60 x 50 boxes, 120 apart, written straight
@@ -44,11 +44,8 @@ void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
-  gFb.Resize(780, 570);
-  ClientW = 780;
-  ClientH = 570;
-  gDc = std::make_unique<CDC>(&gFb);
-  ViewDC = gDc.get();
+  static BenchScreen screen;
+  gScreen = &screen;
   SelectPenDefault();
   SelectBrushDefault();
   IniWinTable();
@@ -86,7 +83,7 @@ void BM_Draw1WinWireFrames(benchmark::State& st) {
   for (auto _ : st) Draw1Win(gWn);
   // What a redraw leaves: the blue pixels of the wire frames.
   int blue = 0;
-  for (uint32_t px : gFb.px) blue += px == RGB(0, 0, 255);
+  for (uint32_t px : gScreen->fb.px) blue += px == RGB(0, 0, 255);
   st.counters["blue_px"] = blue;
 }
 BENCHMARK(BM_Draw1WinWireFrames)->Unit(benchmark::kMicrosecond);
@@ -131,7 +128,7 @@ void BM_PaintWinByView(benchmark::State& st) {
   DrawMode = 2;
   for (auto _ : st) PaintWinByView(gWn);
   int green = 0;
-  for (uint32_t px : gFb.px) green += px == RGB(0, 255, 0);
+  for (uint32_t px : gScreen->fb.px) green += px == RGB(0, 255, 0);
   st.counters["green_px"] = green;
   DrawMode = 1;
 }
