@@ -158,6 +158,7 @@ inline constexpr UL kYes = 10802;
 inline constexpr UL kArmBase = 402367;    // the part the upper arm segments hang on
 inline constexpr UL kRefPoint0 = 106470;  // RefPoiRec point 0
 inline constexpr UL kRefPoint1 = 106477;  // RefPoiRec point 1
+inline constexpr UL kRefPoint2 = 106484;  // RefPoiRec point 2
 inline constexpr UL kRelationAtr = 397597;
 
 }  // namespace codes
