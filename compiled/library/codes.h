@@ -160,5 +160,6 @@ inline constexpr UL kRefPoint0 = 106470;  // RefPoiRec point 0
 inline constexpr UL kRefPoint1 = 106477;  // RefPoiRec point 1
 inline constexpr UL kRefPoint2 = 106484;  // RefPoiRec point 2
 inline constexpr UL kRelationAtr = 397597;
+inline constexpr UL kOtherPalm = 516131;  // the partner of kPalm in the fixed pair
 
 }  // namespace codes
