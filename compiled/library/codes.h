@@ -161,5 +161,7 @@ inline constexpr UL kRefPoint1 = 106477;  // RefPoiRec point 1
 inline constexpr UL kRefPoint2 = 106484;  // RefPoiRec point 2
 inline constexpr UL kRelationAtr = 397597;
 inline constexpr UL kOtherPalm = 516131;  // the partner of kPalm in the fixed pair
+inline constexpr UL kUpperArm = 356726;   // an upper arm segment
+inline constexpr UL kLowerArm = 401370;   // the lower segment hanging on it
 
 }  // namespace codes
