@@ -162,4 +162,14 @@ inline constexpr UL kProcessRing = 600201;
 inline constexpr UL kProcessRegistry = 600182;
 inline constexpr UL kProcessTickets = 600188;
 
+// face_hubs
+inline constexpr UL kArmBase = 402367;    // the part the upper arm segments hang on
+inline constexpr UL kRefPoint0 = 106470;  // RefPoiRec point 0
+inline constexpr UL kRefPoint1 = 106477;  // RefPoiRec point 1
+inline constexpr UL kRefPoint2 = 106484;  // RefPoiRec point 2
+inline constexpr UL kRelationAtr = 397597;
+inline constexpr UL kOtherPalm = 516131;  // the partner of kPalm in the fixed pair
+inline constexpr UL kUpperArm = 356726;   // an upper arm segment
+inline constexpr UL kLowerArm = 401370;   // the lower segment hanging on it
+
 }  // namespace codes

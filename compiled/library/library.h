@@ -466,5 +466,14 @@ inline void AllHoldWalk(double r, double& f, const AllHold& L, F&& body) {
       body);
 }
 
+// Deletes each of the values that is a point of the store, in order; a
+// literal that a word answered in place of a point is left alone.
+inline void DropPoints(std::initializer_list<double> ps) {
+  for (double p : ps) {
+    UL c = CodeOf(p);
+    if (c != 0 && c < DDTC && IsPoi(c) != 0) sfDelPoi(p);
+  }
+}
+
 }  // namespace library
 
