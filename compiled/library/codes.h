@@ -154,4 +154,15 @@ inline constexpr UL kWorld = 198834;
 inline constexpr UL kXyz = 108662;
 inline constexpr UL kYes = 10802;
 
+// model_blocks
+inline constexpr UL kShapeSource = 541386;
+inline constexpr UL kDimAdjust = 214393;
+inline constexpr UL kFrameAdjust = 211082;
+inline constexpr UL kInitialMove = 108787;
+inline constexpr UL kCandRecs = 455882;   // CandRec of an object
+inline constexpr UL kCandOwner = 456073;
+inline constexpr UL kSavedCands = 543482;
+inline constexpr UL kSavedOwner = 546603;
+inline constexpr UL kAttrClass = 489679;
+
 }  // namespace codes
