@@ -20,18 +20,23 @@
 namespace frame_matrices {
 using namespace model_steps;
 
-// Appends to ring S new points of the axis points first + offset[k] of block
-// n; false, with the points made so far deleted and S emptied, when the
-// engine refuses one.
+// Deletes the points whose codes ring S holds and empties S.
+inline void DropPoints(double S) {
+  Walk(S, [](double p) { sfDelPoi(p); });
+  FreeNums(S);
+}
+
+// Appends to ring S the codes of new points of the axis points first +
+// offset[k] of block n; false, with the points made so far deleted and S
+// emptied, when the engine refuses one.
 inline bool AppendAxisPoints(double n, double first, const double (&offset)[3], double S) {
   for (double off : offset) {
     Xyz v;
     if (!AxisXyz(n, first, off, v)) {
-      Walk(S, [](double p) { sfDelPoi(p); });
-      sfClearRing(S);
+      DropPoints(S);
       return false;
     }
-    sfApndVal(NewPoi(v), S);
+    sfApndNum(NewPoi(v), S);
   }
   return true;
 }
@@ -40,8 +45,7 @@ inline bool AppendAxisPoints(double n, double first, const double (&offset)[3], 
 // the points are deleted and S emptied.
 inline void MatrixOf(double S, double out) {
   sf25473(S, out);
-  Walk(S, [](double p) { sfDelPoi(p); });
-  sfClearRing(S);
+  DropPoints(S);
 }
 
 // The literals of a conversion between a frame of a block and the reference
@@ -99,8 +103,7 @@ double sf34467(double v1, double v2, double v3, double v4, double v5) {
   }
   double S = Ring();
   if (AppendAxisPoints(n, v2, offA, S) && AppendAxisPoints(m, v4, offC, S)) MatrixOf(S, v5);
-  Walk(S, [](double p) { sfDelPoi(p); });
-  Drop(S);
+  Drop(S, true);
   return Leave(done);
 }
 
@@ -117,14 +120,14 @@ double sf34438(double v1, double v2, double v3, double v4, double v5, double v6,
   double B = Ring(), S = Ring();
   if (AppendAxisPoints(n, v2, off, B)) {
     bool blockFirstWay = Eq(v6, blockFirst);
-    if (blockFirstWay) sfCpyAry(B, S);
-    for (double p : {v3, v4, v5}) sfApndVal(p, S);
-    if (!blockFirstWay) Walk(B, [&](double p) { sfApndVal(p, S); });
+    if (blockFirstWay) Walk(B, [&](double p) { sfApndNum(p, S); });
+    for (double p : {v3, v4, v5}) sfApndNum(p, S);
+    if (!blockFirstWay) Walk(B, [&](double p) { sfApndNum(p, S); });
     sf25473(S, v7);
-    Walk(B, [](double p) { sfDelPoi(p); });
+    DropPoints(B);
   }
-  Drop(S);
-  Drop(B);
+  Drop(S, true);
+  Drop(B, true);
   return Leave(done);
 }
 
@@ -161,7 +164,6 @@ double sf34449(double v1, double v2, double v3, double v4) {
   }
   double S = Ring();
   if (AppendAxisPoints(n, v2, offA, S) && AppendAxisPoints(m, v4, offC, S)) MatrixOf(S, v3);
-  Walk(S, [](double p) { sfDelPoi(p); });
-  Drop(S);
+  Drop(S, true);
   return Leave(done);
 }

@@ -3,6 +3,7 @@
 
 #include "compiled/model_blocks/model_blocks.h"
 #include "compiled/point_library/point_steps.h"
+#include "compiled/startup/startup.h"
 
 namespace model_steps {
 using namespace point_steps;
@@ -11,6 +12,13 @@ using namespace point_steps;
 // place is left alone.
 inline void FreePoint(double p) {
   if (IsPoint(p)) sfDelPoi(p);
+}
+
+// Removes attribute a of o with every value it holds: words and rings
+// (sf18500) and numbers (sfDelAtr, which frees their number variables).
+inline void RemoveAttribute(double o, double a) {
+  sf18500(o, a);
+  sfDelAtr(o, a);
 }
 
 }  // namespace model_steps

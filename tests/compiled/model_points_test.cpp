@@ -330,3 +330,174 @@ TEST_F(AxisGroups, TurnAboutAnAxisThroughTwoPoints) {
 }
 
 }  // namespace model_points_test
+
+namespace model_points_test {
+
+class FrameMatrices : public AxisGroups {
+ protected:
+  void SetUp() override {
+    AxisGroups::SetUp();
+    // frames named by their first point; origin, x end and y end at 0, 1, 2
+    for (UL c : {527768u, 532732u, 539222u}) SetLit(c, 0);
+    for (UL c : {536658u, 539191u, 532651u}) SetLit(c, 1);
+    for (UL c : {533359u, 525003u, 534489u}) SetLit(c, 2);
+    PlantZeros({535087, 533294, 537018, 539641, 528634, 539145, 534361});
+    SetLit(532215, Sentinel(20));
+    SetLit(538897, Sentinel(21));
+    SetLit(535890, Sentinel(22));
+    SetLit(529349, Sentinel(23));
+    SetLit(534580, Sentinel(24));
+    SetLit(532980, 1);  // the block's frame first
+    SetLit(539250, 1);  // the reference frame at point 1
+    SetLit(528963, 1);
+    const UL at[6] = {539896, 539901, 539906, 536681, 533033, 537002};
+    for (UL k = 0; k < 6; k++) SetLit(at[k], 1 + k % 3);
+    SetLit(539911, 1);  // with the origin
+    SetLit(529264, 1);
+  }
+  double Matrix(std::function<double(double)> call) {
+    double m = sMakeRing();
+    Checked([&] { return call(m); }, 9 * numCells_);
+    return m;
+  }
+};
+
+TEST_F(FrameMatrices, SameFrameGivesTheIdentity) {
+  double m = sMakeRing();
+  EXPECT_EQ(Checked([&] { return sf34467(b_, 1, b_, 1, m); }, 9 * numCells_), Sentinel(20));
+  std::vector<double> id = R6(Nums(CodeOf(m)));
+  EXPECT_EQ(id, (std::vector<double>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+  // b's frame against the points of the same frame, either way round
+  double o = Pt(1, 2, 3), x = Pt(1, 6, 3), y = Pt(-1, 2, 3);
+  sfDelSubRings(m);  // the nine cells of the ring go with the word's emptying
+  EXPECT_EQ(Checked([&] { return sf34438(b_, 1, o, x, y, 1, m); }, 9 * numCells_ - 9), Sentinel(22));
+  EXPECT_EQ(R6(Nums(CodeOf(m))), id);
+  // against the world frame: a matrix and its transpose
+  double wo = Pt(0, 0, 0), wx = Pt(1, 0, 0), wy = Pt(0, 1, 0);
+  sfDelSubRings(m);
+  sf34438(b_, 1, wo, wx, wy, 1, m);
+  std::vector<double> a = R6(Nums(CodeOf(m)));
+  sfDelSubRings(m);
+  sf34438(b_, 1, wo, wx, wy, 0, m);
+  std::vector<double> t = R6(Nums(CodeOf(m)));
+  EXPECT_NE(a, t);
+  for (int i = 0; i < 3; i++)
+    for (int j = 0; j < 3; j++) EXPECT_EQ(a[3 * i + j], t[3 * j + i]) << i << j;
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(FrameMatrices, ObjectWithoutABlockMakesNoMatrix) {
+  UL bare = Obj();
+  double m = sMakeRing();
+  EXPECT_EQ(Checked([&] { return sf34467(bare, 1, b_, 1, m); }), Sentinel(20));
+  EXPECT_EQ(sfRingLen(m), 0);
+  EXPECT_EQ(Call(34467, {(double)b_, 1, (double)bare, 1, m}), Sentinel(20));
+  EXPECT_EQ(Call(34438, {(double)bare, 1, Pt(0, 0, 0), Pt(1, 0, 0), Pt(0, 1, 0), 1, m}), Sentinel(21));
+  EXPECT_EQ(Call(34476, {Pt(1, 0, 0), (double)bare, 1, 1}), Sentinel(23));
+  EXPECT_EQ(Call(34485, {Pt(1, 0, 0), (double)bare, 1, 1}), Sentinel(24));
+  EXPECT_EQ(Shown(), (std::vector<double>{532874, 532874, 538847, 534645, 534645}));
+  // an axis point past the block's table: reported, no matrix from a stale
+  // result point
+  EXPECT_EQ(Call(34467, {(double)b_, 40, (double)b_, 1, m}), Sentinel(20));
+  EXPECT_EQ(sfRingLen(m), 0);
+}
+
+TEST_F(FrameMatrices, ConversionsAgreeWithTheFrameWords) {
+  struct Case {
+    Xyz v;
+  } cases[] = {{{1, 0, 0}}, {{0, 1, 0}}, {{2, -1, 5}}};
+  for (const Case& c : cases) {
+    // a point of b's frame placed in the world, as the frame word places it
+    double w = Call(29825, {Pt(c.v), (double)b_}, poiCells_);
+    double p = Call(34476, {Pt(c.v), (double)b_, 1, 1}, poiCells_);
+    EXPECT_TRUE(IsAt(p, XyzOf(w)));
+    // a direction: turned only, and turned back by the other word
+    double d = Call(34476, {Pt(c.v), (double)b_, 1, 0}, poiCells_);
+    Xyz wd = XyzOf(w);
+    EXPECT_TRUE(IsAt(d, {wd.x - 1, wd.y - 2, wd.z - 3}));
+    EXPECT_TRUE(IsAt(Call(34485, {d, (double)b_, 1, 0}, poiCells_), c.v));
+    // the point back: turned, then the origin added (not taken off first)
+    Xyz l = Local(XyzOf(w));
+    Xyz o = Local({0, 0, 0});
+    EXPECT_TRUE(IsAt(Call(34485, {w, (double)b_, 1, 1}, poiCells_), {l.x - o.x + 1, l.y - o.y + 2, l.z - o.z + 3}));
+  }
+}
+
+TEST_F(FrameMatrices, FrameMovedOntoThreePointsCarriesTheSecondFrame) {
+  // the matrix from the given frame to the block's: the turn that takes the
+  // block's frame onto the given one
+  PlantZeros({560007, 560132, 561441, 563950, 560032});
+  SetLit(560157, Sentinel(25));
+  SetLit(563545, Sentinel(26));
+  SetLit(558586, Sentinel(27));
+  const UL at[3] = {560057, 560082, 560107};
+  for (UL k = 0; k < 3; k++) SetLit(at[k], 1 + k);
+  // the carried frame: points 5, 6 and 7, written back to themselves
+  const UL from[3][2] = {{558260, 557885}, {561816, 559006}, {558850, 558634}};
+  for (UL k = 0; k < 3; k++) {
+    SetLit(from[k][0], 5);
+    SetLit(from[k][1], k);
+  }
+  const UL pos[9] = {562441, 563066, 562316, 562210, 559216, 562851, 563977, 564017, 563221};
+  for (UL k = 0; k < 9; k++) SetLit(pos[k], 1 + k % 3);
+  const UL to[3] = {560165, 557896, 564537};
+  for (UL k = 0; k < 3; k++) SetLit(to[k], 5 + k);
+  SetLit(563366, 5);
+  SetLit(560310, 1);
+  SetLit(558071, 2);
+  // the vector word: with the frame's own points, no turn
+  double r = sMakeRing();
+  double fo = Pt(1, 2, 3), fx = Pt(1, 6, 3), fy = Pt(-1, 2, 3);
+  EXPECT_EQ(Checked([&] { return sf34493(1, 2, 3, b_, 1, fo, fx, fy, r); }, 3 * numCells_), Sentinel(25));
+  EXPECT_EQ(R6(Nums(CodeOf(r))), (std::vector<double>{1, 2, 3}));
+  struct Case {
+    Xyz o, x, y;
+    Xyz carried[3];
+  } cases[] = {
+      // the frame where it is: nothing moves
+      {{1, 2, 3}, {1, 6, 3}, {-1, 2, 3}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}},
+      // shifted by 10 along x
+      {{11, 2, 3}, {11, 6, 3}, {9, 2, 3}, {{10, 0, 0}, {11, 0, 0}, {10, 1, 0}}},
+      // a quarter turn about z through the origin (1, 2, 3), from where the
+      // last case left it
+      {{11, 2, 3}, {7, 2, 3}, {11, 0, 3}, {{13, 1, 0}, {13, 2, 0}, {12, 1, 0}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Call(34427, {(double)b_, 1, Pt(c.o), Pt(c.x), Pt(c.y)}), Sentinel(26));
+    for (int k = 0; k < 3; k++) EXPECT_TRUE(Near(Axis(4, 5 + k), c.carried[k])) << k;
+    EXPECT_TRUE(Near(Axis(4, 1), c.o));
+  }
+  UL bare = Obj();
+  EXPECT_EQ(Call(34427, {(double)bare, 1, Pt(0, 0, 0), Pt(1, 0, 0), Pt(0, 1, 0)}), Sentinel(27));
+  EXPECT_EQ(Shown(), (std::vector<double>{558775}));
+}
+
+}  // namespace model_points_test
+
+namespace model_points_test {
+
+TEST_F(FrameMatrices, MatrixAgainstBlockZeroFillsOnlyAnOutRing) {
+  for (UL c : {538962u, 529934u}) SetLit(c, 0);
+  for (UL c : {536020u, 525138u}) SetLit(c, 1);
+  for (UL c : {534195u, 539221u}) SetLit(c, 2);
+  SetLit(535794, Sentinel(30));
+  SetLit(527878, 7);
+  SetLit(528289, 8);
+  SetFrame(0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  double m = sMakeRing();
+  EXPECT_EQ(Checked([&] { return sf34449(b_, 1, m, 1); }, 9 * numCells_), Sentinel(30));
+  EXPECT_EQ(sfRingLen(m), 9);
+  // a block object in the out ring's place keeps its store ring
+  UL other = FrameBlock(5, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(Call(34449, {(double)b_, 1, (double)other, 1}), Sentinel(30));
+  EXPECT_EQ(First(other, kBlk), 5);
+  EXPECT_EQ(Shown(), (std::vector<double>{536382}));
+  // an emptied ring reads block 0; a none cell of 0 refuses it
+  SetLit(528289, 0);
+  double m2 = sMakeRing();
+  EXPECT_EQ(Call(34449, {(double)b_, 1, m2, 1}), Sentinel(30));
+  EXPECT_EQ(sfRingLen(m2), 0);
+  EXPECT_EQ(Shown(), (std::vector<double>{536382, 536382}));
+}
+
+}  // namespace model_points_test

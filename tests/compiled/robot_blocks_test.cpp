@@ -27,9 +27,9 @@ class RobotBlocks : public RecordSection {
     // programs out
     PlantZeros({540199, 541167, 535167, 527723, 532739, 539538});
     PlantNumber(540794, 5);
-    // a copying part's first dimension, and an incomplete source's: -1
-    PlantNumber(541069, -1);
-    PlantNumber(541186, -1);
+    // a copying part's first dimension, and an incomplete source's: 999
+    PlantNumber(541069, 999);
+    PlantNumber(541186, 999);
     PlantZeros({541276, 532258, 541271, 541116, 540896, 535005});
     // dimensions 1 to 3; frames of nine numbers from 1, axis points from 1
     // in steps of 4
@@ -119,8 +119,8 @@ TEST_F(RobotBlocks, CopiedShapesCompleteInPasses) {
   // the first child copies the second, which copies the root: the first is
   // completed a pass later, once the second's list is the root's alone
   UL first = Obj(), second = Obj();
-  PutNum(first, kDims, -1);
-  PutNum(second, kDims, -1);
+  PutNum(first, kDims, 999);
+  PutNum(second, kDims, 999);
   Put(first, kSource, second);
   Put(second, kSource, root);
   PlantChain(104685, {root, first});
@@ -141,8 +141,8 @@ TEST_F(RobotBlocks, SourcesThatNeverCompleteEndAtThePassLimit) {
   UL root = Part({1, 1, 1}, {});
   // two parts copying each other: neither ever completes
   UL a = Obj(), b = Obj();
-  PutNum(a, kDims, -1);
-  PutNum(b, kDims, -1);
+  PutNum(a, kDims, 999);
+  PutNum(b, kDims, 999);
   Put(a, kSource, b);
   Put(b, kSource, a);
   PlantChain(104685, {root, a, b});

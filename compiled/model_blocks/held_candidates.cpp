@@ -15,7 +15,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
-namespace candidate_records {
+namespace held_candidates {
 using namespace model_steps;
 
 // The numbers of a candidate and of its saved copy, axis by axis.
@@ -31,7 +31,7 @@ inline constexpr UL kNeverSaved = 107935;
 // Removes candidate c listed by x (the triple kept when keepTriple).
 inline void RemoveCandidate(double x, double c, bool keepTriple = false) {
   sf18500(c, kCandOwner);
-  for (UL a : kCandNums) sfDelAtr(c, a);
+  for (UL a : kCandNums) RemoveAttribute(c, a);
   if (!keepTriple) Delete(x, kCandRecs, c);
   sfFreeIfEmpty(c);
 }
@@ -39,7 +39,7 @@ inline void RemoveCandidate(double x, double c, bool keepTriple = false) {
 // Removes saved candidate d listed by x.
 inline void RemoveSaved(double x, double d, bool keepTriple = false) {
   sf18500(d, kSavedOwner);
-  for (UL a : kSavedNums) sfDelAtr(d, a);
+  for (UL a : kSavedNums) RemoveAttribute(d, a);
   if (!keepTriple) Delete(x, kSavedCands, d);
   sfFreeIfEmpty(d);
 }
@@ -89,10 +89,10 @@ inline void TooMany(double a, double C, double msg) {
   sfTrWord(135084);
 }
 
-}  // namespace candidate_records
+}  // namespace held_candidates
 
 double sf32373(double v1) {
-  VORN_ENTER(candidate_records, 32373, v1);
+  VORN_ENTER(held_candidates, 32373, v1);
   const double traceOn = oVC(545078), limit = oVC(545853), noCand = oVC(546128), noLister = oVC(546253);
   const double keepSaved = oVC(546378), limitSaved = oVC(546653), noSaved = oVC(543272);
   const double noSavedLister = oVC(543567), done = oVC(543597);
@@ -127,7 +127,7 @@ double sf32373(double v1) {
 }
 
 double sf37207(double v1) {
-  VORN_ENTER(candidate_records, 37207, v1);
+  VORN_ENTER(held_candidates, 37207, v1);
   const double traceOn = oVC(541933), none = oVC(545433), noneAnswer = oVC(549046), noCand = oVC(542853);
   const double noCandAnswer = oVC(543603), mode = oVC(544352), deleted = oVC(544482), notRunning = oVC(548683);
   if (Eq(g86740, traceOn)) {
@@ -150,7 +150,7 @@ double sf37207(double v1) {
 }
 
 double sf31618(double v1) {
-  VORN_ENTER(candidate_records, 31618, v1);
+  VORN_ENTER(held_candidates, 31618, v1);
   const double traceOn = oVC(544667), keepSaved = oVC(545013), done = oVC(548185);
   if (Eq(g86740, traceOn)) {
     sfTrWord(542513);
@@ -167,7 +167,7 @@ double sf31618(double v1) {
 }
 
 double sf31644(double v1, double v2) {
-  VORN_ENTER(candidate_records, 31644, v1, v2);
+  VORN_ENTER(held_candidates, 31644, v1, v2);
   const double traceOn = oVC(545348), keepSaved = oVC(547432), done = oVC(547477);
   if (Eq(g86740, traceOn)) {
     sfTrWord(547422);
@@ -183,7 +183,7 @@ double sf31644(double v1, double v2) {
 }
 
 double sf31631(double v1) {
-  VORN_ENTER(candidate_records, 31631, v1);
+  VORN_ENTER(held_candidates, 31631, v1);
   const double none[3] = {oVC(544541), oVC(544566), oVC(544591)};
   const double savedNone[3] = {oVC(544681), oVC(544706), oVC(544731)};
   const double keepSavedPoints = oVC(544616), keepSavedValues = oVC(544766), keepRecord = oVC(544841);
@@ -194,10 +194,10 @@ double sf31631(double v1) {
     for (int k = 0; k < 3; k++) RemovePoint(r, kHeldPoints[k], none[k]);
     if (!Eq(g89040, keepSavedPoints))
       for (int k = 0; k < 3; k++) RemovePoint(r, kSavedPoints[k], savedNone[k]);
-    sfDelAtr(r, kNeverSaved);
-    for (UL a : kHeldValues) sfDelAtr(r, a);
+    RemoveAttribute(r, kNeverSaved);
+    for (UL a : kHeldValues) RemoveAttribute(r, a);
     if (!Eq(g89040, keepSavedValues))
-      for (UL a : kSavedValues) sfDelAtr(r, a);
+      for (UL a : kSavedValues) RemoveAttribute(r, a);
     if (!Eq(g89040, keepRecord)) {
       Delete(v1, kHeld, r);
       sfFreeIfEmpty(r);
@@ -208,7 +208,7 @@ double sf31631(double v1) {
 }
 
 double sf31692(double v1, double v2) {
-  VORN_ENTER(candidate_records, 31692, v1, v2);
+  VORN_ENTER(held_candidates, 31692, v1, v2);
   const double limit = oVC(546911), first = oVC(546961), second = oVC(546986), third = oVC(547111);
   double r = oVC(546936);
   Walk(v2, [&](double x) {
@@ -222,7 +222,7 @@ double sf31692(double v1, double v2) {
 }
 
 double sf31603(double v1, double v2) {
-  VORN_ENTER(candidate_records, 31603, v1, v2);
+  VORN_ENTER(held_candidates, 31603, v1, v2);
   const double open = oVC(544466);
   double r = oVC(543841);
   double C = Ring();
@@ -235,14 +235,14 @@ double sf31603(double v1, double v2) {
 }
 
 double sf31672(double v1) {
-  VORN_ENTER_ANSWER(candidate_records, 31672, v1);
+  VORN_ENTER_ANSWER(held_candidates, 31672, v1);
   const double none[3] = {oVC(542073), oVC(544153), oVC(543878)};
   double R = Ring();
   Walk(v1, [&](double x) {
     Values(x, kHeld, R);
     Walk(R, [&](double r) {
       for (int k = 0; k < 3; k++) RemovePoint(r, kSavedPoints[k], none[k]);
-      for (UL a : kSavedValues) sfDelAtr(r, a);
+      for (UL a : kSavedValues) RemoveAttribute(r, a);
     });
     Values(x, kSavedCands, R);
     Walk(R, [&](double d) {
@@ -255,7 +255,7 @@ double sf31672(double v1) {
 }
 
 double sf31653(double v1) {
-  VORN_ENTER_ANSWER(candidate_records, 31653, v1);
+  VORN_ENTER_ANSWER(held_candidates, 31653, v1);
   const double root = oVC(547056), trace1 = oVC(544010), trace2 = oVC(544100);
   const double none[3] = {oVC(544200), oVC(544295), oVC(544430)};
   sf31672(v1);
@@ -287,7 +287,7 @@ double sf31653(double v1) {
 }
 
 double sf31662(double v1) {
-  VORN_ENTER_ANSWER(candidate_records, 31662, v1);
+  VORN_ENTER_ANSWER(held_candidates, 31662, v1);
   const double traceOn = oVC(543223), mode = oVC(549835), trace1 = oVC(549840), trace2 = oVC(549858);
   const double none[3] = {oVC(549882), oVC(549888), oVC(549900)}, noOwner = oVC(549921);
   if (Eq(g86740, traceOn)) {
@@ -324,7 +324,7 @@ double sf31662(double v1) {
       for (int k = 0; k < 6; k++)
         if (Holds(d, kSavedNums[k])) {
           Store(c, kCandNums[k], Get(d, kSavedNums[k]));
-          sfDelAtr(d, kSavedNums[k]);
+          RemoveAttribute(d, kSavedNums[k]);
         }
     });
   });
