@@ -164,5 +164,11 @@ inline constexpr UL kCandOwner = 456073;
 inline constexpr UL kSavedCands = 543482;
 inline constexpr UL kSavedOwner = 546603;
 inline constexpr UL kAttrClass = 489679;
+inline constexpr UL kSentenceMembers = 480759;
+inline constexpr UL kIssuesCands = 483942;
+inline constexpr UL kComposite = 499776;
+inline constexpr UL kCandFactor = 214875;
+inline constexpr UL kSlotClass = 223670;
+inline constexpr UL kVerbMemo = 88735;
 
 }  // namespace codes

@@ -1,0 +1,249 @@
+// Knowledge records run as sentences: the pairs of verb attributes (or the
+// second kind, or the first kind) each run as a sentence of its members'
+// values and its verb; check mode lists every verb attribute with its result
+// and fails the verdict on a result that neither agrees with the record's
+// value nor leads to it; the candidate-issuing and composite verb attributes;
+// the record without a verb or kind. The alternatives tried on copies, and a
+// record derived from a pattern through a key record.
+#include <vector>
+
+#include "compiled/model_blocks/model_blocks.h"
+#include "record_section_fixture.h"
+
+namespace record_runs_test {
+
+constexpr UL kClassAtr = 489679, kVerbClass = 108574, kMembersAtr = 480759, kVerbAtr = 154831;
+constexpr UL kSecondKind = 108596, kIssues = 483942, kComposite = 499776, kAlternatives = 100551;
+constexpr UL kYes = 10802, kNo = 90337, kFailed = 134868, kAlsoYes = 103510;
+
+class RecordRuns : public RecordSection {
+ protected:
+  void SetUp() override {
+    RecordSection::SetUp();
+    Words({kClassAtr, kVerbClass, kMembersAtr, kVerbAtr, kSecondKind, kIssues, kComposite, kAlternatives, 214875,
+           89063, 88735, 94702, 135140, 175523, 550958, 135113, 223670, 98266});
+    MarkListRing(89063);
+    SetLit(10289, 1);
+    // single mode 2 answers the last result; pair mode 3 is check mode and
+    // answers the verdict
+    PlantZeros({547150, 546972, 546842, 549350, 551011, 170166, 170109, 167188});
+    SetLit(543709, 2);
+    SetLit(543825, 2);
+    SetLit(542143, 3);
+    SetLit(550819, 3);
+    SetLit(543990, 3);
+    SetLit(543239, Sentinel(1));
+    SetLit(549218, Sentinel(2));
+    for (UL c : {543154u, 549282u, 546292u, 543399u}) SetLit(c, Sentinel(3));
+    minus_ = Def("minus", 5, "( a varin ) ( b varin ) ( a arg1 setq ) ( b arg2 setq ) ( ( b a sub ) ret )");
+    m1_ = W("first");
+    m2_ = W("second");
+    sfDeclNumAtr(m1_);
+    sfDeclNumAtr(m2_);
+    // the verb attribute of the sentence second - first
+    sentence_ = VerbAttr();
+    Put(sentence_, kMembersAtr, m1_);
+    Put(sentence_, kMembersAtr, m2_);
+    Put(sentence_, kVerbAtr, minus_);
+  }
+  static UL VerbAttr() {
+    UL e = Obj();
+    Put(e, kClassAtr, kVerbClass);
+    return e;
+  }
+  // A record with its numbers 3 and 10.
+  UL Record() {
+    UL a = Obj();
+    PutNum(a, m1_, 3);
+    PutNum(a, m2_, 10);
+    return a;
+  }
+  // A composite verb attribute (its result comes from the stand-in).
+  static UL Composite() {
+    UL e = VerbAttr();
+    Put(e, kComposite, Obj());
+    return e;
+  }
+  static void Warm(UL a) {
+    double b = sMakeRing();
+    sf32623(a, b);
+    sfClearRing(b);
+  }
+  UL minus_ = 0, m1_ = 0, m2_ = 0, sentence_ = 0;
+};
+
+TEST_F(RecordRuns, CheckModeListsEveryPairAndGivesTheVerdict) {
+  double answer = 0;
+  StandIn composite(32674, [&](const std::vector<double>&) { return answer; });
+  struct Case {
+    double r;
+    UL v;
+    double verdict;
+  } cases[] = {
+      {kYes, kAlsoYes, kYes},    // both positive
+      {kNo, kFailed, kYes},      // both negative
+      {kYes, kNo, kFailed},      // they differ
+      {kFailed, kYes, kFailed},
+      {Sentinel(3), kNo, kYes},  // the cells of the signs count too
+  };
+  for (const Case& c : cases) {
+    UL a = Record(), e = Composite();
+    Put(a, e, c.v);
+    answer = c.r;
+    double b = sMakeRing();
+    EXPECT_EQ(Checked([&] { return sf32623(a, b); }, 2), c.verdict) << c.v;
+    EXPECT_EQ(ElemsOf(b), (std::vector<UL>{e, CodeOf(c.r)}));
+    EXPECT_EQ(g88723, c.r);
+  }
+  // the memo ring is emptied before each composite run, with the record's
+  // four values handed on
+  UL a = Record(), e = Composite();
+  Put(a, e, kYes);
+  Put(a, 135140, 77);
+  AppendToRing(5, 88735);
+  answer = kYes;
+  double b = sMakeRing();
+  sf32623(a, b);
+  EXPECT_TRUE(Elems(88735).empty());
+  EXPECT_EQ(composite.Args(composite.Calls() - 1), (std::vector<double>{(double)e, 77, 0, 0, 0}));
+}
+
+TEST_F(RecordRuns, SentencesRunInPairOrder) {
+  StandIn composite(32674, (double)kYes);
+  UL a = Record(), c = Composite();
+  Put(a, sentence_, kYes);
+  Put(a, c, kYes);
+  Put(a, m1_, 9);  // not a verb attribute: no pair of its own (the number is 3)
+  Warm(a);
+  double b = sMakeRing();
+  // second - first = 7, which the record's value neither is nor leads to
+  EXPECT_EQ(sf32623(a, b), kFailed);
+  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_EQ(ElemsOf(b).size(), 4u);
+  EXPECT_EQ(ElemsOf(b)[0], sentence_);
+  EXPECT_EQ(ElemsOf(b)[2], c);
+  EXPECT_EQ(g88723, kYes);
+}
+
+TEST_F(RecordRuns, SecondKindOrFirstKindRunsOneSentence) {
+  UL a = Record();
+  Put(a, kSecondKind, sentence_);
+  Warm(a);
+  Warm(a);  // the interpreter's first runs may take cells of their own
+  double b = sMakeRing();
+  // single mode answers the last result and lists nothing
+  EXPECT_EQ(Checked([&] { return sf32623(a, b); }), 7);
+  EXPECT_TRUE(ElemsOf(b).empty());
+  // no verb attribute pairs: the first kind with the yes word, in pair mode
+  // (the second kind's cells both hold 0): the result 7 fails the verdict
+  UL k = Record();
+  Put(k, kVerbClass, sentence_);
+  EXPECT_EQ(Checked([&] { return sf32623(k, b); }, 2), kFailed);
+  EXPECT_EQ(ElemsOf(b), (std::vector<UL>{sentence_, 7}));
+  EXPECT_EQ(g88723, 7);
+}
+
+TEST_F(RecordRuns, NoKindAndNoVerbAreReported) {
+  StandIn shown(22818, 0.0);
+  double b = sMakeRing();
+  UL a = Record();
+  EXPECT_EQ(Checked([&] { return sf32623(a, b); }), kFailed);
+  EXPECT_EQ(g88723, Sentinel(1));
+  // a verb attribute without a verb: the pairs after it are not run
+  UL e = VerbAttr(), c = Composite();
+  StandIn composite(32674, (double)kYes);
+  UL r = Record();
+  Put(r, e, kYes);
+  Put(r, c, kYes);
+  g88723 = 5;
+  EXPECT_EQ(Checked([&] { return sf32623(r, b); }), Sentinel(2));
+  EXPECT_EQ(composite.Calls(), 0u);
+  EXPECT_EQ(g88723, 5);
+  ASSERT_EQ(shown.Calls(), 2u);
+  EXPECT_EQ(shown.Args(0)[0], 543115);
+  EXPECT_EQ(shown.Args(1)[0], 550794);
+}
+
+TEST_F(RecordRuns, CandidateIssuingPairJoinsTheRunListOnce) {
+  StandIn issue(32681, 0.0);
+  UL e = VerbAttr();
+  Put(e, kIssues, Obj());
+  UL a = Record(), other = Obj();
+  Put(a, e, kYes);
+  g89965 = Obj();
+  AppendToRing(other, 89063);
+  double b = sMakeRing();
+  EXPECT_EQ(sf32623(a, b), kYes);
+  EXPECT_EQ(sf32623(a, b), kYes);
+  EXPECT_EQ(Elems(89063), (std::vector<UL>{other, CodeOf(g89965)}));
+  // the factor: the record's 214875, or cell 549350
+  EXPECT_EQ(issue.Args(0), (std::vector<double>{g89965, (double)e, 0}));
+  Put(a, 214875, 61);
+  sf32623(a, b);
+  EXPECT_EQ(issue.Args(2)[2], 61);
+}
+
+TEST_F(RecordRuns, AlternativesTriedOnCopies) {
+  StandIn shown(22818, 0.0);
+  SetLit(541889, Sentinel(10));
+  SetLit(547956, Sentinel(11));
+  SetLit(548049, Sentinel(12));
+  PlantZeros({547981, 548000, 547961, 548022, 548066, 487327});
+  for (UL c : {547986u, 548039u, 548044u}) SetLit(c, 5);
+  SetLit(548013, kNo);
+  SetLit(548034, 8);
+  UL e = VerbAttr(), numeric = W("numalt"), q1 = Obj(), q2 = Obj();
+  sfDeclNumAtr(numeric);
+  for (UL q : {numeric, q1, q2}) Put(e, kAlternatives, q);
+  UL a = Obj();
+  Put(a, e, 4242);
+  std::vector<UL> tried;
+  double answer = 8;
+  StandIn run(32623, [&](const std::vector<double>& args) {
+    UL R = CodeOf(args[0]);
+    for (UL q : {q1, q2})
+      if (!ValuesOf(R, q).empty() && ValuesOf(R, e).empty()) tried.push_back(q);
+    return answer;
+  });
+  // every alternative fails: both tried, the numeric one refused (each
+  // copy leaves its cell in the store's list of new objects)
+  EXPECT_EQ(Checked([&] { return sf33006(a, 0); }, 2), Sentinel(10));
+  EXPECT_EQ(tried, (std::vector<UL>{q1, q2}));
+  EXPECT_EQ(shown.Calls(), 2u);
+  // the first that holds ends the search
+  tried.clear();
+  answer = kYes;
+  EXPECT_EQ(Checked([&] { return sf33006(a, 0); }, 1), Sentinel(12));
+  EXPECT_EQ(tried, (std::vector<UL>{q1}));
+  // the original record is not changed
+  EXPECT_EQ(ValuesOf(a, e), (std::vector<UL>{4242}));
+}
+
+TEST_F(RecordRuns, PatternFilledThroughAKeyRecord) {
+  PlantZeros({545098, 547295, 547474, 544969, 487327});
+  UL slot = W("slotatr"), plain = W("plainatr"), num = W("numslot"), src = W("srcatr");
+  Put(slot, kClassAtr, 223670);
+  sfDeclNumAtr(num);
+  Put(num, kClassAtr, 223670);
+  UL pattern = Obj(), key = Obj(), a = Obj();
+  Put(pattern, slot, W("ph1"));
+  Put(pattern, 135113, W("ph2"));
+  Put(pattern, plain, W("ph1"));  // no slot: copied as it is
+  PutNum(pattern, num, 1);
+  Put(key, src, W("ph1"));
+  Put(a, src, W("filled"));
+  PutNum(a, num, 6);
+  double R = sf32656(a, key, pattern);
+  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_EQ(ValuesOf(CodeOf(R), slot), (std::vector<UL>{W("filled")}));
+  EXPECT_EQ(ValuesOf(CodeOf(R), 135113), (std::vector<UL>{W("ph2")}));  // no key names ph2
+  EXPECT_EQ(ValuesOf(CodeOf(R), plain), (std::vector<UL>{W("ph1")}));
+  EXPECT_EQ(NumsOf(CodeOf(R), num), (std::vector<double>{6}));
+  EXPECT_EQ(ValuesOf(pattern, slot), (std::vector<UL>{W("ph1")}));
+  // a key record without attributes fills only the number slots
+  UL R2 = CodeOf(sf32656(a, Obj(), pattern));
+  EXPECT_EQ(ValuesOf(R2, slot), (std::vector<UL>{W("ph1")}));
+  EXPECT_EQ(NumsOf(R2, num), (std::vector<double>{6}));
+}
+
+}  // namespace record_runs_test
