@@ -214,9 +214,9 @@ double sf31692(double v1, double v2) {
   Walk(v2, [&](double x) {
     double c = Get(x, kCandRecs);
     if (!Eq(Get(c, kCandOwner), v1)) return;
-    if (GtReal(sfAbs(Get(c, 107994)), limit)) r = first;
-    if (GtReal(sfAbs(Get(c, 108005)), limit)) r = second;
-    if (GtReal(sfAbs(Get(c, 108020)), limit)) r = third;
+    if (Gt(sfAbs(Get(c, 107994)), limit)) r = first;
+    if (Gt(sfAbs(Get(c, 108005)), limit)) r = second;
+    if (Gt(sfAbs(Get(c, 108020)), limit)) r = third;
   });
   return LeaveWith(r, r);
 }

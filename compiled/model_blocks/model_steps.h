@@ -21,4 +21,11 @@ inline void RemoveAttribute(double o, double a) {
   sfDelAtr(o, a);
 }
 
+// A new point at the volume centre of the block of block object o, or `none`
+// when o names no block (the engine's result point is then not read).
+inline double CentrePoint(double o, double none) {
+  if (sfBlkCenter2(o) != 1) return none;
+  return NewPoi(ResultXyz());
+}
+
 }  // namespace model_steps

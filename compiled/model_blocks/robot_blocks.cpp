@@ -1,5 +1,7 @@
 // Robot-model blocks: the part records of a model turned into engine blocks,
-// and a part's frame list shifted by a vector.
+// a part's frame list shifted by a vector, and the choice of the model
+// definition by level, after which the axis points of all blocks are copied
+// to the backup table.
 //
 // The build numbers every part reachable from the root (each part once, even
 // where the links close a cycle), completes the parts that copy the shape of
@@ -22,6 +24,8 @@
 #include "compiled/face_hubs/face_hubs.h"
 #include "compiled/link_closures/link_closures.h"
 #include "compiled/model_blocks/model_steps.h"
+#include "compiled/motion_processes/motion_processes.h"
+#include "compiled/point_library/point_library.h"
 #include "compiled/record_entries/record_entries.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -241,4 +245,21 @@ double sf34282(double v1, double v2, double v3, double v4) {
   Drop(out, true);
   Drop(F, true);
   return Leave(done);
+}
+
+double sf24901(double v1, double v2) {
+  VORN_ENTER_ANSWER(robot_blocks, 24901, v1, v2);
+  const double top = oVC(540569), third = oVC(540791), second = oVC(540816), first = oVC(540841);
+  if (Ge(g90695, top))
+    sf34274(v1, v2);
+  else if (Ge(g90695, third))
+    sf24937(v1, v2);
+  else if (Ge(g90695, second))
+    sf24928(v1, v2);
+  else if (Ge(g90695, first))
+    sf24919(v1, v2);
+  else
+    sf24910(v1, v2);
+  sPVb481();
+  return Leave(r7s);
 }
