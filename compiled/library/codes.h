@@ -170,5 +170,12 @@ inline constexpr UL kComposite = 499776;
 inline constexpr UL kCandFactor = 214875;
 inline constexpr UL kSlotClass = 223670;
 inline constexpr UL kVerbMemo = 88735;
+inline constexpr UL kTaskReady = 472429;
+inline constexpr UL kNotRun = 471134;
+inline constexpr UL kLocalList = 544628;  // holds every LocalPoiRec
+inline constexpr UL kLocalListAtr = 552965;
+inline constexpr UL kLocalBlock = 555652;
+inline constexpr UL kLocalKey = 556240;
+inline constexpr UL kLocalPoint = 106393;
 
 }  // namespace codes

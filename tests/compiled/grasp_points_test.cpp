@@ -1,0 +1,122 @@
+// Grasp-line and local point records: the line's two points read into the
+// world, a missing point reported; local point records made, found by block
+// object and key (the oldest first), deleted together; and the palm's hold
+// point on a grasp line.
+#include <vector>
+
+#include "compiled/model_blocks/model_blocks.h"
+#include "point_library_fixture.h"
+
+namespace grasp_points_test {
+
+class GraspPoints : public PointLibrary {
+ protected:
+  void SetUp() override {
+    PointLibrary::SetUp();
+    Words({106378, 106373, 544628, 552965, 555652, 556240, 106393});
+    for (UL a : {106378u, 106373u, 106393u}) sfDeclNumAtr(a);
+    // origin (1, 2, 3), e1 = (0, 1, 0), e2 = (-1, 0, 0), e3 = (0, 0, 1)
+    b_ = FrameBlock(4, {1, 2, 3}, {1, 6, 3}, {-1, 2, 3});
+    const UL at[9] = {554225, 555488, 555838, 553314, 545287, 552464, 544554, 554433, 547080};
+    for (UL k = 0; k < 9; k++) SetLit(at[k], 1 + k % 3);
+    SetLit(543240, Sentinel(1));
+    SetLit(544094, Sentinel(2));
+    SetLit(553246, Sentinel(3));
+    SetLit(549278, Sentinel(4));
+    SetLit(547875, Sentinel(5));
+    line_ = Obj();
+    for (double x : {2, -1, 5}) PutNum(line_, 106378, x);
+    for (double x : {0, 0, 0}) PutNum(line_, 106373, x);
+  }
+  UL b_ = 0, line_ = 0;
+};
+
+TEST_F(GraspPoints, LinePointsInTheWorld) {
+  double p = Call(34125, {(double)b_, (double)line_}, poiCells_);
+  double q = Call(34125, {(double)b_, (double)line_}, poiCells_);
+  EXPECT_NE(p, q);
+  EXPECT_TRUE(IsAt(p, {2, 4, 8}));
+  EXPECT_TRUE(IsAt(q, {2, 4, 8}));
+  EXPECT_TRUE(IsAt(Call(34133, {(double)b_, (double)line_}, poiCells_), {1, 2, 3}));
+  UL bare = Obj();
+  EXPECT_EQ(Call(34125, {(double)b_, (double)bare}), Sentinel(1));
+  EXPECT_EQ(Call(34133, {(double)b_, (double)bare}), Sentinel(2));
+  EXPECT_EQ(Shown(), (std::vector<double>{553308, 556397}));
+}
+
+TEST_F(GraspPoints, LocalPointRecords) {
+  UL other = FrameBlock(5, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(Call(34140, {(double)b_, (double)line_}), Sentinel(3));  // no records at all
+  EXPECT_EQ(Shown(), (std::vector<double>{554394}));
+  double r1 = sf34162(other, line_, 9, 9, 9);  // the same key on another block
+  double r2 = sf34162(b_, line_, 2, -1, 5);
+  double r3 = sf34162(b_, line_, 0, 0, 0);
+  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_NE(r2, r3);
+  EXPECT_EQ(NumsOf(CodeOf(r2), 106393), (std::vector<double>{2, -1, 5}));
+  EXPECT_TRUE(IsAt(Call(34140, {(double)b_, (double)line_}, poiCells_), {2, 4, 8}));
+  EXPECT_TRUE(IsAt(Call(34140, {(double)other, (double)line_}, poiCells_), {9, 9, 9}));
+  EXPECT_EQ(Call(34140, {(double)b_, (double)Obj()}), Sentinel(4));
+  // one delete takes both records of b_ and the key
+  WordMarks before = Marks();
+  EXPECT_EQ(sf34151(b_, line_), Sentinel(5));
+  EXPECT_TRUE(Freed(CodeOf(r2)));
+  EXPECT_TRUE(Freed(CodeOf(r3)));
+  EXPECT_FALSE(Freed(CodeOf(r1)));
+  EXPECT_EQ(ValuesOf(544628, 552965), (std::vector<UL>{CodeOf(r1)}));
+  EXPECT_LT(LiveCells(), before.cells);
+  EXPECT_EQ(Call(34140, {(double)b_, (double)line_}), Sentinel(4));
+}
+
+TEST_F(GraspPoints, HoldPointOnAGraspLine) {
+  // the target on the world frame; its axis point 5 the point held
+  UL target = CodeOf(g89762);
+  UL line = Obj();
+  for (double x : {0, 0, 0}) PutNum(line, 106378, x);
+  for (double x : {10, 0, 0}) PutNum(line, 106373, x);
+  SetFrame(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  rbAxis[1][5][0] = 3;
+  rbAxis[1][5][1] = 4;
+  rbAxis[1][5][2] = 0;
+  SetLit(564744, 5);
+  SetLit(564827, 0);
+  SetLit(564815, 0);
+  SetLit(564807, 77);
+  SetLit(564800, 10);
+  SetLit(564779, 2);
+  SetLit(564799, 20);
+  PlantZeros({443947, 444222, 444347, 444472});
+  double answer = 0;
+  StandIn dir(29660, [&](const std::vector<double>&) { return answer; });
+  UL palm = Obj();
+  // the cells one record takes: all the word keeps
+  sf34162(palm, line, 1, 2, 3);
+  UL before = LiveCells();
+  sf34162(palm, line, 1, 2, 3);
+  long recCells = (long)LiveCells() - (long)before;
+  struct Case {
+    double test, d, e;
+    std::vector<double> stored;
+  } cases[] = {
+      {0, 0, 3, {3, 0, 4}},   // s = 3 from the first point, h = 4
+      {77, 0, 3, {7, 0, 4}},  // the direction test: s from the far end
+      {0, 3, 3, {3, 3, std::sqrt(7.0)}},
+      {0, 5, 3, {3, 5, 0}},   // the offset beyond the distance: height 0
+      {0, 0, 1, {3, 0, 16}},  // the other side: 20 - h
+  };
+  for (const Case& c : cases) {
+    answer = c.test;
+    double h = Checked([&] { return sf34356(target, line, palm, c.d, c.e); }, recCells);
+    std::vector<UL> recs = ValuesOf(544628, 552965);
+    ASSERT_FALSE(recs.empty());
+    UL r = recs.back();
+    EXPECT_EQ(First(r, 555652), palm);
+    EXPECT_EQ(First(r, 556240), line);
+    std::vector<double> got = NumsOf(r, 106393);
+    ASSERT_EQ(got.size(), 3u);
+    for (int k = 0; k < 3; k++) EXPECT_NEAR(got[k], c.stored[k], 1e-6) << c.d << " " << c.e;
+    EXPECT_NEAR(h, c.stored[2], 1e-6);
+  }
+}
+
+}  // namespace grasp_points_test
