@@ -172,6 +172,7 @@ inline constexpr UL kSlotClass = 223670;
 inline constexpr UL kVerbMemo = 88735;
 inline constexpr UL kTaskReady = 472429;
 inline constexpr UL kNotRun = 471134;
+inline constexpr UL kAngleFrame = 561041;  // the temporary frame of the signed angle
 inline constexpr UL kLocalList = 544628;  // holds every LocalPoiRec
 inline constexpr UL kLocalListAtr = 552965;
 inline constexpr UL kLocalBlock = 555652;

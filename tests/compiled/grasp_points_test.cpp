@@ -120,3 +120,105 @@ TEST_F(GraspPoints, HoldPointOnAGraspLine) {
 }
 
 }  // namespace grasp_points_test
+
+namespace grasp_points_test {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class GraspChecks : public GraspPoints {
+ protected:
+  void SetUp() override {
+    GraspPoints::SetUp();
+    Words({561041});
+    sfSetBlkCount(10);
+    SetLit(10289, 1);
+    SetLit(10300, 1);
+    SetLit(559946, 0.01);
+    for (UL c : {559971u, 560066u, 560471u}) SetLit(c, 1);  // near
+    SetLit(560041, Sentinel(11));
+    SetLit(560236, Sentinel(12));
+    SetLit(560736, Sentinel(13));
+    SetLit(560881, 0);
+    SetLit(561081, 1);
+    SetLit(561121, 2);
+    SetLit(560966, 3);
+    SetLit(561071, 1);
+    PlantZeros({563923, 443947, 444222, 444347, 444472});
+  }
+};
+
+TEST_F(GraspChecks, SignedAngleTakesItsSideFromTheFourthPoint) {
+  double a = Pt(0, 0, 0), b = Pt(1, 0, 0), c = Pt(0, 1, 0);
+  double n0 = sfBlkCount();
+  EXPECT_NEAR(Call(31889, {a, b, c, Pt(0, 0, 1)}), kPi / 2, 1e-6);
+  EXPECT_NEAR(Call(31889, {a, b, c, Pt(0, 0, -1)}), -kPi / 2, 1e-6);
+  EXPECT_NEAR(Call(31889, {a, b, Pt(1, 1, 0), Pt(0, 0, 1)}), kPi / 4, 1e-6);
+  EXPECT_EQ(sfBlkCount(), n0);
+  EXPECT_TRUE(ValuesOf(561041, kBlk).empty());
+  struct Case {
+    double b, c, d, want, msg;
+  } cases[] = {
+      {a, c, b, Sentinel(11), 560031},
+      {b, a, c, Sentinel(12), 560186},
+      {b, c, a, Sentinel(13), 560696},
+  };
+  for (const Case& k : cases) EXPECT_EQ(Call(31889, {a, k.b, k.c, k.d}), k.want);
+  EXPECT_EQ(Shown(), (std::vector<double>{560031, 560186, 560696}));
+}
+
+TEST_F(GraspChecks, PalmTurnBetweenTwoPoints) {
+  // the palm's axis: axis points 1 and 2 of the world frame, along x
+  SetFrame(1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  for (UL c : {551973u, 543035u}) SetLit(c, 0);
+  SetLit(555626, 1);
+  SetLit(545644, 2);
+  SetLit(555657, 1);
+  SetLit(552661, 180);
+  SetLit(546208, kPi);
+  EXPECT_NEAR(Call(34516, {g89762, Pt(0, 1, 0), Pt(3, 0, 1)}), 90, 1e-6);
+  EXPECT_NEAR(Call(34516, {g89762, Pt(0, 1, 0), Pt(3, 0, -1)}), -90, 1e-6);
+}
+
+TEST_F(GraspChecks, GraspCheckNeedsAllFourTests) {
+  SetLit(561720, Sentinel(20));
+  SetLit(562420, Sentinel(21));
+  const UL want[4] = {562370, 562170, 562120, 561995};
+  for (UL k = 0; k < 4; k++) SetLit(want[k], 1);
+  SetLit(562870, 0);
+  SetLit(562645, 1);
+  for (UL c : {558795u, 558920u, 559045u, 559170u, 559295u, 559520u, 559845u, 559970u}) SetLit(c, 1);
+  UL palm = g89762, target = b_;
+  sf34162(palm, line_, 0, 0, 0);
+  std::vector<double> answers;
+  StandIn line(31140, [&](const std::vector<double>&) {
+    double r = answers.front();
+    answers.erase(answers.begin());
+    return r;
+  });
+  struct Case {
+    std::vector<double> tests;
+    double reach, want;
+  } cases[] = {
+      {{1, 1, 1}, 100, Sentinel(20)},
+      {{1, 0, 1}, 100, Sentinel(21)},
+      {{1, 1, 1}, 1, Sentinel(21)},  // P1 (2, 4, 8) is out of reach of (1, 0, 0)
+  };
+  SetFrame(1, {1, 0, 0}, {1, 0, 0}, {1, 0, 0});
+  for (const Case& c : cases) {
+    answers = c.tests;
+    EXPECT_EQ(Call(34396, {(double)palm, (double)target, (double)line_, c.reach}), c.want);
+    EXPECT_EQ(oifret, (long)c.want);
+  }
+}
+
+TEST_F(GraspChecks, TracedReportChangesNothing) {
+  SetLit(548722, Sentinel(30));
+  StandIn line(31140, 1.0);
+  StandIn turn(34170, 0.5);
+  sf34162(g89762, line_, 1, 1, 1);
+  EXPECT_EQ(Call(34265, {g89762, (double)b_, (double)line_}), Sentinel(30));
+  EXPECT_EQ(line.Calls(), 3u);
+  EXPECT_EQ(turn.Args(0), (std::vector<double>{(double)b_, g89762, (double)line_}));
+}
+
+}  // namespace grasp_points_test
