@@ -178,5 +178,13 @@ inline constexpr UL kLocalListAtr = 552965;
 inline constexpr UL kLocalBlock = 555652;
 inline constexpr UL kLocalKey = 556240;
 inline constexpr UL kLocalPoint = 106393;
+inline constexpr UL kReachUpper = 525075;  // the arm-reach task record
+inline constexpr UL kReachLower = 530197;
+inline constexpr UL kReachPalm = 530527;
+inline constexpr UL kReachTarget = 530657;
+inline constexpr UL kReachPoint = 106724;
+inline constexpr UL kReachSteps = 106402;
+inline constexpr UL kReachRecord = 557568;
+inline constexpr UL kReachStep = 106421;
 
 }  // namespace codes
