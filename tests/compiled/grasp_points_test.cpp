@@ -222,3 +222,139 @@ TEST_F(GraspChecks, TracedReportChangesNothing) {
 }
 
 }  // namespace grasp_points_test
+
+namespace grasp_points_test {
+
+class PointWriters : public GraspPoints {
+ protected:
+  void SetUp() override {
+    GraspPoints::SetUp();
+    Words({575435, 566880, 574663, 570836});
+    SetLit(572963, 1);
+    SetLit(575364, 1);  // a missing record is made
+    SetLit(575339, 5);  // found
+    SetLit(575389, Sentinel(41));
+    SetLit(575524, Sentinel(42));
+    SetLit(578878, Sentinel(43));
+    SetLit(576636, Sentinel(44));
+    const UL at[9] = {573649, 573774, 573899, 574174, 574499, 569866, 573768, 574093, 574393};
+    for (UL k = 0; k < 9; k++) SetLit(at[k], 1 + k % 3);
+    PlantZeros({573018, 567903, 570510, 575300, 549287});
+    SetLit(573243, 1);
+    SetLit(563537, Sentinel(45));
+    SetLit(575365, Sentinel(46));
+    SetLit(575425, Sentinel(47));
+    SetLit(575536, 3);
+    SetLit(576904, 1);
+    SetLit(576909, 2);
+    SetLit(576914, 3);
+    SetLit(576919, 5);
+    SetLit(576899, Sentinel(48));
+    SetLit(576952, Sentinel(49));
+    SetLit(576971, Sentinel(50));
+  }
+};
+
+TEST_F(PointWriters, GraspLineAndLocalPointReplaced) {
+  double p = Pt(7, 8, 9);
+  Checked([&] { return sf35502(p, line_); });
+  EXPECT_EQ(NumsOf(line_, 106378), (std::vector<double>{7, 8, 9}));
+  EXPECT_TRUE(IsAt(p, {7, 8, 9}));
+  sf35495(p, line_);
+  EXPECT_EQ(NumsOf(line_, 106373), (std::vector<double>{7, 8, 9}));
+  // the local point: made once, then found and replaced
+  double r1 = sf35487(p, b_, line_);
+  EXPECT_EQ(r1, Sentinel(41));
+  EXPECT_EQ(Checked([&] { return sf35487(Pt(1, 2, 3), b_, line_); }, poiCells_), 5);
+  std::vector<UL> recs = ValuesOf(544628, 552965);
+  ASSERT_EQ(recs.size(), 1u);
+  EXPECT_EQ(NumsOf(recs[0], 106393), (std::vector<double>{1, 2, 3}));
+  // a record of another key is not made when the flag says no
+  SetLit(575364, 0);
+  EXPECT_EQ(Call(35487, {p, (double)b_, (double)Obj()}), Sentinel(42));
+  EXPECT_EQ(ValuesOf(544628, 552965).size(), 1u);
+}
+
+TEST_F(PointWriters, StoredPointsTurnedAboutAnAxis) {
+  // the second point of line_ (local (0, 0, 0), world (1, 2, 3)) half a
+  // turn about the z axis: world (-1, -2, 3), local (-4, 2, 0)
+  double o = Pt(0, 0, 0), z = Pt(0, 0, 1);
+  EXPECT_EQ(Call(35716, {(double)b_, (double)line_, o, z, 0}), Sentinel(43));
+  EXPECT_EQ(R6(NumsOf(line_, 106373)), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(Call(35716, {(double)b_, (double)line_, o, z, 180}), Sentinel(43));
+  EXPECT_EQ(R6(NumsOf(line_, 106373)), (std::vector<double>{-4, 2, 0}));
+  sf34162(b_, line_, 0, 0, 0);
+  EXPECT_EQ(Call(35727, {(double)b_, (double)line_, o, z, 180}), Sentinel(44));
+  EXPECT_EQ(R6(NumsOf(ValuesOf(544628, 552965)[0], 106393)), (std::vector<double>{-4, 2, 0}));
+}
+
+TEST_F(PointWriters, ParkedPointsPutBack) {
+  UL h = Obj();
+  // no local point records yet: refused, nothing kept
+  EXPECT_EQ(Call(35468, {(double)h, (double)b_, (double)line_}), Sentinel(45));
+  sf34162(Obj(), line_, 1, 1, 1);  // another block's record
+  EXPECT_EQ(Call(35468, {(double)h, (double)b_, (double)line_}), Sentinel(46));
+  sf34162(b_, line_, 7, 8, 9);
+  EXPECT_EQ(sf35468(h, b_, line_), Sentinel(47));
+  std::vector<UL> held = ValuesOf(h, 575435);
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_TRUE(IsAt(held[0], {2, -1, 5}));
+  EXPECT_TRUE(IsAt(held[2], {7, 8, 9}));
+  // parking again replaces the parked points
+  WordMarks before = Marks();
+  EXPECT_EQ(sf35468(h, b_, line_), Sentinel(47));
+  EXPECT_TRUE(LeftAsFound(before));
+  held = ValuesOf(h, 575435);
+  // the key changes; putting back restores it and empties the holder
+  sf35502(Pt(0, 0, 0), line_);
+  sf35487(Pt(0, 0, 0), b_, line_);
+  EXPECT_EQ(sf35480(h, b_, line_), Sentinel(50));
+  EXPECT_EQ(NumsOf(line_, 106378), (std::vector<double>{2, -1, 5}));
+  EXPECT_TRUE(ValuesOf(h, 575435).empty());
+  for (UL p : held) EXPECT_TRUE(Freed(p));
+  // an empty holder: refused before anything changes
+  EXPECT_EQ(Call(35480, {(double)h, (double)b_, (double)line_}), Sentinel(48));
+}
+
+TEST_F(PointWriters, KeyPointsFromPointsStoredOnABlock) {
+  SetLit(567105, 0);
+  SetLit(568330, Sentinel(51));
+  SetLit(567485, Sentinel(52));
+  UL bare = Obj();
+  EXPECT_EQ(Call(35457, {(double)b_, (double)bare, (double)line_}), Sentinel(51));
+  // the temporary frame: b_'s own frame through three points stored on it
+  UL a = FrameBlock(5, {9, 9, 9}, {10, 9, 9}, {9, 10, 9});
+  rbAxis[5][4][0] = 9;
+  rbAxis[5][4][1] = 9;
+  rbAxis[5][4][2] = 10;
+  Put(b_, 566880, CodeOf(Pt(0, 0, 0)));
+  Put(b_, 574663, CodeOf(Pt(1, 0, 0)));
+  Put(b_, 570836, CodeOf(Pt(0, 1, 0)));
+  const UL pairs[4][2] = {{565619, 574728}, {575199, 562733}, {571292, 574599}, {573827, 572694}};
+  for (UL k = 0; k < 4; k++) {
+    SetLit(pairs[k][0], 1 + k);
+    SetLit(pairs[k][1], 0);
+  }
+  SetLit(558258, 1);
+  SetLit(570064, 2);
+  SetLit(571547, 3);
+  const UL back[4] = {567480, 574586, 574949, 573272};
+  for (UL k = 0; k < 4; k++) SetLit(back[k], 1 + k);
+  SetLit(565535, 1);
+  SetLit(570265, 0);
+  SetLit(574677, 2);
+  SetLit(561053, 0);
+  // it keeps the local point record it makes
+  EXPECT_EQ(sf35457(a, b_, line_), Sentinel(52));
+  EXPECT_TRUE(ScratchRegister().empty());
+  // b_'s origin and its x end, in b_'s frame
+  EXPECT_EQ(R6(NumsOf(line_, 106378)), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(R6(NumsOf(line_, 106373)), (std::vector<double>{4, 0, 0}));
+  EXPECT_EQ(NumsOf(ValuesOf(544628, 552965)[0], 106393), (std::vector<double>{0, 0, 0}));
+  // a's axis points as they were
+  EXPECT_EQ(rbAxis[5][1][0], 9);
+  EXPECT_EQ(rbAxis[5][2][0], 10);
+  EXPECT_EQ(rbAxis[5][4][2], 10);
+}
+
+}  // namespace grasp_points_test
