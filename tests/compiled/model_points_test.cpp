@@ -501,3 +501,58 @@ TEST_F(FrameMatrices, MatrixAgainstBlockZeroFillsOnlyAnOutRing) {
 }
 
 }  // namespace model_points_test
+
+namespace model_points_test {
+
+TEST_F(ModelPoints, BlockPlacedAgainstThePlane) {
+  // the plane z = 0
+  StandIn project(30870, [](const std::vector<double>& a) { return sfNewPoi(sfPoiX(a[0]), sfPoiY(a[0]), 0); });
+  SetLit(427716, 0);
+  SetLit(431844, 0);
+  SetLit(431849, 0);
+  SetLit(431854, 1);
+  SetLit(431859, 0);
+  SetLit(576645, 0.001);
+  SetLit(576673, Sentinel(60));
+  SetLit(578225, Sentinel(61));
+  SetLit(577754, Sentinel(62));
+  SetLit(578326, 1);
+  SetLit(579406, 2);
+  SetLit(576340, 3);
+  SetLit(577800, 4);
+  SetLit(577564, 1);
+  SetLit(577419, 2);
+  SetLit(577299, 10);
+  std::vector<std::vector<double>> moved, first, second, local;
+  auto keep = [](std::vector<std::vector<double>>& to, UL at) {
+    return [&to, at](const std::vector<double>& a) {
+      to.push_back({sfPoiX(a[at]), sfPoiY(a[at]), sfPoiZ(a[at])});
+      for (size_t k = 0; k < a.size(); k++)
+        if (k != at) to.back().push_back(a[k]);
+      return 0.0;
+    };
+  };
+  StandIn move(35825, keep(moved, 1));
+  StandIn w1(35502, keep(first, 0)), w2(35495, keep(second, 0)), w3(35487, keep(local, 0));
+  UL key = Obj(), holder = Obj();
+  W("cBlkNum");  // the engine's centre reads it by name: entered beforehand
+  EXPECT_EQ(Call(35667, {(double)b_, (double)holder, Pt(1, 2, 5), Pt(4, 2, 5), 2, 3, (double)key}), Sentinel(60));
+  // the centre three below the projection of c, the frame on the plane
+  EXPECT_EQ(moved, (std::vector<std::vector<double>>{{1, 2, -3, (double)b_}}));
+  EXPECT_TRUE(Near(Axis(4, 1), {1, 2, -3}));
+  EXPECT_TRUE(Near(Axis(4, 2), {2, 2, -3}));
+  EXPECT_TRUE(Near(Axis(4, 3), {1, 3, -3}));
+  EXPECT_TRUE(Near(Axis(4, 4), {1, 2, -2}));
+  // the grasp line two above the plane along the line, in the new frame
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(R6(first[0]), (std::vector<double>{0, 0, 5, (double)key}));
+  EXPECT_EQ(R6(second[0]), (std::vector<double>{3, 0, 5, (double)key}));
+  EXPECT_EQ(local[0], (std::vector<double>{1, 2, 7, (double)holder, (double)key}));
+  // refused: one projection for both points, or c in the plane
+  EXPECT_EQ(Call(35667, {(double)b_, (double)holder, Pt(1, 2, 5), Pt(1, 2, 9), 2, 3, (double)key}), Sentinel(61));
+  EXPECT_EQ(Call(35667, {(double)b_, (double)holder, Pt(1, 2, 0), Pt(4, 2, 5), 2, 3, (double)key}), Sentinel(62));
+  EXPECT_EQ(move.Calls(), 1u);
+  EXPECT_EQ(Shown(), (std::vector<double>{577975, 577794}));
+}
+
+}  // namespace model_points_test
