@@ -247,3 +247,87 @@ TEST_F(RecordRuns, PatternFilledThroughAKeyRecord) {
 }
 
 }  // namespace record_runs_test
+
+namespace record_runs_test {
+
+class MemberLinks : public RecordRuns {
+ protected:
+  void SetUp() override {
+    RecordRuns::SetUp();
+    Words({161949, 97737, 570069, 567898, 100296, 104685});
+    PlantZeros({560630, 567789, 560023, 568053, 570504, 571810, 570294, 571961, 570558, 570983, 213392, 213111,
+                213136, 213161});
+    SetLit(570039, 1);
+    SetLit(571133, 1);
+    SetLit(567097, 1);
+    SetLit(553238, Sentinel(20));
+    SetLit(566473, Sentinel(21));
+    SetLit(563121, Sentinel(22));
+    SetLit(570683, Sentinel(23));
+    SetLit(568194, Sentinel(24));
+    SetLit(565747, 7);
+    SetLit(558198, 8);
+    SetLit(566912, 9);
+    root_ = Obj();
+    for (UL k : {W("kindm"), W("kindtwo"), W("kindthree"), W("kindother")}) members_.push_back(Member(k));
+    for (UL x : members_) Put(root_, 104685, x);
+  }
+  // A member taking part, with a knowledge record of the kind.
+  static UL Member(UL kind) {
+    UL x = Obj(), k = Obj();
+    Put(x, 161949, 161949);
+    Put(x, 97737, k);
+    Put(k, 108596, kind);
+    return x;
+  }
+  UL root_ = 0;
+  std::vector<UL> members_;
+};
+
+TEST_F(MemberLinks, LinksAndRequestRecords) {
+  StandIn rootOf(18557, [this](const std::vector<double>&) { return (double)root_; });
+  UL a = Obj();
+  double kinds = ArgRing({W("kindtwo"), W("kindthree")});
+  // no member of the kind: nothing stored
+  EXPECT_EQ(Call(35319, {(double)a, (double)W("nokind"), 1, 2, kinds}), Sentinel(22));
+  UL M = members_[0];
+  EXPECT_EQ(sf35319(a, W("kindm"), W("cval"), 8, kinds), Sentinel(20));
+  EXPECT_TRUE(ScratchRegister().empty());
+  // the last member of a kind of the ring stays linked
+  EXPECT_EQ(ValuesOf(M, 570069), (std::vector<UL>{members_[2]}));
+  std::vector<UL> reqs = ValuesOf(M, 567898);
+  ASSERT_EQ(reqs.size(), 2u);
+  EXPECT_EQ(ValuesOf(reqs[0], 108596), (std::vector<UL>{W("kindtwo")}));
+  EXPECT_EQ(ValuesOf(reqs[1], 108596), (std::vector<UL>{W("kindthree")}));
+  EXPECT_EQ(ValuesOf(reqs[0], 135113), (std::vector<UL>{W("cval")}));
+  EXPECT_TRUE(ValuesOf(reqs[0], 135140).empty());  // the none value
+  // a ring no member's kind is in: nothing linked
+  EXPECT_EQ(Call(35319, {(double)a, (double)W("kindm"), 1, 2, ArgRing({W("nokind")})}), Sentinel(23));
+}
+
+TEST_F(MemberLinks, LinkedMembersAndRequestsRun) {
+  UL a = Obj(), bare = Obj();
+  UL x = members_[1], req = Obj();
+  Put(a, 570069, x);
+  Put(a, 567898, req);
+  std::vector<double> runs;
+  double answer = 134868;
+  StandIn run(32623, [&](const std::vector<double>& args) {
+    runs.push_back(args[0]);
+    return answer;
+  });
+  EXPECT_EQ(Call(35302, {(double)a}, 3), Sentinel(24));  // the outcome of x, a new triple
+  EXPECT_EQ(runs, (std::vector<double>{First(x, 97737), (double)req}));
+  EXPECT_EQ(ValuesOf(x, 100296), (std::vector<UL>{90337}));
+  answer = 9;  // the negative cell
+  sf35302(a);
+  EXPECT_EQ(ValuesOf(x, 100296), (std::vector<UL>{90337}));
+  answer = kYes;
+  sf35302(a);
+  EXPECT_EQ(ValuesOf(x, 100296), (std::vector<UL>{103510}));
+  runs.clear();
+  EXPECT_EQ(Call(35302, {(double)bare}), Sentinel(24));
+  EXPECT_TRUE(runs.empty());
+}
+
+}  // namespace record_runs_test
