@@ -331,3 +331,108 @@ TEST_F(MemberLinks, LinkedMembersAndRequestsRun) {
 }
 
 }  // namespace record_runs_test
+
+namespace record_runs_test {
+
+class ConditionRuns : public RecordRuns {
+ protected:
+  void SetUp() override {
+    RecordRuns::SetUp();
+    Words({88608, 554374, 209698, 151214, 181023});
+    MarkListRing(88608);
+    PlantZeros({556103, 556802, 556783, 551803, 487327});
+    SetLit(552651, 7);
+    SetLit(554624, 1);
+    SetLit(550605, 2);
+    SetLit(543256, 2);  // a failed condition stops the record's run
+    SetLit(548682, Sentinel(30));
+    n1_ = W("condone");
+    n2_ = W("condtwo");
+    kind_ = Obj();
+    Put(kind_, 554374, n1_);
+    Put(kind_, 554374, W("valone"));
+    Put(kind_, 554374, n2_);
+    Put(kind_, 554374, W("valtwo"));
+    a_ = Obj();
+    Put(a_, 108596, kind_);
+    Put(a_, 135140, W("subj"));
+  }
+  UL n1_ = 0, n2_ = 0, kind_ = 0, a_ = 0;
+};
+
+TEST_F(ConditionRuns, OneConditionRecord) {
+  SetLit(556103, W("subj"));  // the subject is the none value: left out
+  Put(a_, 135113, W("sec"));
+  UL r = CodeOf(sf33850(a_, n1_, W("valone")));
+  EXPECT_TRUE(ValuesOf(r, 135140).empty());
+  EXPECT_EQ(ValuesOf(r, 135113), (std::vector<UL>{W("sec")}));
+  EXPECT_EQ(ValuesOf(r, 108574), (std::vector<UL>{181023}));
+  EXPECT_EQ(ValuesOf(r, n1_), (std::vector<UL>{W("valone")}));
+}
+
+TEST_F(ConditionRuns, UnmetConditionsRunFirst) {
+  // a condition holds when its record's run gives its value; the second
+  // gives another word until the later stage
+  bool later = false;
+  std::vector<double> runOfA;
+  double stageAnswer = kYes;
+  StandIn run(32623, [&](const std::vector<double>& args) -> double {
+    UL r = CodeOf(args[0]);
+    if (r == a_) {
+      runOfA.push_back(1);
+      return kYes;
+    }
+    if (!ValuesOf(r, n1_).empty()) return W("valone");
+    return later ? stageAnswer : (double)W("notyet");
+  });
+  StandIn show(32752, [&](const std::vector<double>&) {
+    later = true;
+    return 0.0;
+  });
+  UL p = Obj();
+  Put(209698, 151214, p);
+  EXPECT_EQ(sf33860(a_), Sentinel(30));
+  EXPECT_TRUE(ScratchRegister().empty());
+  EXPECT_EQ(show.Calls(), 1u);
+  EXPECT_EQ(runOfA.size(), 1u);
+  std::vector<UL> kept = Elems(88608);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ValuesOf(kept[0], n2_), (std::vector<UL>{W("valtwo")}));
+  EXPECT_EQ(ValuesOf(209698, 151214), (std::vector<UL>{p}));
+  // a failing condition stops the record's own run; the list's old records go
+  // (the record of the last call is deleted as the new one is made: the
+  // store holds as many cells as before)
+  later = false;
+  stageAnswer = kNo;
+  WordMarks before = Marks();
+  size_t listed = Elems(RingListedObjs).size();
+  EXPECT_EQ(sf33860(a_), Sentinel(30));
+  // (the store's list of new objects keeps a cell for each record made)
+  EXPECT_TRUE(LeftAsFound(before, (long)(Elems(RingListedObjs).size() - listed)));
+  EXPECT_EQ(runOfA.size(), 1u);
+  EXPECT_EQ(Elems(88608).size(), 1u);
+  // every condition met: the record runs once, without the show step
+  Del(kind_, 554374, n2_);
+  Del(kind_, 554374, W("valtwo"));
+  EXPECT_EQ(sf33860(a_), Sentinel(30));
+  EXPECT_EQ(runOfA.size(), 2u);
+  EXPECT_EQ(show.Calls(), 2u);
+  // no second kind: nothing runs, the process list is back
+  UL bare = Obj();
+  EXPECT_EQ(Call(33860, {(double)bare}), Sentinel(30));
+  EXPECT_EQ(runOfA.size(), 2u);
+  EXPECT_EQ(ValuesOf(209698, 151214), (std::vector<UL>{p}));
+}
+
+TEST_F(ConditionRuns, SingleElementHandedOnAsARing) {
+  std::vector<UL> seen;
+  StandIn inner(32934, [&](const std::vector<double>& a) {
+    seen = ElemsOf(a[1]);
+    return 42.0;
+  });
+  EXPECT_EQ(Call(32944, {1, (double)a_, 3, 4}), 42);
+  EXPECT_EQ(seen, (std::vector<UL>{a_}));
+  EXPECT_EQ(inner.Args(0)[2], 3);
+}
+
+}  // namespace record_runs_test
