@@ -130,3 +130,92 @@ TEST_F(KindCandidates, MultiKindAndFixedPartWords) {
 }
 
 }  // namespace kind_candidates_test
+
+namespace kind_candidates_test {
+
+class TurnList : public KindCandidates {
+ protected:
+  void SetUp() override {
+    KindCandidates::SetUp();
+    Words({89063, 104685, 357176});
+    MarkListRing(89063);
+    for (UL w : {88130u, 88136u, 88142u, 88148u}) {
+      Words({w});
+      MarkListRing(w);
+    }
+  }
+};
+
+TEST_F(TurnList, CandidatesOnTheRunList) {
+  Record();
+  SetLit(566921, 1);
+  SetLit(566946, 2);
+  SetLit(566971, 10);
+  SetLit(566896, 3);
+  SetLit(567021, Sentinel(10));
+  UL part = Obj();
+  EXPECT_EQ(Call(33977, {(double)part}, 3), Sentinel(10));  // the new ring and its list cell
+  ASSERT_EQ(recs_.size(), 1u);
+  EXPECT_EQ(recs_[0].second, 7);
+  EXPECT_EQ(Elems(89063), (std::vector<UL>{CodeOf(recs_[0].ring)}));
+  // the children of a part, all on the one fixed candidate
+  SetLit(565070, 90);
+  SetLit(565245, 180);
+  SetLit(563632, Sentinel(11));
+  SetLit(562130, Sentinel(12));
+  recs_.clear();
+  UL lone = Obj();
+  EXPECT_EQ(Call(34241, {(double)lone, 5, 0}), Sentinel(11));
+  EXPECT_TRUE(recs_.empty());
+  EXPECT_EQ(Elems(89063).size(), 1u);
+  UL p = Obj(), c1 = Obj(), c2 = Obj(), c3 = Obj();
+  for (UL c : {c1, c2, c3}) Put(p, 104685, c);
+  EXPECT_EQ(Call(34241, {(double)p, 5, 0}, 1), Sentinel(11));
+  ASSERT_EQ(recs_.size(), 3u);
+  for (int k = 0; k < 3; k++) {
+    EXPECT_EQ(recs_[k].part, (double)(k == 0 ? c1 : k == 1 ? c2 : c3));
+    EXPECT_EQ(recs_[k].ring, 357176);
+    EXPECT_EQ(recs_[k].second, 85);
+  }
+  EXPECT_EQ(Elems(89063).size(), 2u);
+  recs_.clear();
+  EXPECT_EQ(Call(34249, {(double)p, 5, 0}), Sentinel(12));
+  EXPECT_EQ(recs_[0].second, 90 - 175);
+}
+
+TEST_F(TurnList, TurnsAppendedAndReplayed) {
+  SetLit(565569, Sentinel(13));
+  SetLit(561828, Sentinel(14));
+  SetLit(568199, Sentinel(15));
+  SetLit(567697, 1);
+  SetLit(567824, 2);
+  SetLit(565876, 3);
+  SetLit(566198, 1);
+  SetLit(563254, 2);
+  StandIn rot(32332, 0.0), counted(30431, 0.0), pairs(31181, 0.0);
+  // an empty list turns nothing
+  EXPECT_EQ(Call(35293, {1}), Sentinel(15));
+  EXPECT_EQ(pairs.Calls(), 0u);
+  UL a = Obj(), b = Obj();
+  EXPECT_EQ(sf35285(a, 560129, 30, 1), Sentinel(14));
+  sf35285(b, 558583, -45, 2);
+  sf35285(b, W("nosuchaxis"), 5, 3);
+  EXPECT_EQ(Call(35293, {1}), Sentinel(15));
+  ASSERT_EQ(rot.Calls(), 2u);
+  EXPECT_EQ(rot.Args(0), (std::vector<double>{(double)a, 2, 30}));
+  EXPECT_EQ(rot.Args(1), (std::vector<double>{(double)b, 3, -45}));
+  // the counting verb in its mode; another mode turns nothing itself
+  Call(35293, {2});
+  EXPECT_EQ(counted.Calls(), 2u);
+  Call(35293, {7});
+  EXPECT_EQ(rot.Calls(), 2u);
+  EXPECT_EQ(pairs.Calls(), 6u);
+  EXPECT_EQ(pairs.Args(5), (std::vector<double>{(double)b, 3, -45}));
+  // emptied, with the number cells
+  WordMarks before = Marks();
+  EXPECT_EQ(sf35277(), Sentinel(13));
+  EXPECT_TRUE(Elems(88142).empty());
+  EXPECT_LT(LiveCells(), before.cells - 12);
+}
+
+}  // namespace kind_candidates_test
