@@ -145,3 +145,89 @@ TEST_F(LinkRoots, KeyedEntries) {
 }
 
 }  // namespace link_roots_test
+
+namespace link_roots_test {
+
+class CentreDistances : public LinkRoots {
+ protected:
+  void SetUp() override {
+    LinkRoots::SetUp();
+    low_ = PlantBlock(2, "lowblock", 2, 2, 2, 0, 0, 0);     // centre (1, 1, 1)
+    high_ = PlantBlock(3, "highblock", 2, 2, 2, 0, 10, 0);  // centre (1, 11, 1)
+    far_ = PlantBlock(5, "farblock", 2, 2, 2, 6, 0, 8);     // centre (7, 1, 9)
+    SetLit(552788, 5);
+  }
+  UL low_ = 0, high_ = 0, far_ = 0;
+};
+
+TEST_F(CentreDistances, FloorDistanceWithinReach) {
+  g90248 = 99;
+  EXPECT_EQ(Call(34006, {(double)low_, (double)high_}), 10802);  // one above the other
+  EXPECT_EQ(g90248, 0);
+  EXPECT_EQ(Call(34006, {(double)low_, (double)far_}), 134868);
+  EXPECT_EQ(g90248, 10);
+  // a name without a block: out of reach, the last distance kept
+  EXPECT_EQ(Call(34006, {(double)low_, (double)Obj()}), 134868);
+  EXPECT_EQ(g90248, 10);
+  SetLit(559446, Sentinel(1));
+  SetLit(564130, Sentinel(2));
+  EXPECT_EQ(Call(34386, {(double)low_, (double)high_, 10}), Sentinel(1));
+  EXPECT_EQ(Call(34386, {(double)low_, (double)high_, 9.5}), Sentinel(2));
+  EXPECT_EQ(Call(34386, {(double)low_, (double)Obj(), 100}), Sentinel(2));
+}
+
+TEST_F(CentreDistances, ApproachStartedAndMeasured) {
+  SetLit(544378, 1);
+  SetLit(552320, 2);
+  SetLit(550608, 3);
+  SetLit(544858, 4);
+  for (UL c : {552818u, 549359u, 552567u, 554152u}) SetLit(c, 0);
+  SetLit(552416, 7);
+  SetLit(543260, Sentinel(3));
+  StandIn move(30568, 0.0);
+  EXPECT_EQ(Call(33997, {(double)far_, (double)low_}), Sentinel(3));
+  EXPECT_EQ(g90253, 10);
+  EXPECT_EQ(g88636, 7);
+  ASSERT_EQ(move.Calls(), 1u);
+  // d = (6, 0, 8): x = 1 - 6 / 2, z = 3 - 8 / 4
+  EXPECT_EQ(move.Args(0), (std::vector<double>{-2, 0, 1, 0, 0, 0, (double)far_}));
+  SetLit(551620, 1);
+  SetLit(541893, 0.5);
+  SetLit(553243, Sentinel(4));
+  SetLit(546298, Sentinel(5));
+  SetLit(544188, Sentinel(6));
+  EXPECT_EQ(Call(34017, {(double)far_, (double)low_}), Sentinel(5));  // no ground gained
+  g90253 = 20;
+  EXPECT_EQ(Call(34017, {(double)far_, (double)low_}), Sentinel(4));
+  g90253 = 0.5;  // before any approach
+  EXPECT_EQ(Call(34017, {(double)far_, (double)low_}), Sentinel(6));
+}
+
+TEST_F(CentreDistances, BalloonsToTheWorld) {
+  Words({106517, 508778});
+  sfDeclNumAtr(106517);
+  SetLit(548356, 0);
+  SetLit(553371, Sentinel(7));
+  SetLit(553400, Sentinel(8));
+  SetLit(553376, 0);
+  SetLit(553381, 1);
+  StandIn shown(22818, 0.0);
+  UL bare = Obj();
+  EXPECT_EQ(Call(33182, {(double)bare, 0}), Sentinel(7));
+  EXPECT_EQ(shown.Args(0)[0], 553369);
+  UL blk = Obj();
+  PutNum(blk, 108712, 2);
+  EXPECT_EQ(Call(33182, {(double)blk, 0}), Sentinel(8));  // no points to place
+  PutNum(blk, 106517, 2);
+  EXPECT_EQ(Call(33182, {(double)blk, 0}), Sentinel(8));
+  EXPECT_EQ(Call(33182, {(double)blk, 1}), Sentinel(8));
+  // points stored about the centre: a block object that names no block
+  Put(blk, 508778, 511043);
+  EXPECT_EQ(Call(33182, {(double)blk, 0}), Sentinel(8));
+  UL missing = 0;
+  for (UL k = 0; k < shown.Calls(); k++)
+    if (shown.Args(k)[0] == 553398) missing++;
+  EXPECT_EQ(missing, 2u);  // once for each point
+}
+
+}  // namespace link_roots_test
