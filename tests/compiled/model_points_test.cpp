@@ -556,3 +556,30 @@ TEST_F(ModelPoints, BlockPlacedAgainstThePlane) {
 }
 
 }  // namespace model_points_test
+
+namespace model_points_test {
+
+TEST_F(ModelPoints, ThirdPointBesideTwo) {
+  SetLit(559891, 1);
+  SetLit(568507, 2);
+  SetLit(568497, 0.1);
+  SetLit(568502, 1);
+  double a = Pt(0, 0, 0);
+  // off the line: beside a along x; on it: beside a along y
+  StandIn line(31140, [](const std::vector<double>& x) { return sfPoiY(x[1]) == 0 ? 1.0 : 0.0; });
+  EXPECT_TRUE(IsAt(Call(34524, {a, Pt(0, 5, 0)}, poiCells_), {1, 0, 0}));
+  EXPECT_TRUE(IsAt(Call(34524, {a, Pt(5, 0, 0)}, poiCells_), {0, 2, 0}));
+}
+
+TEST_F(ModelPoints, FrameTrace) {
+  SetLit(566984, 0);
+  SetLit(559585, Sentinel(70));
+  SetLit(566784, Sentinel(71));
+  for (UL c : {561808u, 559752u, 561334u}) SetLit(c, 0);
+  EXPECT_EQ(Call(35230, {(double)b_, 1}), Sentinel(71));
+  EXPECT_EQ(Call(35230, {(double)Obj(), 1}), Sentinel(70));
+  EXPECT_EQ(Shown(), (std::vector<double>{560380}));
+  EXPECT_EQ(Call(35230, {(double)b_, 40}), Sentinel(71));  // refused points: traced as none
+}
+
+}  // namespace model_points_test
