@@ -231,3 +231,66 @@ TEST_F(CentreDistances, BalloonsToTheWorld) {
 }
 
 }  // namespace link_roots_test
+
+namespace link_roots_test {
+
+class RephraserChoice : public LinkRoots {
+ protected:
+  void SetUp() override {
+    LinkRoots::SetUp();
+    Words({562380, 565216, 565576, 94677, 108051, 108032, 571799, 565863});
+    sfDeclNumAtr(108051);
+    sfDeclNumAtr(108032);
+    SetLit(566343, 40);
+    SetLit(572155, 2);
+    SetLit(565941, 1);
+    SetLit(567188, 5);
+    PlantZeros({567793, 571746, 570993, 567375});
+    SetLit(568094, 80);
+    // the engine's first calls enter words and say once what is missing
+    sPVb416();
+    sfSemicolonCode();
+    sPVb533();
+    sPVb414(0, 0);
+    sPVb542();
+  }
+  // A rephraser of priority p on the list.
+  static UL Rephraser(double p) {
+    UL r = Obj();
+    Put(r, 94677, W("someword"));
+    PutNum(r, 108051, p);
+    Put(562380, 565216, r);
+    return r;
+  }
+};
+
+TEST_F(RephraserChoice, BestRephrasersLoadedOnce) {
+  double sentence = ArgRing({W("someword")});
+  // an empty list loads nothing
+  EXPECT_EQ(Call(30207, {sentence}), 40);
+  // the word match counts nothing here (its verb is not defined): the score
+  // is the start score 2, times each priority
+  UL r1 = Rephraser(3), r2 = Rephraser(1), r3 = Rephraser(3);
+  EXPECT_EQ(sf30207(sentence), 42);  // r1 and r3 (6 each); r2's 2 is below 5
+  EXPECT_TRUE(ScratchRegister().empty());
+  for (UL r : {r1, r2, r3}) {
+    EXPECT_TRUE(ValuesOf(r, 108032).empty());
+    EXPECT_TRUE(ValuesOf(r, 571799).empty());
+  }
+  // the row limit ends the loading
+  StandIn shown(22818, 0.0);
+  SetLit(568094, 41);
+  EXPECT_EQ(sf30207(sentence), 41);
+  ASSERT_EQ(shown.Calls(), 1u);
+  EXPECT_EQ(shown.Args(0)[0], 569680);
+}
+
+TEST_F(RephraserChoice, RephrasingRuns) {
+  SetLit(574524, 0);
+  SetLit(574529, Sentinel(30));
+  // the sentence file gives no sentence
+  EXPECT_EQ(Call(35356, {}), Sentinel(30));
+  Call(35366, {});
+}
+
+}  // namespace link_roots_test
