@@ -263,3 +263,18 @@ TEST_F(ArmReach, ReferenceFrameOfTheFixedPairs) {
 }
 
 }  // namespace arm_reach_test
+
+namespace arm_reach_test {
+
+TEST_F(ArmReach, TaskOfNoStepsNeverDividesByZero) {
+  StandIn cand(31584, 0.0);
+  StandIn turn(34170, 10.0);
+  UL a = Record(0);  // n = 0
+  EXPECT_EQ(sf34234(a), 164316);
+  EXPECT_FALSE(OnScreen("ErDiv0"));
+  EXPECT_EQ(First(a, kState), 106662);
+  EXPECT_EQ(cand.Calls(), 0u);  // every bound is n times a cell: 0
+  EXPECT_EQ(sf34234(a), 106662);
+}
+
+}  // namespace arm_reach_test
