@@ -172,4 +172,37 @@ inline constexpr UL kOtherPalm = 516131;  // the partner of kPalm in the fixed p
 inline constexpr UL kUpperArm = 356726;   // an upper arm segment
 inline constexpr UL kLowerArm = 401370;   // the lower segment hanging on it
 
+// model_blocks
+inline constexpr UL kShapeSource = 541386;
+inline constexpr UL kDimAdjust = 214393;
+inline constexpr UL kFrameAdjust = 211082;
+inline constexpr UL kInitialMove = 108787;
+inline constexpr UL kCandRecs = 455882;   // CandRec of an object
+inline constexpr UL kCandOwner = 456073;
+inline constexpr UL kSavedCands = 543482;
+inline constexpr UL kSavedOwner = 546603;
+inline constexpr UL kAttrClass = 489679;
+inline constexpr UL kSentenceMembers = 480759;
+inline constexpr UL kIssuesCands = 483942;
+inline constexpr UL kComposite = 499776;
+inline constexpr UL kCandFactor = 214875;
+inline constexpr UL kSlotClass = 223670;
+inline constexpr UL kVerbMemo = 88735;
+inline constexpr UL kTaskReady = 472429;
+inline constexpr UL kNotRun = 471134;
+inline constexpr UL kAngleFrame = 561041;  // the temporary frame of the signed angle
+inline constexpr UL kLocalList = 544628;  // holds every LocalPoiRec
+inline constexpr UL kLocalListAtr = 552965;
+inline constexpr UL kLocalBlock = 555652;
+inline constexpr UL kLocalKey = 556240;
+inline constexpr UL kLocalPoint = 106393;
+inline constexpr UL kReachUpper = 525075;  // the arm-reach task record
+inline constexpr UL kReachLower = 530197;
+inline constexpr UL kReachPalm = 530527;
+inline constexpr UL kReachTarget = 530657;
+inline constexpr UL kReachPoint = 106724;
+inline constexpr UL kReachSteps = 106402;
+inline constexpr UL kReachRecord = 557568;
+inline constexpr UL kReachStep = 106421;
+
 }  // namespace codes

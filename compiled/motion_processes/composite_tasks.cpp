@@ -13,7 +13,7 @@
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
-namespace task_records {
+namespace composite_tasks {
 
 using namespace library;
 
@@ -38,10 +38,10 @@ inline double KindOf(double a) {
   return CodeOf(k) != 0 ? k : Get(a, kOtherKindAtr);
 }
 
-}  // namespace task_records
+}  // namespace composite_tasks
 
 double sf37105(double v1, double v2) {
-  VORN_ENTER(task_records, 37105, v1, v2);
+  VORN_ENTER(composite_tasks, 37105, v1, v2);
   double items = Ring();
   g87848 = oVC(618881);
   const double kind = Get(v1, kKindAtr);
@@ -84,7 +84,7 @@ double sf37105(double v1, double v2) {
 }
 
 double sf37113(double v1) {
-  VORN_ENTER(task_records, 37113, v1);
+  VORN_ENTER(composite_tasks, 37113, v1);
   const double kind = KindOf(v1);
   double r = 0.0;
   if (Eq(kind, oVC(616062))) r = oVC(613611);
@@ -94,7 +94,7 @@ double sf37113(double v1) {
 }
 
 double sf37123(double v1) {
-  VORN_ENTER(task_records, 37123, v1);
+  VORN_ENTER(composite_tasks, 37123, v1);
   const double open = oVC(625797), special = oVC(617046);
   double steps = Ring();
   Values(v1, kLink, steps);
@@ -117,7 +117,7 @@ double sf37123(double v1) {
 }
 
 double sf37135() {
-  VORN_ENTER(task_records, 37135);
+  VORN_ENTER(composite_tasks, 37135);
   if (Eq(g89965, oVC(615352))) return Leave(oVC(620542));
   double r = sf37123(g89965);
   if (Eq(r, oVC(614815))) r = oVC(613171);
@@ -125,7 +125,7 @@ double sf37135() {
 }
 
 double sf37633(double v1) {
-  VORN_ENTER(task_records, 37633, v1);
+  VORN_ENTER(composite_tasks, 37633, v1);
   double list = Ring();
   Values(kScene, kSceneList, list);
   sfRemoveVal(v1, list);
