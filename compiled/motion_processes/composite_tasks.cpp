@@ -17,7 +17,7 @@ namespace composite_tasks {
 
 using namespace library;
 
-constexpr UL kKindAtr = 108596, kOtherKindAtr = 108574, kComposite = 623672, kCompositeMark = 623297;
+constexpr UL kKindAtr = 108596, kOtherKindAtr = 108574, kCompositeAtr = 623672, kCompositeMark = 623297;
 constexpr UL kTemplate = 622297, kItems = 619922, kPlanAction = 46629, kSceneList = 443202;
 
 // The five marks of a plan record and of a step record: (attribute, value).
@@ -46,7 +46,7 @@ double sf37105(double v1, double v2) {
   g87848 = oVC(618881);
   const double kind = Get(v1, kKindAtr);
   double r = 0.0;
-  if (!Eq(Get(kind, kComposite), kCompositeMark)) {
+  if (!Eq(Get(kind, kCompositeAtr), kCompositeMark)) {
     r = Refuse(613857, 623232, 613002, 616127);
     sf22805(kind);
   } else if (Eq(kind, oVC(614686))) {
@@ -88,7 +88,7 @@ double sf37113(double v1) {
   const double kind = KindOf(v1);
   double r = 0.0;
   if (Eq(kind, oVC(616062))) r = oVC(613611);
-  else if (Eq(Get(kind, kComposite), kCompositeMark)) r = oVC(624216);
+  else if (Eq(Get(kind, kCompositeAtr), kCompositeMark)) r = oVC(624216);
   else r = oVC(624551);
   return LeaveWith(r, r);
 }

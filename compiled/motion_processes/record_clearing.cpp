@@ -18,8 +18,8 @@ namespace record_clearing {
 
 using namespace library;
 
-constexpr UL kFirstGrasp = 106378, kSecondGrasp = 106373, kLocalPoint = 106393;
-constexpr UL kLocalRecords = 544628, kLocalList = 552965, kHolderKey = 556240, kHandKey = 555652;
+constexpr UL kFirstGrasp = 106378, kSecondGrasp = 106373;
+constexpr UL kHolderKey = 556240, kHandKey = 555652;
 
 // The head of object a links to itself: a holds nothing.
 inline bool Bare(double a) { return Eq(sfNextCell(a), a); }
@@ -160,13 +160,13 @@ double sf36819(double v1, double v2) {
   VORN_ENTER(record_clearing, 36819, v1, v2);
   const double trace = oVC(602725), deleted = oVC(601650), none = oVC(602485);
   double records = Ring();
-  Values(kLocalRecords, kLocalList, records);
+  Values(kLocalList, kLocalListAtr, records);
   double r = none;
   Walk(records, [&](double x) {
     if (!Eq(Get(x, kHolderKey), v2) || !Eq(Get(x, kHandKey), v1)) return;
     r = deleted;
     sfDelAtr(x, kLocalPoint);
-    Delete(kLocalRecords, kLocalList, x);
+    Delete(kLocalList, kLocalListAtr, x);
     sf35802(x);
     sfFreeIfEmpty(x);
     if (Eq(g87258, trace)) {
