@@ -15,7 +15,7 @@ namespace attribute_pair_tests {
 using namespace library;
 using namespace flag_walks;
 
-constexpr double kKindAtr = 489679, kStandFor = 472216, kPairWeight = 106576;
+constexpr double kStandFor = 472216, kPairWeight = 106576;
 constexpr double kOtherKind = 489790;
 constexpr double kOtherOpenValue = 134868;
 
@@ -82,7 +82,7 @@ double sf32514(double v1) {
   VORN_ENTER(attribute_pair_tests, 32514, v1);
   const double yesIf = oVC(489854), yes = oVC(478161), noIf = oVC(480710), no = oVC(480789);
   Answer ans;
-  double k = Get(v1, kKindAtr);
+  double k = Get(v1, kAttrClass);
   if (Eq(k, kKind) || Eq(k, kOtherKind))
     ans.Set(yes, yesIf);
   else

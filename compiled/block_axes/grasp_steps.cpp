@@ -27,7 +27,6 @@ using namespace task_steps;
 using hand_task_literals::HandLit;
 
 constexpr double kFirstPhase = 106646;
-constexpr UL kPassive = 471134;
 // The reach sub-task's copies of b, c, d, e.
 constexpr UL kReachArgs[4] = {474665, 474815, 474895, 474945};
 // The grasp task's copies of b, c, d, e and the root of b's chain.
@@ -304,7 +303,7 @@ double sf32424(double v1, double v2, double v3, double v4, double v5) {
       rec[i] = sfNewRing();
       Store(v1, kChild, rec[i]);
       Store(rec[i], kTaskMark, kTaskMark);
-      Store(rec[i], kPassive, kPassive);
+      Store(rec[i], kNotRun, kNotRun);
       Store(rec[i], kTaskObjects, 400291);
       sfApndVal(rec[i], kTaskList);
     }

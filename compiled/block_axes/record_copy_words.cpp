@@ -17,7 +17,7 @@ namespace record_copy_words {
 
 using namespace library;
 
-constexpr double kWordList = 483942, kScaled = 106627;
+constexpr double kScaled = 106627;
 constexpr double kNumberLists[] = {106591, 106598, 106620};
 
 }  // namespace record_copy_words
@@ -75,11 +75,11 @@ double sf32689(double v1, double v2, double v3, double v4) {
   VORN_ENTER(record_copy_words, 32689, v1, v2, v3, v4);
   // the two word lists, the eight number copies and the five merged lists
   double Wb = Ring(), Wc = Ring(), Mw = Ring();
-  Values(v2, kWordList, Wb);
-  Values(v3, kWordList, Wc);
+  Values(v2, kIssuesCands, Wb);
+  Values(v3, kIssuesCands, Wc);
   sfApA(Wb, Mw);
   sfApA(Wc, Mw);
-  sf19567(v1, kWordList, Mw);
+  sf19567(v1, kIssuesCands, Mw);
   std::vector<double> numbers;
   for (double atr : kNumberLists) {
     double Nb = Ring(), Nc = Ring(), M = Ring();

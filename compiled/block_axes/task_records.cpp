@@ -19,7 +19,6 @@ using namespace library;
 using hand_task_literals::HandLit;
 
 constexpr UL kArg1 = 463830, kArg2 = 359513;
-constexpr UL kArg4 = 106724;
 constexpr UL kReportWord = 463292, kReportClass = 461100, kReportMark = 469448, kAccepted = 88765;
 
 }  // namespace task_records
@@ -42,7 +41,7 @@ double sf32231(double v1, double v2, double v3, double v4, double v5, double v6,
   Store(v1, kArg1, v2);
   if (!Eq(v3, noneC)) Store(v1, kArg2, v3);
   if (!Eq(v4, noneD)) Store(v1, kSubject, v4);
-  if (!Eq(v5, noneE)) Store(v1, kArg4, v5);
+  if (!Eq(v5, noneE)) Store(v1, kReachPoint, v5);
   return Leave(made);
 }
 
@@ -62,11 +61,11 @@ double sf32224(double v1) {
   VORN_ENTER(task_records, 32224, v1);
   const double cleared = oVC(471184);
   for (UL a : {kTaskMark, kTaskKind, kArg1, kArg2, kSubject}) sf18500(v1, a);
-  double n = Get(v1, kArg4);
+  double n = Get(v1, kReachPoint);
   sfTrCRLF();
   sfTrWord(472349);
   sfTrReal(n);
-  sfDelAtr(v1, kArg4);
+  sfDelAtr(v1, kReachPoint);
   for (UL a : {472429u, 469676u, kChild, kStage, 472424u}) sf18500(v1, a);
   for (UL a : {106760u, 106778u, 106800u}) sfDelAtr(v1, a);
   for (UL a : {460267u, 462745u, 451947u, 461125u, kReportMark, kReportWord, kReportClass, 471189u, 471509u,

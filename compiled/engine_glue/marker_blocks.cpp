@@ -30,8 +30,6 @@ namespace marker_blocks {
 using namespace library;
 using literal_cells::TraceLit;
 
-constexpr double kRelObj = 544628, kRelAtr = 552965;
-constexpr double kEntRec = 556240, kEntHost = 555652, kEntPoi = 106393;
 constexpr double kFirstRef = 106378, kSecondRef = 106373;
 
 // The six role words a release may be handed, each standing for the object
@@ -45,10 +43,10 @@ inline double Diff(double p, double q) {
 
 // Replaces the point of relation entry e by the coordinates of p.
 inline void PutEntryPoint(double e, double p) {
-  sfDelAtr(e, kEntPoi);
-  Store(e, kEntPoi, sfPoiX(p));
-  Store(e, kEntPoi, sfPoiY(p));
-  Store(e, kEntPoi, sfPoiZ(p));
+  sfDelAtr(e, kLocalPoint);
+  Store(e, kLocalPoint, sfPoiX(p));
+  Store(e, kLocalPoint, sfPoiY(p));
+  Store(e, kLocalPoint, sfPoiZ(p));
 }
 
 inline bool IsMarker(double m) { return sfIsMember(m, kPool) == 1.0; }
@@ -160,10 +158,10 @@ double sf65535(double v1, double v2, double v3) {
   double r7s = neither;
   bool matched = false;
   double E = Ring();
-  Values(kRelObj, kRelAtr, E);
+  Values(kLocalList, kLocalListAtr, E);
   Walk(E, [&](double e) {
     if (matched) return;
-    if (!Eq(Get(e, kEntRec), v3) || !Eq(Get(e, kEntHost), v2)) return;
+    if (!Eq(Get(e, kLocalKey), v3) || !Eq(Get(e, kLocalBlock), v2)) return;
     PutEntryPoint(e, v1);
     matched = true;
   });
@@ -173,9 +171,9 @@ double sf65535(double v1, double v2, double v3) {
   } else if (Eq(flagStart, flagOpen)) {
     const double e = sfNewRing();
     if (CodeOf(e) != 0) {
-      Store(kRelObj, kRelAtr, e);
-      Store(e, kEntRec, v3);
-      Store(e, kEntHost, v2);
+      Store(kLocalList, kLocalListAtr, e);
+      Store(e, kLocalKey, v3);
+      Store(e, kLocalBlock, v2);
       PutEntryPoint(e, v1);
       r7s = made;
     }

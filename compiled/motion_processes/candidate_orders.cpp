@@ -20,7 +20,7 @@ namespace candidate_orders {
 using namespace library;
 using literal_cells::TraceLit;
 
-constexpr UL kCandidates = 455882, kCandRing = 456073, kSceneList = 443202, kOtherObject = 435901;
+constexpr UL kSceneList = 443202, kOtherObject = 435901;
 
 // The trace switches of these words (TraceCell 30 to 36).
 enum TraceSwitch : UL {
@@ -67,7 +67,7 @@ double sf36673(double v1, double v2, double v3, double v4, double v5, double v6,
 
 double sf37303(double v1) {
   VORN_ENTER(candidate_orders, 37303, v1);
-  const double x = FirstHolder(v1, kCandRing);
+  const double x = FirstHolder(v1, kCandOwner);
   const double r = (Eq(x, oVC(604538)) || CodeOf(x) == 0) ? oVC(600537) : oVC(601485);
   return LeaveWith(r, r);
 }
@@ -120,9 +120,9 @@ double sf36894(double v1, double v2, double v3, double v4) {
   const double noC = oVC(596199), noD = oVC(586175);
   double records = Ring();
   Walk(v1, [&](double x) {
-    Values(x, kCandidates, records);
+    Values(x, kCandRecs, records);
     Walk(records, [&](double y) {
-      const double ring = Get(y, kCandRing);
+      const double ring = Get(y, kCandOwner);
       const double vb = Get(y, v2);
       if (Tracing(g86707, kRecordLine)) RecordLine(x, ring, vb);
       if (Eq(v3, noC)) return;

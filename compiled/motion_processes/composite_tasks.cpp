@@ -17,7 +17,7 @@ namespace composite_tasks {
 
 using namespace library;
 
-constexpr UL kKindAtr = 108596, kOtherKindAtr = 108574, kCompositeAtr = 623672, kCompositeMark = 623297;
+constexpr UL kCompositeAtr = 623672, kCompositeMark = 623297;
 constexpr UL kTemplate = 622297, kItems = 619922, kPlanAction = 46629, kSceneList = 443202;
 
 // The five marks of a plan record and of a step record: (attribute, value).
@@ -34,8 +34,8 @@ inline double Refuse(double word, UL kind, UL outcome, UL result) {
 
 // The kind of record a: under 108596, or else under 108574.
 inline double KindOf(double a) {
-  const double k = Get(a, kKindAtr);
-  return CodeOf(k) != 0 ? k : Get(a, kOtherKindAtr);
+  const double k = Get(a, kSecondKind);
+  return CodeOf(k) != 0 ? k : Get(a, kKind);
 }
 
 }  // namespace composite_tasks
@@ -44,7 +44,7 @@ double sf37105(double v1, double v2) {
   VORN_ENTER(composite_tasks, 37105, v1, v2);
   double items = Ring();
   g87848 = oVC(618881);
-  const double kind = Get(v1, kKindAtr);
+  const double kind = Get(v1, kSecondKind);
   double r = 0.0;
   if (!Eq(Get(kind, kCompositeAtr), kCompositeMark)) {
     r = Refuse(613857, 623232, 613002, 616127);

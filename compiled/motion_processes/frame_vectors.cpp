@@ -25,7 +25,7 @@ namespace frame_vectors {
 
 using namespace library;
 
-constexpr UL kStoredDistance = 87969, kFrameObject = 561041;
+constexpr UL kStoredDistance = 87969;
 
 // Axis point (frame, point) of block object a as a new point.
 inline double AxisPoint(double a, UL frame, UL point) { return sf31484(a, oVC(frame), oVC(point)); }
@@ -92,16 +92,16 @@ double sf46355(double v1, double v2, double v3, double v4) {
   // A full block table keeps its count: the temporary block would be the
   // last block of the scene, whose axis points the frame would overwrite.
   if (!Eq(sfBlkCount(), n)) return Leave(0.0);
-  Store(kFrameObject, kBlockNumber, n);
-  sf34347(kFrameObject, origin, sfPoiX(v1), sfPoiY(v1), sfPoiZ(v1));
-  sf34347(kFrameObject, second, sfPoiX(v4), sfPoiY(v4), sfPoiZ(v4));
-  sf34347(kFrameObject, third, sfPoiX(v2), sfPoiY(v2), sfPoiZ(v2));
+  Store(kAngleFrame, kBlockNumber, n);
+  sf34347(kAngleFrame, origin, sfPoiX(v1), sfPoiY(v1), sfPoiZ(v1));
+  sf34347(kAngleFrame, second, sfPoiX(v4), sfPoiY(v4), sfPoiZ(v4));
+  sf34347(kAngleFrame, third, sfPoiX(v2), sfPoiY(v2), sfPoiZ(v2));
   sfOrthoBlkAxis(n, frame);
-  const double c = sf29834(v3, kFrameObject);
+  const double c = sf29834(v3, kAngleFrame);
   // atan2(z, y): sfAtan2 takes the point's (y, z)
   const double r = sfAtan2(sfPoiY(c), sfPoiZ(c));
   sfSetBlkCount(sfminus(sfBlkCount(), down));
-  sfDelAtr(kFrameObject, kBlockNumber);
+  sfDelAtr(kAngleFrame, kBlockNumber);
   DropPoint(c);
   return Leave(r);
 }

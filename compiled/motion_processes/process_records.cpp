@@ -32,7 +32,7 @@ constexpr UL kRequest = 581926, kFreshRequest = 579959, kKindWord = 582097, kAct
 constexpr UL kStepCount = 87948, kLimit = 88049, kRepeat = 579749, kListedPoints = 587394;
 constexpr UL kSlideKind = 579509, kFaceAction = 593068;
 constexpr UL kSubLimit = 87892, kSubSteps = 87898, kPhase = 87904, kDivisor = 87935, kSmallAngle = 87942;
-constexpr UL kScriptHand = 357021, kScriptLine = 537238;
+constexpr UL kScriptLine = 537238;
 
 // The state of the face-slide process, in the creator's order.
 constexpr UL kSlideState[9] = {579499, 579649, 582123, 88026, 88031, 562479, 88008, 88014, 88021};
@@ -296,7 +296,7 @@ double sf36256(double v1) {
     if (!Eq(phase, keepFace)) {
       ReplaceNumber(v1, kPhase, measured);
       sub = sfplus(sub, step);
-      if (Eq(g87910, traceSw)) sf34265(kScriptHand, 591486, kScriptLine);
+      if (Eq(g87910, traceSw)) sf34265(kPalm, 591486, kScriptLine);
       double f = sf29882(hand, faceObj);
       if (Eq(f, noFace)) {
         Show3(579603, hand, faceObj);

@@ -32,7 +32,7 @@ using namespace library;
 constexpr UL kRequest = 581926, kFreshRequest = 579959, kKindWord = 582097, kAction = 579714;
 constexpr UL kStepCount = 87948, kNumbers = 87976, kWords = 589198, kPoints = 587394;
 constexpr UL kPathKind = 581450, kListKind = 587367, kScriptKind = 587851, kStagedAction = 589635;
-constexpr UL kScriptHand = 357021, kScriptBlock = 541204, kScriptLine = 537238;
+constexpr UL kScriptBlock = 541204, kScriptLine = 537238;
 constexpr UL kDivisor = 87935, kSmallAngle = 87942, kPathAction = 586084, kListAction = 591866;
 
 // The state of the path-reach process, in the creator's order.
@@ -100,7 +100,7 @@ inline bool Handed(double r) { return CodeOf(r) != 0 && Member(r, kTaskList); }
 // The robot moves the script's block by (x, y, z) and the hand reaches for it.
 inline double ScriptReach(UL x, UL y, UL z, UL p1, UL p2) {
   sf30518(oVC(x), oVC(y), oVC(z), kScriptBlock);
-  return sf34416(kScriptHand, kScriptBlock, kScriptLine, oVC(p1), oVC(p2));
+  return sf34416(kPalm, kScriptBlock, kScriptLine, oVC(p1), oVC(p2));
 }
 
 }  // namespace reach_processes

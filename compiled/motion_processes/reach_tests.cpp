@@ -15,7 +15,7 @@ namespace reach_tests {
 
 using namespace library;
 
-constexpr UL kPartLength = 87516, kArmRoot = 402367;
+constexpr UL kPartLength = 87516;
 
 // The co-ordinates of point p written to the trace.
 inline void TracePoint(double p) {
@@ -109,8 +109,8 @@ double sf37160(double v1, double v2, double v3, double v4, double v5) {
 
 double sf37357(double v1) {
   VORN_ENTER(reach_tests, 37357, v1);
-  const double p1 = sf31484(kArmRoot, oVC(615406), oVC(626281)), p2 = sf31484(kArmRoot, oVC(626366), oVC(626391)),
-               p3 = sf31484(kArmRoot, oVC(626416), oVC(626441));
+  const double p1 = sf31484(kArmBase, oVC(615406), oVC(626281)), p2 = sf31484(kArmBase, oVC(626366), oVC(626391)),
+               p3 = sf31484(kArmBase, oVC(626416), oVC(626441));
   sfTrCRLF();
   sfTrWord(626321);
   TracePoint(p1);

@@ -19,8 +19,6 @@ namespace record_clearing {
 using namespace library;
 
 constexpr UL kFirstGrasp = 106378, kSecondGrasp = 106373;
-constexpr UL kHolderKey = 556240, kHandKey = 555652;
-
 // The head of object a links to itself: a holds nothing.
 inline bool Bare(double a) { return Eq(sfNextCell(a), a); }
 
@@ -163,7 +161,7 @@ double sf36819(double v1, double v2) {
   Values(kLocalList, kLocalListAtr, records);
   double r = none;
   Walk(records, [&](double x) {
-    if (!Eq(Get(x, kHolderKey), v2) || !Eq(Get(x, kHandKey), v1)) return;
+    if (!Eq(Get(x, kLocalKey), v2) || !Eq(Get(x, kLocalBlock), v1)) return;
     r = deleted;
     sfDelAtr(x, kLocalPoint);
     Delete(kLocalList, kLocalListAtr, x);

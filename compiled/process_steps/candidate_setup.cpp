@@ -18,7 +18,7 @@ namespace candidate_setup {
 using namespace library;
 
 constexpr UL kBalloonCount = 106517, kBalloons = 106537, kMassPoints = 106554, kBalloonType = 508778;
-constexpr UL kOneBalloon = 511043, kSecondBlock = 516131, kHeldObject = 444077, kFirstArm = 434664;
+constexpr UL kOneBalloon = 511043, kHeldObject = 444077, kFirstArm = 434664;
 
 // A new candidate ring on the candidate list for the record of `object`.
 inline double Issue(double object, double sel, double v, double w, double tag) {
@@ -67,7 +67,7 @@ double sf37604(double v1, double v2, double v3, double v4, double v5, double v6)
 double sf37544(double v1, double v2) {
   VORN_ENTER(candidate_setup, 37544, v1, v2);
   sf32332(kPalm, oVC(633420), oVC(643538));
-  sf32332(kSecondBlock, oVC(643315), oVC(643106));
+  sf32332(kOtherPalm, oVC(643315), oVC(643106));
   Issue(474538, oVC(642965), oVC(618048), oVC(631029), oVC(633810));
   Issue(471876, oVC(634435), oVC(635060), oVC(635685), oVC(636310));
   Store(kHand, kHeldObject, kFirstArm);

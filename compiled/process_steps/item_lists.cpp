@@ -17,7 +17,6 @@ namespace item_lists {
 using namespace library;
 
 constexpr UL kItemList = 619922, kVerbObject = 640870, kSubItems = 663752, kSteps = 643353;
-constexpr UL kOtherKind = 108574;
 constexpr UL kBareWords[7] = {623297, 670516, 677344, 667533, 673944, 667433, 674393};
 
 // The list of a rebuilt: at position n `insert` appends what goes before
@@ -154,7 +153,7 @@ double sf38090(double v1, double v2, double v3) {
     sfPrtRingWords(v1);
     return Leave(oVC(674290));
   }
-  if (Holds(v1, kOtherKind)) {
+  if (Holds(v1, kKind)) {
     sfPrtWord(676260);
     sfPrtRingWords(v1);
     return Leave(oVC(676510));

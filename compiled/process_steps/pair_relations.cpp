@@ -15,8 +15,6 @@ namespace pair_relations {
 
 using namespace library;
 
-constexpr UL kCandRing = 456073, kCandidates = 455882;
-
 }  // namespace pair_relations
 
 double sf31463(double v1, double v2, double v3) {
@@ -51,7 +49,7 @@ double sf37293(double v1) {
   const double done = oVC(651988);
   sfTrCRLF();
   if (Eq(v1, oVC(655223))) return Leave(done);
-  const double x = FirstHolder(v1, kCandRing);
+  const double x = FirstHolder(v1, kCandOwner);
   sfTrNum(v1);
   sfTrWord(657147);
   sf22812(v1);
@@ -62,7 +60,7 @@ double sf37293(double v1) {
   }
   if (!Eq(x, oVC(655205))) {
     sfTrWord(656409);
-    sf22805(FirstHolder(x, kCandidates));
+    sf22805(FirstHolder(x, kCandRecs));
   }
   return Leave(done);
 }

@@ -24,10 +24,8 @@ using library::Walk;
 using literal_cells::TraceCell;
 using literal_cells::TraceLit;
 
-constexpr double kCandidateHolds = 455882, kCandidateOwner = 456073;
 constexpr double kRate[3] = {107399, 107419, 107435};
 constexpr double kLeft[3] = {107994, 108005, 108020};
-
 // Replaces the pair of axis k on o by (rate, left).
 inline void PutPair(double o, int k, double rate, double left) {
   sfDelAtr(o, kRate[k]);
@@ -103,8 +101,8 @@ double sf31584(double v1, double v2, double v3, double v4, double v5, double v6)
     c = SmallRate(smallOn, 980055, v4, c, v2, v1);
     double r = sfNewRing();
     if (CodeOf(r) != 0) {
-      Store(v1, kCandidateHolds, r);
-      Store(r, kCandidateOwner, v5);
+      Store(v1, kCandRecs, r);
+      Store(r, kCandOwner, v5);
       for (int k = 0; k < 3; k++)
         if (Eq(v2, ax[k])) PutPair(r, k, c, v4);
     }
@@ -135,7 +133,7 @@ double sf52989(double v1, double v2) {
   double r7s = start;
   if (PendingTrace(trOwner, TraceCell(10))) sf22805(v1);
   Walk(v2, [&](double x) {
-    double r = Get(x, kCandidateHolds);
+    double r = Get(x, kCandRecs);
     if (PendingTrace(trObject, TraceCell(11))) {
       sf22805(x);
       sfTrNum(r);
@@ -144,7 +142,7 @@ double sf52989(double v1, double v2) {
     }
     if (CodeOf(r) != 0 && PendingTrace(trRates, TraceCell(12)))
       for (double a : kRate) sfTrReal(Get(r, a));
-    if (CodeOf(r) == 0 || !Eq(Get(r, kCandidateOwner), v1)) return;
+    if (CodeOf(r) == 0 || !Eq(Get(r, kCandOwner), v1)) return;
     for (int k = 0; k < 3; k++) {
       sfGtReal(sfAbs(Get(r, kLeft[k])), threshold);
       if (oifret == 1) r7s = found[k];
