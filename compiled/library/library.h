@@ -19,7 +19,9 @@
 
 #include "compiled/library/codes.h"
 #include "compiled/library/ring_walk.h"
+#include "compiled/block_axes/block_axes.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/point_library/point_library.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
 
@@ -473,6 +475,45 @@ inline void DropPoints(std::initializer_list<double> ps) {
     UL c = CodeOf(p);
     if (c != 0 && c < DDTC && IsPoi(c) != 0) sfDelPoi(p);
   }
+}
+
+// The literals of a facing-face search: the face counter's start and step,
+// the count it stops at, the answers of "no such face" and of "the foot is
+// not on the face", and the face and the product that stand before any face
+// counts.
+struct FacingLits {
+  double first, step, end, noFace, skip, best, least;
+};
+
+// Of the faces of block blk, counted from L.first by L.step while below
+// L.end and while the block has them, the one whose unit normal has the
+// least product with dir: a face counts only where the foot of point from on
+// its plane lies on it. L.best when no face counts. The count stops at
+// kLoopCap with "Er.FacingFaceOvr".
+inline double FacingFace(double blk, double from, double dir, const FacingLits& L) {
+  double k = L.first, best = L.best, least = L.least;
+  for (long turns = 0;; turns++) {
+    if (turns > kLoopCap) {
+      ErMsgN("Er.FacingFaceOvr=%ld", kLoopCap);
+      break;
+    }
+    k = sfplus(k, L.step);
+    if (Ge(k, L.end)) break;
+    const double f = sfNthFaceOfBlk(blk, k);
+    if (Eq(f, L.noFace)) break;
+    const double foot = sf31979(from, f);
+    const double on = sfPoiFaceTest(sfPoiX(foot), sfPoiY(foot), sfPoiZ(foot), f);
+    DropPoint(foot);
+    if (Eq(on, L.skip)) continue;
+    const double n = sf29650(f);
+    const double dot = sf29635(n, dir);
+    DropPoint(n);
+    if (sfLeReal(dot, least) == 1) {
+      least = dot;
+      best = f;
+    }
+  }
+  return best;
 }
 
 }  // namespace library

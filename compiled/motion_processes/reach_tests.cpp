@@ -49,30 +49,9 @@ double sf37256(double v1, double v2) {
     DropAll({pa, pb, diff});
     return Leave(oVC(616257));
   }
-  const double skip = oVC(612831), end = oVC(613007), noFace = oVC(626427), step = oVC(10289);
-  double best = oVC(613507), bestValue = oVC(614007);
-  double k = oVC(615007);
-  for (long turns = 0;; turns++) {
-    if (turns > kLoopCap) {
-      ErMsgN("Er.FacingFaceOvr=%ld", kLoopCap);
-      break;
-    }
-    k = sfplus(k, step);
-    if (Ge(k, end)) break;
-    const double f = sfNthFaceOfBlk(v2, k);
-    if (Eq(f, noFace)) break;
-    const double q = sf31979(pa, f);
-    const double onFace = sfPoiFaceTest(sfPoiX(q), sfPoiY(q), sfPoiZ(q), f);
-    DropPoint(q);
-    if (Eq(onFace, skip)) continue;
-    const double n = sf29650(f);
-    const double dot = sf29635(n, dir);
-    if (sfLeReal(dot, bestValue) == 1) {
-      bestValue = dot;
-      best = f;
-    }
-    DropPoint(n);
-  }
+  const FacingLits lits{oVC(615007), oVC(10289), oVC(613007), oVC(626427),
+                        oVC(612831), oVC(613507), oVC(614007)};
+  const double best = FacingFace(v2, pa, dir, lits);
   DropAll({pa, pb, diff, dir});
   return Leave(best);
 }

@@ -61,29 +61,9 @@ double sf37522(double v1, double v2) {
   TracePoint(641325, 641420, c);
   TracePoint(641470, 641550, d);
   TracePoint(641575, 641695, u);
-  const double step = oVC(10289), end = oVC(641900), noFace = oVC(641935), skip = oVC(642055);
-  double k = oVC(641720), best = oVC(641790), least = oVC(641855);
-  for (long turns = 0;; turns++) {
-    if (turns > kLoopCap) {
-      ErMsgN("Er.FacingFaceOvr=%ld", kLoopCap);
-      break;
-    }
-    k = sfplus(k, step);
-    if (Ge(k, end)) break;
-    const double f = sfNthFaceOfBlk(v2, k);
-    if (Eq(f, noFace)) break;
-    const double p = sf31979(v1, f);
-    const double on = sfPoiFaceTest(sfPoiX(p), sfPoiY(p), sfPoiZ(p), f);
-    DropPoint(p);
-    if (Eq(on, skip)) continue;
-    const double n = sf29650(f);
-    const double s = sf29635(u, n);
-    DropPoint(n);
-    if (sfLeReal(s, least) == 1) {
-      least = s;
-      best = f;
-    }
-  }
+  const FacingLits lits{oVC(641720), oVC(10289), oVC(641900), oVC(641935),
+                        oVC(642055), oVC(641790), oVC(641855)};
+  const double best = FacingFace(v2, v1, u, lits);
   DropAll({c, d, u});
   return Leave(best);
 }
