@@ -179,8 +179,9 @@ double sf35254(double v1) {
   sfTrWord(571335);
   sf22805(v1);
   double L = Ring();
-  for (auto [atr, label] : {std::pair<UL, UL>{kReferToToo, 571340}, {kSubRecords, 571345}}) {
-    Values(v1, atr, L);
+  for (const auto& pair : {std::pair<UL, UL>{kReferToToo, 571340}, {kSubRecords, 571345}}) {
+    const UL label = pair.second;
+    Values(v1, pair.first, L);
     Walk(L, [&](double v) {
       sfTrCRLF();
       sfTrWord(label);
