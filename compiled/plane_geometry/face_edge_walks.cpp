@@ -26,8 +26,6 @@ namespace face_edge_walks {
 using namespace library;
 using namespace plane_steps;
 
-constexpr int kPassCap = 1000;
-
 // One more pass: the count grows by the step of cell 10289; true when it
 // reaches the limit (or the cap), after the limit's message.
 inline bool PassLimit(double& count, int& passes, double limit, double word, double kind, bool real = false) {
