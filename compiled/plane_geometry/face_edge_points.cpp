@@ -24,11 +24,6 @@ namespace face_edge_points {
 using namespace library;
 using namespace plane_steps;
 
-// A gated line of one point.
-inline void PointLine(UL gate, double word, double p) {
-  if (Gate(gate, word)) sf26428(p);
-}
-
 // Deletes the scratch rings (their points are the caller's business).
 inline void DropRings(std::initializer_list<double> rings) {
   for (double r : rings) oValiDelRing(CodeOf(r));

@@ -4,6 +4,7 @@
 #include "compiled/compiled.h"
 #include "compiled/library/library.h"
 #include "compiled/startup/globals.h"
+#include "compiled/startup/startup.h"
 
 namespace plane_steps {
 
@@ -22,6 +23,11 @@ inline bool Gate(UL gate, double word) {
   sfTrCRLF();
   sfTrWord(word);
   return true;
+}
+
+// A gated line of one point.
+inline void PointLine(UL gate, double word, double p) {
+  if (Gate(gate, word)) sf26428(p);
 }
 
 }  // namespace plane_steps
