@@ -8,21 +8,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace block_face_directions_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class BlockFaceDirections : public PointLibrary {
+class BlockFaceDirections : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     message_ = std::make_unique<StandIn>(35851, 0.0);
     for (const auto& [c, x] : std::initializer_list<std::pair<UL, double>>{
              {10289, 1}, {753130, 5555}, {753155, 8155}, {753140, 0}, {753145, 0}, {753150, -2}, {753160, 1}, {753165, 100},
@@ -32,7 +26,7 @@ class BlockFaceDirections : public PointLibrary {
   }
   void TearDown() override {
     message_.reset();
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   // The ordinal among blk's faces whose normal is n, 0 when none is.
   static int OrdinalOf(UL blk, const Xyz& n) {

@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "compiled/plane_geometry/plane_geometry.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace block_frame_reset_test {
 
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class BlockFrameReset : public PointLibrary {
+class BlockFrameReset : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     message_ = std::make_unique<StandIn>(35851, 0.0);
     for (const auto& [c, x] : std::initializer_list<std::pair<UL, double>>{
              {765045, 1}, {762946, 0}, {763071, 1}, {763096, 1}, {763121, 1}, {763146, 1}, {763171, 5101},
@@ -27,7 +23,7 @@ class BlockFrameReset : public PointLibrary {
   }
   void TearDown() override {
     message_.reset();
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   // A turned frame at axis points 1 to 4 of block n.
   static void Turn(int n) {

@@ -9,12 +9,11 @@
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
 #include "fixture.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace block_frame_trace_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
+// Each number as Same takes it, the written points' co-ordinates included.
 inline ::testing::AssertionResult AllSame(const std::vector<double>& got, const std::vector<double>& want) {
   if (got.size() != want.size()) return ::testing::AssertionFailure() << got.size() << " numbers, not " << want.size();
   for (size_t k = 0; k < got.size(); k++)
@@ -22,23 +21,19 @@ inline ::testing::AssertionResult AllSame(const std::vector<double>& got, const 
       return ::testing::AssertionFailure() << "number " << k << ": " << got[k] << " is not " << want[k];
   return ::testing::AssertionSuccess();
 }
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
 constexpr double kNoPoint = -999;
 
-class BlockFrameTrace : public PointLibrary {
+class BlockFrameTrace : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g86696 = 0;
   }
   void TearDown() override {
     written_.reset();
     TraceSw = 0;
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   // The points written by the point word, three numbers each (kNoPoint
   // three times for a value that is no point).

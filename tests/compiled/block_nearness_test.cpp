@@ -8,21 +8,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace block_nearness_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class BlockNearness : public PointLibrary {
+class BlockNearness : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g86696 = 0;
     SetLit(787252, 7001);  // near
     SetLit(780459, 7002);  // not near

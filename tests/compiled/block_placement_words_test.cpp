@@ -8,19 +8,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace block_placement_words_test {
 
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class BlockPlacementWords : public PointLibrary {
+class BlockPlacementWords : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g693618 = 0;
     for (const auto& [c, x] : std::initializer_list<std::pair<UL, double>>{
              {742166, 1}, {742491, 1}, {742716, 3}, {737814, 4}, {730225, 7301}, {740541, 1}, {737806, 7302},
@@ -30,7 +26,7 @@ class BlockPlacementWords : public PointLibrary {
   }
   void TearDown() override {
     move_.reset();
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   std::vector<double> Move(UL k) const {
     const std::vector<double>& a = move_->Args(k);

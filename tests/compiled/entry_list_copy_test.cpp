@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "compiled/plane_geometry/plane_geometry.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace entry_list_copy_test {
 
 constexpr UL kCodes = 643353, kNums = 643526;
 
-class EntryListCopy : public PointLibrary {
+class EntryListCopy : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     sfDeclNumAtr(kNums);
     SetLit(746102, 4242);
   }

@@ -9,21 +9,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace face_edge_points_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class FaceEdgePoints : public PointLibrary {
+class FaceEdgePoints : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g86696 = 0;
     message_ = std::make_unique<StandIn>(35851, 0.0);
     for (const auto& [c, x] : std::initializer_list<std::pair<UL, double>>{
@@ -44,33 +38,12 @@ class FaceEdgePoints : public PointLibrary {
   }
   void TearDown() override {
     message_.reset();
-    PointLibrary::TearDown();
-  }
-  // A face of its own with these vertices; its number.
-  static double Face(std::initializer_list<Xyz> vs) {
-    const int32_t f = rbpfl++;
-    int i = 0;
-    for (const Xyz& v : vs) {
-      rbpf[f][i++] = v.x;
-      rbpf[f][i++] = v.y;
-      rbpf[f][i++] = v.z;
-    }
-    while (i < FaceLen) rbpf[f][i++] = PolyEnd;
-    return f;
+    PlaneGeometry::TearDown();
   }
   static std::vector<Xyz> PointsOf(double r) {
     std::vector<Xyz> out;
     for (UL p : Elems(CodeOf(r))) out.push_back(XyzOf(p));
     return out;
-  }
-  static long ElementCells() {
-    const double r = sMakeRing();
-    const long before = (long)LiveCells();
-    sfApndVal(5, r);
-    const long n = (long)LiveCells() - before;
-    sfClearRing(r);
-    oValiDelRing(CodeOf(r));
-    return n;
   }
   // An edge word that finds the edge (a, b) and keeps the directions asked.
   StandIn::Script Edge(Xyz a, Xyz b, bool found = true) {

@@ -10,21 +10,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace face_edge_walks_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class FaceEdgeWalks : public PointLibrary {
+class FaceEdgeWalks : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g86696 = 0;
     message_ = std::make_unique<StandIn>(35851, 0.0);
     SetLit(10289, 1);     // the pass count's step
@@ -52,22 +46,10 @@ class FaceEdgeWalks : public PointLibrary {
   }
   void TearDown() override {
     message_.reset();
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   static void Cells(std::initializer_list<std::pair<UL, double>> cells) {
     for (const auto& [c, x] : cells) SetLit(c, x);
-  }
-  // A face of its own with these vertices (x, y, z each); its number.
-  static double Face(std::initializer_list<Xyz> vs) {
-    const int32_t f = rbpfl++;
-    int i = 0;
-    for (const Xyz& v : vs) {
-      rbpf[f][i++] = v.x;
-      rbpf[f][i++] = v.y;
-      rbpf[f][i++] = v.z;
-    }
-    while (i < FaceLen) rbpf[f][i++] = PolyEnd;
-    return f;
   }
   // The points of ring r, three numbers each.
   static std::vector<double> Points(double r) {
@@ -85,15 +67,6 @@ class FaceEdgeWalks : public PointLibrary {
   }
   // The cells a ring of n new points keeps.
   long Kept(int n) const { return n * (poiCells_ + ElementCells()); }
-  static long ElementCells() {
-    const double r = sMakeRing();
-    const long before = (long)LiveCells();
-    sfApndVal(5, r);
-    const long n = (long)LiveCells() - before;
-    sfClearRing(r);
-    oValiDelRing(CodeOf(r));
-    return n;
-  }
   static double Square() { return Face({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}); }
 
   std::unique_ptr<StandIn> message_;

@@ -6,14 +6,14 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace open_step_records_test {
 
-class OpenStepRecords : public PointLibrary {
+class OpenStepRecords : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g88614 = 0;
     SetLit(763902, 6701);
     SetLit(752612, 6702);

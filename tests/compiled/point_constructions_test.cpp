@@ -10,21 +10,15 @@
 
 #include "compiled/plane_geometry/plane_geometry.h"
 #include "compiled/startup/globals.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace point_constructions_test {
 
-// Numbers go through the store's number cells, which keep about eight
-// significant digits.
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class PointConstructions : public PointLibrary {
+class PointConstructions : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     g86696 = 0;
     // the unit normal of two vectors: their cross product made a unit
     normal_ = std::make_unique<StandIn>(54816, [](const std::vector<double>& a) {
@@ -43,17 +37,7 @@ class PointConstructions : public PointLibrary {
   void TearDown() override {
     normal_.reset();
     message_.reset();
-    PointLibrary::TearDown();
-  }
-  // The cells one value takes in a ring.
-  static long ElementCells() {
-    const double r = sMakeRing();
-    const long before = (long)LiveCells();
-    sfApndVal(5, r);
-    const long n = (long)LiveCells() - before;
-    sfClearRing(r);
-    oValiDelRing(CodeOf(r));
-    return n;
+    PlaneGeometry::TearDown();
   }
   std::unique_ptr<StandIn> normal_, message_;
 };

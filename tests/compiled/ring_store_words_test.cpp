@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "compiled/plane_geometry/plane_geometry.h"
-#include "point_library_fixture.h"
+#include "plane_geometry_fixture.h"
 
 namespace ring_store_words_test {
 
-inline ::testing::AssertionResult Same(double got, double want) {
-  if (std::fabs(got - want) <= 1e-6 * std::fmax(1.0, std::fabs(want))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << got << " is not " << want;
-}
 
-class RingStoreWords : public PointLibrary {
+class RingStoreWords : public PlaneGeometry {
  protected:
   void SetUp() override {
-    PointLibrary::SetUp();
+    PlaneGeometry::SetUp();
     message_ = std::make_unique<StandIn>(35851, 0.0);
     SetLit(754471, 0);
     SetLit(10289, 1);
@@ -28,7 +24,7 @@ class RingStoreWords : public PointLibrary {
   }
   void TearDown() override {
     message_.reset();
-    PointLibrary::TearDown();
+    PlaneGeometry::TearDown();
   }
   std::unique_ptr<StandIn> message_;
 };
