@@ -260,6 +260,10 @@ double sfNewNodeTagged(double x, double y, double z, double f) {
   return D(ProjectPoiOnFacePlaneChk(x, y, z, f, "sfNewNodeTagged"));
 }
 
+double sfProjPoiOnFacePlane(double x, double y, double z, double f) {
+  return D(ProjectPoiOnFacePlaneChk(x, y, z, f, "sfProjPoiOnFacePlane"));
+}
+
 // ---------------------------------------------------------------------------
 // Nodes. The node routines check their node numbers themselves.
 

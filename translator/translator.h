@@ -415,6 +415,7 @@ double sfAddFaceFromNodes(double a, double b, double c, double d, double e);
 double sfPoiFaceTest(double x, double y, double z, double f);   // also sets oifret
 double sfPoiNearFaceTest(double x, double y, double z, double f);
 double sfNewNodeTagged(double x, double y, double z, double f);
+double sfProjPoiOnFacePlane(double x, double y, double z, double f);  // the projection in the result point
 
 // Nodes.
 double sfNodeX(double n);

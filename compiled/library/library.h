@@ -514,6 +514,32 @@ inline double FacingFace(double blk, double from, double dir, const FacingLits& 
     }
   }
   return best;
+
+// The starting values of a word's globals: a global from a literal cell, a
+// global holding a new point made from three literal cells.
+struct CellGlobal {
+  double* g;
+  UL cell;
+};
+struct PointGlobal {
+  double* g;
+  UL x, y, z;
+};
+inline void SetFromCells(std::initializer_list<CellGlobal> gs) {
+  for (const CellGlobal& c : gs) *c.g = oVC(c.cell);
+}
+inline void SetPoints(std::initializer_list<PointGlobal> ps) {
+  for (const PointGlobal& p : ps) *p.g = sfNewPoi(oVC(p.x), oVC(p.y), oVC(p.z));
+}
+inline void DeclareNumbers(std::initializer_list<UL> as) {
+  for (UL a : as) sfDeclNumAtr(a);
+}
+inline void ClearRings(std::initializer_list<UL> rs) {
+  for (UL r : rs) sfClearRing(r);
+}
+// The kind triple (x, 108, 94702) of each attribute word x.
+inline void KindTriples(std::initializer_list<UL> xs) {
+  for (UL x : xs) Store(x, 108, kPlaceholder);
 }
 
 }  // namespace library

@@ -108,6 +108,44 @@ double sf31260(double v1, double v2, double v3, double v4) {
   return LeaveWith(near, nearIf);
 }
 
+double sf31307(double v1, double v2, double v3) {
+  VORN_ENTER(distance_tests, 31307, v1, v2, v3);
+  const double b = Get(v2, kBlockNumber);
+  if (Eq(b, oVC(628060))) {
+    sf22818(628077);
+    return Leave(oVC(628075));
+  }
+  const double first = oVC(628118), step = oVC(10289), last = oVC(628132), outside = oVC(628137);
+  const double s = sfplus(sf31251(v1), v3);
+  const double p = CentreOf(v1);
+  // Without a's centre there is nothing to measure: the faces count as
+  // near, as the centre test counts two blocks without centres not apart.
+  if (CodeOf(p) == 0) return LeaveWith(oVC(628162), oVC(628162));
+  double r = oVC(628089);
+  const double count = sfFaceCount();
+  const double x = sfPoiX(p), y = sfPoiY(p), z = sfPoiZ(p);
+  for (double i = first; LtReal(i, count) && LtReal(i, last); i = sfplus(i, step)) {
+    if (Eq(sfFaceBlkNum(i), b)) {
+      sfSaveFaceRow(i);
+      sfFaceRowCalc(i, s);
+      sfProjPoiOnFacePlane(x, y, z, i);
+      const double q = sfNewPoi(sfResX(), sfResY(), sfResZ());
+      const double t = sfPoiFaceTest(sfPoiX(q), sfPoiY(q), sfPoiZ(q), i);
+      sfRestoreFaceRow(i);
+      const bool near = !Eq(t, outside) && LtReal(sf30905(q, p), sfplus(v3, sf31251(v1)));
+      DropPoint(q);
+      if (near) {
+        r = oVC(628162);
+        break;
+      }
+    }
+    // A step that does not advance scans one row only.
+    if (!GtReal(step, 0)) break;
+  }
+  DropPoint(p);
+  return LeaveWith(r, r);
+}
+
 double sf33144(double v1, double v2) {
   VORN_ENTER(distance_tests, 33144, v1, v2);
   const double firstMode = oVC(629195), secondMode = oVC(627591), firstNone = oVC(629280),

@@ -1,4 +1,5 @@
-// Item-run support words: the teardown of an item-run record (registered
+// Item-run support words: the six slot rings handed out and taken back by
+// their guard globals, the teardown of an item-run record (registered
 // under 668735 of object 667900) and of every registered one, a new walk
 // record for a knowledge record, two fixed marks, and the ring-cell words:
 // the k-th cell of a ring (counted from the head), the value of that cell
@@ -34,6 +35,19 @@ inline bool CellOf(double r, double c) {
     if (Eq(e, c)) return true;
   return false;
 }
+
+// A slot ring, the global that guards it and the cells of its guard: free,
+// in use, free again; and the answer of its return.
+struct SlotRing {
+  UL ring;
+  double* guard;
+  UL freeCell, inUse, freeAgain, returned;
+};
+inline const SlotRing kSlotRings[6] = {
+    {636409, &g634094, 664846, 666700, 668856, 670192}, {640450, &g634244, 667350, 660510, 669531, 669239},
+    {634769, &g634844, 660260, 669267, 668767, 667199}, {634744, &g635044, 670574, 666910, 669023, 673298},
+    {634269, &g637870, 668460, 665712, 670873, 671523}, {634319, &g641040, 671323, 667698, 669898, 653319},
+};
 
 }  // namespace item_runs
 
@@ -154,4 +168,29 @@ double sf37889(double v1, double v2) {
   if (Eq(next, v1)) return Leave(oVC(666587));
   sf37898(v1, oVC(666712), oVC(666837));
   return Leave(sfNextCell(v2));
+}
+
+double sf37995() {
+  VORN_ENTER(item_runs, 37995);
+  for (const SlotRing& s : kSlotRings) {
+    if (Eq(*s.guard, oVC(s.freeCell))) {
+      *s.guard = oVC(s.inUse);
+      return Leave(s.ring);
+    }
+  }
+  sf35851(671517, oVC(660025));
+  return Leave(oVC(653429));
+}
+
+double sf38004(double v1) {
+  VORN_ENTER(item_runs, 38004, v1);
+  for (const SlotRing& s : kSlotRings) {
+    if (Eq(v1, s.ring)) {
+      *s.guard = oVC(s.freeAgain);
+      sfClearRing(s.ring);
+      return Leave(oVC(s.returned));
+    }
+  }
+  sf35851(667125, oVC(670481));
+  return Leave(oVC(672092));
 }

@@ -2,10 +2,13 @@
 // graphic window; the view step, which while showing is on captions the
 // step and draws one or two windows aimed at the centre of a fixed block
 // chosen by the view selector (global 88515), or redraws the standard view
-// window; and the reset word that brings the trace file, the start-up
-// state, the node area, the engine and the face table back.
+// window; the reset word that brings the trace file, the start-up state,
+// the node area, the engine and the face table back; and the switch word
+// that gives the trace, show and mode switches their working values around
+// the building of the robot model.
 #include "compiled/library/library.h"
 #include "compiled/link_closures/link_closures.h"
+#include "compiled/model_blocks/model_blocks.h"
 #include "compiled/process_steps/process_steps.h"
 #include "compiled/startup/globals.h"
 #include "compiled/startup/startup.h"
@@ -80,5 +83,17 @@ double sf34297() {
   g87955 = oVC(642008);
   g87880 = oVC(642333);
   g87724 = oVC(642658);
+  return Leave(0.0);
+}
+
+double sf34305() {
+  VORN_ENTER(show_steps, 34305);
+  SetFromCells({{&g88707, 634547}, {&g88690, 641518}, {&g88680, 642143}, {&g88647, 636238}, {&g88289, 638238},
+                {&g88119, 640863}, {&g88669, 640613}, {&g88658, 638988}, {&g88453, 638488}, {&g88465, 637988},
+                {&g88361, 637488}, {&g88253, 614348}, {&g88241, 640073}, {&g88372, 634447}, {&g88614, 642573},
+                {&g88207, 638918}, {&g88195, 642043}, {&g88183, 637763}, {&g88172, 640888}, {&g88095, 636608},
+                {&g88084, 639733}, {&g88073, 639798}, {&g87910, 614274}, {&g87869, 638643}, {&g87492, 634577}});
+  sf24901(oVC(640573), oVC(636293));
+  SetFromCells({{&g88771, 639418}, {&g87741, 642543}, {&g87258, 638263}, {&g636069, 641388}, {&g86740, 637108}});
   return Leave(0.0);
 }
