@@ -514,6 +514,7 @@ inline double FacingFace(double blk, double from, double dir, const FacingLits& 
     }
   }
   return best;
+}
 
 // The starting values of a word's globals: a global from a literal cell, a
 // global holding a new point made from three literal cells.
