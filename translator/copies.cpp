@@ -53,25 +53,9 @@ enum CopyEnd { Copied, NoSource, NoTarget };
 // Copies `from` onto `to` up to the end mark; `over` is reported when the
 // limit cuts the copy.
 CopyEnd CopyGenerated(const char* from, const char* to, const char* over, size_t limit = kCopyLimit) {
-  FILE* f = fopen(from, "rb");
-  if (!f) return NoSource;
   std::string bytes;
-  char buf[65536];
-  size_t n;
-  bool end = false, cut = false;
-  while (!end && (n = fread(buf, 1, sizeof buf, f)) > 0) {
-    const char* q = (const char*)memchr(buf, '?', n);
-    if (q) {
-      n = (size_t)(q - buf);
-      end = true;
-    }
-    if (bytes.size() + n >= limit) {
-      n = limit - bytes.size();
-      end = cut = true;
-    }
-    bytes.append(buf, n);
-  }
-  fclose(f);
+  bool cut = false;
+  if (!ReadGenerated(from, bytes, nullptr, limit, &cut)) return NoSource;
   if (cut) ErMsg(over);
   bytes += '?';
   return ReplaceFileBytes(to, bytes) ? Copied : NoTarget;

@@ -77,9 +77,12 @@ extern bool FuncFailed;
 // Files. Names carry the build's extensions: ".cpp" for bodies, ".h" for
 // headers.
 
-// The bytes of a file up to its first "?" (the mark not included); 0 when it
-// cannot be opened. *ended tells whether the "?" was there.
-int ReadGenerated(const char* name, std::string& out, bool* ended = nullptr);
+// The bytes of a file up to its first "?" (the mark not included) and at
+// most `limit` of them; 0 when it cannot be opened or is no regular file.
+// *ended tells whether the "?" was there, *cut whether the limit ended the
+// read first.
+int ReadGenerated(const char* name, std::string& out, bool* ended = nullptr, size_t limit = WholeFileMax,
+                  bool* cut = nullptr);
 // Writes the bytes to "<name>.tmp" and renames it over the file: 1 when done;
 // on a failure the file is as it was.
 int ReplaceFileBytes(const char* name, const std::string& bytes);

@@ -13,6 +13,10 @@
 // the close: a run whose opening failed, whose earlier output had no markers
 // or no end mark, or whose text overflowed a buffer leaves every output file
 // as it was.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -23,24 +27,36 @@ bool RunSpoiled = false;
 // ---------------------------------------------------------------------------
 // Files.
 
-int ReadGenerated(const char* name, std::string& out, bool* ended) {
+int ReadGenerated(const char* name, std::string& out, bool* ended, size_t limit, bool* cut) {
   out.clear();
   if (ended) *ended = false;
-  FILE* f = fopen(name, "rb");
-  if (!f) return 0;
+  if (cut) *cut = false;
+  // Only a regular file is read; its length alone refuses nothing, since the
+  // text ends at its mark or at the limit.
+  int fd;
+  uint64_t size;
+  if (OpenWholeFile(name, UINT64_MAX, &fd, &size) != WholeFileReady) return 0;
   char buf[65536];
-  size_t n;
-  bool stop = false;
-  while (!stop && (n = fread(buf, 1, sizeof buf, f)) > 0) {
-    const char* q = (const char*)memchr(buf, '?', n);
-    if (q) {
+  for (;;) {
+    ssize_t got = read(fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    size_t n = (size_t)got;
+    bool stop = false;
+    if (const char* q = (const char*)memchr(buf, '?', n)) {
       n = (size_t)(q - buf);
       stop = true;
       if (ended) *ended = true;
     }
+    if (out.size() + n >= limit) {
+      n = limit - out.size();
+      stop = true;
+      if (cut) *cut = true;
+    }
     out.append(buf, n);
+    if (stop) break;
   }
-  fclose(f);
+  close(fd);
   return 1;
 }
 

@@ -120,6 +120,15 @@ TEST_F(OutputFiles, FailuresLeaveTheOutputAsItWas) {
     else EXPECT_FALSE(fs::exists("TrOut.cpp")) << c.name;
   }
   fs::remove_all("TrOut.cpp.tmp");
+  // A folder under the name is no earlier output: refused as a missing one,
+  // and left where it is.
+  fs::remove("TrOut.cpp");
+  fs::create_directory("TrOut.cpp");
+  gTextLog.clear();
+  StartTLanSystem();
+  EXPECT_TRUE(Drawn("sErOpen2 "));
+  EXPECT_TRUE(fs::is_directory("TrOut.cpp"));
+  fs::remove_all("TrOut.cpp");
 }
 
 TEST_F(OutputFiles, AnOverflowingBufferKeepsTheOutput) {
